@@ -1,0 +1,42 @@
+# Quorvane Belote: `make play` builds and starts the game, `make test` builds and runs every test.
+# Both first install the Debian packages that are missing (nothing is run when all are present).
+
+BUILD_TEST    := build/test
+BUILD_RELEASE := build/release
+JOBS          ?= $(shell nproc)
+
+# Everything needed to build, test and run the game on Debian 12.
+DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev \
+                qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
+                kdegames-card-data-kf5 fonts-comic-neue espeak-ng
+
+SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+.PHONY: deps test play build release bench clean
+
+deps:
+	@missing=""; \
+	for p in $(DEB_PACKAGES); do \
+	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:$$missing"; \
+	    $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+test: deps
+	cmake -S . -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
+	cmake --build $(BUILD_TEST) -j $(JOBS)
+	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+release: deps
+	cmake -S . -B $(BUILD_RELEASE) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_RELEASE) -j $(JOBS)
+
+build: release
+
+play: release
+	$(BUILD_RELEASE)/ui/quorvane
+
+clean:
+	rm -rf build

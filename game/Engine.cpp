@@ -1,0 +1,196 @@
+#include "Engine.h"
+
+#include "Cards.h"
+#include "TrickPlay.h"
+
+namespace quorvane {
+
+namespace {
+
+struct Position {
+    int Left;
+    int Top;
+};
+
+// The human's fan of cards, rows 1..8, as laid out at every new deal.
+constexpr Position HandFan[9] = {{0, 0},     {363, 637}, {427, 629}, {491, 621}, {555, 613},
+                                 {619, 613}, {683, 621}, {747, 629}, {807, 637}};
+
+// The human's flying card: its step per tick and the place it goes back to once landed.
+constexpr Position FlightStep[9] = {{0, 0},  {20, -14}, {15, -13}, {10, -13}, {1, -12},
+                                    {-1, -12}, {-10, -13}, {-15, -13}, {-20, -14}};
+constexpr Position FlightHome[9] = {{0, 0},     {363, 600}, {427, 592}, {491, 584}, {555, 576},
+                                    {619, 576}, {683, 584}, {747, 592}, {807, 600}};
+constexpr int FlightStartTop = 420;
+constexpr int FlightLandingTop = 320; // the card lands once its top is above this line
+
+// The played-card places of seats 1..4 in the centre, and where a computer card starts its slide.
+constexpr Position CentrePlace[5] = {{0, 0}, {584, 453}, {456, 356}, {584, 250}, {706, 356}};
+constexpr Position SlideStart[5] = {{0, 0}, {584, 453}, {356, 356}, {584, 120}, {806, 356}};
+constexpr int SlideStep = 5;
+
+// Keeps `flag` set while a routine runs, even when the table ends the program during a wait.
+class RunningGuard {
+public:
+    explicit RunningGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningGuard() { flag_ = false; }
+    RunningGuard(const RunningGuard&) = delete;
+    RunningGuard& operator=(const RunningGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+std::string Numbered(const char* prefix, int number) { return prefix + std::to_string(number); }
+
+} // namespace
+
+std::string HandImage(int row) { return Numbered("Image", row); }
+std::string CentreImage(int seat) { return Numbered("Image", seat + 8); }
+std::string SpeechLabel(int seat) { return Numbered("Label", seat + 3); }
+std::string DeclarationLine(int seat) { return Numbered("ET", seat + 3); }
+std::string ScoreLine(int seat) { return Numbered("ET", seat + 9); }
+std::string CardValueLine(int seat) { return Numbered("ET", seat + 14); }
+std::string HandTotalLine(int seat) { return Numbered("ET", seat + 18); }
+
+Engine::Engine(Table& table, RandomSource& random) : table_(table), random_(random) {}
+
+void Engine::AdvanceGame() {
+    if (running_ || ended_)
+        return;
+    RunningGuard guard(running_);
+    waitingForHuman_ = false;
+    random_.SeedRandom();
+    State.BiddingPhase = 1;
+    const bool humanCard = State.CardIndex >= 1 && State.CardIndex <= 8 && State.HandTable[State.CardIndex][Human] != 0;
+    Stage stage = humanCard ? Stage::JudgeHumanCard : Stage::NewMatch;
+    while (stage != Stage::WaitForHuman && stage != Stage::End)
+        stage = RunStage(stage);
+    waitingForHuman_ = stage == Stage::WaitForHuman;
+}
+
+Engine::Stage Engine::RunStage(Stage stage) {
+    switch (stage) {
+    case Stage::JudgeHumanCard:
+        return JudgeHumanCard();
+    case Stage::ChooseComputerCard:
+        return ChooseComputerCard();
+    case Stage::CommitBestCard:
+        return CommitBestCard();
+    case Stage::AccountPlayedCard:
+        return AccountPlayedCard();
+    case Stage::EndTrick:
+        return EndTrick();
+    case Stage::ScoreHand:
+        return ScoreHand();
+    case Stage::CheckMatchEnd:
+        return CheckMatchEnd();
+    case Stage::NewMatch:
+        return NewMatch();
+    case Stage::NewDeal:
+        return NewDeal();
+    case Stage::WaitForHuman:
+    case Stage::End:
+        break;
+    }
+    return stage;
+}
+
+bool Engine::ClickCard(int row) {
+    if (!WaitsForHuman() || row < 1 || row > 8)
+        return false;
+    if (State.HandTable[row][Human] == 0 || !HumanMayPlay(State, row))
+        return false;
+    State.CardIndex = row;
+    SetSpeechLabels("");
+    if (State.AnimationOn == 1)
+        StartHumanFlight(row);
+    else
+        AdvanceGame();
+    return true;
+}
+
+void Engine::StartHumanFlight(int row) {
+    flying_ = true;
+    flightLeft_ = HandFan[row].Left;
+    flightTop_ = FlightStartTop;
+    table_.MovePicture(HandImage(row), flightLeft_, flightTop_);
+    table_.SetAnimationTimer(true);
+}
+
+void Engine::Timer1Timer() {
+    if (flying_) {
+        const int row = State.CardIndex;
+        flightLeft_ += FlightStep[row].Left;
+        flightTop_ += FlightStep[row].Top;
+        table_.MovePicture(HandImage(row), flightLeft_, flightTop_);
+        if (flightTop_ >= FlightLandingTop)
+            return;
+        table_.SetAnimationTimer(false);
+        flying_ = false;
+        // The picture goes home before the card is played: the card itself is shown in the centre
+        // and the empty slot must not be displaced when the hand ends and a new deal is laid out.
+        table_.MovePicture(HandImage(row), FlightHome[row].Left, FlightHome[row].Top);
+        if (State.HandTable[row][Human] > 0)
+            AdvanceGame();
+        return;
+    }
+    const int seat = State.ComputerTurn + 1;
+    if (seat < 2 || seat > 4)
+        return;
+    bool landed = false;
+    if (seat == 2) {
+        flightLeft_ += SlideStep;
+        landed = flightLeft_ > CentrePlace[2].Left - 1;
+    } else if (seat == 3) {
+        flightTop_ += SlideStep;
+        landed = flightTop_ >= CentrePlace[3].Top;
+    } else {
+        flightLeft_ -= SlideStep;
+        landed = flightLeft_ <= CentrePlace[4].Left;
+    }
+    table_.MovePicture(CentreImage(seat), flightLeft_, flightTop_);
+    if (landed)
+        table_.SetAnimationTimer(false);
+}
+
+void Engine::StartComputerFlight(int seat) {
+    flightLeft_ = SlideStart[seat].Left;
+    flightTop_ = SlideStart[seat].Top;
+    table_.MovePicture(CentreImage(seat), flightLeft_, flightTop_);
+    table_.SetAnimationTimer(true);
+}
+
+void Engine::LandComputerCard(int seat) {
+    // Whether or not the slide reached it, the card ends at its place and the slide stops there.
+    table_.SetAnimationTimer(false);
+    table_.MovePicture(CentreImage(seat), CentrePlace[seat].Left, CentrePlace[seat].Top);
+}
+
+void Engine::RestoreHandFan() {
+    for (int row = 1; row <= 8; ++row)
+        table_.MovePicture(HandImage(row), HandFan[row].Left, HandFan[row].Top);
+}
+
+void Engine::PlaySoundIfOn(const std::string& fileName) {
+    if (State.SoundOn == 1)
+        table_.PlaySound(fileName);
+}
+
+void Engine::ShowOpponentHands(int cell) {
+    for (int seat = 2; seat <= SeatCount; ++seat)
+        table_.ShowSpriteCell(seat, cell);
+}
+
+void Engine::SetSpeechLabels(const std::string& text) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        table_.SetText(SpeechLabel(seat), text);
+}
+
+std::string Engine::SeatName(int seat) const { return seat == Human ? State.PlayerName : ComputerName(seat); }
+
+std::string Engine::NameBoxSeatName(int seat) const {
+    return seat == Human ? table_.NameBoxText() : ComputerName(seat);
+}
+
+} // namespace quorvane

@@ -1,0 +1,129 @@
+// The game engine: owns the GameState, talks to the table, and runs the game as one sequential
+// routine, AdvanceGame, made of stages that continue into one another. It returns when the human
+// must click a card or the program is ending.
+//
+// The stages are written in the source of their subsystem: deal and bidding (DealAndBidding.cpp),
+// trick play (TrickPlay.cpp), computer play (ComputerPlay.cpp), scoring and match end
+// (Scoring.cpp), declarations (Declarations.cpp).
+#pragma once
+
+#include "GameEvents.h"
+#include "GameState.h"
+#include "Random.h"
+#include "Table.h"
+
+#include <string>
+
+namespace quorvane {
+
+class Engine {
+public:
+    Engine(Table& table, RandomSource& random);
+
+    GameState State;
+
+    // Run the game: a new match when the human's row CardIndex is empty (the start), otherwise
+    // the human's card in row CardIndex is played. Returns when the human must click.
+    void AdvanceGame();
+
+    // The human clicks the picture of row 1..8 of his hand. Accepted only while the engine waits
+    // for him and when the card may be played; then it is played at once, or flies to the centre
+    // when animation is on. Returns true when the click was accepted.
+    bool ClickCard(int row);
+
+    // A tick of the animation timer: moves the flying card; the human's card landing plays it.
+    void Timer1Timer();
+
+    // True while the engine waits for the human's card (nothing running, no card flying).
+    bool WaitsForHuman() const { return waitingForHuman_ && !flying_ && !ended_; }
+    // True once the program was told to end.
+    bool Ended() const { return ended_; }
+
+    // Follow the game's events (the simulator's trace); nullptr for none.
+    void SetEvents(GameEvents* events) { events_ = events ? events : &noEvents_; }
+
+private:
+    enum class Stage {
+        JudgeHumanCard,
+        ChooseComputerCard,
+        CommitBestCard,
+        AccountPlayedCard,
+        EndTrick,
+        ScoreHand,
+        CheckMatchEnd,
+        NewMatch,
+        NewDeal,
+        WaitForHuman, // AdvanceGame returns: the human must click
+        End,          // AdvanceGame returns: the program is ending
+    };
+    Stage RunStage(Stage stage);
+
+    // Trick play.
+    Stage JudgeHumanCard();
+    Stage CommitBestCard();
+    Stage AccountPlayedCard();
+    Stage EndTrick();
+    void ShowPlayedCard(int seat, int playCode, int points);
+    void AnnounceBelote(int seat, int playCode);
+    void StartHumanFlight(int row);
+    void StartComputerFlight(int seat);
+    void LandComputerCard(int seat);
+    void RestoreHandFan();
+
+    // Computer play.
+    Stage ChooseComputerCard();
+
+    // Scoring and match end.
+    Stage ScoreHand();
+    Stage CheckMatchEnd();
+    Stage NewMatch();
+    void ResetMatchDisplay();
+
+    // Deal and bidding.
+    Stage NewDeal();
+    void ClearForNewDeal();
+    void ShuffleAndDeal();
+    void ShowFirstCards();
+    void TrumpFromTurnedCard();
+    void FirstBiddingRound();
+    void SecondBiddingRound();
+    void SortDealtHands();
+    void SortHands();
+    void AnnounceComputerTaker();
+
+    // Declarations.
+    void FindDeclarations();
+    void AnnounceDeclarations();
+
+    // Shared helpers.
+    void PlaySoundIfOn(const std::string& fileName);
+    void ShowOpponentHands(int cell);
+    void SetSpeechLabels(const std::string& text);
+    // Seat 1 by PlayerName, the others by their fixed names.
+    std::string SeatName(int seat) const;
+    // Seat 1 by the current text of the name box, the others by their fixed names.
+    std::string NameBoxSeatName(int seat) const;
+
+    Table& table_;
+    RandomSource& random_;
+    GameEvents noEvents_;
+    GameEvents* events_ = &noEvents_;
+
+    bool running_ = false;         // AdvanceGame is on the stack
+    bool waitingForHuman_ = false; // AdvanceGame returned for the human's card
+    bool flying_ = false;          // the human's card is flying to the centre
+    bool ended_ = false;           // the program was told to end
+    int flightLeft_ = 0;           // position of the flying picture
+    int flightTop_ = 0;
+};
+
+// Names of the table's controls.
+std::string HandImage(int row);        // "Image1".."Image8"
+std::string CentreImage(int seat);     // "Image9".."Image12"
+std::string SpeechLabel(int seat);     // "Label4".."Label7"
+std::string DeclarationLine(int seat); // "ET4".."ET7"
+std::string ScoreLine(int seat);       // "ET10".."ET13"
+std::string CardValueLine(int seat);   // "ET15".."ET18"
+std::string HandTotalLine(int seat);   // "ET19".."ET22"
+
+} // namespace quorvane

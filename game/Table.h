@@ -1,0 +1,73 @@
+// The table as the engine sees it: the only way the game shows, asks, waits or sounds anything.
+//
+// Controls are named as on the table: texts "ET1".."ET22", "Label4".."Label7", "Meilleur";
+// pictures "Image1".."Image16". Pictures are indices of the card pictures: 0 the back,
+// 1..32 the faces by deal code, 33..36 a back with a suit symbol.
+//
+// A call that waits (Pause, Wait, Inform, Ask, ChooseSuit) returns when the wait is over. When the
+// program is ending, a waiting call may throw TableClosed instead; the engine lets it pass and
+// the one who called the engine catches it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quorvane {
+
+// Where a message box stands.
+enum class BoxSpot {
+    Table,    // top-left corner at 658, 670 of the table
+    Bidding,  // top-left corner at 658, 800 (the first-round question)
+    Centre,   // centred (the replay question)
+};
+
+// Answers of Ask.
+constexpr int AnswerYes = 6; // "Oui"
+constexpr int AnswerNo = 7;  // "Non"
+
+// Thrown by a waiting call of the table when the program ends during the wait.
+struct TableClosed : std::runtime_error {
+    TableClosed() : std::runtime_error("the table was closed") {}
+};
+
+class Table {
+public:
+    virtual ~Table() = default;
+
+    // Set the text of a named text control ("ET14", "Label5", "Meilleur", ...).
+    virtual void SetText(const std::string& control, const std::string& text) = 0;
+    // The text a named text control shows now.
+    virtual std::string Text(const std::string& control) const = 0;
+    // The text of the name box "Edit10".
+    virtual std::string NameBoxText() const = 0;
+
+    // Show card picture 0..36 in a picture control ("Image1".."Image13"), or clear it.
+    virtual void ShowCard(const std::string& image, int picture) = 0;
+    virtual void ClearPicture(const std::string& image) = 0;
+    // Show cell 0..8 of the sprite bank of seat 2..4 (ILG, ILH, ILD) in its hand picture.
+    virtual void ShowSpriteCell(int seat, int cell) = 0;
+    // Move a picture control to a position of the table (design coordinates of 1264 x 879).
+    virtual void MovePicture(const std::string& image, int left, int top) = 0;
+    // Switch the animation timer Timer1 on or off; while on, it calls the engine's Timer1Timer.
+    virtual void SetAnimationTimer(bool on) = 0;
+
+    // The 400 ms pause: the table repaints, timers run, no input is taken.
+    virtual void Pause() = 0;
+    // A wait of `milliseconds` (the 1000 ms waits of the bidding and the belote).
+    virtual void Wait(int milliseconds) = 0;
+    // A box with the text and a single "Oui" button.
+    virtual void Inform(const std::string& text, BoxSpot spot) = 0;
+    // A box with "Oui" and "Non": AnswerYes, AnswerNo, or another value when closed unanswered.
+    virtual int Ask(const std::string& text, BoxSpot spot) = 0;
+    // The suit-choice window of the second round: the suit 1..4 named, or 0 for a pass.
+    // `turnedSuit` is the suit that cannot be named (its box leaves the window open).
+    virtual int ChooseSuit(int turnedSuit) = 0;
+
+    // Play a sound of the sound folder by its file name ("Jepas1.wav", "C.Wav", ...).
+    virtual void PlaySound(const std::string& fileName) = 0;
+
+    // The program is told to end (after "Non" to the replay question).
+    virtual void EndProgram() = 0;
+};
+
+} // namespace quorvane

@@ -1,0 +1,109 @@
+// A table for tests: records every call in order as a line of text and answers the questions and
+// suit choices from a script. Waits return at once.
+#pragma once
+
+#include "Table.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+class FakeTable : public Table {
+public:
+    // The calls in order, e.g. "SetText ET14 = PATIENCE REFLEXION JOUEURS", "ShowCard Image13 12",
+    // "Pause", "Ask Bidding: M° BRUN Tu la prends cette carte? -> 7", "PlaySound Jepas1.wav".
+    std::vector<std::string> Log;
+    // What each text control shows now.
+    std::map<std::string, std::string> Texts;
+    // What each picture control shows now (-1 = cleared).
+    std::map<std::string, int> Pictures;
+    // The answers of Ask and ChooseSuit, in order; when empty, Ask answers No and ChooseSuit passes.
+    std::deque<int> Answers;
+    std::deque<int> Suits;
+    std::string NameBox = "M° BRUN";
+    bool TimerOn = false;
+    bool ProgramEnded = false;
+
+    void SetText(const std::string& control, const std::string& text) override {
+        Texts[control] = text;
+        Log.push_back("SetText " + control + " = " + text);
+    }
+    std::string Text(const std::string& control) const override {
+        const auto found = Texts.find(control);
+        return found == Texts.end() ? std::string() : found->second;
+    }
+    std::string NameBoxText() const override { return NameBox; }
+    void ShowCard(const std::string& image, int picture) override {
+        Pictures[image] = picture;
+        Log.push_back("ShowCard " + image + " " + std::to_string(picture));
+    }
+    void ClearPicture(const std::string& image) override {
+        Pictures[image] = -1;
+        Log.push_back("ClearPicture " + image);
+    }
+    void ShowSpriteCell(int seat, int cell) override {
+        Log.push_back("ShowSpriteCell " + std::to_string(seat) + " " + std::to_string(cell));
+    }
+    void MovePicture(const std::string& image, int left, int top) override {
+        Log.push_back("MovePicture " + image + " " + std::to_string(left) + "," + std::to_string(top));
+    }
+    void SetAnimationTimer(bool on) override {
+        TimerOn = on;
+        Log.push_back(on ? "Timer on" : "Timer off");
+    }
+    void Pause() override { Log.push_back("Pause"); }
+    void Wait(int milliseconds) override { Log.push_back("Wait " + std::to_string(milliseconds)); }
+    void Inform(const std::string& text, BoxSpot spot) override {
+        Log.push_back("Inform " + SpotName(spot) + ": " + text);
+    }
+    int Ask(const std::string& text, BoxSpot spot) override {
+        int answer = AnswerNo;
+        if (!Answers.empty()) {
+            answer = Answers.front();
+            Answers.pop_front();
+        }
+        Log.push_back("Ask " + SpotName(spot) + ": " + text + " -> " + std::to_string(answer));
+        return answer;
+    }
+    int ChooseSuit(int turnedSuit) override {
+        int suit = 0;
+        if (!Suits.empty()) {
+            suit = Suits.front();
+            Suits.pop_front();
+        }
+        Log.push_back("ChooseSuit " + std::to_string(turnedSuit) + " -> " + std::to_string(suit));
+        return suit;
+    }
+    void PlaySound(const std::string& fileName) override { Log.push_back("PlaySound " + fileName); }
+    void EndProgram() override {
+        ProgramEnded = true;
+        Log.push_back("EndProgram");
+    }
+
+    // The lines of the log that start with `prefix`, in order.
+    std::vector<std::string> Calls(const std::string& prefix) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : Log)
+            if (line.rfind(prefix, 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+private:
+    static std::string SpotName(BoxSpot spot) {
+        switch (spot) {
+        case BoxSpot::Table:
+            return "Table";
+        case BoxSpot::Bidding:
+            return "Bidding";
+        case BoxSpot::Centre:
+            return "Centre";
+        }
+        return "";
+    }
+};
+
+} // namespace quorvane
