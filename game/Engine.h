@@ -43,6 +43,8 @@ public:
     void SetEvents(GameEvents* events) { events_ = events ? events : &noEvents_; }
 
 private:
+    friend struct EngineTestAccess; // tests call single steps of the routine
+
     enum class Stage {
         JudgeHumanCard,
         ChooseComputerCard,
