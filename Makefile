@@ -3,6 +3,7 @@
 
 BUILD_TEST    := build/test
 BUILD_RELEASE := build/release
+BUILD_BENCH   := build/bench
 JOBS          ?= $(shell nproc)
 
 # Everything needed to build, test and run the game on Debian 12.
@@ -37,6 +38,11 @@ build: release
 
 play: release
 	$(BUILD_RELEASE)/ui/quorvane
+
+bench: deps
+	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_UI=OFF -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON
+	cmake --build $(BUILD_BENCH) -j $(JOBS)
+	$(BUILD_BENCH)/bench/quorvane_bench
 
 clean:
 	rm -rf build
