@@ -13,7 +13,7 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps test play build release bench clean
+.PHONY: deps test play build release bench package clean
 
 deps:
 	@missing=""; \
@@ -43,6 +43,9 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_UI=OFF -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/quorvane_bench
+
+package: release
+	cd $(BUILD_RELEASE) && cpack -G DEB
 
 clean:
 	rm -rf build
