@@ -3,11 +3,334 @@
 #include "Cards.h"
 #include "Engine.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
-int BestDeclarer(const GameState&) { return 0; }
+namespace {
 
-void Engine::FindDeclarations() {}
-void Engine::AnnounceDeclarations() {}
+constexpr int RowsPerSeat = 8;
+constexpr int CarreSlot = 0;
+constexpr int SlotCount = 6;
+
+// The carrés from the strongest, as the rows 1..6 of FourKindFlag: the rank as an index of
+// RankCount (1 A, 2 K, 3 Q, 4 J, 5 10, 6 9), the weight, and the words.
+struct CarreRank {
+    int Rank;
+    int Weight;
+    const char* Text;
+};
+constexpr CarreRank CarreRanks[7] = {{0, 0, ""},
+                                     {4, 32, "Carré de valets"},
+                                     {6, 16, "Carré de Neufs"},
+                                     {1, 8, "Carré d'As"},
+                                     {5, 4, "Carré de Dix"},
+                                     {2, 2, "Carré de Rois"},
+                                     {3, 1, "Carré de Dames"}};
+
+// A kind of sequence: its slot as first and as second declaration, the kind written in the slot,
+// its words and the seat's top key it sets.
+struct SequenceKind {
+    int Slot;
+    int SecondSlot;
+    int Kind;
+    const char* Name;
+    PerSeat GameState::*TopKey;
+};
+constexpr SequenceKind Cent{1, 1, 5, "Cent", &GameState::CentTopKey}; // never a second sequence
+constexpr SequenceKind Cinquante{2, 3, 4, "Cinquante", &GameState::CinquanteTopKey};
+constexpr SequenceKind Tierce{4, 5, 3, "Tierce", &GameState::TierceTopKey};
+
+const SequenceKind& KindOfLength(int length) {
+    if (length == 5) return Cent;
+    return length == 4 ? Cinquante : Tierce;
+}
+
+// A sequence found in a seat's rows: its length, the deal code of its top card and its first row
+// 1..8 in the seat's block. Start 0 = none.
+struct Sequence {
+    int Length = 0;
+    int Start = 0;
+    int Window = 0;
+};
+
+// Where the second sequence is looked for beside a first one: by the first's length and first
+// row, the length and first row of the second, in the order they are tried.
+struct SecondSearch {
+    int FirstLength;
+    int FirstWindow;
+    int Length;
+    int Window;
+};
+// After a cent in rows 2-6 or 3-7, a cinquante in rows 3-6, or a tierce from row 4 on, none is.
+constexpr SecondSearch SecondSearches[] = {
+    // after a cent
+    {5, 1, 3, 6},
+    {5, 4, 3, 1},
+    // after a cinquante
+    {4, 1, 4, 5},
+    {4, 1, 3, 5},
+    {4, 1, 3, 6},
+    {4, 2, 3, 6},
+    {4, 4, 3, 1},
+    {4, 5, 3, 1},
+    {4, 5, 3, 2},
+    // after a tierce
+    {3, 1, 3, 4},
+    {3, 1, 3, 5},
+    {3, 1, 3, 6},
+    {3, 2, 3, 5},
+    {3, 2, 3, 6},
+    {3, 3, 3, 6},
+};
+
+// Deal code and sequence key in row 1..8 of the seat's block.
+int CodeAt(const GameState& state, int seat, int row) {
+    return state.DealCards[FirstRowOf(seat) + row - 1][seat];
+}
+int KeyAt(const GameState& state, int seat, int row) {
+    return state.SequenceKey[FirstRowOf(seat) + row - 1][seat];
+}
+
+// True when the rows window..window+length-1 of the seat hold the deal codes top, top+1, ...
+bool RunFrom(const GameState& state, int seat, int window, int length, int top) {
+    for (int i = 0; i < length; ++i)
+        if (CodeAt(state, seat, window + i) != top + i) return false;
+    return true;
+}
+
+// Deal code of the top card of a run of `length` in the rows from `window`, tops tried from the
+// ace down and Coeur to Trefle (a top leaving room for the run in its suit); 0 = none.
+int RunTopInWindow(const GameState& state, int seat, int window, int length) {
+    for (int rank = 1; rank <= 9 - length; ++rank)
+        for (int suitBase = 0; suitBase <= 24; suitBase += 8)
+            if (RunFrom(state, seat, window, length, suitBase + rank)) return suitBase + rank;
+    return 0;
+}
+
+// The strongest run of `length` the seat holds: the highest top card, then Coeur before Carreau
+// before Pique before Trefle.
+Sequence StrongestRun(const GameState& state, int seat, int length) {
+    for (int rank = 1; rank <= 9 - length; ++rank)
+        for (int suitBase = 0; suitBase <= 24; suitBase += 8)
+            for (int window = 1; window <= RowsPerSeat + 1 - length; ++window)
+                if (RunFrom(state, seat, window, length, suitBase + rank))
+                    return {length, suitBase + rank, window};
+    return {};
+}
+
+// Belote: the trump king and queen, next to each other in the sorted rows.
+bool HoldsBelote(const GameState& state, int seat) {
+    const int king = 8 * (state.TrumpSuit - 1) + 2;
+    for (int row = 1; row < RowsPerSeat; ++row)
+        if (CodeAt(state, seat, row) == king && CodeAt(state, seat, row + 1) == king + 1) return true;
+    return false;
+}
+
+void CountRanks(GameState& state, int seat) {
+    for (int rank = 1; rank <= 6; ++rank) {
+        state.RankCount[rank] = 0;
+        for (int row = 1; row <= RowsPerSeat; ++row) {
+            const int code = CodeAt(state, seat, row);
+            if (code > 0 && DealOffset(code) == rank - 1) ++state.RankCount[rank];
+        }
+    }
+}
+
+void FindCarres(GameState& state, int seat) {
+    state.FourKindCount = 0;
+    state.DeclarationPoints[CarreSlot][seat] = 0;
+    for (int row = 1; row <= 6; ++row) {
+        const CarreRank& carre = CarreRanks[row];
+        if (state.RankCount[carre.Rank] != 4) {
+            state.FourKindFlag[row][seat] = 0;
+            continue;
+        }
+        state.FourKindFlag[row][seat] = carre.Weight;
+        state.DeclarationPoints[CarreSlot][seat] += carre.Weight;
+        ++state.FourKindCount;
+        if (state.FourKindCount == 2)
+            state.SecondDeclarationText = std::string(" + ") + carre.Text;
+        else
+            state.DeclarationText = carre.Text;
+    }
+}
+
+void RecordFirstSequence(GameState& state, int seat, const Sequence& sequence) {
+    const SequenceKind& kind = KindOfLength(sequence.Length);
+    state.SequenceStart = sequence.Start;
+    state.DeclarationPoints[kind.Slot][seat] = kind.Kind;
+    (state.*kind.TopKey)[seat] = KeyAt(state, seat, sequence.Window);
+    state.DeclarationText = std::string(kind.Name) + ": " + SequenceTopName(sequence.Start);
+}
+
+// A second sequence of the same kind as the first makes the top key the higher of the two.
+void RecordSecondSequence(GameState& state, int seat, const Sequence& sequence, int firstLength) {
+    const SequenceKind& kind = KindOfLength(sequence.Length);
+    state.SecondSequenceStart = sequence.Start;
+    state.DeclarationPoints[kind.SecondSlot][seat] = kind.Kind;
+    state.SecondDeclarationText = std::string(" + ") + kind.Name + ": " + SequenceTopName(sequence.Start);
+    if (sequence.Length == firstLength) {
+        int& topKey = (state.*kind.TopKey)[seat];
+        topKey = std::max(topKey, KeyAt(state, seat, sequence.Window));
+    }
+}
+
+// Beside one carré only a tierce is declared, carré cards included: the one in the lowest rows.
+void FindTierceBesideCarre(GameState& state, int seat) {
+    for (int window = 1; window <= RowsPerSeat - 2; ++window)
+        if (const int top = RunTopInWindow(state, seat, window, 3); top != 0) {
+            RecordSecondSequence(state, seat, {3, top, window}, 0);
+            return;
+        }
+}
+
+// The seat's strongest sequence (the longest, then the highest), and a second one in the rows
+// left beside it.
+void FindSequences(GameState& state, int seat) {
+    for (int length = 5; length >= 3; --length) {
+        const Sequence first = StrongestRun(state, seat, length);
+        if (first.Start == 0) continue;
+        RecordFirstSequence(state, seat, first);
+        for (const SecondSearch& search : SecondSearches) {
+            if (search.FirstLength != first.Length || search.FirstWindow != first.Window) continue;
+            if (const int top = RunTopInWindow(state, seat, search.Window, search.Length); top != 0) {
+                RecordSecondSequence(state, seat, {search.Length, top, search.Window}, first.Length);
+                return;
+            }
+        }
+        return;
+    }
+}
+
+// Points of the carrés in slot 0, from the sum of their weights.
+int CarrePoints(int weights) {
+    if (weights == 48) // jacks and nines
+        return 350;
+    const bool single = (weights & (weights - 1)) == 0;
+    if (weights & 32) return single ? 200 : 300;
+    if (weights & 16) return single ? 150 : 250;
+    return single ? 100 : 200;
+}
+
+// The seat whose key is greater than each of the three others', or 0.
+int SeatAboveOthers(const PerSeat& keys) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        bool above = true;
+        for (int other = 1; other <= SeatCount; ++other)
+            above = above && (other == seat || keys[seat] > keys[other]);
+        if (above) return seat;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string SequenceTopName(int dealCode) {
+    static const char* const RankWords[6] = {"à l'As",   "au Roi", "à la Dame",
+                                             "au Valet", "au Dix", "au Neuf"};
+    return std::string(RankWords[DealOffset(dealCode)]) + " de " + SuitName(SuitOfDealCode(dealCode));
+}
+
+void FindSeatDeclarations(GameState& state, int seat) {
+    state.BelotePoints[seat] = HoldsBelote(state, seat) ? 20 : 0;
+    CountRanks(state, seat);
+    FindCarres(state, seat);
+    if (state.FourKindCount == 1)
+        FindTierceBesideCarre(state, seat);
+    else if (state.FourKindCount == 0)
+        FindSequences(state, seat);
+    state.DeclarationDescription[seat] = state.DeclarationText + state.SecondDeclarationText;
+    state.DeclarationText.clear();
+    state.SecondDeclarationText.clear();
+    state.FourKindCount = 0;
+}
+
+std::string TooWeakMessage(const std::string& description) {
+    if (description.starts_with("Car")) return "Carré trop faible";
+    if (description.starts_with("Cen")) return "Cent trop faible";
+    if (description.starts_with("Cin")) return "Cinquante trop faible";
+    if (description.starts_with("Tie")) return "Tierce trop faible";
+    return "";
+}
+
+void ValueSeatDeclarations(GameState& state, int seat) {
+    state.DeclarationPointsText[seat] = "0";
+    auto slot = [&state, seat](int index) -> int& { return state.DeclarationPoints[index][seat]; };
+    if (slot(CarreSlot) != 0)
+        slot(CarreSlot) = CarrePoints(slot(CarreSlot));
+    else if (slot(Cent.Slot) == Cent.Kind)
+        slot(Cent.Slot) = 100;
+    else if (slot(Cinquante.Slot) == Cinquante.Kind)
+        slot(Cinquante.Slot) = 50;
+    else if (slot(Tierce.Slot) == Tierce.Kind)
+        slot(Tierce.Slot) = 20;
+    else
+        return;
+    if (slot(Cinquante.SecondSlot) == Cinquante.Kind)
+        slot(Cinquante.SecondSlot) = 50;
+    else if (slot(Tierce.SecondSlot) == Tierce.Kind)
+        slot(Tierce.SecondSlot) = 20;
+    state.DeclarationPointsText[seat] = std::to_string(DeclarationSum(state, seat));
+}
+
+int DeclarationSum(const GameState& state, int seat) {
+    int sum = 0;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        sum += state.DeclarationPoints[slot][seat];
+    return sum;
+}
+
+int BestDeclarer(const GameState& state) {
+    // A carré beats every sequence; two seats never hold the same carré.
+    for (int row = 1; row <= 6; ++row)
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            if (state.FourKindFlag[row][seat] != 0) return seat;
+    // Keys are unique and 0 without a sequence of that length: the longest first sequence wins,
+    // then the highest top card, then the trump suit and the suits after it.
+    for (const SequenceKind* kind : {&Cent, &Cinquante, &Tierce})
+        if (const int seat = SeatAboveOthers(state.*kind->TopKey); seat != 0) return seat;
+    return 0;
+}
+
+void KeepOnlyBestDeclarations(GameState& state, int best) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (seat != best)
+            for (int slot = 0; slot < SlotCount; ++slot)
+                state.DeclarationPoints[slot][seat] = 0;
+}
+
+void Engine::FindDeclarations() {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        FindSeatDeclarations(State, seat);
+        table_.SetText(DeclarationLine(seat),
+                       " ANNONCE :\n" + TooWeakMessage(State.DeclarationDescription[seat]));
+    }
+    table_.SetText("ET14", "");
+}
+
+void Engine::AnnounceDeclarations() {
+    State.DeclarationPointsText[0] = "0";
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        ValueSeatDeclarations(State, seat);
+        if (State.BelotePoints[seat] > 0) {
+            table_.SetText("ET8", "BELOTE pour: " + NameBoxSeatName(seat) + "    " +
+                                      std::to_string(State.BelotePoints[seat]));
+            State.BeloteSeat = seat;
+        }
+    }
+    const int best = BestDeclarer(State);
+    if (best == 0) {
+        table_.SetText("ET9", "Meilleure ANNONCE: ");
+    } else {
+        KeepOnlyBestDeclarations(State, best);
+        table_.SetText("ET9", "Meilleure ANNONCE: " + NameBoxSeatName(best) + "   " +
+                                  std::to_string(DeclarationSum(State, best)));
+        if (State.DeclarationPointsText[best] != "0")
+            table_.SetText(DeclarationLine(best), " ANNONCES:\n" + State.DeclarationDescription[best] +
+                                                      " = " + State.DeclarationPointsText[best] + " pts");
+    }
+    events_->DeclarationsCompared(State, best);
+}
 
 } // namespace quorvane

@@ -1,12 +1,44 @@
 // Declarations: belote, carrés and sequences found in every seat's cards, valued and compared.
 // The engine's steps are in Declarations.cpp (FindDeclarations, AnnounceDeclarations).
+//
+// The search reads each seat's eight deal codes in DealCards, sorted ascending, and their
+// SequenceKey in the same cells. The slots of DeclarationPoints first hold the kinds found
+// (0: sum of the carré weights J 32, 9 16, A 8, 10 4, K 2, Q 1; 1: 5 for a cent; 2, 3: 4 for a
+// cinquante; 4, 5: 3 for a tierce), then the points once valued.
 #pragma once
 
 #include "GameState.h"
 
+#include <string>
+
 namespace quorvane {
 
-// The best declarer 1..4 once every seat's slots hold points, or 0 when nobody declared.
+// Name of the top card of a sequence, deal code 1..32 of an A, K, Q, J, 10 or 9:
+// for instance 17 gives "à l'As de Pique".
+std::string SequenceTopName(int dealCode);
+
+// Looks at the eight cards of seat 1..4: sets its BelotePoints, FourKindFlag, the kinds in its
+// DeclarationPoints slots, its top keys and its DeclarationDescription. The scratch fields
+// (RankCount, FourKindCount, SequenceStart, SecondSequenceStart and the two declaration texts) are
+// used on the way; the texts and FourKindCount are left empty.
+void FindSeatDeclarations(GameState& state, int seat);
+
+// What a declaring seat's line says before the comparison, chosen by the start of its description:
+// "Carré trop faible", "Cent trop faible", "Cinquante trop faible", "Tierce trop faible", or "".
+std::string TooWeakMessage(const std::string& description);
+
+// Turns the kinds in the slots of seat 1..4 into points and sets its DeclarationPointsText to their
+// sum ("0" when it holds nothing).
+void ValueSeatDeclarations(GameState& state, int seat);
+
+// The sum of the six DeclarationPoints slots of seat 1..4.
+int DeclarationSum(const GameState& state, int seat);
+
+// The best declarer 1..4 once every seat's slots hold points, or 0 when nobody declared: the
+// strongest carré, else the highest top key of a cent, else of a cinquante, else of a tierce.
 int BestDeclarer(const GameState& state);
+
+// Only the best declarer's declarations count: the slots of the three other seats become 0.
+void KeepOnlyBestDeclarations(GameState& state, int best);
 
 } // namespace quorvane
