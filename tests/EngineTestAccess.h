@@ -6,6 +6,28 @@
 namespace quorvane {
 
 struct EngineTestAccess {
+    using Stage = Engine::Stage;
+    // Runs the routine from `stage` on, as AdvanceGame does, until the human must click or the
+    // program ends; returns the stage it stopped at.
+    static Stage RunFrom(Engine& engine, Stage stage) {
+        while (stage != Stage::WaitForHuman && stage != Stage::End)
+            stage = engine.RunStage(stage);
+        return stage;
+    }
+    static Stage JudgeHumanCard(Engine& engine) { return engine.JudgeHumanCard(); }
+    static Stage ChooseComputerCard(Engine& engine) { return engine.ChooseComputerCard(); }
+    static Stage CommitBestCard(Engine& engine) { return engine.CommitBestCard(); }
+    static Stage AccountPlayedCard(Engine& engine) { return engine.AccountPlayedCard(); }
+    static Stage EndTrick(Engine& engine) { return engine.EndTrick(); }
+    static Stage ScoreHand(Engine& engine) { return engine.ScoreHand(); }
+    static Stage CheckMatchEnd(Engine& engine) { return engine.CheckMatchEnd(); }
+    static Stage NewMatch(Engine& engine) { return engine.NewMatch(); }
+    static Stage NewDeal(Engine& engine) { return engine.NewDeal(); }
+    static void ShuffleAndDeal(Engine& engine) { engine.ShuffleAndDeal(); }
+    static void FirstBiddingRound(Engine& engine) { engine.FirstBiddingRound(); }
+    static void SecondBiddingRound(Engine& engine) { engine.SecondBiddingRound(); }
+    static void FindDeclarations(Engine& engine) { engine.FindDeclarations(); }
+    static void AnnounceDeclarations(Engine& engine) { engine.AnnounceDeclarations(); }
 };
 
 } // namespace quorvane
