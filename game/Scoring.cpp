@@ -5,10 +5,228 @@
 
 namespace quorvane {
 
-int MatchWinnerOf(const GameState&) { return 0; }
+namespace {
 
-Engine::Stage Engine::ScoreHand() { return Stage::End; }
-Engine::Stage Engine::CheckMatchEnd() { return Stage::End; }
+constexpr int TricklessMarkOn = 10; // TricklessMark while some seat won no trick
+constexpr int LastTrickBonus = 10;
+constexpr int WonNoTrick = 0; // TrickWonFlag values
+constexpr int WonATrick = 1;
+constexpr int HeldInSuspense = 2;
+
+// The taker ties with exactly one seat at the top: his points wait for a later hand.
+void HoldTakerInSuspense(GameState& state) {
+    const int taker = state.Taker;
+    state.DisputedPoints += state.HandPointsOf[taker] - state.BelotePoints[taker];
+    state.HandPointsOf[taker] = 0;
+    state.TrickWonFlag[taker] = HeldInSuspense;
+}
+
+// The seat 1..4 other than the taker with more points than each of the two other non-takers, or 0.
+int BestDefenderOf(const GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (seat == state.Taker) continue;
+        bool aboveTheOthers = true;
+        for (int other = 1; other <= SeatCount; ++other)
+            if (other != seat && other != state.Taker &&
+                state.HandPointsOf[other] >= state.HandPointsOf[seat])
+                aboveTheOthers = false;
+        if (aboveTheOthers) return seat;
+    }
+    return 0;
+}
+
+// The taker is below some seat, or ties with two or three: the single best other seat, if there
+// is one, takes the taker's points and those in suspense, and the taker's declarations are lost.
+// The taker keeps his belote either way.
+void GiveTakerPointsAway(GameState& state) {
+    const int taker = state.Taker;
+    const int receiver = BestDefenderOf(state);
+    if (receiver != 0) {
+        int given = state.HandPointsOf[taker] + state.DisputedPoints;
+        // The taker's declarations and belote were counted into his points only if he won a
+        // trick; otherwise there is nothing of them to hold back from the receiver.
+        if (state.TrickWonFlag[taker] == WonATrick)
+            given -= DeclarationsOf(state, taker) + state.BelotePoints[taker];
+        state.HandPointsOf[receiver] += given;
+        state.HandPointsOf[taker] = 0;
+        for (PerSeat& slot : state.DeclarationPoints)
+            slot[taker] = 0;
+        state.DisputedPoints = 0;
+    }
+    state.HandPointsOf[taker] += state.BelotePoints[taker];
+}
+
+void SettleContract(GameState& state) {
+    const int takerPoints = state.HandPointsOf[state.Taker];
+    int level = 0;
+    int below = 0;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (seat == state.Taker) continue;
+        if (state.HandPointsOf[seat] == takerPoints)
+            ++level;
+        else if (state.HandPointsOf[seat] < takerPoints)
+            ++below;
+    }
+    if (level == 1 && below == 2) {
+        HoldTakerInSuspense(state);
+    } else if (below == 3) {
+        state.HandPointsOf[state.Taker] += state.DisputedPoints;
+        state.DisputedPoints = 0;
+    } else {
+        GiveTakerPointsAway(state);
+    }
+}
+
+void TakeOffDeclarations(GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (state.TrickWonFlag[seat] == WonATrick)
+            state.HandPointsOf[seat] -= DeclarationsOf(state, seat) + state.BelotePoints[seat];
+}
+
+// What each seat that won a trick gets when 1, 2 or 3 seats won none.
+int TricklessBonus(int tricklessSeats) {
+    switch (tricklessSeats) {
+    case 3:
+        return 88;
+    case 2:
+        return 50;
+    case 1:
+        return 30;
+    default:
+        return 0;
+    }
+}
+
+void AddTricklessBonus(GameState& state) {
+    int trickless = 0;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (state.TrickWonFlag[seat] == WonNoTrick) ++trickless;
+    const int bonus = TricklessBonus(trickless);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (state.TrickWonFlag[seat] != WonNoTrick) state.HandPointsOf[seat] += bonus;
+}
+
+void AddToMatchScore(GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        int& points = state.HandPointsOf[seat];
+        const int flag = state.TrickWonFlag[seat];
+        // A taker left with nothing but the bonus for one trickless seat scores none of it.
+        if (seat == state.Taker && points == 30) points = 0;
+        if (points == 0 && (flag == HeldInSuspense || flag == WonNoTrick)) {
+            state.MatchScore[seat] += state.BelotePoints[seat];
+        } else if (points >= 0 && flag == WonATrick) {
+            state.MatchScore[seat] += points + DeclarationsOf(state, seat) + state.BelotePoints[seat];
+            points = 0;
+        }
+    }
+}
+
+std::string HandTotalText(int seat, int points) {
+    return " " + std::to_string(seat) + " : Total = " + std::to_string(points);
+}
+
+std::string ScoreText(const std::string& name, int seat, int score) {
+    return " " + std::to_string(seat) + " - SCORE de " + name + " = " + std::to_string(score);
+}
+
+} // namespace
+
+int DeclarationsOf(const GameState& state, int seat) {
+    int sum = 0;
+    for (const PerSeat& slot : state.DeclarationPoints)
+        sum += slot[seat];
+    return sum;
+}
+
+void CountHandPoints(GameState& state) {
+    state.BeloteSeat = 0;
+    state.BeloteState = 0;
+    if (state.TricklessMark != TricklessMarkOn) state.HandPointsOf[state.TrickHolder] += LastTrickBonus;
+    state.TricklessMark = 0;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (state.TrickWonFlag[seat] == WonATrick)
+            state.HandPointsOf[seat] += DeclarationsOf(state, seat) + state.BelotePoints[seat];
+}
+
+bool TakerIsDedans(const GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (seat != state.Taker && state.HandPointsOf[state.Taker] < state.HandPointsOf[seat]) return true;
+    return false;
+}
+
+void SettleHand(GameState& state) {
+    SettleContract(state);
+    TakeOffDeclarations(state);
+    AddTricklessBonus(state);
+    AddToMatchScore(state);
+}
+
+int MatchWinnerOf(const GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (state.MatchScore[seat] < state.TargetPoints) continue;
+        bool aheadOfAll = true;
+        for (int other = 1; other <= SeatCount; ++other)
+            if (other != seat && state.MatchScore[other] >= state.MatchScore[seat]) aheadOfAll = false;
+        if (aheadOfAll) return seat;
+    }
+    return 0;
+}
+
+Engine::Stage Engine::ScoreHand() {
+    const PerSeat scoresBefore = State.MatchScore;
+    HandResult result;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (table_.Text(HandTotalLine(seat)) != " ") continue;
+        table_.SetText(SpeechLabel(seat), " CAPOT");
+        State.TricklessMark = TricklessMarkOn;
+        result.Capot[seat] = true;
+    }
+    const int holder = State.TrickHolder;
+    const int lastBonus = State.TricklessMark == TricklessMarkOn ? 0 : LastTrickBonus;
+    table_.SetText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder] + lastBonus));
+    table_.Pause();
+    SetSpeechLabels(" ");
+
+    CountHandPoints(State);
+    if (TakerIsDedans(State)) {
+        table_.SetText(SpeechLabel(State.Taker), " DEDANS");
+        result.Dedans = State.Taker;
+    }
+    table_.Pause();
+    table_.Pause();
+    SetSpeechLabels(" ");
+
+    SettleHand(State);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        result.Gain[seat] = State.MatchScore[seat] - scoresBefore[seat];
+    events_->HandScored(State, result);
+    return Stage::CheckMatchEnd;
+}
+
+Engine::Stage Engine::CheckMatchEnd() {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        table_.SetText(ScoreLine(seat), ScoreText(SeatName(seat), seat, State.MatchScore[seat]));
+    State.TrumpsFallen = 0;
+    State.MatchWinner = MatchWinnerOf(State);
+    if (State.MatchWinner == 0) {
+        State.TrickNumber = 0;
+        State.DialogAnswer = AnswerYes;
+        return Stage::NewDeal;
+    }
+    table_.SetText("ET14", "LE JOUEUR " + std::to_string(State.MatchWinner) + " EST LE MEILLEUR");
+    events_->MatchWon(State.MatchWinner, State.MatchScore);
+    State.MatchScore = {};
+    PlaySoundIfOn("E.wav");
+    State.DialogAnswer = table_.Ask(" On s'en fait une autre ?->", BoxSpot::Centre);
+    if (State.DialogAnswer == AnswerNo) {
+        // The player is done: nothing more is dealt, shown or heard.
+        State.SoundOn = 0;
+        table_.EndProgram();
+        ended_ = true;
+        return Stage::End;
+    }
+    return Stage::NewMatch;
+}
 
 Engine::Stage Engine::NewMatch() {
     State.MatchWinner = 0;

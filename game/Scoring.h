@@ -1,10 +1,34 @@
 // Scoring and match end: the hand's points become scores; the match winner.
 // The engine's stages are in Scoring.cpp (ScoreHand, CheckMatchEnd, NewMatch).
+//
+// Each seat scores for himself. During the scoring of a hand HandPointsOf (P) of seat 1..4 holds
+// the seat's card points and, for a while, its declarations and belote, the points it receives and
+// its bonuses; what is not added to MatchScore stays there and counts in the next hand.
 #pragma once
 
 #include "GameState.h"
 
 namespace quorvane {
+
+// The declaration points of seat 1..4: the sum of its six slots (only the best declarer has any).
+int DeclarationsOf(const GameState& state, int seat);
+
+// The hand's points once the eighth trick is over, before the contract is judged: the belote of
+// the hand is over; the holder of the last trick gets 10 unless some seat won no trick
+// (TricklessMark 10), and TricklessMark goes back to 0; every seat that won a trick counts its
+// declarations and belote for the time being.
+void CountHandPoints(GameState& state);
+
+// True when the taker (seat 1..4) has fewer points than some other seat: he is " DEDANS".
+// Meant for the points left by CountHandPoints.
+bool TakerIsDedans(const GameState& state);
+
+// The rest of the hand after CountHandPoints: the contract is settled (the taker's points held in
+// suspense on a tie with one seat at the top, or the taker collects the points in suspense when
+// strictly best, or else the single best other seat takes the taker's points), the provisional
+// declarations and belote are taken off again, the seats that won tricks get the bonus for
+// those that won none (88, 50 or 30), and the points go into MatchScore.
+void SettleHand(GameState& state);
 
 // The seat whose MatchScore is at or past TargetPoints and strictly above the three others, or 0.
 int MatchWinnerOf(const GameState& state);
