@@ -3,22 +3,390 @@
 #include "Cards.h"
 #include "Engine.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quorvane {
 
-bool ComputerTakesTurnedCard(const GameState&, int) { return false; }
-int ComputerSecondRoundSuit(const GameState&, int) { return 0; }
-void CompleteDeal(GameState&, int) {}
-void RenumberForTrump(GameState&) {}
+namespace {
 
-Engine::Stage Engine::NewDeal() { return Stage::End; }
-void Engine::ClearForNewDeal() {}
-void Engine::ShuffleAndDeal() {}
-void Engine::ShowFirstCards() {}
-void Engine::TrumpFromTurnedCard() {}
-void Engine::FirstBiddingRound() {}
-void Engine::SecondBiddingRound() {}
-void Engine::SortDealtHands() {}
-void Engine::SortHands() {}
-void Engine::AnnounceComputerTaker() {}
+constexpr int TurnedCardRow = 32;     // the turned card is seat 4's last reserve card
+constexpr int FirstCardCount = 5;     // cards dealt before the bidding
+constexpr int FiveCardsCell = 3;      // sprite cell of an opponent holding five cards
+constexpr int EightCardsCell = 0;     // ... holding eight cards
+constexpr int QuestionNameLength = 8; // characters of the name in front of the bidding question
+
+// Sorts rows firstRow..firstRow+count-1 of column `seat` of a card table by ascending value.
+void SortColumnAscending(CardTable& table, int seat, int firstRow, int count) {
+    std::array<int, 8> values{};
+    for (int i = 0; i < count; ++i)
+        values[i] = table[firstRow + i][seat];
+    std::sort(values.begin(), values.begin() + count);
+    for (int i = 0; i < count; ++i)
+        table[firstRow + i][seat] = values[i];
+}
+
+// TOUR shown by a bidding round: one more than the last, 4 wrapping to 1.
+int NextTourNumber(int tourNumber) {
+    return tourNumber % 4 + 1;
+}
+
+// The first `count` characters of a UTF-8 text, a character being one or more bytes.
+std::string FirstCharacters(const std::string& text, int count) {
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == count) return text.substr(0, i);
+    }
+    return text;
+}
+
+} // namespace
+
+void PlaceDrawnCard(GameState& state, int draw, int dealCode) {
+    const int seat = (draw - 1) / 8 + 1;
+    CardTable& destination = draw - FirstRowOf(seat) < FirstCardCount ? state.DealCards : state.CardPoints;
+    destination[draw][seat] = dealCode;
+    if (draw == TurnedCardRow) state.TurnedCard = dealCode;
+}
+
+void SortFirstCards(GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        SortColumnAscending(state.DealCards, seat, FirstRowOf(seat), FirstCardCount);
+}
+
+void TakeTrumpFromTurnedCard(GameState& state) {
+    state.TrumpSuit = SuitOfDealCode(state.TurnedCard);
+    state.TurnedSuit = state.TrumpSuit;
+    CountGoodCards(state, state.TrumpSuit);
+}
+
+void CountGoodCards(GameState& state, int suit) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        for (int row = FirstRowOf(seat); row < FirstRowOf(seat) + FirstCardCount; ++row)
+            if (IsGoodCardOf(state.DealCards[row][seat], suit)) ++state.GoodCardCount[suit][seat];
+}
+
+bool ComputerTakesTurnedCard(const GameState& state, int seat) {
+    return state.GoodCardCount[state.TrumpSuit][seat] > 1;
+}
+
+int ComputerSecondRoundSuit(const GameState& state, int seat) {
+    for (int suit = 1; suit <= 4; ++suit)
+        if (state.GoodCardCount[suit][seat] > 2) return suit;
+    return 0;
+}
+
+int AceOf(int suit) {
+    return 8 * (suit - 1) + 1;
+}
+
+void CompleteDeal(GameState& state, int taker) {
+    // The taker's last reserve card goes to seat 4 in exchange for the turned card, which seat 4
+    // already holds when it took.
+    if (taker < SeatCount)
+        std::swap(state.CardPoints[LastRowOf(taker)][taker], state.CardPoints[TurnedCardRow][SeatCount]);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        for (int row = FirstRowOf(seat) + FirstCardCount; row <= LastRowOf(seat); ++row)
+            state.DealCards[row][seat] = state.CardPoints[row][seat];
+}
+
+void SortDealtCards(GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        SortColumnAscending(state.DealCards, seat, FirstRowOf(seat), 8);
+}
+
+void RenumberForTrump(GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        for (int row = 1; row <= 32; ++row) {
+            const int dealCode = state.DealCards[row][seat];
+            if (dealCode == 0) continue;
+            const int playCode = PlayCodeOf(dealCode, state.TrumpSuit);
+            state.HandTable[row][seat] = playCode;
+            state.CardPicture[playCode] = dealCode;
+            state.CardPoints[row][seat] = PointsOf(dealCode, state.TrumpSuit);
+            state.SequenceKey[row][seat] = SequenceKeyOf(dealCode, state.TrumpSuit);
+        }
+}
+
+void SortHandTable(GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        std::array<std::pair<int, int>, 8> cards{}; // play code, points
+        for (int i = 0; i < 8; ++i)
+            cards[i] = {state.HandTable[FirstRowOf(seat) + i][seat],
+                        state.CardPoints[FirstRowOf(seat) + i][seat]};
+        std::stable_sort(cards.begin(), cards.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (int i = 0; i < 8; ++i) {
+            state.HandTable[FirstRowOf(seat) + i][seat] = cards[i].first;
+            state.CardPoints[FirstRowOf(seat) + i][seat] = cards[i].second;
+        }
+    }
+}
+
+void CountTrumps(GameState& state) {
+    state.TrumpCount = {};
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
+            if (IsTrump(state.HandTable[row][seat])) ++state.TrumpCount[seat];
+}
+
+Engine::Stage Engine::NewDeal() {
+    while (!DealAndBid()) {
+        events_->Redealt();
+        table_.Inform("TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!", BoxSpot::Table);
+        SetSpeechLabels("");
+    }
+    events_->Contract(State.Taker, State.TrumpSuit);
+    CompleteDeal(State, State.Taker);
+    if (State.Taker != Human) AnnounceComputerTaker();
+
+    ShowOpponentHands(EightCardsCell);
+    SetSpeechLabels(" ");
+    SortDealtHands();
+    RenumberForTrump(State);
+    FindDeclarations();
+    AnnounceDeclarations();
+    SortHands();
+    ResetCardValueLines();
+
+    State.TrickBestCard = 0;
+    State.FourKindCount = 0;
+    State.BestBeforeTrump = 0;
+    State.TrickPosition = 1;
+    State.TrickHolder = 0;
+    State.TrickPoints = 0;
+    State.TrickNumber = 1;
+    State.PlayedFlag = {};
+    // The opener of the bidding leads the first trick, whoever took.
+    State.ComputerTurn = State.DealOpener - 1;
+    return State.DealOpener == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+}
+
+bool Engine::DealAndBid() {
+    ClearForNewDeal();
+    ShuffleAndDeal();
+    events_->Dealt(State, State.Speaker);
+    ShowFirstCards();
+    ShowOpponentHands(FiveCardsCell);
+    TrumpFromTurnedCard();
+    FirstBiddingRound();
+    if (State.Taker != 0) return true;
+
+    table_.SetText("ET14", "TOUT LE MONDE PASSE");
+    State.Speaker = State.DealOpener; // the opener of the first round opens the second one too
+    State.BiddingPhase = 2;
+    SetSpeechLabels("");
+    SecondBiddingRound();
+    State.BiddingPhase = 1;
+    return State.Taker != 0;
+}
+
+void Engine::ClearForNewDeal() {
+    State.DialogAnswer = AnswerYes;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        table_.SetText(DeclarationLine(seat), " ANNONCES");
+    table_.SetText("ET8", "BELOTE pour: ");
+    table_.SetText("ET9", "Meilleure ANNONCE: ");
+    for (const char* line : {"ET3", "ET1", "ET2", "ET14"})
+        table_.SetText(line, "");
+    ResetCardValueLines();
+
+    State.Taker = 0;
+    State.FourKindCount = 0;
+    State.BelotePoints = {};
+    State.DeclarationPoints = {};
+    State.CentTopKey = {};
+    State.CinquanteTopKey = {};
+    State.TierceTopKey = {};
+    State.RankCount = {};
+    State.FourKindFlag = {};
+    State.TrickWonFlag = {};
+    State.GoodCardCount = {};
+    State.CardPicture = {};
+    State.DealtFlag = {};
+    State.DealCards = {};
+    State.HandTable = {};
+    State.CardPoints = {};
+    State.SequenceKey = {};
+
+    RestoreHandFan();
+    State.TrumpSuit = 0;
+}
+
+void Engine::ResetCardValueLines() {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        table_.SetText(CardValueLine(seat),
+                       " " + std::to_string(seat) + " - Valeur de la carte qu' il joue = ");
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        table_.SetText(HandTotalLine(seat), " ");
+}
+
+void Engine::ShuffleAndDeal() {
+    random_.SeedRandom();
+    for (int draw = 1; draw <= 32; ++draw) {
+        State.CardIndex = draw;
+        int dealCode = random_.Random(32) + 1;
+        while (State.DealtFlag[dealCode] == 1)
+            dealCode = random_.Random(32) + 1;
+        State.DealtFlag[dealCode] = 1;
+        PlaceDrawnCard(State, draw, dealCode);
+    }
+    State.CardIndex = 0;
+}
+
+void Engine::ShowFirstCards() {
+    SortFirstCards(State);
+    for (int row = 1; row <= FirstCardCount; ++row)
+        table_.ShowCard(HandImage(row), State.DealCards[row][Human]);
+    table_.ShowCard("Image13", State.TurnedCard);
+}
+
+void Engine::TrumpFromTurnedCard() {
+    TakeTrumpFromTurnedCard(State);
+}
+
+void Engine::FirstBiddingRound() {
+    random_.SeedRandom();
+    const std::string promptSound = std::to_string(random_.Random(3) + 1) + ".wav";
+    State.TourNumber = NextTourNumber(State.TourNumber);
+    State.DealOpener = State.Speaker;
+    table_.SetText("ET3", "TOUR: " + std::to_string(State.TourNumber) +
+                              " - OUVERTURE: " + SeatName(State.DealOpener));
+    SetSpeechLabels("");
+
+    int taker = 0;
+    for (int turn = 1; turn <= SeatCount && taker == 0; ++turn) {
+        const int seat = State.Speaker;
+        const bool takes = seat == Human ? HumanFirstRoundTurn(promptSound) : ComputerFirstRoundTurn(seat);
+        events_->Bid(1, seat, takes ? State.TrumpSuit : 0);
+        if (takes)
+            taker = seat;
+        else
+            State.Speaker = NextSeat(seat);
+    }
+    State.Taker = taker;
+    table_.SetText("ET1", taker != 0 ? "NOUVEAU PRENEUR = " + SeatName(taker) : "NOUVEAU PRENEUR = 0");
+    CloseBiddingRound();
+}
+
+bool Engine::HumanFirstRoundTurn(const std::string& promptSound) {
+    PlaySoundIfOn(promptSound);
+    State.DialogAnswer =
+        table_.Ask(FirstCharacters(State.PlayerName, QuestionNameLength) + " Tu la prends cette carte?",
+                   BoxSpot::Bidding);
+    if (State.DialogAnswer == AnswerYes) {
+        table_.SetText(SpeechLabel(Human), "Je prends");
+        table_.Pause();
+        return true;
+    }
+    // A box closed without an answer passes without a word.
+    if (State.DialogAnswer == AnswerNo) {
+        table_.SetText(SpeechLabel(Human), "Je passe");
+        table_.Pause();
+    }
+    return false;
+}
+
+bool Engine::ComputerFirstRoundTurn(int seat) {
+    table_.SetText("ET14", "PATIENCE REFLEXION JOUEURS");
+    if (ComputerTakesTurnedCard(State, seat)) {
+        table_.SetText(SpeechLabel(seat), "Je prends");
+        table_.Pause();
+        return true;
+    }
+    table_.Wait(1000);
+    table_.SetText(SpeechLabel(seat), "Je passe");
+    PlaySoundIfOn("Jepas" + std::to_string(seat - 1) + ".wav");
+    table_.Pause();
+    return false;
+}
+
+void Engine::SecondBiddingRound() {
+    State.DealOpener = State.Speaker;
+    State.TourNumber = NextTourNumber(State.TourNumber);
+    // Added to the counts of the first round: the turned suit counts twice, so a computer seat,
+    // which passed it with at most one good card, never names it.
+    for (int suit = 1; suit <= 4; ++suit)
+        CountGoodCards(State, suit);
+    State.TrumpSuit = 0;
+    State.TurnedCard = 0;
+    table_.SetText("ET3", "TOUR: " + std::to_string(State.TourNumber) +
+                              " - OUVERTURE: " + SeatName(State.DealOpener));
+    SetSpeechLabels("");
+
+    int taker = 0;
+    for (int turn = 1; turn <= SeatCount && taker == 0; ++turn) {
+        const int seat = State.Speaker;
+        const int suit = seat == Human ? HumanSecondRoundTurn() : ComputerSecondRoundTurn(seat);
+        events_->Bid(2, seat, suit);
+        if (suit != 0)
+            taker = seat;
+        else
+            State.Speaker = NextSeat(seat);
+    }
+    State.Taker = taker;
+    table_.SetText("ET1", taker != 0 ? "NOUVEAU PRENEUR = " + std::to_string(taker) : "NOUVEAU PRENEUR:");
+    CloseBiddingRound();
+}
+
+int Engine::HumanSecondRoundTurn() {
+    const int suit = table_.ChooseSuit(State.TurnedSuit);
+    State.TrumpSuit = suit;
+    State.TurnedCard = suit != 0 ? AceOf(suit) : 0;
+    table_.SetText(SpeechLabel(Human), suit != 0 ? "Je prends" : "Deux");
+    table_.Pause();
+    return suit;
+}
+
+int Engine::ComputerSecondRoundTurn(int seat) {
+    table_.SetText("ET14", "PATIENCE REFLEXION JOUEURS");
+    table_.SetText("ET3", "TOUR = " + std::to_string(State.TourNumber) +
+                              "       OUVERTURE = " + SeatName(State.DealOpener));
+    const int suit = ComputerSecondRoundSuit(State, seat);
+    if (suit != 0) {
+        State.TurnedCard = AceOf(suit);
+        State.TrumpSuit = suit;
+        table_.SetText(SpeechLabel(seat), "Je prends");
+        table_.Pause();
+        return suit;
+    }
+    table_.Wait(1000);
+    PlaySoundIfOn("Deux" + std::to_string(seat - 1) + ".wav");
+    table_.SetText(SpeechLabel(seat), "Deux");
+    table_.Pause();
+    return 0;
+}
+
+void Engine::CloseBiddingRound() {
+    if (State.TourNumber == 4) State.TourNumber = 0;
+    State.Speaker = NextSeat(State.DealOpener); // the seat after this deal's opener opens the next one
+    SetSpeechLabels("");
+}
+
+void Engine::SortDealtHands() {
+    SortDealtCards(State);
+    static const char* const TrumpSounds[5] = {"", "C.Wav", "K.Wav", "P.Wav", "T.Wav"};
+    PlaySoundIfOn(TrumpSounds[State.TrumpSuit]);
+    State.TrumpSymbolPicture = SuitSymbolPicture(State.TrumpSuit);
+    for (int row = 1; row <= 8; ++row)
+        table_.ShowCard(HandImage(row), State.DealCards[row][Human]);
+    table_.ShowCard("Image13", State.TrumpSymbolPicture);
+    table_.SetText("ET14", "VERIFICATION St ANNONCES");
+}
+
+void Engine::SortHands() {
+    SortHandTable(State);
+    for (int row = 1; row <= 8; ++row)
+        table_.ShowCard(HandImage(row), State.CardPicture[State.HandTable[row][Human]]);
+    CountTrumps(State);
+}
+
+void Engine::AnnounceComputerTaker() {
+    random_.SeedRandom();
+    const std::string sound = "Gprend" + std::to_string(random_.Random(3) + 1) + ".wav";
+    PlaySoundIfOn(sound);
+    table_.Inform(ComputerName(State.Taker) + " prend à " + SuitName(State.TrumpSuit), BoxSpot::Table);
+}
 
 } // namespace quorvane

@@ -92,6 +92,13 @@ private:
     void SortDealtHands();
     void SortHands();
     void AnnounceComputerTaker();
+    bool DealAndBid();                                        // true when a seat took
+    bool HumanFirstRoundTurn(const std::string& promptSound); // true when he takes
+    bool ComputerFirstRoundTurn(int seat);                    // true when seat 2..4 takes
+    int HumanSecondRoundTurn();                               // the suit named, 0 = "Deux"
+    int ComputerSecondRoundTurn(int seat);                    // the suit named, 0 = "Deux"
+    void CloseBiddingRound();
+    void ResetCardValueLines();
 
     // Declarations.
     void FindDeclarations();

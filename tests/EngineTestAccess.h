@@ -24,8 +24,6 @@ struct EngineTestAccess {
     static Stage NewMatch(Engine& engine) { return engine.NewMatch(); }
     static Stage NewDeal(Engine& engine) { return engine.NewDeal(); }
     static void ShuffleAndDeal(Engine& engine) { engine.ShuffleAndDeal(); }
-    static void FirstBiddingRound(Engine& engine) { engine.FirstBiddingRound(); }
-    static void SecondBiddingRound(Engine& engine) { engine.SecondBiddingRound(); }
     static void FindDeclarations(Engine& engine) { engine.FindDeclarations(); }
     static void AnnounceDeclarations(Engine& engine) { engine.AnnounceDeclarations(); }
 };

@@ -5,6 +5,7 @@
 #include "Table.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,8 +21,10 @@ public:
     std::map<std::string, std::string> Texts;
     // What each picture control shows now (-1 = cleared).
     std::map<std::string, int> Pictures;
-    // The answers of Ask and ChooseSuit, in order; when empty, Ask answers No and ChooseSuit passes.
+    // The answers of Ask and ChooseSuit, in order; when empty, Ask asks AskPolicy if set, else
+    // answers No, and ChooseSuit passes.
     std::deque<int> Answers;
+    std::function<int(const std::string& question)> AskPolicy;
     std::deque<int> Suits;
     std::string NameBox = "M° BRUN";
     bool TimerOn = false;
@@ -60,7 +63,7 @@ public:
         Log.push_back("Inform " + SpotName(spot) + ": " + text);
     }
     int Ask(const std::string& text, BoxSpot spot) override {
-        int answer = AnswerNo;
+        int answer = AskPolicy ? AskPolicy(text) : AnswerNo;
         if (!Answers.empty()) {
             answer = Answers.front();
             Answers.pop_front();

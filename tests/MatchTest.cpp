@@ -1,1 +1,139 @@
+// Whole hands and matches through the engine, the human clicking his first legal card.
+#include "Cards.h"
+#include "Engine.h"
+#include "FakeTable.h"
+#include "TrickPlay.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+// Follows a match hand by hand and checks what must hold after every hand.
+class HandChecker : public GameEvents {
+public:
+    void CardPlayed(int seat, int playCode, int dealCode) override {
+        cardsOfHand.push_back(dealCode);
+        EXPECT_GE(seat, 1);
+        EXPECT_LE(seat, 4);
+        EXPECT_GE(playCode, 1);
+        EXPECT_LE(playCode, 32);
+    }
+    void TrickEnded(int /*number*/, int /*winner*/, int points) override { pointsOfHand += points; }
+    void HandScored(const GameState& state, const HandResult&) override {
+        EXPECT_EQ(32u, cardsOfHand.size());
+        EXPECT_EQ(32u, std::set<int>(cardsOfHand.begin(), cardsOfHand.end()).size()) << "a card played twice";
+        EXPECT_EQ(152, pointsOfHand);
+        EXPECT_EQ(8, state.TrumpsFallen);
+        for (int code = 1; code <= 32; ++code)
+            EXPECT_EQ(1, state.PlayedFlag[PlayedFlagIndex(code)]) << "card " << code;
+        cardsOfHand.clear();
+        pointsOfHand = 0;
+        ++hands;
+    }
+    void MatchWon(int winner, const PerSeat& scores) override {
+        for (int seat = 1; seat <= 4; ++seat) {
+            if (seat != winner) {
+                EXPECT_GT(scores[winner], scores[seat]);
+            }
+        }
+        winnerScore = scores[winner];
+        ++matches;
+    }
+
+    std::vector<int> cardsOfHand;
+    int pointsOfHand = 0;
+    int hands = 0;
+    int matches = 0;
+    int winnerScore = 0;
+};
+
+int FirstLegalRow(const GameState& state) {
+    for (int row = 1; row <= 8; ++row)
+        if (state.HandTable[row][Human] != 0 && HumanMayPlay(state, row))
+            return row;
+    return 0;
+}
+
+// Plays until the program is told to end; returns the number of clicks.
+int PlayToTheEnd(Engine& engine) {
+    int clicks = 0;
+    engine.AdvanceGame();
+    while (!engine.Ended()) {
+        EXPECT_TRUE(engine.WaitsForHuman());
+        const int row = FirstLegalRow(engine.State);
+        EXPECT_NE(0, row) << "the human has no legal card";
+        if (row == 0 || !engine.ClickCard(row))
+            break;
+        ++clicks;
+    }
+    return clicks;
+}
+
+void StartAsTheOptionsPanelDoes(Engine& engine, int targetPoints) {
+    engine.State.PlayerName = "M° BRUN";
+    engine.State.SoundOn = 0;
+    engine.State.AnimationOn = 0;
+    engine.State.TargetPoints = targetPoints;
+    engine.State.SpriteFrame = 1;
+}
+
+TEST(Match, WholeMatchesEndAtTheTargetWithAStrictLeader) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        FakeTable table; // answers "Non" to every question: the replay question ends the program
+        SeededRandom random(seed);
+        Engine engine(table, random);
+        HandChecker checker;
+        engine.SetEvents(&checker);
+        StartAsTheOptionsPanelDoes(engine, 1000);
+
+        PlayToTheEnd(engine);
+
+        EXPECT_EQ(1, checker.matches) << "seed " << seed;
+        EXPECT_GE(checker.winnerScore, 1000);
+        EXPECT_GT(checker.hands, 0);
+        EXPECT_TRUE(table.ProgramEnded);
+        EXPECT_EQ("EndProgram", table.Log.back()) << "nothing may happen after the end";
+    }
+}
+
+TEST(Match, OuiToTheReplayQuestionStartsANewMatch) {
+    FakeTable table;
+    int replayQuestions = 0;
+    table.AskPolicy = [&replayQuestions](const std::string& question) {
+        if (question != " On s'en fait une autre ?->")
+            return AnswerNo;
+        return ++replayQuestions == 1 ? AnswerYes : AnswerNo;
+    };
+    SeededRandom random(7);
+    Engine engine(table, random);
+    HandChecker checker;
+    engine.SetEvents(&checker);
+    StartAsTheOptionsPanelDoes(engine, 200);
+
+    PlayToTheEnd(engine);
+
+    EXPECT_EQ(2, checker.matches);
+    EXPECT_EQ(2, replayQuestions);
+    std::vector<std::string> afterFirstReplay;
+    bool replayed = false;
+    for (const std::string& line : table.Log) {
+        if (line.find("On s'en fait une autre") != std::string::npos) {
+            if (replayed)
+                break;
+            replayed = true;
+        } else if (replayed) {
+            afterFirstReplay.push_back(line);
+        }
+    }
+    ASSERT_FALSE(afterFirstReplay.empty());
+    EXPECT_NE(afterFirstReplay.end(), std::find(afterFirstReplay.begin(), afterFirstReplay.end(),
+                                                "SetText ET10 =  1 - SCORE de M° BRUN = 0000"));
+}
+
+} // namespace
+} // namespace quorvane
