@@ -53,6 +53,10 @@ std::string ScoreLine(int seat) { return Numbered("ET", seat + 9); }
 std::string CardValueLine(int seat) { return Numbered("ET", seat + 14); }
 std::string HandTotalLine(int seat) { return Numbered("ET", seat + 18); }
 
+std::string HandTotalText(int seat, int points) {
+    return " " + std::to_string(seat) + " : Total = " + std::to_string(points);
+}
+
 Engine::Engine(Table& table, RandomSource& random) : table_(table), random_(random) {}
 
 void Engine::AdvanceGame() {

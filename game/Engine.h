@@ -135,4 +135,7 @@ std::string ScoreLine(int seat);       // "ET10".."ET13"
 std::string CardValueLine(int seat);   // "ET15".."ET18"
 std::string HandTotalLine(int seat);   // "ET19".."ET22"
 
+// The text of a seat's hand-total line: " 3 : Total = " and the seat's points.
+std::string HandTotalText(int seat, int points);
+
 } // namespace quorvane

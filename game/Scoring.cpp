@@ -121,12 +121,9 @@ void AddToMatchScore(GameState& state) {
     }
 }
 
-std::string HandTotalText(int seat, int points) {
-    return " " + std::to_string(seat) + " : Total = " + std::to_string(points);
-}
-
-std::string ScoreText(const std::string& name, int seat, int score) {
-    return " " + std::to_string(seat) + " - SCORE de " + name + " = " + std::to_string(score);
+// The score line of a seat: " 2 - SCORE de CESAR = " and the score as shown.
+std::string ScoreText(int seat, const std::string& name, const std::string& score) {
+    return " " + std::to_string(seat) + " - SCORE de " + name + " = " + score;
 }
 
 } // namespace
@@ -205,7 +202,7 @@ Engine::Stage Engine::ScoreHand() {
 
 Engine::Stage Engine::CheckMatchEnd() {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(ScoreLine(seat), ScoreText(SeatName(seat), seat, State.MatchScore[seat]));
+        table_.SetText(ScoreLine(seat), ScoreText(seat, SeatName(seat), std::to_string(State.MatchScore[seat])));
     State.TrumpsFallen = 0;
     State.MatchWinner = MatchWinnerOf(State);
     if (State.MatchWinner == 0) {
@@ -244,10 +241,8 @@ void Engine::ResetMatchDisplay() {
     for (int row = 1; row <= 8; ++row)
         table_.ShowCard(HandImage(row), CardBack);
     table_.ShowCard("Image13", CardBack);
-    table_.SetText(ScoreLine(1), " 1 - SCORE de " + State.PlayerName + " = 0000");
-    for (int seat = 2; seat <= SeatCount; ++seat)
-        table_.SetText(ScoreLine(seat),
-                       " " + std::to_string(seat) + " - SCORE de " + ComputerName(seat) + " = 0000");
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        table_.SetText(ScoreLine(seat), ScoreText(seat, SeatName(seat), "0000"));
 }
 
 } // namespace quorvane

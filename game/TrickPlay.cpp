@@ -196,8 +196,7 @@ Engine::Stage Engine::EndTrick() {
     ++State.TrickNumber;
     State.TrickBestCard = 0;
     State.BestBeforeTrump = 0;
-    table_.SetText(HandTotalLine(holder),
-                   " " + std::to_string(holder) + " : Total = " + std::to_string(State.HandPointsOf[holder]));
+    table_.SetText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
     table_.Inform("Validez cette main", BoxSpot::Table); // the four cards stay until it is dismissed
     if (State.SpriteFrame == 8) State.SpriteFrame = 0;
     ++State.SpriteFrame;

@@ -2,6 +2,8 @@
 #include "Cards.h"
 #include "TrickPlay.h"
 
+#include "HandFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,26 +12,6 @@
 
 namespace quorvane {
 namespace {
-
-// Points of a play code: plain blocks 7, 8, 9, J, Q, K, 10, A; the trump block 7, 8, Q, K, 10, A, 9, J.
-int PlayPoints(int code) {
-    constexpr int Plain[8] = {0, 0, 0, 2, 3, 4, 10, 11};
-    constexpr int Trump[8] = {0, 0, 3, 4, 10, 11, 14, 20};
-    const int position = (code - 1) % 8;
-    return code > 24 ? Trump[position] : Plain[position];
-}
-
-// A seat's hand sorted descending in its rows, with its points; the rows left over are empty
-// (0 points, which a discard must not take for a card).
-void GiveHand(GameState& state, int seat, std::vector<int> cards) {
-    std::sort(cards.begin(), cards.end(), std::greater<>());
-    for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
-        const int index = row - FirstRowOf(seat);
-        const int card = index < static_cast<int>(cards.size()) ? cards[index] : 0;
-        state.HandTable[row][seat] = card;
-        state.CardPoints[row][seat] = card == 0 ? 0 : PlayPoints(card);
-    }
-}
 
 // Cards played earlier in the hand by the other seats, recorded as the card memory records them.
 void Fallen(GameState& state, const std::vector<int>& cards) {

@@ -5,6 +5,8 @@
 #include "FakeTable.h"
 #include "Random.h"
 
+#include "HandFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,26 +18,6 @@ namespace quorvane {
 namespace {
 
 using Stage = EngineTestAccess::Stage;
-
-// Points of a play code: plain blocks 7, 8, 9, J, Q, K, 10, A; the trump block 7, 8, Q, K, 10, A, 9, J.
-int PlayPoints(int code) {
-    constexpr int Plain[8] = {0, 0, 0, 2, 3, 4, 10, 11};
-    constexpr int Trump[8] = {0, 0, 3, 4, 10, 11, 14, 20};
-    const int position = (code - 1) % 8;
-    return code > 24 ? Trump[position] : Plain[position];
-}
-
-// Gives `seat` its cards (play codes) sorted descending in its rows, with their points; the
-// rows left over are empty.
-void GiveHand(GameState& state, int seat, std::vector<int> cards) {
-    std::sort(cards.begin(), cards.end(), std::greater<>());
-    for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
-        const int index = row - FirstRowOf(seat);
-        const int card = index < static_cast<int>(cards.size()) ? cards[index] : 0;
-        state.HandTable[row][seat] = card;
-        state.CardPoints[row][seat] = card == 0 ? 0 : PlayPoints(card);
-    }
-}
 
 int RowOf(const GameState& state, int seat, int card) {
     for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
