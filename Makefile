@@ -9,7 +9,8 @@ JOBS          ?= $(shell nproc)
 # Everything needed to build, test and run the game on Debian 12.
 DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev \
                 qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
-                kdegames-card-data-kf5 fonts-comic-neue espeak-ng
+                kdegames-card-data-kf5 fonts-comic-neue espeak-ng \
+                librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -45,7 +46,7 @@ bench: deps
 	$(BUILD_BENCH)/bench/quorvane_bench
 
 package: release
-	cd $(BUILD_RELEASE) && cpack -G DEB
+	cd $(BUILD_RELEASE) && cpack -G DEB && lintian --fail-on error quorvane_*.deb
 
 clean:
 	rm -rf build

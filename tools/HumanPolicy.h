@@ -1,0 +1,38 @@
+// How a program plays the human's seat 1: its bids and its cards, as pure functions of the state,
+// for the simulator (and for a hint).
+#pragma once
+
+#include "GameState.h"
+
+#include <vector>
+
+namespace quorvane {
+
+// Seat 1's bidding.
+enum class BidPolicy {
+    Robot, // the computer players' counts: takes the turned card with two good cards, names a
+           // suit with three
+    Pass,  // always passes
+    Take,  // takes the turned card; in the second round names the first suit it may
+};
+
+// Seat 1's card among the accepted rows.
+enum class PlayPolicy {
+    Robot, // the card the computer players' rules choose for seat 1, if accepted
+    First, // the accepted row with the lowest number
+    Last,  // the accepted row with the highest number
+};
+
+// True when seat 1 answers "Oui" to the first round's question for the turned suit TrumpSuit.
+bool HumanTakesTurnedCard(const GameState& state, BidPolicy policy);
+
+// The suit 1..4 seat 1 names in the second round (never TurnedSuit), or 0 for a pass.
+int HumanSecondRoundSuit(const GameState& state, BidPolicy policy);
+
+// The rows 1..8 of seat 1 that hold a card the human may play now, ascending.
+std::vector<int> AcceptedRows(const GameState& state);
+
+// The row 1..8 seat 1 plays, one of `accepted` (the result of AcceptedRows, not empty).
+int HumanCardRow(const GameState& state, const std::vector<int>& accepted, PlayPolicy policy);
+
+} // namespace quorvane

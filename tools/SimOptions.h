@@ -1,0 +1,44 @@
+// The simulator's command line and its deals file.
+#pragma once
+
+#include "HumanPolicy.h"
+#include "Random.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+struct SimOptions {
+    std::string DealsFile;  // --deals FILE: the deals to play, empty with --random
+    int RandomDeals = 0;    // --random N: deals from the simulator's own shuffle, 0 with --deals
+    std::uint32_t Seed = 1; // --seed S of the shuffle
+    BidPolicy Bid = BidPolicy::Robot;
+    PlayPolicy Play = PlayPolicy::Robot;
+    int TargetPoints = 2500; // 200..10000
+    bool Trace = false;      // one JSON line per event instead of the summary
+};
+
+// The usage text shown for a bad command line.
+std::string SimUsage();
+
+// The options of a command line (the arguments after the program name), or nothing when an
+// argument is unknown, repeated, missing its value or out of range.
+std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& arguments);
+
+// A line of a deals file read as a deal: 32 blank-separated deal codes 1..32, each once, in the
+// order of the shuffle's draws 1..32. Nothing when the line is not such a permutation.
+std::optional<DrawOrder> ParseDrawOrder(const std::string& line);
+
+// The deals of a deals file, in order. Empty lines, lines of blanks and lines starting with '#'
+// are skipped. BadLine is the number (from 1) of the first line that is not a deal, else 0.
+struct DealsFile {
+    std::vector<DrawOrder> Deals;
+    int BadLine = 0;
+};
+DealsFile ReadDealsFile(std::istream& in);
+
+} // namespace quorvane

@@ -1,0 +1,54 @@
+// A table without a window: it shows nothing, waits for nothing, keeps the texts the engine reads
+// back, and answers every box at once, seat 1's bidding by a policy.
+#pragma once
+
+#include "HumanPolicy.h"
+#include "Table.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace quorvane {
+
+// The text of the name box at start-up, the human's name.
+extern const char* const DefaultPlayerName;
+
+class SimTable : public Table {
+public:
+    explicit SimTable(BidPolicy bid) : bid_(bid) {}
+    // The engine's state, read when seat 1 must bid; set before the game starts.
+    void Watch(const GameState& state) { state_ = &state; }
+
+    void SetText(const std::string& control, const std::string& text) override;
+    std::string Text(const std::string& control) const override;
+    std::string NameBoxText() const override { return DefaultPlayerName; }
+
+    void ShowCard(const std::string&, int) override {}
+    void ClearPicture(const std::string&) override {}
+    void ShowSpriteCell(int, int) override {}
+    void MovePicture(const std::string&, int, int) override {}
+    void SetAnimationTimer(bool) override {}
+
+    void Pause() override {}
+    void Wait(int) override {}
+    void Inform(const std::string&, BoxSpot) override {}
+    // The first round's question by the bid policy; every other question (the replay) "Oui".
+    int Ask(const std::string& text, BoxSpot spot) override;
+    // The second round's suit by the bid policy.
+    int ChooseSuit(int turnedSuit) override;
+
+    void PlaySound(const std::string&) override {}
+    void EndProgram() override {}
+
+private:
+    // Slot of the texts "ET1".."ET22", "Label4".."Label7", "Meilleur" in texts_, or -1.
+    static int TextSlot(const std::string& control);
+
+    const GameState* state_ = nullptr;
+    BidPolicy bid_;
+    std::array<std::string, 28> texts_;
+    std::map<std::string, std::string> otherTexts_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,252 @@
+#include "Simulator.h"
+
+#include "Cards.h"
+#include "Scoring.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+
+namespace quorvane {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The entries of seats 1..4 as a JSON array.
+template <typename PerSeatValues> Json SeatArray(const PerSeatValues& values) {
+    Json array = Json::array();
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        array.push_back(values[seat]);
+    return array;
+}
+
+// Counts what happens into the summary, writes the trace, and tells the watcher.
+class SimRecorder : public SimWatcher {
+public:
+    SimRecorder(SimSummary& summary, std::ostream* trace, SimWatcher* watcher)
+        : summary_(summary), trace_(trace), watcher_(watcher) {}
+
+    void Dealt(const GameState& state, int opener) override {
+        ++summary_.Deals;
+        if (trace_ != nullptr)
+            Write({{"ev", "deal"}, {"no", summary_.Deals}, {"opener", opener}, {"turned", state.TurnedCard}});
+        if (watcher_) watcher_->Dealt(state, opener);
+    }
+
+    void Bid(int round, int seat, int suit) override {
+        if (trace_ != nullptr)
+            Write({{"ev", "bid"}, {"round", round}, {"seat", seat}, {"take", suit != 0}, {"suit", suit}});
+        if (watcher_) watcher_->Bid(round, seat, suit);
+    }
+
+    void Redealt() override {
+        ++summary_.Redeals;
+        if (trace_ != nullptr) Write({{"ev", "redeal"}});
+        if (watcher_) watcher_->Redealt();
+    }
+
+    void Contract(int taker, int trump) override {
+        ++summary_.Contracts[taker];
+        if (trace_ != nullptr) Write({{"ev", "contract"}, {"taker", taker}, {"trump", trump}});
+        if (watcher_) watcher_->Contract(taker, trump);
+    }
+
+    void DeclarationsCompared(const GameState& state, int bestDeclarer) override {
+        if (trace_ != nullptr) {
+            PerSeat points{};
+            for (int seat = 1; seat <= SeatCount; ++seat)
+                points[seat] = DeclarationsOf(state, seat);
+            Write({{"ev", "declarations"},
+                   {"points", SeatArray(points)},
+                   {"texts", SeatArray(state.DeclarationDescription)},
+                   {"best", bestDeclarer},
+                   {"belote", state.BeloteSeat}});
+        }
+        if (watcher_) watcher_->DeclarationsCompared(state, bestDeclarer);
+    }
+
+    void HumanPlays(const GameState& state, const std::vector<int>& accepted, int row) override {
+        if (trace_ != nullptr) Write({{"ev", "legal"}, {"rows", accepted}});
+        if (watcher_) watcher_->HumanPlays(state, accepted, row);
+    }
+
+    void CardPlayed(int seat, int playCode, int dealCode) override {
+        if (trace_ != nullptr)
+            Write({{"ev", "card"}, {"seat", seat}, {"code", playCode}, {"face", dealCode}});
+        if (watcher_) watcher_->CardPlayed(seat, playCode, dealCode);
+    }
+
+    void TrickEnded(int number, int winner, int points) override {
+        if (trace_ != nullptr)
+            Write({{"ev", "trick"}, {"no", number}, {"winner", winner}, {"points", points}});
+        if (watcher_) watcher_->TrickEnded(number, winner, points);
+    }
+
+    void HandScored(const GameState& state, const HandResult& result) override {
+        ++summary_.Hands;
+        std::vector<int> capot;
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            summary_.TotalGain[seat] += result.Gain[seat];
+            if (result.Capot[seat]) capot.push_back(seat);
+        }
+        if (!capot.empty()) ++summary_.CapotHands;
+        if (result.Dedans != 0) ++summary_.Dedans[result.Dedans];
+        if (trace_ != nullptr)
+            Write({{"ev", "hand"},
+                   {"gain", SeatArray(result.Gain)},
+                   {"score", SeatArray(state.MatchScore)},
+                   {"left", SeatArray(state.HandPointsOf)},
+                   {"disputed", state.DisputedPoints},
+                   {"capot", capot},
+                   {"dedans", result.Dedans}});
+        if (watcher_) watcher_->HandScored(state, result);
+    }
+
+    void MatchWon(int winner, const PerSeat& scores) override {
+        ++summary_.Matches;
+        ++summary_.Wins[winner];
+        if (trace_ != nullptr) Write({{"ev", "match"}, {"winner", winner}, {"score", SeatArray(scores)}});
+        if (watcher_) watcher_->MatchWon(winner, scores);
+    }
+
+    void Ended() {
+        if (trace_ != nullptr) Write({{"ev", "end"}, {"deals", summary_.Deals}, {"hands", summary_.Hands}});
+    }
+
+private:
+    // Only called when tracing: building the lines costs more than the game itself.
+    void Write(const Json& line) {
+        *trace_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    }
+
+    SimSummary& summary_;
+    std::ostream* trace_;
+    SimWatcher* watcher_;
+};
+
+// The options' deal source: the deals file, or the simulator's shuffle.
+int RunFromOptions(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    std::ostream* trace = options.Trace ? &out : nullptr;
+    SimSummary summary;
+    if (options.DealsFile.empty()) {
+        ShuffledDeals deals(options.RandomDeals, options.Seed);
+        summary = RunSimulation(options, deals, trace);
+    } else {
+        std::ifstream file(options.DealsFile);
+        if (!file) {
+            err << "quorvane-sim: cannot read the deals file " << options.DealsFile << '\n';
+            return 2;
+        }
+        const DealsFile read = ReadDealsFile(file);
+        if (read.BadLine != 0) {
+            err << "quorvane-sim: " << options.DealsFile << ": line " << read.BadLine
+                << " is not 32 deal codes 1..32, each once\n";
+            return 2;
+        }
+        ScriptedRandom deals({read.Deals.begin(), read.Deals.end()});
+        summary = RunSimulation(options, deals, trace);
+    }
+    if (!options.Trace) out << SummaryJson(summary) << '\n';
+    return 0;
+}
+
+} // namespace
+
+int ShuffledDeals::Random(int n) {
+    if (n != 32) return 0;
+    if (nextDraw_ == deal_.size()) ShuffleNextDeal();
+    return deal_[nextDraw_++] - 1;
+}
+
+void ShuffledDeals::ShuffleNextDeal() {
+    if (dealsLeft_ == 0) throw NoDealLeft();
+    --dealsLeft_;
+    for (int draw = 0; draw < 32; ++draw)
+        deal_[draw] = draw + 1;
+    for (int draw = 31; draw > 0; --draw)
+        std::swap(deal_[draw], deal_[shuffle_.Random(draw + 1)]);
+    nextDraw_ = 0;
+}
+
+SimGame::SimGame(const SimOptions& options, RandomSource& deals)
+    : table_(options.Bid), engine_(table_, deals), play_(options.Play) {
+    table_.Watch(engine_.State);
+    GameState& state = engine_.State;
+    state.SpriteFrame = 1;
+    state.TrumpsFallen = 0;
+    state.TurnedSuit = 0;
+    state.SoundOn = 0;
+    state.AnimationOn = 0;
+    state.TargetPoints = options.TargetPoints;
+    state.PlayerName = DefaultPlayerName;
+}
+
+bool SimGame::PlayHumanTurn(SimWatcher* watcher) {
+    if (!engine_.WaitsForHuman()) return false;
+    const std::vector<int> accepted = AcceptedRows(engine_.State);
+    if (accepted.empty()) throw std::logic_error("seat 1 holds no card the engine accepts");
+    const int row = HumanCardRow(engine_.State, accepted, play_);
+    if (watcher) watcher->HumanPlays(engine_.State, accepted, row);
+    if (!engine_.ClickCard(row))
+        throw std::logic_error("the engine refused seat 1's card in row " + std::to_string(row));
+    return true;
+}
+
+SimSummary RunSimulation(const SimOptions& options, RandomSource& deals, std::ostream* trace,
+                         SimWatcher* watcher) {
+    const auto start = std::chrono::steady_clock::now();
+    SimSummary summary;
+    SimRecorder recorder(summary, trace, watcher);
+    SimGame game(options, deals);
+    game.SetEvents(&recorder);
+    try {
+        game.Start();
+        while (game.PlayHumanTurn(&recorder)) {
+        }
+    } catch (const NoDealLeft&) {
+        // The deal source is used up: the run ends here, even inside a hand or a match.
+    }
+    recorder.Ended();
+    summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return summary;
+}
+
+std::string SummaryJson(const SimSummary& summary) {
+    std::array<double, 5> averageGain{};
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        averageGain[seat] =
+            summary.Hands == 0 ? 0.0 : static_cast<double>(summary.TotalGain[seat]) / summary.Hands;
+    const double handsPerSecond = summary.Seconds > 0 ? summary.Hands / summary.Seconds : 0.0;
+    const Json json = {{"deals", summary.Deals},
+                       {"redeals", summary.Redeals},
+                       {"hands", summary.Hands},
+                       {"matches", summary.Matches},
+                       {"wins", SeatArray(summary.Wins)},
+                       {"contracts", SeatArray(summary.Contracts)},
+                       {"dedans", SeatArray(summary.Dedans)},
+                       {"capot_hands", summary.CapotHands},
+                       {"average_gain", SeatArray(averageGain)},
+                       {"seconds", summary.Seconds},
+                       {"hands_per_second", handsPerSecond}};
+    return json.dump();
+}
+
+int SimMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const std::optional<SimOptions> options = ParseSimArguments(arguments);
+    if (!options) {
+        err << SimUsage();
+        return 2;
+    }
+    try {
+        return RunFromOptions(*options, out, err);
+    } catch (const std::exception& error) {
+        err << "quorvane-sim: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace quorvane

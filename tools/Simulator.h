@@ -1,0 +1,96 @@
+// The headless simulator: the engine plays on a silent table, seat 1 played by policies, deal
+// after deal until a deal is needed that the deal source does not have.
+#pragma once
+
+#include "Engine.h"
+#include "GameEvents.h"
+#include "Random.h"
+#include "SimOptions.h"
+#include "SimTable.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+// A deal source for the simulator's own shuffle: `deals` draw orders, each a uniform permutation
+// of the deal codes from a seeded mt19937 (the same on every machine), dealt as ScriptedRandom
+// deals them: random(32) gives the next code minus one, any other random(n) 0. Asked for a deal
+// beyond them, it throws NoDealLeft.
+class ShuffledDeals : public RandomSource {
+public:
+    ShuffledDeals(int deals, std::uint32_t seed) : dealsLeft_(deals), shuffle_(seed) {}
+
+    void SeedRandom() override {}
+    int Random(int n) override;
+
+private:
+    void ShuffleNextDeal();
+
+    int dealsLeft_;
+    SeededRandom shuffle_;
+    DrawOrder deal_{};
+    std::size_t nextDraw_ = deal_.size(); // the draw 0..31 dealt next; 32 = the deal is used up
+};
+
+// Follows a simulation: the game's events, and seat 1's choice of card.
+class SimWatcher : public GameEvents {
+public:
+    // Seat 1 plays the card of `row`, chosen among the `accepted` rows (ascending).
+    virtual void HumanPlays(const GameState& /*state*/, const std::vector<int>& /*accepted*/, int /*row*/) {}
+};
+
+// A game on a silent table, seat 1 played by policies, in the state of the game after the start
+// button (no sound, no animation, the default name, the points target).
+class SimGame {
+public:
+    SimGame(const SimOptions& options, RandomSource& deals);
+
+    void SetEvents(GameEvents* events) { engine_.SetEvents(events); }
+
+    // The start button: a new match, run until seat 1 must play.
+    void Start() { engine_.AdvanceGame(); }
+    // Seat 1 plays its card through the click, and the engine runs until seat 1 must play again.
+    // False when the engine does not wait for seat 1 (the game stopped). Throws std::logic_error
+    // when no card of seat 1 is accepted. `watcher` (may be nullptr) is told the choice first.
+    bool PlayHumanTurn(SimWatcher* watcher);
+
+private:
+    SimTable table_;
+    Engine engine_;
+    PlayPolicy play_;
+};
+
+// What a simulation did.
+struct SimSummary {
+    int Deals = 0;   // shuffles, redeals included
+    int Redeals = 0; // deals thrown in after four passes in both rounds
+    int Hands = 0;   // hands played to the end and scored
+    int Matches = 0; // matches won
+    PerSeat Wins{};
+    PerSeat Contracts{};
+    PerSeat Dedans{};
+    int CapotHands = 0;                   // hands where some seat won no trick
+    std::array<long long, 5> TotalGain{}; // [seat] MatchScore gained over all hands
+    double Seconds = 0;
+};
+
+// Plays with the engine on a silent table from `deals` until a deal is needed that it does not
+// have. With `trace`, writes one JSON line per event to it; `watcher` (may be nullptr) follows.
+// Throws std::logic_error when seat 1 has no card the engine accepts.
+SimSummary RunSimulation(const SimOptions& options, RandomSource& deals, std::ostream* trace,
+                         SimWatcher* watcher = nullptr);
+
+// The summary as one JSON object (a line).
+std::string SummaryJson(const SimSummary& summary);
+
+// The whole program: `arguments` without the program name; the trace or the summary go to `out`,
+// messages to `err`. Returns the exit status: 0, 2 for a bad command line or deals file, 1 when
+// the run fails.
+int SimMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+} // namespace quorvane
