@@ -4,6 +4,8 @@
 #include "Engine.h"
 #include "TrickPlay.h"
 
+#include <array>
+
 namespace quorvane {
 
 namespace {
@@ -26,12 +28,16 @@ constexpr int DiscardPoints[6] = {0, 2, 3, 4, 10, 11};
 // meets the cards in ascending code order because the rows are sorted descending.
 class SeatHand {
 public:
-    SeatHand(const GameState& state, int seat) : state_(state), seat_(seat) {}
+    SeatHand(const GameState& state, int seat) : state_(state), seat_(seat) {
+        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
+            rowOf_[CodeAt(row)] = row;
+        rowOf_[0] = 0;
+    }
 
     int CodeAt(int row) const { return state_.HandTable[row][seat_]; }
 
     // The row holding play code `code`, 0 when the seat does not hold it.
-    int RowOf(int code) const { return LowestIn(code, code); }
+    int RowOf(int code) const { return rowOf_[code]; }
     bool Holds(int code) const { return RowOf(code) != 0; }
 
     // The row of the lowest card held among play codes low..high (low >= 1: a played card's
@@ -62,6 +68,7 @@ public:
 private:
     const GameState& state_;
     int seat_;
+    std::array<int, 33> rowOf_{}; // [play code] row of the seat holding it, 0 = not held
 };
 
 // True when every card of the plain block of play code `code` above it has been played.

@@ -4,6 +4,7 @@
 #include "Engine.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace quorvane {
@@ -115,8 +116,7 @@ void SortHandTable(GameState& state) {
         for (int i = 0; i < 8; ++i)
             cards[i] = {state.HandTable[FirstRowOf(seat) + i][seat],
                         state.CardPoints[FirstRowOf(seat) + i][seat]};
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::sort(cards.begin(), cards.end(), std::greater<>()); // play codes are distinct
         for (int i = 0; i < 8; ++i) {
             state.HandTable[FirstRowOf(seat) + i][seat] = cards[i].first;
             state.CardPoints[FirstRowOf(seat) + i][seat] = cards[i].second;
@@ -216,8 +216,7 @@ void Engine::ClearForNewDeal() {
 
 void Engine::ResetCardValueLines() {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(CardValueLine(seat),
-                       " " + std::to_string(seat) + " - Valeur de la carte qu' il joue = ");
+        table_.SetText(CardValueLine(seat), {" ", seat, " - Valeur de la carte qu' il joue = "});
     for (int seat = 1; seat <= SeatCount; ++seat)
         table_.SetText(HandTotalLine(seat), " ");
 }
@@ -251,8 +250,7 @@ void Engine::FirstBiddingRound() {
     const std::string promptSound = std::to_string(random_.Random(3) + 1) + ".wav";
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
-    table_.SetText("ET3", "TOUR: " + std::to_string(State.TourNumber) +
-                              " - OUVERTURE: " + SeatName(State.DealOpener));
+    table_.SetText("ET3", {"TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener)});
     SetSpeechLabels("");
 
     int taker = 0;
@@ -311,8 +309,7 @@ void Engine::SecondBiddingRound() {
         CountGoodCards(State, suit);
     State.TrumpSuit = 0;
     State.TurnedCard = 0;
-    table_.SetText("ET3", "TOUR: " + std::to_string(State.TourNumber) +
-                              " - OUVERTURE: " + SeatName(State.DealOpener));
+    table_.SetText("ET3", {"TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener)});
     SetSpeechLabels("");
 
     int taker = 0;
@@ -341,8 +338,7 @@ int Engine::HumanSecondRoundTurn() {
 
 int Engine::ComputerSecondRoundTurn(int seat) {
     table_.SetText("ET14", "PATIENCE REFLEXION JOUEURS");
-    table_.SetText("ET3", "TOUR = " + std::to_string(State.TourNumber) +
-                              "       OUVERTURE = " + SeatName(State.DealOpener));
+    table_.SetText("ET3", {"TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener)});
     const int suit = ComputerSecondRoundSuit(State, seat);
     if (suit != 0) {
         State.TurnedCard = AceOf(suit);

@@ -304,7 +304,7 @@ void Engine::FindDeclarations() {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         FindSeatDeclarations(State, seat);
         table_.SetText(DeclarationLine(seat),
-                       " ANNONCE :\n" + TooWeakMessage(State.DeclarationDescription[seat]));
+                       {" ANNONCE :\n", TooWeakMessage(State.DeclarationDescription[seat])});
     }
     table_.SetText("ET14", "");
 }
@@ -314,8 +314,7 @@ void Engine::AnnounceDeclarations() {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         ValueSeatDeclarations(State, seat);
         if (State.BelotePoints[seat] > 0) {
-            table_.SetText("ET8", "BELOTE pour: " + NameBoxSeatName(seat) + "    " +
-                                      std::to_string(State.BelotePoints[seat]));
+            table_.SetText("ET8", {"BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]});
             State.BeloteSeat = seat;
         }
     }
@@ -324,11 +323,11 @@ void Engine::AnnounceDeclarations() {
         table_.SetText("ET9", "Meilleure ANNONCE: ");
     } else {
         KeepOnlyBestDeclarations(State, best);
-        table_.SetText("ET9", "Meilleure ANNONCE: " + NameBoxSeatName(best) + "   " +
-                                  std::to_string(DeclarationSum(State, best)));
+        table_.SetText("ET9",
+                       {"Meilleure ANNONCE: ", NameBoxSeatName(best), "   ", DeclarationSum(State, best)});
         if (State.DeclarationPointsText[best] != "0")
-            table_.SetText(DeclarationLine(best), " ANNONCES:\n" + State.DeclarationDescription[best] +
-                                                      " = " + State.DeclarationPointsText[best] + " pts");
+            table_.SetText(DeclarationLine(best), {" ANNONCES:\n", State.DeclarationDescription[best], " = ",
+                                                   State.DeclarationPointsText[best], " pts"});
     }
     events_->DeclarationsCompared(State, best);
 }

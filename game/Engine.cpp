@@ -3,6 +3,8 @@
 #include "Cards.h"
 #include "TrickPlay.h"
 
+#include <vector>
+
 namespace quorvane {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr Position HandFan[9] = {{0, 0},     {363, 637}, {427, 629}, {491, 621},
                                  {619, 613}, {683, 621}, {747, 629}, {807, 637}};
 
 // The human's flying card: its step per tick and the place it goes back to once landed.
-constexpr Position FlightStep[9] = {{0, 0},  {20, -14}, {15, -13}, {10, -13}, {1, -12},
+constexpr Position FlightStep[9] = {{0, 0},    {20, -14},  {15, -13},  {10, -13}, {1, -12},
                                     {-1, -12}, {-10, -13}, {-15, -13}, {-20, -14}};
 constexpr Position FlightHome[9] = {{0, 0},     {363, 600}, {427, 592}, {491, 584}, {555, 576},
                                     {619, 576}, {683, 584}, {747, 592}, {807, 600}};
@@ -41,32 +43,67 @@ private:
     bool& flag_;
 };
 
-std::string Numbered(const char* prefix, int number) { return prefix + std::to_string(number); }
+// The names prefix0 .. prefix<count-1>, made once: the engine names controls on every card.
+std::vector<std::string> NumberedNames(const char* prefix, int count) {
+    std::vector<std::string> names;
+    for (int number = 0; number < count; ++number)
+        names.push_back(prefix + std::to_string(number));
+    return names;
+}
+
+const std::string& ImageName(int number) {
+    static const std::vector<std::string> names = NumberedNames("Image", 17);
+    return names[number];
+}
+
+const std::string& LabelName(int number) {
+    static const std::vector<std::string> names = NumberedNames("Label", 8);
+    return names[number];
+}
+
+const std::string& EtName(int number) {
+    static const std::vector<std::string> names = NumberedNames("ET", 23);
+    return names[number];
+}
 
 } // namespace
 
-std::string HandImage(int row) { return Numbered("Image", row); }
-std::string CentreImage(int seat) { return Numbered("Image", seat + 8); }
-std::string SpeechLabel(int seat) { return Numbered("Label", seat + 3); }
-std::string DeclarationLine(int seat) { return Numbered("ET", seat + 3); }
-std::string ScoreLine(int seat) { return Numbered("ET", seat + 9); }
-std::string CardValueLine(int seat) { return Numbered("ET", seat + 14); }
-std::string HandTotalLine(int seat) { return Numbered("ET", seat + 18); }
+const std::string& HandImage(int row) {
+    return ImageName(row);
+}
+const std::string& CentreImage(int seat) {
+    return ImageName(seat + 8);
+}
+const std::string& SpeechLabel(int seat) {
+    return LabelName(seat + 3);
+}
+const std::string& DeclarationLine(int seat) {
+    return EtName(seat + 3);
+}
+const std::string& ScoreLine(int seat) {
+    return EtName(seat + 9);
+}
+const std::string& CardValueLine(int seat) {
+    return EtName(seat + 14);
+}
+const std::string& HandTotalLine(int seat) {
+    return EtName(seat + 18);
+}
 
-std::string HandTotalText(int seat, int points) {
-    return " " + std::to_string(seat) + " : Total = " + std::to_string(points);
+TableText HandTotalText(int seat, int points) {
+    return {" ", seat, " : Total = ", points};
 }
 
 Engine::Engine(Table& table, RandomSource& random) : table_(table), random_(random) {}
 
 void Engine::AdvanceGame() {
-    if (running_ || ended_)
-        return;
+    if (running_ || ended_) return;
     RunningGuard guard(running_);
     waitingForHuman_ = false;
     random_.SeedRandom();
     State.BiddingPhase = 1;
-    const bool humanCard = State.CardIndex >= 1 && State.CardIndex <= 8 && State.HandTable[State.CardIndex][Human] != 0;
+    const bool humanCard =
+        State.CardIndex >= 1 && State.CardIndex <= 8 && State.HandTable[State.CardIndex][Human] != 0;
     Stage stage = humanCard ? Stage::JudgeHumanCard : Stage::NewMatch;
     while (stage != Stage::WaitForHuman && stage != Stage::End)
         stage = RunStage(stage);
@@ -101,10 +138,8 @@ Engine::Stage Engine::RunStage(Stage stage) {
 }
 
 bool Engine::ClickCard(int row) {
-    if (!WaitsForHuman() || row < 1 || row > 8)
-        return false;
-    if (State.HandTable[row][Human] == 0 || !HumanMayPlay(State, row))
-        return false;
+    if (!WaitsForHuman() || row < 1 || row > 8) return false;
+    if (State.HandTable[row][Human] == 0 || !HumanMayPlay(State, row)) return false;
     State.CardIndex = row;
     SetSpeechLabels("");
     if (State.AnimationOn == 1)
@@ -128,20 +163,17 @@ void Engine::Timer1Timer() {
         flightLeft_ += FlightStep[row].Left;
         flightTop_ += FlightStep[row].Top;
         table_.MovePicture(HandImage(row), flightLeft_, flightTop_);
-        if (flightTop_ >= FlightLandingTop)
-            return;
+        if (flightTop_ >= FlightLandingTop) return;
         table_.SetAnimationTimer(false);
         flying_ = false;
         // The picture goes home before the card is played: the card itself is shown in the centre
         // and the empty slot must not be displaced when the hand ends and a new deal is laid out.
         table_.MovePicture(HandImage(row), FlightHome[row].Left, FlightHome[row].Top);
-        if (State.HandTable[row][Human] > 0)
-            AdvanceGame();
+        if (State.HandTable[row][Human] > 0) AdvanceGame();
         return;
     }
     const int seat = State.ComputerTurn + 1;
-    if (seat < 2 || seat > 4)
-        return;
+    if (seat < 2 || seat > 4) return;
     bool landed = false;
     if (seat == 2) {
         flightLeft_ += SlideStep;
@@ -154,8 +186,7 @@ void Engine::Timer1Timer() {
         landed = flightLeft_ <= CentrePlace[4].Left;
     }
     table_.MovePicture(CentreImage(seat), flightLeft_, flightTop_);
-    if (landed)
-        table_.SetAnimationTimer(false);
+    if (landed) table_.SetAnimationTimer(false);
 }
 
 void Engine::StartComputerFlight(int seat) {
@@ -177,8 +208,7 @@ void Engine::RestoreHandFan() {
 }
 
 void Engine::PlaySoundIfOn(const std::string& fileName) {
-    if (State.SoundOn == 1)
-        table_.PlaySound(fileName);
+    if (State.SoundOn == 1) table_.PlaySound(fileName);
 }
 
 void Engine::ShowOpponentHands(int cell) {
@@ -191,7 +221,9 @@ void Engine::SetSpeechLabels(const std::string& text) {
         table_.SetText(SpeechLabel(seat), text);
 }
 
-std::string Engine::SeatName(int seat) const { return seat == Human ? State.PlayerName : ComputerName(seat); }
+std::string Engine::SeatName(int seat) const {
+    return seat == Human ? State.PlayerName : ComputerName(seat);
+}
 
 std::string Engine::NameBoxSeatName(int seat) const {
     return seat == Human ? table_.NameBoxText() : ComputerName(seat);

@@ -127,15 +127,15 @@ private:
 };
 
 // Names of the table's controls.
-std::string HandImage(int row);        // "Image1".."Image8"
-std::string CentreImage(int seat);     // "Image9".."Image12"
-std::string SpeechLabel(int seat);     // "Label4".."Label7"
-std::string DeclarationLine(int seat); // "ET4".."ET7"
-std::string ScoreLine(int seat);       // "ET10".."ET13"
-std::string CardValueLine(int seat);   // "ET15".."ET18"
-std::string HandTotalLine(int seat);   // "ET19".."ET22"
+const std::string& HandImage(int row);        // "Image1".."Image8"
+const std::string& CentreImage(int seat);     // "Image9".."Image12"
+const std::string& SpeechLabel(int seat);     // "Label4".."Label7"
+const std::string& DeclarationLine(int seat); // "ET4".."ET7"
+const std::string& ScoreLine(int seat);       // "ET10".."ET13"
+const std::string& CardValueLine(int seat);   // "ET15".."ET18"
+const std::string& HandTotalLine(int seat);   // "ET19".."ET22"
 
 // The text of a seat's hand-total line: " 3 : Total = " and the seat's points.
-std::string HandTotalText(int seat, int points);
+TableText HandTotalText(int seat, int points);
 
 } // namespace quorvane

@@ -173,7 +173,8 @@ Engine::Stage Engine::ScoreHand() {
     const PerSeat scoresBefore = State.MatchScore;
     HandResult result;
     for (int seat = 1; seat <= SeatCount; ++seat) {
-        if (table_.Text(HandTotalLine(seat)) != " ") continue;
+        // The hand-total line of a seat still shows " " exactly when the seat won no trick.
+        if (State.TrickWonFlag[seat] != 0) continue;
         table_.SetText(SpeechLabel(seat), " CAPOT");
         State.TricklessMark = TricklessMarkOn;
         result.Capot[seat] = true;
@@ -202,7 +203,8 @@ Engine::Stage Engine::ScoreHand() {
 
 Engine::Stage Engine::CheckMatchEnd() {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(ScoreLine(seat), ScoreText(seat, SeatName(seat), std::to_string(State.MatchScore[seat])));
+        table_.SetText(ScoreLine(seat),
+                       ScoreText(seat, SeatName(seat), std::to_string(State.MatchScore[seat])));
     State.TrumpsFallen = 0;
     State.MatchWinner = MatchWinnerOf(State);
     if (State.MatchWinner == 0) {
@@ -210,7 +212,7 @@ Engine::Stage Engine::CheckMatchEnd() {
         State.DialogAnswer = AnswerYes;
         return Stage::NewDeal;
     }
-    table_.SetText("ET14", "LE JOUEUR " + std::to_string(State.MatchWinner) + " EST LE MEILLEUR");
+    table_.SetText("ET14", {"LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR"});
     events_->MatchWon(State.MatchWinner, State.MatchScore);
     State.MatchScore = {};
     PlaySoundIfOn("E.wav");

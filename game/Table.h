@@ -9,16 +9,19 @@
 // the one who called the engine catches it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
 // Where a message box stands.
 enum class BoxSpot {
-    Table,    // top-left corner at 658, 670 of the table
-    Bidding,  // top-left corner at 658, 800 (the first-round question)
-    Centre,   // centred (the replay question)
+    Table,   // top-left corner at 658, 670 of the table
+    Bidding, // top-left corner at 658, 800 (the first-round question)
+    Centre,  // centred (the replay question)
 };
 
 // Answers of Ask.
@@ -30,14 +33,53 @@ struct TableClosed : std::runtime_error {
     TableClosed() : std::runtime_error("the table was closed") {}
 };
 
+// A text for the table, made of a few pieces (texts and numbers) that a table puts together only
+// when it shows them: a silent table (the simulator) costs nothing. The pieces it refers to must
+// live until the call that receives it returns.
+class TableText {
+public:
+    static constexpr std::size_t MaxPieces = 6;
+
+    class Piece {
+    public:
+        Piece() = default;
+        Piece(const char* text) : text_(text) {}
+        Piece(const std::string& text) : text_(text) {}
+        Piece(int number) : number_(number), isNumber_(true) {}
+        void AppendTo(std::string& out) const {
+            out += isNumber_ ? std::to_string(number_) : std::string(text_);
+        }
+
+    private:
+        std::string_view text_;
+        int number_ = 0;
+        bool isNumber_ = false;
+    };
+
+    // A text of one piece, or of several: SetText("ET2", {"TENANT: ", name, " - MAIN: ", points}).
+    template <typename... Parts>
+    requires(sizeof...(Parts) >= 1 && sizeof...(Parts) <= MaxPieces) TableText(const Parts&... parts)
+        : pieces_{Piece(parts)...}, count_(sizeof...(Parts)) {}
+
+    // The text put together.
+    std::string str() const {
+        std::string out;
+        for (std::size_t i = 0; i < count_; ++i)
+            pieces_[i].AppendTo(out);
+        return out;
+    }
+
+private:
+    std::array<Piece, MaxPieces> pieces_;
+    std::size_t count_;
+};
+
 class Table {
 public:
     virtual ~Table() = default;
 
     // Set the text of a named text control ("ET14", "Label5", "Meilleur", ...).
-    virtual void SetText(const std::string& control, const std::string& text) = 0;
-    // The text a named text control shows now.
-    virtual std::string Text(const std::string& control) const = 0;
+    virtual void SetText(const std::string& control, const TableText& text) = 0;
     // The text of the name box "Edit10".
     virtual std::string NameBoxText() const = 0;
 

@@ -138,8 +138,7 @@ Engine::Stage Engine::AccountPlayedCard() {
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
     State.TrickPoints += points;
     State.HandTable[State.CardIndex][seat] = 0;
-    table_.SetText("ET2", "TENANT: " + NameBoxSeatName(State.TrickHolder) +
-                              " - MAIN: " + std::to_string(State.TrickPoints));
+    table_.SetText("ET2", {"TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints});
     if (State.TrickPosition == 4) return Stage::EndTrick;
     ++State.TrickPosition;
     if (seat == SeatCount) {
@@ -165,8 +164,7 @@ void Engine::ShowPlayedCard(int seat, int playCode, int points) {
         }
         LandComputerCard(seat);
     }
-    table_.SetText(CardValueLine(seat), " " + std::to_string(seat) +
-                                            " - Valeur de la carte qu' il joue = " + std::to_string(points));
+    table_.SetText(CardValueLine(seat), {" ", seat, " - Valeur de la carte qu' il joue = ", points});
     if (seat == Human) table_.Pause();
 }
 
@@ -176,7 +174,7 @@ void Engine::AnnounceBelote(int seat, int playCode) {
     const auto announce = [&](const std::string& sound, const std::string& words) {
         PlaySoundIfOn(sound);
         table_.Wait(1000);
-        table_.SetText("Meilleur", words + std::to_string(seat));
+        table_.SetText("Meilleur", {words, seat});
     };
     if (State.BeloteState == 0 && (queen || king)) {
         announce("Bel.wav", "   BELOTE      joueur ");

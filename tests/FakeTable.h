@@ -30,11 +30,12 @@ public:
     bool TimerOn = false;
     bool ProgramEnded = false;
 
-    void SetText(const std::string& control, const std::string& text) override {
-        Texts[control] = text;
-        Log.push_back("SetText " + control + " = " + text);
+    void SetText(const std::string& control, const TableText& text) override {
+        Texts[control] = text.str();
+        Log.push_back("SetText " + control + " = " + Texts[control]);
     }
-    std::string Text(const std::string& control) const override {
+    // What a text control shows now ("" when never set).
+    std::string Text(const std::string& control) const {
         const auto found = Texts.find(control);
         return found == Texts.end() ? std::string() : found->second;
     }
@@ -90,8 +91,7 @@ public:
     std::vector<std::string> Calls(const std::string& prefix) const {
         std::vector<std::string> lines;
         for (const std::string& line : Log)
-            if (line.rfind(prefix, 0) == 0)
-                lines.push_back(line);
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line);
         return lines;
     }
 

@@ -1,12 +1,10 @@
-// A table without a window: it shows nothing, waits for nothing, keeps the texts the engine reads
-// back, and answers every box at once, seat 1's bidding by a policy.
+// A table without a window: it shows nothing, waits for nothing, and answers every box at once,
+// seat 1's bidding by a policy.
 #pragma once
 
 #include "HumanPolicy.h"
 #include "Table.h"
 
-#include <array>
-#include <map>
 #include <string>
 
 namespace quorvane {
@@ -20,8 +18,7 @@ public:
     // The engine's state, read when seat 1 must bid; set before the game starts.
     void Watch(const GameState& state) { state_ = &state; }
 
-    void SetText(const std::string& control, const std::string& text) override;
-    std::string Text(const std::string& control) const override;
+    void SetText(const std::string&, const TableText&) override {}
     std::string NameBoxText() const override { return DefaultPlayerName; }
 
     void ShowCard(const std::string&, int) override {}
@@ -42,13 +39,8 @@ public:
     void EndProgram() override {}
 
 private:
-    // Slot of the texts "ET1".."ET22", "Label4".."Label7", "Meilleur" in texts_, or -1.
-    static int TextSlot(const std::string& control);
-
     const GameState* state_ = nullptr;
     BidPolicy bid_;
-    std::array<std::string, 28> texts_;
-    std::map<std::string, std::string> otherTexts_;
 };
 
 } // namespace quorvane
