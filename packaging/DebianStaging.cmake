@@ -1,0 +1,33 @@
+# Run by CPack on the staged files of the Debian package, to follow Debian's rules:
+# - the programs of the games section live in /usr/games (the program still finds its data in
+#   ../share/quorvane from there);
+# - a shipped program carries no compiler comment or note section;
+# - the help page stays beside the sounds, where the program opens it: say so to lintian.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+endif()
+set(staged_usr ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
+
+# Folders at 0755 whatever the umask of the build.
+function(make_staged_folder folder)
+    file(MAKE_DIRECTORY ${folder})
+    file(CHMOD ${folder} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                     WORLD_READ WORLD_EXECUTE)
+endfunction()
+
+make_staged_folder(${staged_usr}/games)
+file(RENAME ${staged_usr}/bin/quorvane ${staged_usr}/games/quorvane)
+file(GLOB left_in_bin ${staged_usr}/bin/*)
+if(NOT left_in_bin)
+    file(REMOVE_RECURSE ${staged_usr}/bin)
+endif()
+
+execute_process(
+    COMMAND ${CPACK_QUORVANE_STRIP} --remove-section=.comment --remove-section=.note ${staged_usr}/games/quorvane
+    COMMAND_ERROR_IS_FATAL ANY)
+
+set(overrides ${staged_usr}/share/lintian/overrides/quorvane)
+make_staged_folder(${staged_usr}/share/lintian)
+make_staged_folder(${staged_usr}/share/lintian/overrides)
+file(COPY_FILE ${CPACK_QUORVANE_PACKAGING_DIR}/lintian-overrides ${overrides})
+file(CHMOD ${overrides} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

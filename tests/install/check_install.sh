@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks the installed layout, then asks the installed
+# program (and the one in the build tree) which data folder it uses.
+# Usage: check_install.sh CMAKE BUILD_DIR RUNTIME_DIR SOUND_LIST VERSION
+set -uo pipefail
+
+cmake=$1
+build_dir=$2
+runtime_dir=$3
+sound_list=$4
+version=$5
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+if ! "$cmake" --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1; then
+    cat "$prefix.log"
+    rm -f "$prefix.log"
+    echo "FAIL: cmake --install failed"
+    exit 1
+fi
+rm -f "$prefix.log"
+
+# --- Layout ---------------------------------------------------------------------------------
+
+[ -x "$prefix/bin/quorvane" ] || fail "bin/quorvane missing or not executable"
+
+data="$prefix/share/quorvane"
+sounds=0
+while IFS=$'\t' read -r sound_file _; do
+    case $sound_file in '' | '#'*) continue ;; esac
+    sounds=$((sounds + 1))
+    [ -s "$data/So/$sound_file" ] || fail "sound So/$sound_file missing or empty"
+done <"$sound_list"
+[ "$sounds" -gt 0 ] || fail "no sound read from $sound_list"
+for wav in "$data"/So/*; do
+    [ "$(head -c 4 "$wav")" = RIFF ] || fail "So/${wav##*/} is not a WAV file"
+done
+
+[ -s "$data/Quorvane.html" ] || fail "share/quorvane/Quorvane.html missing"
+[ -s "$prefix/share/applications/quorvane.desktop" ] || fail "desktop entry missing"
+grep -qx 'Exec=quorvane' "$prefix/share/applications/quorvane.desktop" || fail "desktop entry does not start quorvane"
+metainfo="$prefix/share/metainfo/io.quorvane.Quorvane.metainfo.xml"
+[ -s "$metainfo" ] || fail "metainfo missing"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+[ -s "$prefix/share/icons/hicolor/scalable/apps/quorvane.svg" ] || fail "scalable icon missing"
+for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quorvane.png"
+    # A PNG's width and height are the two big-endian words at bytes 16..23.
+    dimensions=$(od -An -tx1 -j16 -N8 "$icon" 2>/dev/null | tr -d ' \n')
+    expected=$(printf '%08x%08x' "$size" "$size")
+    [ "$dimensions" = "$expected" ] || fail "icon ${size}x${size} missing or of the wrong size ($dimensions)"
+done
+[ -s "$prefix/share/man/man6/quorvane.6.gz" ] || fail "manual page missing"
+[ -s "$prefix/share/doc/quorvane/copyright" ] || fail "copyright missing"
+gzip -dc "$prefix/share/doc/quorvane/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^quorvane ($version)" ||
+    fail "changelog does not start with version $version"
+
+# --- The data folder the program finds --------------------------------------------------------
+
+export QT_QPA_PLATFORM=offscreen
+# A program that waits on a window instead of answering fails the check rather than hanging it.
+run_quorvane() { timeout 20 "$@"; }
+
+# expect_data_folder EXECUTABLE FOLDER: the program prints FOLDER (as an absolute path) and exits 0.
+expect_data_folder() {
+    local output status
+    output=$(run_quorvane "$1" --data-folder 2>/dev/null)
+    status=$?
+    if [ "$status" -ne 0 ]; then
+        fail "$1 --data-folder exited $status"
+    elif [ "${output:0:1}" != / ] || [ "$(realpath -m "$output")" != "$(realpath "$2")" ]; then
+        fail "$1 --data-folder printed '$output', expected $2"
+    fi
+}
+
+# Installed: the data folder is ../share/quorvane from bin/.
+expect_data_folder "$prefix/bin/quorvane" "$data"
+# Build tree: the sounds and help page lie beside the executable.
+expect_data_folder "$runtime_dir/quorvane" "$runtime_dir"
+
+# An install without its help page: the program says so and exits 1.
+rm "$data/Quorvane.html"
+message=$(run_quorvane "$prefix/bin/quorvane" --data-folder 2>&1)
+status=$?
+[ "$status" -eq 1 ] || fail "without the help page, --data-folder exited $status instead of 1"
+[ -n "$message" ] || fail "without the help page, --data-folder printed no message"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "install layout and data folder: all checks passed"

@@ -1,0 +1,102 @@
+#include "TableHarness.h"
+
+#include "Unit3.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+
+BoxAnswerer::BoxAnswerer(TForm1*& table) : table_(table) {
+    timer_.setInterval(1);
+    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Tick);
+    timer_.start();
+}
+
+void BoxAnswerer::Tick() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        Answer(box);
+    else if (auto* window = qobject_cast<TForm3*>(modal))
+        PressSuit(window);
+    else if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+        PickFile(dialog);
+}
+
+void BoxAnswerer::Answer(QMessageBox* box) {
+    Seen << box->text();
+    Titles << box->windowTitle();
+    QStringList captions;
+    for (QAbstractButton* button : box->buttons())
+        captions << button->text();
+    Buttons.push_back(captions);
+    Corners.push_back(box->pos());
+    PanelVisible.push_back(table_ && table_->Panel1->isVisible());
+    const QString reply = Reply(box->text());
+    if (reply == CloseTable) {
+        table_->close();
+        return;
+    }
+    if (reply == Close) {
+        box->close();
+        return;
+    }
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == reply) {
+            button->click();
+            return;
+        }
+    qFatal("no button %s in the box \"%s\"", qPrintable(reply), qPrintable(box->text()));
+}
+
+void BoxAnswerer::PressSuit(TForm3* window) {
+    int x = 300;
+    if (!SuitPresses.empty()) {
+        x = SuitPresses.front();
+        SuitPresses.pop_front();
+    }
+    QTest::mousePress(window->Image14, Qt::LeftButton, {}, QPoint(x, 30));
+}
+
+void BoxAnswerer::PickFile(QFileDialog* dialog) {
+    if (PictureFile.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    dialog->selectFile(PictureFile);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+TableHarness::TableHarness() {
+    TableSettings quick;
+    quick.WaitScale = 0.0;
+    owned_ = std::make_unique<TForm1>(Random, Cards(), quick);
+    Table = owned_.get();
+}
+
+TableHarness::~TableHarness() {
+    Table = nullptr;
+    owned_.reset();
+}
+
+const TCardPictures& TableHarness::Cards() {
+    static TCardPictures cards;
+    static const bool loaded = cards.Load();
+    if (!loaded) qFatal("the card deck %s is missing", qPrintable(TCardPictures::DeckPath()));
+    return cards;
+}
+
+void TableHarness::Start() {
+    Table->show();
+    if (!QTest::qWaitFor([this] { return Table->Panel1->isVisible(); }, 5000))
+        qFatal("the options panel did not show up");
+}
+
+void TableHarness::AddOrderedDeal() {
+    quorvane::DrawOrder deal{};
+    for (int draw = 0; draw < 32; ++draw)
+        deal[draw] = draw + 1;
+    Random.AddDeal(deal);
+}

@@ -1,0 +1,79 @@
+// The real table window for tests: waits take no time and every box, suit choice and picture
+// dialog is answered by a script while the table waits for it.
+#pragma once
+
+#include "CardPictures.h"
+#include "Unit1.h"
+
+#include "Random.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QFileDialog;
+class QMessageBox;
+class TForm3;
+
+// Answers the modal windows of the table as soon as they show.
+class BoxAnswerer : public QObject {
+    Q_OBJECT
+public:
+    // What to do with a message box, from its text: the caption of the button to press ("Oui",
+    // "Non"), Close to close the box without an answer, or CloseTable to close the whole table.
+    static inline const QString Close = QStringLiteral("<close>");
+    static inline const QString CloseTable = QStringLiteral("<close table>");
+
+    explicit BoxAnswerer(TForm1*& table);
+
+    std::function<QString(const QString& text)> Reply = [](const QString&) { return QStringLiteral("Oui"); };
+    // X positions pressed in the suit window, in order; a pass (300) when none is left.
+    std::deque<int> SuitPresses;
+    // The picture file chosen in the picture dialog; empty: the dialog is cancelled.
+    QString PictureFile;
+
+    // Texts of the boxes seen, in order.
+    QStringList Seen;
+    // Each box as it was when it showed up: its title, its buttons, where it stood.
+    QStringList Titles;
+    std::vector<QStringList> Buttons;
+    std::vector<QPoint> Corners;
+    // The options panel was visible when each box showed up.
+    std::vector<bool> PanelVisible;
+
+private:
+    void Tick();
+    void Answer(QMessageBox* box);
+    void PressSuit(TForm3* window);
+    void PickFile(QFileDialog* dialog);
+
+    TForm1*& table_;
+    QTimer timer_;
+};
+
+// A table window with waits of no time, shown and started up.
+class TableHarness {
+public:
+    TableHarness();
+    ~TableHarness();
+
+    // The card pictures, read once for all tests.
+    static const TCardPictures& Cards();
+
+    quorvane::ScriptedRandom Random;
+    TForm1* Table = nullptr;
+    BoxAnswerer Boxes{Table};
+
+    // Shows the table and waits until the options panel is up.
+    void Start();
+    // Deals the cards in the order 1..32 at the next deal.
+    void AddOrderedDeal();
+    quorvane::GameState& State() { return Table->engine().State; }
+
+private:
+    std::unique_ptr<TForm1> owned_;
+};

@@ -1,0 +1,302 @@
+// The options panel, the tool panel, the start-up of the table, the sprite banks and the fit of
+// the table on its screen, driven through the real window.
+#include "TableHarness.h"
+
+#include "Drawing.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TablePanelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpIsDoneOnce();
+    void startButtonTakesTheOptions_data();
+    void startButtonTakesTheOptions();
+    void soundAndAnimationButtonsSwitch();
+    void pointsFollowEdit11IntoEdit1Only();
+    void upDownArrowsWrapAround();
+    void pointsThatAreNotANumberAreRefused_data();
+    void pointsThatAreNotANumberAreRefused();
+    void backgroundPicture();
+    void quitQuestion();
+    void getCellCutsTheSheet();
+    void tableFitsItsScreen();
+};
+
+void TablePanelsTest::startUpIsDoneOnce() {
+    TableHarness harness;
+    harness.Start();
+    QCOMPARE(harness.State().TargetPoints, 2500);
+    QCOMPARE(harness.State().SpriteFrame, 1);
+    QCOMPARE(harness.State().AnimationOn, 0);
+    const bool sound = WaveOutputCount() > 0;
+    QCOMPARE(int(harness.State().SoundOn), sound ? 1 : 0);
+    if (!sound) {
+        QCOMPARE(harness.Boxes.Seen,
+                 QStringList{QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!")});
+        QCOMPARE(harness.Boxes.PanelVisible.front(), false);
+    }
+    const qsizetype boxes = harness.Boxes.Seen.size();
+
+    // The table comes back to the front after one of its own boxes: nothing is done again.
+    harness.Table->Edit11->setText(QStringLiteral("3000"));
+    harness.Table->Panel1->hide();
+    harness.Table->Inform("Validez cette main", quorvane::BoxSpot::Table);
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(harness.Table, &activation);
+    QTest::qWait(20);
+    QCOMPARE(harness.State().TargetPoints, 3000);
+    QVERIFY(!harness.Table->Panel1->isVisible());
+    QCOMPARE(harness.Boxes.Seen.size(), boxes + 1);
+}
+
+void TablePanelsTest::startButtonTakesTheOptions_data() {
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<bool>("animation");
+    QTest::addColumn<QString>("animationCaption");
+    QTest::addColumn<QString>("animationBox");
+    QTest::newRow("both") << true << true << "Oter l' Animation"
+                          << "Animation activée.";
+    QTest::newRow("silent, still") << false << false << "Mettre Animation"
+                                   << "Animation innactive.";
+}
+
+void TablePanelsTest::startButtonTakesTheOptions() {
+    QFETCH(bool, sound);
+    QFETCH(bool, animation);
+    QFETCH(QString, animationCaption);
+    QFETCH(QString, animationBox);
+    TableHarness harness;
+    harness.AddOrderedDeal();
+    harness.Start();
+    harness.Table->Edit10->setText(QStringLiteral("LOLA"));
+    harness.Table->CheckBox1->setChecked(sound);
+    harness.Table->CheckBox2->setChecked(animation);
+    harness.Boxes.Seen.clear();
+    QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
+
+    QCOMPARE(harness.Boxes.Seen.value(0), animationBox);
+    QCOMPARE(harness.State().PlayerName, std::string("LOLA"));
+    QCOMPARE(int(harness.State().SoundOn), sound ? 1 : 0);
+    QCOMPARE(harness.State().AnimationOn, animation ? 1 : 0);
+    QCOMPARE(harness.Table->BitBtn3->text(), animationCaption);
+    QCOMPARE(harness.Table->BitBtn2->text(), QStringLiteral("Oter le Son"));
+    QVERIFY(!harness.Table->Panel1->isVisible());
+    // The match has started: the first question of the bidding came up.
+    QVERIFY(harness.Boxes.Seen.contains(QStringLiteral("LOLA Tu la prends cette carte?")));
+}
+
+void TablePanelsTest::soundAndAnimationButtonsSwitch() {
+    TableHarness harness;
+    harness.AddOrderedDeal();
+    harness.Start();
+    harness.Table->CheckBox1->setChecked(false);
+    harness.Table->CheckBox2->setChecked(false);
+    QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
+    QTRY_VERIFY(harness.Table->engine().WaitsForHuman());
+
+    struct Click {
+        QPushButton* Button;
+        QString Caption;
+        QString Box;
+        int SoundOn;
+        int AnimationOn;
+    };
+    const Click clicks[] = {
+        {harness.Table->BitBtn2, "  Oter le Son", "Le son est actif.", 1, 0},
+        {harness.Table->BitBtn2, "Mettre le Son", "Le son est innactif.", 0, 0},
+        {harness.Table->BitBtn3, "Oter l' Animation", "Animation activée.", 0, 1},
+        {harness.Table->BitBtn3, "Mettre Animation", "Animation innactive.", 0, 0},
+    };
+    QCOMPARE(harness.Table->BitBtn2->text(), QStringLiteral("Oter le Son"));
+    for (const Click& click : clicks) {
+        harness.Boxes.Seen.clear();
+        QTest::mouseClick(click.Button, Qt::LeftButton);
+        QCOMPARE(click.Button->text(), click.Caption);
+        QCOMPARE(harness.Boxes.Seen, QStringList{click.Box});
+        QCOMPARE(int(harness.State().SoundOn), click.SoundOn);
+        QCOMPARE(harness.State().AnimationOn, click.AnimationOn);
+    }
+    QCOMPARE(harness.Boxes.Corners.back(), harness.Table->pos() + QPoint(658, 670));
+    QCOMPARE(harness.Boxes.Titles.back(), ApplicationTitle());
+    QCOMPARE(harness.Boxes.Buttons.back(), QStringList{"Oui"});
+}
+
+void TablePanelsTest::pointsFollowEdit11IntoEdit1Only() {
+    TableHarness harness;
+    harness.Start();
+    harness.Table->Edit11->selectAll();
+    QTest::keyClicks(harness.Table->Edit11, QStringLiteral("3000"));
+    QCOMPARE(harness.State().TargetPoints, 3000);
+    QCOMPARE(harness.Table->Edit1->text(), QStringLiteral("3000"));
+
+    harness.Table->Edit1->selectAll();
+    QTest::keyClicks(harness.Table->Edit1, QStringLiteral("4500"));
+    QCOMPARE(harness.State().TargetPoints, 4500);
+    QCOMPARE(harness.Table->Edit11->text(), QStringLiteral("3000"));
+    QVERIFY(harness.Boxes.Seen.filter(QStringLiteral("points")).isEmpty());
+}
+
+void TablePanelsTest::upDownArrowsWrapAround() {
+    TableHarness harness;
+    harness.Start();
+    const QPoint up(8, 2);
+    const QPoint down(8, 21);
+    harness.Table->Edit1->setText(QStringLiteral("10000"));
+    QTest::mouseClick(harness.Table->HB, Qt::LeftButton, {}, up);
+    QCOMPARE(harness.Table->Edit1->text(), QStringLiteral("200"));
+    QCOMPARE(harness.State().TargetPoints, 200);
+
+    harness.Table->Edit11->setText(QStringLiteral("200"));
+    QTest::mouseClick(harness.Table->UpDown1, Qt::LeftButton, {}, down);
+    QCOMPARE(harness.Table->Edit11->text(), QStringLiteral("10000"));
+    QCOMPARE(harness.Table->Edit1->text(), QStringLiteral("10000"));
+    QCOMPARE(harness.State().TargetPoints, 10000);
+    QTest::mouseClick(harness.Table->UpDown1, Qt::LeftButton, {}, down);
+    QCOMPARE(harness.State().TargetPoints, 9900);
+}
+
+void TablePanelsTest::pointsThatAreNotANumberAreRefused_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pressReturn");
+    QTest::newRow("words in Edit11") << "Edit11"
+                                     << "deux mille" << false;
+    QTest::newRow("a letter after digits in Edit1") << "Edit1"
+                                                    << "25x" << false;
+    QTest::newRow("too few points in Edit11") << "Edit11"
+                                              << "50" << true;
+    QTest::newRow("nothing in Edit1") << "Edit1"
+                                      << "" << true;
+}
+
+void TablePanelsTest::pointsThatAreNotANumberAreRefused() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, pressReturn);
+    TableHarness harness;
+    harness.Start();
+    auto* edit = harness.Table->findChild<QLineEdit*>(box);
+    harness.Table->Edit11->setText(QStringLiteral("3000"));
+    harness.Boxes.Seen.clear();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->insert(typed); // as pasted: one change
+    if (pressReturn) QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(harness.Boxes.Seen, QStringList{QStringLiteral(
+                                     "Le nombre de points doit être un nombre entier entre 200 et 10000.")});
+    QCOMPARE(harness.State().TargetPoints, 3000);
+    QCOMPARE(edit->text(), QStringLiteral("3000"));
+    QCOMPARE(harness.Table->Edit1->text(), QStringLiteral("3000"));
+}
+
+void TablePanelsTest::backgroundPicture() {
+    TableHarness harness;
+    harness.Start();
+    const QImage cloth = harness.Table->ImageTapis->Picture();
+    QTemporaryDir folder;
+    const QString broken = folder.filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is no picture");
+    file.close();
+
+    harness.Boxes.PictureFile = broken;
+    QTest::mouseClick(harness.Table->Button3, Qt::LeftButton);
+    QCOMPARE(harness.Boxes.Seen.last(), QStringLiteral("Impossible de lire cette image : ") + broken);
+    QCOMPARE(harness.Table->ImageTapis->Picture(), cloth);
+
+    const QString picture = folder.filePath(QStringLiteral("motif.png"));
+    QImage motif(64, 40, QImage::Format_RGB32);
+    motif.fill(Qt::darkBlue);
+    QVERIFY(motif.save(picture));
+    harness.Boxes.PictureFile = picture;
+    QTest::mouseClick(harness.Table->Button3, Qt::LeftButton);
+    QCOMPARE(harness.Table->ImageTapis->Picture().size(), motif.size());
+    QCOMPARE(harness.Table->ImageTapis->Picture().pixel(1, 1), motif.pixel(1, 1));
+
+    harness.Boxes.PictureFile.clear();
+    QTest::mouseClick(harness.Table->Button3, Qt::LeftButton);
+    QCOMPARE(harness.Table->ImageTapis->Picture().size(), motif.size());
+}
+
+void TablePanelsTest::quitQuestion() {
+    TableHarness harness;
+    harness.Start();
+    harness.Boxes.Reply = [](const QString&) { return QStringLiteral("Non"); };
+    QTest::mouseClick(harness.Table->Button1, Qt::LeftButton);
+    QCOMPARE(harness.Boxes.Seen.last(), QStringLiteral("Etes-vous sur de vouloir quitter?"));
+    QCOMPARE(harness.Boxes.Buttons.back(), (QStringList{"Oui", "Non"}));
+    QCOMPARE(harness.State().DialogAnswer, quorvane::AnswerNo);
+    QVERIFY(harness.Table->isVisible());
+
+    harness.Boxes.Reply = [](const QString&) { return BoxAnswerer::Close; };
+    QTest::mouseClick(harness.Table->Button1, Qt::LeftButton);
+    QCOMPARE(harness.State().DialogAnswer, int(TBox::Closed));
+    QVERIFY(harness.Table->isVisible());
+
+    harness.Boxes.Reply = [](const QString&) { return QStringLiteral("Oui"); };
+    QTest::mouseClick(harness.Table->Button1, Qt::LeftButton);
+    QVERIFY(!harness.Table->isVisible());
+}
+
+void TablePanelsTest::getCellCutsTheSheet() {
+    TableHarness harness;
+    TBankImg* left = harness.Table->ILG;
+    const QImage sheet = left->Picture();
+    QCOMPARE(sheet.size(), QSize(1539, 200));
+    QCOMPARE(left->GetCell(0), sheet.copy(0, 0, 171, 200));
+    QCOMPARE(left->GetCell(8), sheet.copy(1368, 0, 171, 200));
+    QCOMPARE(harness.Table->ILH->GetCell(8).size(), QSize(201, 157));
+    QCOMPARE(harness.Table->ILD->GetCell(8).size(), QSize(181, 209));
+    // The empty hand is all ground; the full one is not.
+    const QImage empty = left->GetCell(8);
+    for (int y = 0; y < empty.height(); y += 7)
+        for (int x = 0; x < empty.width(); x += 7)
+            QCOMPARE(empty.pixel(x, y), HandGround);
+    QVERIFY(left->GetCell(0).pixel(85, 100) != HandGround);
+
+    // Several rows: cells are counted row after row.
+    TBankImg bank(nullptr);
+    bank.SetRows(2);
+    bank.SetCols(3);
+    QImage grid(30, 20, QImage::Format_RGB32);
+    for (int cell = 0; cell < 6; ++cell)
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                grid.setPixel((cell % 3) * 10 + x, (cell / 3) * 10 + y, qRgb(cell * 40, 0, 0));
+    bank.SetPicture(grid);
+    QCOMPARE(bank.GetCell(4).size(), QSize(10, 10));
+    QCOMPARE(bank.GetCell(4).pixel(5, 5), qRgb(160, 0, 0));
+}
+
+void TablePanelsTest::tableFitsItsScreen() {
+    QCOMPARE(TableScaleFor({1920, 1080}), 1.0);
+    QCOMPARE(TableScaleFor({3840, 2160}), 1.0);
+    QCOMPARE(TableScaleFor({1366, 740}), 740.0 / 879.0);
+
+    TableHarness harness;
+    const QRect available = harness.Table->screen()->availableGeometry();
+    const qreal scale = TableScaleFor(available.size());
+    QCOMPARE(harness.Table->Scale(), scale);
+    QVERIFY(available.contains(harness.Table->geometry()));
+    QCOMPARE(harness.Table->size(), (QSizeF(TableDesignSize) * scale).toSize());
+    // Every control keeps its place on the table at the table's scale: the last card of the hand
+    // still ends where the design puts it.
+    TImage* last = harness.Table->Image[8];
+    QCOMPARE(harness.Table->DesignGeometry(last), QRect(807, 637, 102, 154));
+    QCOMPARE(last->geometry().right() + 1, qRound((807 + 102) * scale));
+    QCOMPARE(last->geometry().top(), qRound(637 * scale));
+    // The engine moves pictures in table coordinates.
+    harness.Table->MovePicture("Image10", 356, 356);
+    QCOMPARE(harness.Table->Image[10]->geometry().left(), qRound(356 * scale));
+    QCOMPARE(harness.Table->DesignGeometry(harness.Table->Image[10]).topLeft(), QPoint(356, 356));
+}
+
+QTEST_MAIN(TablePanelsTest)
+#include "TablePanelsTest.moc"

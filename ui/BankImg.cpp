@@ -1,0 +1,14 @@
+#include "BankImg.h"
+
+TBankImg::TBankImg(QWidget* parent) : TImage(parent, nullptr) {
+    hide();
+    resize(32, 32);
+}
+
+const QImage& TBankImg::GetCell(int Index) {
+    const QImage& sheet = Picture();
+    const int w = sheet.width() / FCols;
+    const int h = sheet.height() / FLigns;
+    cell_ = sheet.copy((Index % FCols) * w, (Index / FCols) * h, w, h);
+    return cell_;
+}

@@ -1,0 +1,103 @@
+// Controls of the table that Qt has no direct equivalent for: the picture control, the up-down
+// arrows attached to an edit box, and the game's message box.
+#pragma once
+
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+
+class TCardPictures;
+
+// A picture on the table: a card picture of ImageList1 drawn at the control's size, or a picture
+// of its own, stretched over the control or drawn at its natural size (times the table's scale).
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit { Natural, Stretch };
+
+    TImage(QWidget* parent, const TCardPictures* cards);
+
+    // Card picture 0..36.
+    void ShowCard(int picture);
+    // A copy of `picture`.
+    void SetPicture(const QImage& picture, Fit fit = Fit::Natural);
+    void Clear();
+
+    // The card picture shown, -1 when none.
+    int Card() const { return card_; }
+    // The picture of its own shown (null when none or a card is shown).
+    const QImage& Picture() const { return picture_; }
+
+    // A transparent control leaves out the pixels of its picture's bottom-left colour.
+    void SetTransparent(bool transparent);
+    // The table's scale: a natural-size picture is drawn at its size times the scale.
+    void SetScale(qreal scale);
+
+signals:
+    void Pressed();
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const TCardPictures* cards_;
+    int card_ = -1;
+    QImage picture_;
+    Fit fit_ = Fit::Natural;
+    bool transparent_ = false;
+    qreal scale_ = 1.0;
+};
+
+// Up and down arrows attached to an edit box holding a number: each press moves the number by
+// Increment between Min and Max, wrapping around at the ends, and writes it into the box.
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    TUpDown(QWidget* parent, QLineEdit* associate, int min, int max, int increment, int position);
+
+    int Position() const { return position_; }
+    // One press of the up (true) or down arrow.
+    void Step(bool up);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QLineEdit* associate_;
+    int min_;
+    int max_;
+    int increment_;
+    int position_;
+};
+
+// The game's message box: no icon (or the question mark), the given title, "Oui" and possibly
+// "Non", its top-left corner at a given place of the screen (kept on the screen), or centred.
+// Closing it without a button gives neither answer.
+class TBox : public QMessageBox {
+    Q_OBJECT
+public:
+    static constexpr int Closed = 2; // the answer of a box closed without "Oui" or "Non"
+
+    TBox(QWidget* parent, const QString& title, const QString& text, bool question);
+    // Place the top-left corner at `corner` (screen coordinates); by default the box is centred.
+    void SetCorner(QPoint corner);
+    void SetQuestionIcon();
+    // 6 for "Oui", 7 for "Non", Closed otherwise.
+    int Answer() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QAbstractButton* yes_;
+    QAbstractButton* no_ = nullptr;
+    bool placed_ = false;
+    QPoint corner_;
+};

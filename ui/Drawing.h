@@ -1,0 +1,33 @@
+// Pictures the game draws itself: suit symbols, the table cloth, the suit-choice picture, the
+// opponents' hands and the glyphs of the tool buttons.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QPainterPath>
+#include <QRectF>
+#include <QSize>
+
+// The symbol of suit 1..4 (Coeur, Carreau, Pique, Trefle) fitted in `box`, keeping its shape.
+QPainterPath SuitSymbolPath(int suit, const QRectF& box);
+// Red for Coeur and Carreau, black for Pique and Trefle.
+QColor SuitColour(int suit);
+
+// The default green table cloth at `size` pixels.
+QImage DrawTableCloth(QSize size);
+
+// The suit-choice picture, 350 x 98: boxes Coeur, Carreau, Pique, Trefle and the pass box over
+// the X ranges the window reacts to, and a line asking the player to click.
+QImage DrawSuitChoicePicture();
+
+// The sprite sheet of seat 2..4 (1 row x 9 cells): cell 0 holds a hand of eight cards down to
+// cell 7 with one, cell 8 is empty; every hand is turned towards the centre of the table and
+// lies on the plain ground colour HandGround, which the display leaves out.
+QImage DrawHandSheet(int seat, const QImage& cardBack);
+QSize HandSheetSize(int seat);
+inline constexpr QRgb HandGround = 0xff008000;
+
+// Small pictures of the tool buttons.
+enum class Glyph { Restart, Help, Quit, Animation, Sound };
+QIcon GlyphIcon(Glyph glyph);

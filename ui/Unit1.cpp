@@ -1,0 +1,810 @@
+#include "Unit1.h"
+
+#include "CardPictures.h"
+#include "Drawing.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include "Cards.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+using quorvane::BoxSpot;
+
+namespace {
+
+constexpr int MinPoints = 200;
+constexpr int MaxPoints = 10000;
+constexpr int PointsStep = 100;
+constexpr int StartPoints = 2500;
+constexpr int PauseMilliseconds = 400;
+constexpr int AnimationTick = 16; // milliseconds between two steps of a flying card
+
+const QColor Lime(0x00, 0xff, 0x00);
+const QColor LightCyan(0x80, 0xff, 0xff);
+const QColor Aqua(0x00, 0xff, 0xff);
+const QColor Slate(0x26, 0x42, 0x50);
+const QColor SlateLight(0x52, 0x68, 0x76);
+const QColor Silver(0xc0, 0xc0, 0xc0);
+const QColor Orange(0xff, 0x80, 0x00);
+
+QString ComicFont() {
+    return QStringLiteral("Comic Neue");
+}
+QString DesktopSans() {
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+constexpr QPoint HandPlaces[9] = {{0, 0},     {363, 637}, {427, 629}, {491, 621}, {555, 613},
+                                  {619, 613}, {683, 621}, {747, 629}, {807, 637}};
+constexpr QSize CardSize{102, 154};
+
+void Paint(QWidget* control, const QColor& text, const QColor& ground) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    if (ground.isValid()) {
+        palette.setColor(QPalette::Window, ground);
+        palette.setColor(QPalette::Base, ground);
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(palette);
+}
+
+bool AllDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The picture files the table can show, for the picture dialog.
+QString PictureFilter() {
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const char* format : {"bmp", "ico", "jpg", "jpeg", "gif", "png", "wmf", "emf"})
+        if (readable.contains(format)) patterns << QStringLiteral("*.") + QLatin1String(format);
+    return QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+} // namespace
+
+qreal TableScaleFor(QSize available) {
+    return std::min({1.0, available.width() / qreal(TableDesignSize.width()),
+                     available.height() / qreal(TableDesignSize.height())});
+}
+
+QString ApplicationTitle() {
+    return QStringLiteral("Quorvane");
+}
+
+TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, TableSettings settings)
+    : cards_(cards), settings_(settings), engine_(*this, random) {
+    BuildTable();
+    BuildSeatPanels();
+    BuildInfoPanel();
+    BuildToolPanel();
+    BuildOptionsPanel();
+    BuildBanks();
+    ConnectHandlers();
+    FitToScreen();
+}
+
+TForm1::~TForm1() {
+    Timer1->stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the table
+
+QLabel* TForm1::NewLabel(QWidget* parent, const QString& name, const QString& text, QRect design) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    Place(label, design);
+    SetFontPixels(label, DesktopSans(), 11, false);
+    return label;
+}
+
+QPushButton* TForm1::NewButton(QWidget* parent, const QString& name, const QString& text, QRect design) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::TabFocus);
+    Place(button, design);
+    SetFontPixels(button, DesktopSans(), 11, false);
+    return button;
+}
+
+QFrame* TForm1::NewPanel(QWidget* parent, const QString& name, QRect design) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    Place(panel, design);
+    return panel;
+}
+
+QLineEdit* TForm1::NewPointsEdit(QWidget* parent, const QString& name, QRect design) {
+    auto* edit = new QLineEdit(QString::number(StartPoints), parent);
+    edit->setObjectName(name);
+    edit->setToolTip(QStringLiteral("Clic sur les flêches pour + ou -"));
+    Place(edit, design);
+    SetFontPixels(edit, DesktopSans(), 11, false);
+    acceptedPoints_[edit] = edit->text();
+    return edit;
+}
+
+void TForm1::BuildTable() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("    BELOTE"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+
+    ImageTapis = new TImage(this, &cards_);
+    ImageTapis->setObjectName(QStringLiteral("ImageTapis"));
+    ImageTapis->SetPicture(DrawTableCloth(TableDesignSize), TImage::Fit::Stretch);
+    Place(ImageTapis, QRect(QPoint(0, 0), TableDesignSize));
+
+    const QPoint places[17] = {{},
+                               HandPlaces[1],
+                               HandPlaces[2],
+                               HandPlaces[3],
+                               HandPlaces[4],
+                               HandPlaces[5],
+                               HandPlaces[6],
+                               HandPlaces[7],
+                               HandPlaces[8],
+                               {584, 453},
+                               {456, 356},
+                               {584, 250},
+                               {706, 356},
+                               {63, 580},
+                               {231, 350},
+                               {536, 90},
+                               {863, 342}};
+    const QSize sizes[17] = {{},       CardSize, CardSize,   CardSize,   CardSize,  CardSize,
+                             CardSize, CardSize, CardSize,   CardSize,   CardSize,  CardSize,
+                             CardSize, CardSize, {171, 200}, {201, 157}, {171, 209}};
+    for (int index = 1; index <= 16; ++index) {
+        TImage* image = Image[index] = new TImage(this, &cards_);
+        const QString name = QStringLiteral("Image%1").arg(index);
+        image->setObjectName(name);
+        Place(image, QRect(places[index], sizes[index]));
+        pictures_[name] = image;
+    }
+    for (int row = 1; row <= 8; ++row)
+        Image[row]->setCursor(Qt::DragMoveCursor);
+    Image[9]->setCursor(Qt::ForbiddenCursor);
+    Image[13]->setToolTip(QStringLiteral("ATOUT"));
+    for (int index = 14; index <= 16; ++index)
+        Image[index]->SetTransparent(true);
+
+    struct Speech {
+        QLabel** Control;
+        const char* Name;
+        QRect Design;
+        QColor Colour;
+    };
+    const Speech speeches[] = {{&Label4, "Label4", {584, 566, 102, 27}, Lime},
+                               {&Label5, "Label5", {456, 400, 102, 27}, LightCyan},
+                               {&Label6, "Label6", {584, 248, 102, 27}, LightCyan},
+                               {&Label7, "Label7", {706, 400, 102, 27}, LightCyan},
+                               {&Meilleur, "Meilleur", {243, 206, 151, 69}, Aqua}};
+    for (const Speech& speech : speeches) {
+        QLabel* label = *speech.Control =
+            NewLabel(this, QLatin1String(speech.Name), QString(), speech.Design);
+        SetFontPixels(label, ComicFont(), 19, true);
+        Paint(label, speech.Colour, QColor());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        texts_[label->objectName()] = label;
+    }
+    Meilleur->setWordWrap(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(static_cast<int>(std::lround(AnimationTick * settings_.WaitScale)));
+}
+
+void TForm1::BuildSeatPanels() {
+    struct SeatPanel {
+        QFrame** Control;
+        const char* Name;
+        QPoint Place;
+        int Lines[4]; // ET numbers: score, declarations, card value, hand total
+    };
+    const SeatPanel panels[] = {{&Panel5, "Panel5", {522, 786}, {10, 4, 15, 19}},
+                                {&Panel3, "Panel3", {1, 460}, {11, 5, 16, 20}},
+                                {&Panel2, "Panel2", {522, 1}, {12, 6, 17, 21}},
+                                {&Panel4, "Panel4", {1034, 460}, {13, 7, 18, 22}}};
+    const int tops[4] = {0, 17, 52, 69};
+    const int heights[4] = {17, 35, 17, 17};
+    for (const SeatPanel& seat : panels) {
+        QFrame* panel = *seat.Control =
+            NewPanel(this, QLatin1String(seat.Name), QRect(seat.Place, QSize(227, 86)));
+        for (int line = 0; line < 4; ++line) {
+            const int number = seat.Lines[line];
+            QLabel* text = ET[number] = NewLabel(panel, QStringLiteral("ET%1").arg(number), QString(),
+                                                 QRect(0, tops[line], 227, heights[line]));
+            texts_[text->objectName()] = text;
+        }
+        ET[seat.Lines[0]]->setAlignment(Qt::AlignCenter);
+        Paint(ET[seat.Lines[0]], Lime, Qt::black);
+        ET[seat.Lines[1]]->setWordWrap(true);
+        ET[seat.Lines[1]]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ET[seat.Lines[1]]->setText(QStringLiteral(" ANNONCES"));
+        Paint(ET[seat.Lines[1]], Qt::white, Slate);
+        Paint(ET[seat.Lines[2]], Qt::white, SlateLight);
+        Paint(ET[seat.Lines[3]], Qt::black, Silver);
+    }
+}
+
+void TForm1::BuildInfoPanel() {
+    Panel6 = NewPanel(this, QStringLiteral("Panel6"), QRect(2, 768, 226, 109));
+    Paint(Panel6, Qt::black, Slate);
+    const int lines[6] = {14, 8, 9, 3, 2, 1}; // top to bottom
+    for (int index = 0; index < 6; ++index) {
+        const int number = lines[index];
+        QLabel* text = ET[number] = NewLabel(Panel6, QStringLiteral("ET%1").arg(number), QString(),
+                                             QRect(0, 1 + 18 * index, 225, 17));
+        text->setAlignment(Qt::AlignCenter);
+        Paint(text, index % 2 == 0 ? Silver : Aqua, index % 2 == 0 ? Slate : SlateLight);
+        texts_[text->objectName()] = text;
+    }
+}
+
+void TForm1::BuildToolPanel() {
+    Panel7 = NewPanel(this, QStringLiteral("Panel7"), QRect(1033, 1, 230, 110));
+    StaticText4 = NewLabel(Panel7, QStringLiteral("StaticText4"), QString(), QRect(2, 2, 226, 63));
+    StaticText4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    Button4 =
+        NewButton(Panel7, QStringLiteral("Button4"), QStringLiteral("Remise à zéro"), QRect(4, 4, 88, 29));
+    Button2 = NewButton(Panel7, QStringLiteral("Button2"), QStringLiteral("  Aide"), QRect(91, 4, 65, 29));
+    Button2->setToolTip(QStringLiteral("Un minimum d'aide"));
+    Button1 = NewButton(Panel7, QStringLiteral("Button1"), QStringLiteral("Quitter"), QRect(155, 4, 71, 29));
+    Button1->setToolTip(QStringLiteral("Tirer sa révérence"));
+    BitBtn3 = NewButton(Panel7, QStringLiteral("BitBtn3"), QStringLiteral("Mettre Animation"),
+                        QRect(4, 33, 127, 28));
+    BitBtn2 =
+        NewButton(Panel7, QStringLiteral("BitBtn2"), QStringLiteral("Oter le Son"), QRect(130, 33, 96, 28));
+    BitBtn2->setToolTip(QStringLiteral("Mettre ou retirer le son"));
+    for (QPushButton* button : {Button2, Button1, BitBtn2})
+        button->setCursor(Qt::PointingHandCursor);
+    Button4->setIcon(GlyphIcon(Glyph::Restart));
+    Button2->setIcon(GlyphIcon(Glyph::Help));
+    Button1->setIcon(GlyphIcon(Glyph::Quit));
+    BitBtn3->setIcon(GlyphIcon(Glyph::Animation));
+    BitBtn2->setIcon(GlyphIcon(Glyph::Sound));
+    for (QPushButton* button : {Button4, Button2, Button1, BitBtn3, BitBtn2})
+        button->setIconSize(QSize(12, 12));
+
+    StaticText1 = NewLabel(Panel7, QStringLiteral("StaticText1"),
+                           QStringLiteral("  Points pour cette partie ="), QRect(3, 67, 225, 20));
+    Edit1 = NewPointsEdit(Panel7, QStringLiteral("Edit1"), QRect(168, 68, 39, 18));
+    Edit1->setFrame(false);
+    Paint(Edit1, Lime, Slate);
+    HB = new TUpDown(Panel7, Edit1, MinPoints, MaxPoints, PointsStep, StartPoints);
+    HB->setObjectName(QStringLiteral("HB"));
+    HB->setToolTip(QStringLiteral("Augmente ou diminue les points"));
+    Place(HB, QRect(207, 68, 16, 18));
+    StaticText2 =
+        NewLabel(Panel7, QStringLiteral("StaticText2"),
+                 QStringLiteral("  Cliquer sur les flêches pour + ou -   Î"), QRect(3, 89, 224, 18));
+}
+
+void TForm1::BuildOptionsPanel() {
+    Panel1 = NewPanel(this, QStringLiteral("Panel1"), QRect(465, 306, 328, 221));
+    Panel1->hide();
+
+    const QString optional = QStringLiteral("FACULTATIF! mais si vous le désirez:");
+    Label10 = NewLabel(Panel1, QStringLiteral("Label10"), optional, QRect(16, 5, 302, 20));
+    Label2 = NewLabel(Panel1, QStringLiteral("Label2"), optional, QRect(14, 3, 302, 20));
+    for (QLabel* label : {Label10, Label2})
+        SetFontPixels(label, DesktopSans(), 16, true);
+    Paint(Label10, Qt::black, QColor());
+    Paint(Label2, Qt::white, QColor());
+
+    Label11 = NewLabel(Panel1, QStringLiteral("Label11"),
+                       QStringLiteral("Vous pouvez changer: Son, Fond, Animation."), QRect(42, 29, 280, 16));
+    SetFontPixels(Label11, DesktopSans(), 11, true);
+    Paint(Label11, Qt::gray, QColor());
+
+    Edit10 = new QLineEdit(QStringLiteral("M° BRUN"), Panel1);
+    Edit10->setObjectName(QStringLiteral("Edit10"));
+    Place(Edit10, QRect(16, 48, 113, 22));
+    SetFontPixels(Edit10, DesktopSans(), 16, true);
+    Paint(Edit10, Qt::blue, QColor());
+    Label3 = NewLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("Entrez votre nom 8 lettres max"),
+                      QRect(136, 54, 186, 16));
+    Paint(Label3, Qt::blue, QColor());
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Cochez cette case si vous désirez avoir le Son"), Panel1);
+    CheckBox2 = new QCheckBox(QStringLiteral("Cochez cette case si vous désirez l' Animation"), Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    Place(CheckBox1, QRect(16, 78, 303, 17));
+    Place(CheckBox2, QRect(16, 104, 303, 17));
+    for (QCheckBox* box : {CheckBox1, CheckBox2}) {
+        box->setChecked(true);
+        SetFontPixels(box, DesktopSans(), 11, false);
+    }
+
+    Label12 = NewLabel(Panel1, QStringLiteral("Label12"),
+                       QStringLiteral("Entrez un nombre de Points pour la partie"), QRect(16, 130, 240, 16));
+    Paint(Label12, Orange, QColor());
+    Edit11 = NewPointsEdit(Panel1, QStringLiteral("Edit11"), QRect(258, 125, 47, 24));
+    UpDown1 = new TUpDown(Panel1, Edit11, MinPoints, MaxPoints, PointsStep, StartPoints);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setToolTip(QStringLiteral("Augmente ou diminue les points"));
+    Place(UpDown1, QRect(305, 125, 16, 24));
+
+    Button3 =
+        NewButton(Panel1, QStringLiteral("Button3"),
+                  QStringLiteral("Charger 1 image de fond 1280x800 de préférence"), QRect(16, 153, 305, 25));
+    Button3->setToolTip(QStringLiteral("Choisir un motif ou le transparent"));
+    BoutonA =
+        NewButton(Panel1, QStringLiteral("BoutonA"), QStringLiteral("D'accord"), QRect(16, 184, 153, 25));
+    BoutonQ =
+        NewButton(Panel1, QStringLiteral("BoutonQ"), QStringLiteral("Quitter"), QRect(168, 184, 153, 25));
+}
+
+void TForm1::BuildBanks() {
+    const QImage back = cards_.Picture(quorvane::CardBack, TCardPictures::DesignSize * 2);
+    TBankImg** banks[] = {&ILG, &ILH, &ILD};
+    const char* names[] = {"ILG", "ILH", "ILD"};
+    for (int seat = 2; seat <= 4; ++seat) {
+        TBankImg* bank = *banks[seat - 2] = new TBankImg(this);
+        bank->setObjectName(QLatin1String(names[seat - 2]));
+        bank->SetRows(1);
+        bank->SetCols(9);
+        bank->SetPicture(DrawHandSheet(seat, back));
+    }
+}
+
+void TForm1::ConnectHandlers() {
+    connect(BoutonA, &QPushButton::clicked, this, &TForm1::BoutonAClick);
+    connect(BoutonQ, &QPushButton::clicked, this, &TForm1::BoutonQClick);
+    connect(Edit11, &QLineEdit::textChanged, this, &TForm1::Edit11Change);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(Edit11, &QLineEdit::editingFinished, this, [this] { PointsEditingFinished(Edit11); });
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] { PointsEditingFinished(Edit1); });
+    connect(Edit10, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // The name is written in capitals, whatever is typed.
+        const int cursor = Edit10->cursorPosition();
+        Edit10->setText(text.toUpper());
+        Edit10->setCursorPosition(cursor);
+    });
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(ImageTapis, &TImage::Pressed, this, &TForm1::ImageTapisMouseDown);
+    for (int row = 1; row <= 8; ++row)
+        connect(Image[row], &TImage::Clicked, this, [this, row] { ImageClick(row); });
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scale
+
+void TForm1::Place(QWidget* control, QRect design) {
+    placements_[control].Design = design;
+    ApplyGeometry(control, design);
+}
+
+void TForm1::ApplyGeometry(QWidget* control, QRect design) {
+    const auto scaled = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
+    control->setGeometry(QRect(
+        QPoint(scaled(design.left()), scaled(design.top())),
+        QPoint(scaled(design.left() + design.width()) - 1, scaled(design.top() + design.height()) - 1)));
+}
+
+void TForm1::SetFontPixels(QWidget* control, const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setBold(bold);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * scale_))));
+    control->setFont(font);
+    placements_[control].FontPixels = pixels;
+}
+
+QRect TForm1::DesignGeometry(const QWidget* control) const {
+    return placements_.value(control).Design;
+}
+
+void TForm1::FitToScreen() {
+    const QRect available = screen()->availableGeometry();
+    scale_ = TableScaleFor(available.size());
+    ApplyScale();
+    move(available.center() - rect().center());
+}
+
+void TForm1::ApplyScale() {
+    setFixedSize((QSizeF(TableDesignSize) * scale_).toSize());
+    for (auto placement = placements_.begin(); placement != placements_.end(); ++placement) {
+        auto* control = const_cast<QWidget*>(placement.key());
+        ApplyGeometry(control, placement->Design);
+    }
+    for (TImage* image : findChildren<TImage*>())
+        image->SetScale(scale_);
+    for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
+        FitFont(const_cast<QWidget*>(placement.key()));
+}
+
+void TForm1::FitFont(QWidget* control) {
+    // The desktop's fonts may be wider than the table was drawn for: a caption that would not fit
+    // its control is written smaller rather than cut.
+    const int designPixels = placements_.value(control).FontPixels;
+    if (designPixels == 0) return;
+    QString text;
+    int room = control->width();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (!label->wordWrap()) text = label->text();
+        room -= 2 * label->frameWidth() + 2;
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        text = button->text();
+        room -= qobject_cast<QCheckBox*>(control) ? 22 : 12;
+        if (!button->icon().isNull()) room -= button->iconSize().width() + 4;
+    }
+    QFont font = control->font();
+    int pixels = std::max(1, static_cast<int>(std::lround(designPixels * scale_)));
+    font.setPixelSize(pixels);
+    while (!text.isEmpty() && pixels > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(--pixels);
+    control->setFont(font);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+bool TForm1::event(QEvent* event) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && !startedUp_)
+        QTimer::singleShot(0, this, [this] { RunEngine([this] { FormActivate(); }); });
+    return QWidget::event(event);
+}
+
+void TForm1::FormActivate() {
+    if (startedUp_) return;
+    startedUp_ = true;
+    quorvane::GameState& state = engine_.State;
+    state.StartFolder = DataFolder().toStdString();
+    state.SpriteFrame = 1;
+    if (WaveOutputCount() > 0) {
+        sounds_.Play(QStringLiteral("sonoui.wav"));
+        state.SoundOn = 1;
+    } else {
+        state.SoundOn = 0;
+        Box(QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
+    }
+    state.TrumpsFallen = 0;
+    state.AnimationOn = 0;
+    state.TurnedSuit = 0;
+    state.TargetPoints = StartPoints;
+    Panel1->show();
+    Panel1->raise();
+    state.StartFolder = DataFolder().toStdString();
+}
+
+void TForm1::BoutonAClick() {
+    RunEngine([this] {
+        quorvane::GameState& state = engine_.State;
+        for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
+            ShowSpriteCell(seat, 3);
+        state.PlayerName = Edit10->text().toStdString();
+        state.SoundOn = CheckBox1->isChecked() ? 1 : 0;
+        if (CheckBox2->isChecked()) {
+            state.AnimationOn = 1;
+            SetCaption(BitBtn3, QStringLiteral("Oter l' Animation"));
+            Box(QStringLiteral("Animation activée."), BoxSpot::Table);
+        } else {
+            state.AnimationOn = 0;
+            SetCaption(BitBtn3, QStringLiteral("Mettre Animation"));
+            Box(QStringLiteral("Animation innactive."), BoxSpot::Table);
+        }
+        Panel1->hide();
+        engine_.AdvanceGame();
+    });
+}
+
+void TForm1::BoutonQClick() {
+    close();
+}
+
+void TForm1::SetCaption(QPushButton* button, const QString& caption) {
+    button->setText(caption);
+    FitFont(button);
+}
+
+void TForm1::Edit11Change() {
+    if (refusingPoints_) return;
+    RunEngine([this] {
+        if (TakePoints(Edit11, false)) Edit1->setText(Edit11->text());
+    });
+}
+
+void TForm1::Edit1Change() {
+    if (refusingPoints_) return;
+    RunEngine([this] { TakePoints(Edit1, false); });
+}
+
+void TForm1::PointsEditingFinished(QLineEdit* edit) {
+    if (refusingPoints_ || edit->text() == acceptedPoints_.value(edit)) return;
+    RunEngine([this, edit] { TakePoints(edit, true); });
+}
+
+bool TForm1::TakePoints(QLineEdit* edit, bool typingDone) {
+    const QString text = edit->text().trimmed();
+    bool number = false;
+    const int points = text.toInt(&number);
+    if (number && points >= MinPoints && points <= MaxPoints) {
+        engine_.State.TargetPoints = points;
+        acceptedPoints_[edit] = edit->text();
+        return true;
+    }
+    // Digits may still become a number of points while the player types; anything else cannot.
+    if (typingDone || !AllDigits(text)) RefusePoints(edit);
+    return false;
+}
+
+void TForm1::RefusePoints(QLineEdit* edit) {
+    refusingPoints_ = true;
+    {
+        const QSignalBlocker quiet(edit);
+        edit->setText(acceptedPoints_.value(edit));
+    }
+    try {
+        Box(QStringLiteral("Le nombre de points doit être un nombre entier entre 200 et 10000."),
+            BoxSpot::Table);
+    } catch (...) {
+        refusingPoints_ = false;
+        throw;
+    }
+    refusingPoints_ = false;
+}
+
+void TForm1::Button3Click() {
+    RunEngine([this] {
+        QFileDialog dialog(this, QStringLiteral("Charger une image de fond"));
+        dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({PictureFilter(), QStringLiteral("Tous les fichiers (*)")});
+        if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        LoadBackground(dialog.selectedFiles().constFirst());
+    });
+}
+
+void TForm1::LoadBackground(const QString& fileName) {
+    QImageReader reader(fileName);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        Box(QStringLiteral("Impossible de lire cette image : ") + QDir::toNativeSeparators(fileName),
+            BoxSpot::Table);
+        return;
+    }
+    ImageTapis->SetPicture(picture, TImage::Fit::Stretch);
+}
+
+void TForm1::Button2Click() {
+    RunEngine([this] {
+        const QString help =
+            QDir(QString::fromStdString(engine_.State.StartFolder)).filePath(QStringLiteral("Quorvane.html"));
+        if (!QFileInfo(help).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
+            Box(QStringLiteral("Impossible de lancer InternetExplorer."), BoxSpot::Table);
+    });
+}
+
+void TForm1::Button1Click() {
+    RunEngine([this] {
+        engine_.State.DialogAnswer =
+            Question(QStringLiteral("Etes-vous sur de vouloir quitter?"), BoxSpot::Table);
+        if (engine_.State.DialogAnswer == quorvane::AnswerYes) close();
+    });
+}
+
+void TForm1::Button4Click() {
+    RunEngine([this] {
+        if (QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
+            close();
+        else
+            Box(QStringLiteral("Impossible de relancer le jeu."), BoxSpot::Table);
+    });
+}
+
+void TForm1::BitBtn2Click() {
+    RunEngine([this] {
+        quorvane::GameState& state = engine_.State;
+        if (state.SoundOn == 1) {
+            state.SoundOn = 0;
+            SetCaption(BitBtn2, QStringLiteral("Mettre le Son"));
+            Box(QStringLiteral("Le son est innactif."), BoxSpot::Table);
+        } else {
+            state.SoundOn = 1;
+            SetCaption(BitBtn2, QStringLiteral("  Oter le Son"));
+            Box(QStringLiteral("Le son est actif."), BoxSpot::Table);
+        }
+    });
+}
+
+void TForm1::BitBtn3Click() {
+    RunEngine([this] {
+        quorvane::GameState& state = engine_.State;
+        if (state.AnimationOn == 1) {
+            state.AnimationOn = 0;
+            SetCaption(BitBtn3, QStringLiteral("Mettre Animation"));
+            Box(QStringLiteral("Animation innactive."), BoxSpot::Table);
+        } else {
+            state.AnimationOn = 1;
+            SetCaption(BitBtn3, QStringLiteral("Oter l' Animation"));
+            Box(QStringLiteral("Animation activée."), BoxSpot::Table);
+        }
+    });
+}
+
+void TForm1::ImageTapisMouseDown() {
+    if (QWindow* window = windowHandle()) window->startSystemMove();
+}
+
+void TForm1::ImageClick(int row) {
+    RunEngine([this, row] { engine_.ClickCard(row); });
+}
+
+void TForm1::Timer1Timer() {
+    RunEngine([this] { engine_.Timer1Timer(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // From now on every wait of the engine ends at once with TableClosed, and nothing new starts.
+    closing_ = true;
+    Timer1->stop();
+    for (const QPointer<QDialog>& dialog : openDialogs_)
+        if (dialog) dialog->done(QDialog::Rejected);
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Waits and boxes
+
+template <class Step> void TForm1::RunEngine(Step&& step) {
+    if (closing_) return;
+    try {
+        step();
+    } catch (const quorvane::TableClosed&) {
+        // The table closed during a wait: the game stops where it was.
+    } catch (const std::exception& error) {
+        if (closing_) return;
+        TBox box(this, ApplicationTitle(), QStringLiteral("Erreur : ") + QString::fromLocal8Bit(error.what()),
+                 false);
+        box.setIcon(QMessageBox::Critical);
+        box.exec();
+        close();
+    }
+}
+
+void TForm1::ThrowIfClosing() const {
+    if (closing_) throw quorvane::TableClosed();
+}
+
+int TForm1::RunModal(QDialog& dialog) {
+    ThrowIfClosing();
+    openDialogs_.push_back(&dialog);
+    const int result = dialog.exec();
+    std::erase(openDialogs_, QPointer<QDialog>(&dialog));
+    ThrowIfClosing();
+    return result;
+}
+
+QPoint TForm1::BoxCorner(BoxSpot spot) const {
+    const QPoint design = spot == BoxSpot::Bidding ? QPoint(658, 800) : QPoint(658, 670);
+    return geometry().topLeft() + (QPointF(design) * scale_).toPoint();
+}
+
+void TForm1::Box(const QString& text, BoxSpot spot) {
+    TBox box(this, ApplicationTitle(), text, false);
+    if (spot != BoxSpot::Centre) box.SetCorner(BoxCorner(spot));
+    RunModal(box);
+}
+
+int TForm1::Question(const QString& text, BoxSpot spot) {
+    // The replay question is a confirmation, centred on the screen; the others stand on the table.
+    const bool confirmation = spot == BoxSpot::Centre;
+    TBox box(this, confirmation ? QStringLiteral("Confirmer") : ApplicationTitle(), text, true);
+    if (confirmation)
+        box.SetQuestionIcon();
+    else
+        box.SetCorner(BoxCorner(spot));
+    RunModal(box);
+    return box.Answer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table as the engine sees it
+
+QLabel* TForm1::TextControl(const std::string& control) const {
+    QLabel* label = texts_.value(QString::fromStdString(control));
+    if (!label) throw std::invalid_argument("no text control " + control);
+    return label;
+}
+
+TImage* TForm1::PictureControl(const std::string& image) const {
+    TImage* picture = pictures_.value(QString::fromStdString(image));
+    if (!picture) throw std::invalid_argument("no picture control " + image);
+    return picture;
+}
+
+void TForm1::SetText(std::string_view control, const quorvane::TableText& text) {
+    TextControl(std::string(control))->setText(QString::fromStdString(text.str()));
+}
+
+std::string TForm1::NameBoxText() const {
+    return Edit10->text().toStdString();
+}
+
+void TForm1::ShowCard(std::string_view image, int picture) {
+    PictureControl(std::string(image))->ShowCard(picture);
+}
+
+void TForm1::ClearPicture(std::string_view image) {
+    PictureControl(std::string(image))->Clear();
+}
+
+void TForm1::ShowSpriteCell(int seat, int cell) {
+    TBankImg* banks[] = {ILG, ILH, ILD};
+    Image[12 + seat]->SetPicture(banks[seat - 2]->GetCell(cell));
+}
+
+void TForm1::MovePicture(std::string_view image, int left, int top) {
+    TImage* picture = PictureControl(std::string(image));
+    Place(picture, QRect(QPoint(left, top), placements_.value(picture).Design.size()));
+}
+
+void TForm1::SetAnimationTimer(bool on) {
+    if (on && !closing_)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TForm1::Pause() {
+    Wait(PauseMilliseconds);
+}
+
+void TForm1::Wait(int milliseconds) {
+    TForm2 pause(this, static_cast<int>(std::lround(milliseconds * settings_.WaitScale)));
+    RunModal(pause);
+}
+
+void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
+    Box(QString::fromStdString(text.str()), spot);
+}
+
+int TForm1::Ask(const quorvane::TableText& text, BoxSpot spot) {
+    return Question(QString::fromStdString(text.str()), spot);
+}
+
+int TForm1::ChooseSuit(int turnedSuit) {
+    TForm3 form(this, turnedSuit);
+    connect(&form, &TForm3::SymbolChosen, this, [this](int picture) { Image[13]->ShowCard(picture); });
+    RunModal(form);
+    return form.TrumpSuit();
+}
+
+void TForm1::PlaySound(const std::string& fileName) {
+    sounds_.Play(QString::fromStdString(fileName));
+}
+
+void TForm1::EndProgram() {
+    // The engine is still on its way out: the window closes once it has returned.
+    QTimer::singleShot(0, this, [this] { close(); });
+}

@@ -1,0 +1,166 @@
+// The card table: the game's main window. It shows everything the engine shows, asks what it asks,
+// waits as it waits, hosts the options panel and the tool panel, and hands the player's clicks
+// to the engine.
+#pragma once
+
+#include "BankImg.h"
+#include "Controls.h"
+#include "Sounds.h"
+
+#include "Engine.h"
+#include "Random.h"
+#include "Table.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+#include <vector>
+
+class TCardPictures;
+
+// How the table runs its waits.
+struct TableSettings {
+    // Factor on the pause, the waits and the tick of the animation timer: 1 in the game; tests
+    // set 0 so that a deal is played without waiting.
+    double WaitScale = 1.0;
+};
+
+// The size the table is designed for; smaller screens show it scaled down.
+inline constexpr QSize TableDesignSize{1264, 879};
+// The scale of the table on a screen area: 1, or less when the area is smaller than the table.
+qreal TableScaleFor(QSize available);
+// The title of the game's message boxes.
+QString ApplicationTitle();
+
+class TForm1 : public QWidget, public quorvane::Table {
+    Q_OBJECT
+public:
+    TForm1(quorvane::RandomSource& random, const TCardPictures& cards, TableSettings settings = {});
+    ~TForm1() override;
+
+    quorvane::Engine& engine() { return engine_; }
+    // The scale of the table on its screen (1 at design size).
+    qreal Scale() const { return scale_; }
+    // Design rectangle (table coordinates of 1264 x 879) of a control placed on the table.
+    QRect DesignGeometry(const QWidget* control) const;
+
+    // The table as the engine sees it.
+    void SetText(std::string_view control, const quorvane::TableText& text) override;
+    std::string NameBoxText() const override;
+    void ShowCard(std::string_view image, int picture) override;
+    void ClearPicture(std::string_view image) override;
+    void ShowSpriteCell(int seat, int cell) override;
+    void MovePicture(std::string_view image, int left, int top) override;
+    void SetAnimationTimer(bool on) override;
+    void Pause() override;
+    void Wait(int milliseconds) override;
+    void Inform(const quorvane::TableText& text, quorvane::BoxSpot spot) override;
+    int Ask(const quorvane::TableText& text, quorvane::BoxSpot spot) override;
+    int ChooseSuit(int turnedSuit) override;
+    void PlaySound(const std::string& fileName) override;
+    void EndProgram() override;
+
+    // Controls, by their names on the table.
+    TImage* ImageTapis;
+    std::array<TImage*, 17> Image{}; // Image1..Image16 (index 0 unused)
+    std::array<QLabel*, 23> ET{};    // ET1..ET22 (index 0 unused)
+    QLabel *Label4, *Label5, *Label6, *Label7, *Meilleur;
+    QFrame *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7;
+    QLabel *Label2, *Label3, *Label10, *Label11, *Label12;
+    QLineEdit *Edit1, *Edit10, *Edit11;
+    TUpDown *UpDown1, *HB;
+    QCheckBox *CheckBox1, *CheckBox2;
+    QPushButton *Button1, *Button2, *Button3, *Button4, *BitBtn2, *BitBtn3, *BoutonA, *BoutonQ;
+    QLabel *StaticText1, *StaticText2, *StaticText4;
+    TBankImg *ILG, *ILH, *ILD;
+    QTimer* Timer1;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Building the table.
+    void BuildTable();
+    void BuildSeatPanels();
+    void BuildInfoPanel();
+    void BuildToolPanel();
+    void BuildOptionsPanel();
+    void BuildBanks();
+    void ConnectHandlers();
+    QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, QRect design);
+    QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, QRect design);
+    QFrame* NewPanel(QWidget* parent, const QString& name, QRect design);
+    QLineEdit* NewPointsEdit(QWidget* parent, const QString& name, QRect design);
+
+    // Placing controls at the table's scale.
+    void Place(QWidget* control, QRect design);
+    void ApplyGeometry(QWidget* control, QRect design);
+    void SetFontPixels(QWidget* control, const QString& family, int pixels, bool bold);
+    void FitToScreen();
+    void ApplyScale();
+    void FitFont(QWidget* control);
+    void SetCaption(QPushButton* button, const QString& caption);
+
+    // Handlers of the table.
+    void FormActivate();
+    void BoutonAClick();
+    void BoutonQClick();
+    void Edit11Change();
+    void Edit1Change();
+    void PointsEditingFinished(QLineEdit* edit);
+    void Button3Click();
+    void Button2Click();
+    void Button1Click();
+    void Button4Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void ImageTapisMouseDown();
+    void ImageClick(int row);
+    void Timer1Timer();
+
+    // Points typed in Edit1 or Edit11: taken when they are a number of points, refused with a
+    // message when they cannot become one.
+    bool TakePoints(QLineEdit* edit, bool typingDone);
+    void RefusePoints(QLineEdit* edit);
+    void LoadBackground(const QString& fileName);
+
+    // Runs a step of the game; a step cut short because the table is closing simply ends.
+    template <class Step> void RunEngine(Step&& step);
+    // Shows a modal dialog and waits for it; throws TableClosed when the table closes meanwhile.
+    int RunModal(QDialog& dialog);
+    void ThrowIfClosing() const;
+    void Box(const QString& text, quorvane::BoxSpot spot);
+    int Question(const QString& text, quorvane::BoxSpot spot);
+    QPoint BoxCorner(quorvane::BoxSpot spot) const;
+
+    QLabel* TextControl(const std::string& control) const;
+    TImage* PictureControl(const std::string& image) const;
+
+    const TCardPictures& cards_;
+    TableSettings settings_;
+    quorvane::Engine engine_;
+    TSounds sounds_;
+
+    struct Placement {
+        QRect Design;
+        int FontPixels = 0;
+    };
+    QHash<const QWidget*, Placement> placements_;
+    qreal scale_ = 1.0;
+
+    QHash<QString, QLabel*> texts_;
+    QHash<QString, TImage*> pictures_;
+    QHash<const QLineEdit*, QString> acceptedPoints_; // the last points text taken from each box
+    std::vector<QPointer<QDialog>> openDialogs_;
+    bool startedUp_ = false;
+    bool closing_ = false;
+    bool refusingPoints_ = false;
+};

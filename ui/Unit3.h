@@ -1,0 +1,34 @@
+// The suit-choice window of the second bidding round: a picture of four suit boxes and a pass box.
+#pragma once
+
+#include "SuitChoice.h"
+
+#include <QDialog>
+
+class TImage;
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    // `turnedSuit` 1..4 cannot be named: its box leaves the window open.
+    TForm3(QWidget* parent, int turnedSuit);
+
+    // The suit named 1..4, or 0 for a pass.
+    int TrumpSuit() const { return choice_.TrumpSuit; }
+
+    TImage* Image14;
+
+signals:
+    // A suit box was pressed: its symbol picture 33..36 is shown on the table.
+    void SymbolChosen(int picture);
+
+public slots:
+    // Only a press in the picture closes the window.
+    void reject() override {}
+
+private:
+    void Image14MouseDown(int x);
+
+    quorvane::SuitChoice choice_;
+    int turnedSuit_;
+};

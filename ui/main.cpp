@@ -1,0 +1,52 @@
+// Quorvane Belote: the card table against CESAR, MARIUS and PANISSE.
+#include "CardPictures.h"
+#include "Sounds.h"
+#include "Unit1.h"
+
+#include "Random.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Prints the folder the game takes its sounds and help page from; 1 when the help page is not there.
+int ReportDataFolder(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const QString folder = DataFolder();
+    if (!QFileInfo(QDir(folder).filePath(QStringLiteral("Quorvane.html"))).isFile()) {
+        std::fprintf(stderr, "Dossier de données incomplet, la page d'aide Quorvane.html manque : %s\n",
+                     qPrintable(QDir::toNativeSeparators(folder)));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(QDir::toNativeSeparators(folder)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], "--data-folder") == 0) return ReportDataFolder(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    TCardPictures cards;
+    if (!cards.Load()) {
+        QMessageBox::critical(nullptr, ApplicationTitle(),
+                              QStringLiteral("Les images des cartes sont introuvables (%1).\n"
+                                             "Installez le paquet %2, puis relancez le jeu.")
+                                  .arg(TCardPictures::DeckPath(), TCardPictures::DeckPackage()));
+        return 1;
+    }
+    quorvane::ClockRandom random;
+    TForm1 Form1(random, cards);
+    Form1.show();
+    Form1.activateWindow();
+    return QApplication::exec();
+}
