@@ -14,7 +14,7 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps test play build release bench package clean
+.PHONY: deps test play build release bench package snapshots clean
 
 deps:
 	@missing=""; \
@@ -47,6 +47,10 @@ bench: deps
 
 package: release
 	cd $(BUILD_RELEASE) && cpack -G DEB && lintian --fail-on error quorvane_*.deb
+
+# Pictures of the whole table at fixed moments of a scripted game, in the folder snapshots/.
+snapshots: release
+	QT_QPA_PLATFORM=offscreen $(BUILD_RELEASE)/tools/snapshots/quorvane-snapshots snapshots
 
 clean:
 	rm -rf build
