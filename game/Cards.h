@@ -9,6 +9,7 @@
 // A card, a seat and a suit are plain integers; 0 means none.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace quorvane {
@@ -26,49 +27,138 @@ constexpr int Trefle = 4;
 constexpr int CardBack = 0; // picture 0 of the card pictures
 
 // The next seat in the order 1 -> 2 -> 3 -> 4 -> 1.
-int NextSeat(int seat);
+constexpr int NextSeat(int seat) {
+    return seat % SeatCount + 1;
+}
 
 // The next suit in the cycle Coeur -> Carreau -> Pique -> Trefle -> Coeur.
-int NextSuit(int suit);
+constexpr int NextSuit(int suit) {
+    return suit % 4 + 1;
+}
 
 // First row 1..32 of seat 1..4 in the card tables (seat s owns rows 8(s-1)+1 .. 8s).
-inline int FirstRowOf(int seat) { return 8 * (seat - 1) + 1; }
-inline int LastRowOf(int seat) { return 8 * seat; }
+constexpr int FirstRowOf(int seat) {
+    return 8 * (seat - 1) + 1;
+}
+constexpr int LastRowOf(int seat) {
+    return 8 * seat;
+}
 
 // Suit 1..4 of a deal code 1..32.
-int SuitOfDealCode(int dealCode);
+constexpr int SuitOfDealCode(int dealCode) {
+    return (dealCode - 1) / 8 + 1;
+}
 
 // Offset 0..7 of a deal code inside its suit: A 0, K 1, Q 2, J 3, 10 4, 9 5, 8 6, 7 7.
-int DealOffset(int dealCode);
+constexpr int DealOffset(int dealCode) {
+    return (dealCode - 1) % 8;
+}
 
 // True for the A, K, Q, J, 10 or 9 of a suit (the cards counted in the bidding), deal code.
-bool IsGoodCardOf(int dealCode, int suit);
+constexpr bool IsGoodCardOf(int dealCode, int suit) {
+    return dealCode > 0 && SuitOfDealCode(dealCode) == suit && DealOffset(dealCode) <= 5;
+}
+
+// How the play numbering, the points and the sequence keys follow from a deal code and the trump.
+namespace numbering {
+
+// By deal offset A, K, Q, J, 10, 9, 8, 7: the position 1..8 inside the play block (ascending
+// strength), the points, and the natural rank index (7 -> 0, 8 -> 1, 9 -> 2, 10 -> 3, J -> 4,
+// Q -> 5, K -> 6, A -> 7).
+inline constexpr int TrumpPosition[8] = {6, 4, 3, 8, 5, 7, 2, 1};
+inline constexpr int PlainPosition[8] = {8, 6, 5, 4, 7, 3, 2, 1};
+inline constexpr int TrumpPoints[8] = {11, 4, 3, 20, 10, 14, 0, 0};
+inline constexpr int PlainPoints[8] = {11, 4, 3, 2, 10, 0, 0, 0};
+inline constexpr int NaturalRank[8] = {7, 6, 5, 4, 3, 2, 1, 0};
+
+// Base of the play block of a suit: 24 for the trump, 16, 8, 0 for the suits after it.
+constexpr int PlayBlockBase(int suit, int trumpSuit) {
+    int base = 24;
+    for (int u = trumpSuit; u != suit; u = NextSuit(u))
+        base -= 8;
+    return base;
+}
+
+constexpr int PlayCode(int dealCode, int trumpSuit) {
+    const int suit = SuitOfDealCode(dealCode);
+    const int offset = DealOffset(dealCode);
+    const int position = suit == trumpSuit ? TrumpPosition[offset] : PlainPosition[offset];
+    return PlayBlockBase(suit, trumpSuit) + position;
+}
+
+constexpr int Points(int dealCode, int trumpSuit) {
+    const int offset = DealOffset(dealCode);
+    return SuitOfDealCode(dealCode) == trumpSuit ? TrumpPoints[offset] : PlainPoints[offset];
+}
+
+constexpr int SequenceKey(int dealCode, int trumpSuit) {
+    const int block = PlayBlockBase(SuitOfDealCode(dealCode), trumpSuit) / 8 + 1;
+    return 4 * NaturalRank[DealOffset(dealCode)] + block;
+}
+
+// The answers of a rule for every trump suit 1..4 and deal code 1..32, worked out once: the
+// renumbering asks them for every card of every deal.
+using ByTrumpAndDealCode = std::array<std::array<int, 33>, 5>;
+constexpr ByTrumpAndDealCode Tabulate(int (*rule)(int dealCode, int trumpSuit)) {
+    ByTrumpAndDealCode table{};
+    for (int trumpSuit = Coeur; trumpSuit <= Trefle; ++trumpSuit)
+        for (int dealCode = 1; dealCode <= 32; ++dealCode)
+            table[trumpSuit][dealCode] = rule(dealCode, trumpSuit);
+    return table;
+}
+
+inline constexpr ByTrumpAndDealCode PlayCodes = Tabulate(PlayCode);
+inline constexpr ByTrumpAndDealCode PointsTable = Tabulate(Points);
+inline constexpr ByTrumpAndDealCode SequenceKeys = Tabulate(SequenceKey);
+
+} // namespace numbering
 
 // Play code 1..32 of a deal code 1..32 once the trump suit 1..4 is fixed.
-int PlayCodeOf(int dealCode, int trumpSuit);
+inline int PlayCodeOf(int dealCode, int trumpSuit) {
+    return numbering::PlayCodes[trumpSuit][dealCode];
+}
 
 // Points of a deal code under a trump suit (trump J 20, 9 14; A 11, 10 10, K 4, Q 3, plain J 2).
-int PointsOf(int dealCode, int trumpSuit);
+inline int PointsOf(int dealCode, int trumpSuit) {
+    return numbering::PointsTable[trumpSuit][dealCode];
+}
 
 // Sequence key 1..32 of a deal code: 4 x natural rank index (7 -> 0 .. A -> 7) + block index 1..4.
-int SequenceKeyOf(int dealCode, int trumpSuit);
+inline int SequenceKeyOf(int dealCode, int trumpSuit) {
+    return numbering::SequenceKeys[trumpSuit][dealCode];
+}
 
 // Play codes: a trump is above 24; cards of one suit share a block of eight.
-inline bool IsTrump(int playCode) { return playCode > 24; }
-inline int BlockBaseOf(int playCode) { return 8 * ((playCode - 1) / 8); }
-inline bool SameBlock(int a, int b) { return a > 0 && b > 0 && BlockBaseOf(a) == BlockBaseOf(b); }
+constexpr bool IsTrump(int playCode) {
+    return playCode > 24;
+}
+constexpr int BlockBaseOf(int playCode) {
+    return 8 * ((playCode - 1) / 8);
+}
+constexpr bool SameBlock(int a, int b) {
+    return a > 0 && b > 0 && BlockBaseOf(a) == BlockBaseOf(b);
+}
 
 // The trick-winning rule: play code `card` beats the best play code `best` when both lie in one
 // block and it is higher, or when it is a trump and `best` is not.
-bool Beats(int card, int best);
+constexpr bool Beats(int card, int best) {
+    if (SameBlock(card, best)) return card > best;
+    return IsTrump(card) && !IsTrump(best);
+}
 
 // Picture 33..36 showing the symbol of suit 1..4 (33 heart, 34 spade, 35 diamond, 36 club).
 int SuitSymbolPicture(int suit);
 
 // "Coeur", "Carreau", "Pique", "Trefle" for suit 1..4.
-std::string SuitName(int suit);
+inline const std::string SuitNames[5] = {"", "Coeur", "Carreau", "Pique", "Trefle"};
+inline const std::string& SuitName(int suit) {
+    return SuitNames[suit];
+}
 
 // "CESAR", "MARIUS", "PANISSE" for seat 2..4; seat 1 is named by the player (empty here).
-std::string ComputerName(int seat);
+inline const std::string ComputerNames[5] = {"", "", "CESAR", "MARIUS", "PANISSE"};
+inline const std::string& ComputerName(int seat) {
+    return ComputerNames[seat];
+}
 
 } // namespace quorvane

@@ -24,60 +24,107 @@ constexpr int AceOffset = 7;
 // Card points of a discard, cheapest first.
 constexpr int DiscardPoints[6] = {0, 2, 3, 4, 10, 11};
 
-// The eight rows of one seat. Searches run from the seat's last row towards its first, which
-// meets the cards in ascending code order because the rows are sorted descending.
+// The place in DiscardPoints of card points 0..20, worked out once; 6 for points never discarded
+// (trump 9 and J).
+constexpr std::array<int, 21> DiscardPlaces = [] {
+    std::array<int, 21> places{};
+    places.fill(6);
+    for (int place = 0; place < 6; ++place)
+        places[DiscardPoints[place]] = place;
+    return places;
+}();
+
+// True when low <= code <= high, by a single comparison that leaves no branch to foresee: below
+// low, code - low taken as unsigned is beyond any width high - low. An empty range holds nothing.
+bool InRange(int code, int low, int high) {
+    return high >= low && static_cast<unsigned>(code - low) <= static_cast<unsigned>(high - low);
+}
+
+int DiscardPlace(int points) {
+    return points >= 0 && points <= 20 ? DiscardPlaces[points] : 6;
+}
+
+// The eight rows of one seat. The rows are sorted descending, so the lower a row, the lower its
+// card: the card searches keep the last row they find.
 class SeatHand {
 public:
-    SeatHand(const GameState& state, int seat) : state_(state), seat_(seat) {
-        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
-            rowOf_[CodeAt(row)] = row;
+    SeatHand(const GameState& state, int seat)
+        : codes_(&state.HandTable[FirstRowOf(seat)]), points_(&state.CardPoints[FirstRowOf(seat)]),
+          seat_(seat), firstRow_(FirstRowOf(seat)) {
+        for (int i = 0; i < RowsPerSeat; ++i)
+            rowOf_[codes_[i][seat_]] = static_cast<unsigned char>(firstRow_ + i);
         rowOf_[0] = 0;
     }
 
-    int CodeAt(int row) const { return state_.HandTable[row][seat_]; }
+    int CodeAt(int row) const { return codes_[row - firstRow_][seat_]; }
 
     // The row holding play code `code`, 0 when the seat does not hold it.
     int RowOf(int code) const { return rowOf_[code]; }
     bool Holds(int code) const { return RowOf(code) != 0; }
 
     // The row of the lowest card held among play codes low..high (low >= 1: a played card's
-    // empty row never counts), 0 when none.
+    // empty row never counts), 0 when none: the last row in range. Every row is looked at, and
+    // both bounds: a search whose steps depend on the cards costs more, its way being hard to
+    // foresee.
     int LowestIn(int low, int high) const {
-        for (int row = LastRowOf(seat_); row >= FirstRowOf(seat_); --row)
-            if (CodeAt(row) >= low && CodeAt(row) <= high) return row;
-        return 0;
+        int lowest = 0;
+        for (int i = 0; i < RowsPerSeat; ++i) {
+            const int code = codes_[i][seat_];
+            lowest = InRange(code, low, high) ? firstRow_ + i : lowest;
+        }
+        return lowest;
     }
 
     int TrumpsHeld() const {
         int count = 0;
-        for (int row = FirstRowOf(seat_); row <= LastRowOf(seat_); ++row)
-            count += IsTrump(CodeAt(row)) ? 1 : 0;
+        for (int i = 0; i < RowsPerSeat; ++i)
+            count += IsTrump(codes_[i][seat_]) ? 1 : 0;
         return count;
     }
 
-    // The row of the card to throw away among play codes low..high: the first met with 0 points,
-    // else 2, 3, 4, 10, 11. 0 when none.
+    // The row of the card to throw away among play codes low..high: the lowest with 0 points,
+    // else 2, 3, 4, 10, 11. 0 when none. Every row is looked at once, keeping the cheapest card
+    // (DiscardPlace) and, among equally cheap ones, the last row.
     int Discard(int low, int high) const {
-        for (int points : DiscardPoints)
-            for (int row = LastRowOf(seat_); row >= FirstRowOf(seat_); --row)
-                if (CodeAt(row) >= low && CodeAt(row) <= high && state_.CardPoints[row][seat_] == points)
-                    return row;
-        return 0;
+        int row = 0;
+        int cheapest = 6;
+        for (int i = 0; i < RowsPerSeat; ++i) {
+            const int code = codes_[i][seat_];
+            const int place = DiscardPlace(points_[i][seat_]);
+            const bool inRange = InRange(code, low, high);
+            const bool cheaper = inRange & (place <= cheapest);
+            row = cheaper ? firstRow_ + i : row;
+            cheapest = cheaper ? place : cheapest;
+        }
+        return cheapest < 6 ? row : 0;
     }
 
 private:
-    const GameState& state_;
+    static constexpr int RowsPerSeat = 8;
+    const PerSeat* codes_;  // the seat's first row of HandTable: play codes, 0 once played
+    const PerSeat* points_; // its first row of CardPoints
     int seat_;
-    std::array<int, 33> rowOf_{}; // [play code] row of the seat holding it, 0 = not held
+    int firstRow_;
+    // [play code] row 1..32 of the seat holding it, 0 = not held; in bytes, as it is cleared for
+    // every card a seat chooses.
+    std::array<unsigned char, 33> rowOf_{};
 };
 
-// True when every card of the plain block of play code `code` above it has been played.
-bool IsMaster(const GameState& state, int code) {
-    const int top = BlockBaseOf(code) + 8;
-    for (int higher = code + 1; higher <= top; ++higher)
-        if (!HasFallen(state, higher)) return false;
-    return true;
-}
+// The master cards of the plain block from play code `start`: a card is a master when every card of
+// its block above it has been played, that is when it is at least the block's highest card still
+// to be played. That card is found once for all the cards a rule looks at.
+class BlockMasters {
+public:
+    BlockMasters(const GameState& state, int start) {
+        for (int code = start; code < start + 8; ++code)
+            highestToPlay_ = HasFallen(state, code) ? highestToPlay_ : code;
+    }
+
+    bool IsMaster(int code) const { return code >= highestToPlay_; }
+
+private:
+    int highestToPlay_ = 0; // 0 once every card of the block has been played
+};
 
 // The lead rules that draw trumps, while some trump is neither played nor in the seat's hand.
 int TrumpDrawRow(const GameState& state, const SeatHand& hand, int seat) {
@@ -116,8 +163,9 @@ int TrumpLedRow(const SeatHand& hand, int best) {
 int PlainTrickRow(const GameState& state, const SeatHand& hand, int best) {
     const int start = BlockBaseOf(best) + 1;
     // Take the trick with a card nobody can beat any more, the strongest first.
+    const BlockMasters masters(state, start);
     for (int code = start + AceOffset; code > best; --code)
-        if (hand.Holds(code) && IsMaster(state, code)) return hand.RowOf(code);
+        if (hand.Holds(code) && masters.IsMaster(code)) return hand.RowOf(code);
     // Give the lowest card below the best one.
     for (int code = start; code < best; ++code)
         if (hand.Holds(code)) return hand.RowOf(code);
@@ -136,10 +184,13 @@ int LeadRow(const GameState& state, int seat) {
     for (int start : PlainBlockStarts)
         if (hand.Holds(start + AceOffset)) return hand.RowOf(start + AceOffset);
     // The master cards of the plain suits, rank by rank from the ten down.
+    const BlockMasters masters[3] = {
+        {state, PlainBlockStarts[0]}, {state, PlainBlockStarts[1]}, {state, PlainBlockStarts[2]}};
     for (int offset = TenOffset; offset >= 0; --offset)
-        for (int start : PlainBlockStarts)
-            if (hand.Holds(start + offset) && IsMaster(state, start + offset))
-                return hand.RowOf(start + offset);
+        for (int block = 0; block < 3; ++block) {
+            const int code = PlainBlockStarts[block] + offset;
+            if (hand.Holds(code) && masters[block].IsMaster(code)) return hand.RowOf(code);
+        }
     // The lowest plain card, rank by rank from the seven up, then the lowest trump.
     for (int offset = 0; offset <= TenOffset; ++offset)
         for (int start : PlainBlockStarts)

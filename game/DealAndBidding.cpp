@@ -3,8 +3,9 @@
 #include "Cards.h"
 #include "Engine.h"
 
-#include <algorithm>
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <string>
 #include <utility>
 
 namespace quorvane {
@@ -17,14 +18,29 @@ constexpr int FiveCardsCell = 3;      // sprite cell of an opponent holding five
 constexpr int EightCardsCell = 0;     // ... holding eight cards
 constexpr int QuestionNameLength = 8; // characters of the name in front of the bidding question
 
-// Sorts rows firstRow..firstRow+count-1 of column `seat` of a card table by ascending value.
-void SortColumnAscending(CardTable& table, int seat, int firstRow, int count) {
-    std::array<int, 8> values{};
-    for (int i = 0; i < count; ++i)
+// The place 0..Count-1 of each value once the values are in ascending order, equal values keeping
+// their order: the number of values below it, an equal value met before it counting as below
+// (each value is compared joined to its index, as value x Count + index). No step depends on how
+// two values compare, which on a handful of cards is faster than a sort that searches and swaps.
+template <std::size_t Count> std::array<int, Count> AscendingPlaces(const std::array<int, Count>& values) {
+    std::array<int, Count> keys{};
+    for (std::size_t i = 0; i < Count; ++i)
+        keys[i] = values[i] * static_cast<int>(Count) + static_cast<int>(i);
+    std::array<int, Count> places{};
+    for (std::size_t i = 0; i < Count; ++i)
+        for (std::size_t j = 0; j < Count; ++j)
+            places[i] += keys[j] < keys[i] ? 1 : 0;
+    return places;
+}
+
+// Sorts the `Count` rows from firstRow of column `seat` of a card table by ascending value.
+template <std::size_t Count> void SortColumnAscending(CardTable& table, int seat, int firstRow) {
+    std::array<int, Count> values{};
+    for (std::size_t i = 0; i < Count; ++i)
         values[i] = table[firstRow + i][seat];
-    std::sort(values.begin(), values.begin() + count);
-    for (int i = 0; i < count; ++i)
-        table[firstRow + i][seat] = values[i];
+    const std::array<int, Count> places = AscendingPlaces(values);
+    for (std::size_t i = 0; i < Count; ++i)
+        table[firstRow + places[i]][seat] = values[i];
 }
 
 // TOUR shown by a bidding round: one more than the last, 4 wrapping to 1.
@@ -53,7 +69,7 @@ void PlaceDrawnCard(GameState& state, int draw, int dealCode) {
 
 void SortFirstCards(GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        SortColumnAscending(state.DealCards, seat, FirstRowOf(seat), FirstCardCount);
+        SortColumnAscending<FirstCardCount>(state.DealCards, seat, FirstRowOf(seat));
 }
 
 void TakeTrumpFromTurnedCard(GameState& state) {
@@ -94,7 +110,7 @@ void CompleteDeal(GameState& state, int taker) {
 
 void SortDealtCards(GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        SortColumnAscending(state.DealCards, seat, FirstRowOf(seat), 8);
+        SortColumnAscending<8>(state.DealCards, seat, FirstRowOf(seat));
 }
 
 void RenumberForTrump(GameState& state) {
@@ -112,14 +128,19 @@ void RenumberForTrump(GameState& state) {
 
 void SortHandTable(GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat) {
-        std::array<std::pair<int, int>, 8> cards{}; // play code, points
-        for (int i = 0; i < 8; ++i)
-            cards[i] = {state.HandTable[FirstRowOf(seat) + i][seat],
-                        state.CardPoints[FirstRowOf(seat) + i][seat]};
-        std::sort(cards.begin(), cards.end(), std::greater<>()); // play codes are distinct
+        const int firstRow = FirstRowOf(seat);
+        std::array<int, 8> codes{};
+        std::array<int, 8> points{};
+        std::array<int, 8> lowestFirst{}; // the codes negated: the highest code comes first
         for (int i = 0; i < 8; ++i) {
-            state.HandTable[FirstRowOf(seat) + i][seat] = cards[i].first;
-            state.CardPoints[FirstRowOf(seat) + i][seat] = cards[i].second;
+            codes[i] = state.HandTable[firstRow + i][seat];
+            points[i] = state.CardPoints[firstRow + i][seat];
+            lowestFirst[i] = -codes[i];
+        }
+        const std::array<int, 8> places = AscendingPlaces(lowestFirst);
+        for (int i = 0; i < 8; ++i) {
+            state.HandTable[firstRow + places[i]][seat] = codes[i];
+            state.CardPoints[firstRow + places[i]][seat] = points[i];
         }
     }
 }
@@ -247,7 +268,7 @@ void Engine::TrumpFromTurnedCard() {
 
 void Engine::FirstBiddingRound() {
     random_.SeedRandom();
-    const std::string promptSound = std::to_string(random_.Random(3) + 1) + ".wav";
+    const int promptSound = random_.Random(3) + 1;
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
     table_.SetText("ET3", {"TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener)});
@@ -264,14 +285,17 @@ void Engine::FirstBiddingRound() {
             State.Speaker = NextSeat(seat);
     }
     State.Taker = taker;
-    table_.SetText("ET1", taker != 0 ? "NOUVEAU PRENEUR = " + SeatName(taker) : "NOUVEAU PRENEUR = 0");
+    if (taker != 0)
+        table_.SetText("ET1", {"NOUVEAU PRENEUR = ", SeatName(taker)});
+    else
+        table_.SetText("ET1", "NOUVEAU PRENEUR = 0");
     CloseBiddingRound();
 }
 
-bool Engine::HumanFirstRoundTurn(const std::string& promptSound) {
-    PlaySoundIfOn(promptSound);
+bool Engine::HumanFirstRoundTurn(int promptSound) {
+    PlaySoundIfOn({promptSound, ".wav"});
     State.DialogAnswer =
-        table_.Ask(FirstCharacters(State.PlayerName, QuestionNameLength) + " Tu la prends cette carte?",
+        table_.Ask({FirstCharacters(State.PlayerName, QuestionNameLength), " Tu la prends cette carte?"},
                    BoxSpot::Bidding);
     if (State.DialogAnswer == AnswerYes) {
         table_.SetText(SpeechLabel(Human), "Je prends");
@@ -295,7 +319,7 @@ bool Engine::ComputerFirstRoundTurn(int seat) {
     }
     table_.Wait(1000);
     table_.SetText(SpeechLabel(seat), "Je passe");
-    PlaySoundIfOn("Jepas" + std::to_string(seat - 1) + ".wav");
+    PlaySoundIfOn({"Jepas", seat - 1, ".wav"});
     table_.Pause();
     return false;
 }
@@ -323,7 +347,10 @@ void Engine::SecondBiddingRound() {
             State.Speaker = NextSeat(seat);
     }
     State.Taker = taker;
-    table_.SetText("ET1", taker != 0 ? "NOUVEAU PRENEUR = " + std::to_string(taker) : "NOUVEAU PRENEUR:");
+    if (taker != 0)
+        table_.SetText("ET1", {"NOUVEAU PRENEUR = ", taker});
+    else
+        table_.SetText("ET1", "NOUVEAU PRENEUR:");
     CloseBiddingRound();
 }
 
@@ -348,7 +375,7 @@ int Engine::ComputerSecondRoundTurn(int seat) {
         return suit;
     }
     table_.Wait(1000);
-    PlaySoundIfOn("Deux" + std::to_string(seat - 1) + ".wav");
+    PlaySoundIfOn({"Deux", seat - 1, ".wav"});
     table_.SetText(SpeechLabel(seat), "Deux");
     table_.Pause();
     return 0;
@@ -380,9 +407,9 @@ void Engine::SortHands() {
 
 void Engine::AnnounceComputerTaker() {
     random_.SeedRandom();
-    const std::string sound = "Gprend" + std::to_string(random_.Random(3) + 1) + ".wav";
-    PlaySoundIfOn(sound);
-    table_.Inform(ComputerName(State.Taker) + " prend à " + SuitName(State.TrumpSuit), BoxSpot::Table);
+    const int sound = random_.Random(3) + 1;
+    PlaySoundIfOn({"Gprend", sound, ".wav"});
+    table_.Inform({ComputerName(State.Taker), " prend à ", SuitName(State.TrumpSuit)}, BoxSpot::Table);
 }
 
 } // namespace quorvane

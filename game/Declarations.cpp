@@ -4,6 +4,8 @@
 #include "Engine.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace quorvane {
 
@@ -12,6 +14,9 @@ namespace {
 constexpr int RowsPerSeat = 8;
 constexpr int CarreSlot = 0;
 constexpr int SlotCount = 6;
+
+// The declaration points text of a seat that declares nothing.
+const std::string NoPointsText = "0";
 
 // The carrés from the strongest, as the rows 1..6 of FourKindFlag: the rank as an index of
 // RankCount (1 A, 2 K, 3 Q, 4 J, 5 10, 6 9), the weight, and the words.
@@ -92,49 +97,68 @@ int KeyAt(const GameState& state, int seat, int row) {
     return state.SequenceKey[FirstRowOf(seat) + row - 1][seat];
 }
 
-// True when the rows window..window+length-1 of the seat hold the deal codes top, top+1, ...
-bool RunFrom(const GameState& state, int seat, int window, int length, int top) {
-    for (int i = 0; i < length; ++i)
-        if (CodeAt(state, seat, window + i) != top + i) return false;
-    return true;
+// A seat's eight rows as the search reads them: the deal code of each row, and the length of the
+// run that starts there, the rows below holding the next codes of the same suit (0 for an empty
+// row). A run of `length` from a row is a sequence of that length whose top card is in that row.
+struct SeatRows {
+    std::array<int, RowsPerSeat + 2> Code{};      // [row 1..8], row 9 empty
+    std::array<int, RowsPerSeat + 2> RunLength{}; // [row 1..8], row 9 empty
+};
+
+SeatRows ReadSeatRows(const GameState& state, int seat) {
+    SeatRows rows;
+    for (int row = 1; row <= RowsPerSeat; ++row)
+        rows.Code[row] = CodeAt(state, seat, row);
+    for (int row = RowsPerSeat; row >= 1; --row) {
+        const int code = rows.Code[row];
+        if (code == 0) continue;
+        const int next = rows.Code[row + 1];
+        const bool nextOfSameSuit = next == code + 1 && SuitOfDealCode(next) == SuitOfDealCode(code);
+        rows.RunLength[row] = nextOfSameSuit ? rows.RunLength[row + 1] + 1 : 1;
+    }
+    return rows;
 }
 
-// Deal code of the top card of a run of `length` in the rows from `window`, tops tried from the
-// ace down and Coeur to Trefle (a top leaving room for the run in its suit); 0 = none.
-int RunTopInWindow(const GameState& state, int seat, int window, int length) {
-    for (int rank = 1; rank <= 9 - length; ++rank)
-        for (int suitBase = 0; suitBase <= 24; suitBase += 8)
-            if (RunFrom(state, seat, window, length, suitBase + rank)) return suitBase + rank;
-    return 0;
+// Deal code of the top card of a run of `length` in the rows from `window`; 0 = none.
+int RunTopInWindow(const SeatRows& rows, int window, int length) {
+    return rows.RunLength[window] >= length ? rows.Code[window] : 0;
 }
 
-// The strongest run of `length` the seat holds: the highest top card, then Coeur before Carreau
-// before Pique before Trefle.
-Sequence StrongestRun(const GameState& state, int seat, int length) {
-    for (int rank = 1; rank <= 9 - length; ++rank)
-        for (int suitBase = 0; suitBase <= 24; suitBase += 8)
-            for (int window = 1; window <= RowsPerSeat + 1 - length; ++window)
-                if (RunFrom(state, seat, window, length, suitBase + rank))
-                    return {length, suitBase + rank, window};
-    return {};
+// Between two top cards of sequences: the higher card, then Coeur before Carreau before Pique
+// before Trefle.
+bool StrongerTop(int top, int other) {
+    if (DealOffset(top) != DealOffset(other)) return DealOffset(top) < DealOffset(other);
+    return SuitOfDealCode(top) < SuitOfDealCode(other);
+}
+
+// The strongest run of `length` the seat holds (StrongerTop), in the lowest rows it is found.
+Sequence StrongestRun(const SeatRows& rows, int length) {
+    Sequence strongest;
+    for (int window = 1; window <= RowsPerSeat + 1 - length; ++window) {
+        const int top = RunTopInWindow(rows, window, length);
+        if (top != 0 && (strongest.Start == 0 || StrongerTop(top, strongest.Start)))
+            strongest = {length, top, window};
+    }
+    return strongest;
 }
 
 // Belote: the trump king and queen, next to each other in the sorted rows.
-bool HoldsBelote(const GameState& state, int seat) {
+bool HoldsBelote(const GameState& state, const SeatRows& rows) {
     const int king = 8 * (state.TrumpSuit - 1) + 2;
+    bool holds = false;
     for (int row = 1; row < RowsPerSeat; ++row)
-        if (CodeAt(state, seat, row) == king && CodeAt(state, seat, row + 1) == king + 1) return true;
-    return false;
+        holds |= (rows.Code[row] == king) & (rows.Code[row + 1] == king + 1);
+    return holds;
 }
 
-void CountRanks(GameState& state, int seat) {
-    for (int rank = 1; rank <= 6; ++rank) {
-        state.RankCount[rank] = 0;
-        for (int row = 1; row <= RowsPerSeat; ++row) {
-            const int code = CodeAt(state, seat, row);
-            if (code > 0 && DealOffset(code) == rank - 1) ++state.RankCount[rank];
-        }
+void CountRanks(GameState& state, const SeatRows& rows) {
+    std::array<int, 9> counts{}; // [rank 1..8: A, K, Q, J, 10, 9, 8, 7], [0] the empty rows
+    for (int row = 1; row <= RowsPerSeat; ++row) {
+        const int code = rows.Code[row];
+        ++counts[code > 0 ? DealOffset(code) + 1 : 0];
     }
+    for (int rank = 1; rank <= 6; ++rank)
+        state.RankCount[rank] = counts[rank];
 }
 
 void FindCarres(GameState& state, int seat) {
@@ -150,10 +174,23 @@ void FindCarres(GameState& state, int seat) {
         state.DeclarationPoints[CarreSlot][seat] += carre.Weight;
         ++state.FourKindCount;
         if (state.FourKindCount == 2)
-            state.SecondDeclarationText = std::string(" + ") + carre.Text;
+            state.SecondDeclarationText.assign(" + ").append(carre.Text);
         else
-            state.DeclarationText = carre.Text;
+            state.DeclarationText.assign(carre.Text);
     }
+}
+
+// Appends the name of the top card of a sequence (SequenceTopName) to `text`.
+void AppendSequenceTopName(std::string& text, int dealCode) {
+    static const char* const RankWords[6] = {"à l'As",   "au Roi", "à la Dame",
+                                             "au Valet", "au Dix", "au Neuf"};
+    text.append(RankWords[DealOffset(dealCode)]).append(" de ").append(SuitName(SuitOfDealCode(dealCode)));
+}
+
+// Appends the words of a sequence to `text`: "Tierce: au Roi de Coeur".
+void AppendSequenceWords(std::string& text, const SequenceKind& kind, int top) {
+    text.append(kind.Name).append(": ");
+    AppendSequenceTopName(text, top);
 }
 
 void RecordFirstSequence(GameState& state, int seat, const Sequence& sequence) {
@@ -161,7 +198,8 @@ void RecordFirstSequence(GameState& state, int seat, const Sequence& sequence) {
     state.SequenceStart = sequence.Start;
     state.DeclarationPoints[kind.Slot][seat] = kind.Kind;
     (state.*kind.TopKey)[seat] = KeyAt(state, seat, sequence.Window);
-    state.DeclarationText = std::string(kind.Name) + ": " + SequenceTopName(sequence.Start);
+    state.DeclarationText.clear();
+    AppendSequenceWords(state.DeclarationText, kind, sequence.Start);
 }
 
 // A second sequence of the same kind as the first makes the top key the higher of the two.
@@ -169,7 +207,8 @@ void RecordSecondSequence(GameState& state, int seat, const Sequence& sequence, 
     const SequenceKind& kind = KindOfLength(sequence.Length);
     state.SecondSequenceStart = sequence.Start;
     state.DeclarationPoints[kind.SecondSlot][seat] = kind.Kind;
-    state.SecondDeclarationText = std::string(" + ") + kind.Name + ": " + SequenceTopName(sequence.Start);
+    state.SecondDeclarationText.assign(" + ");
+    AppendSequenceWords(state.SecondDeclarationText, kind, sequence.Start);
     if (sequence.Length == firstLength) {
         int& topKey = (state.*kind.TopKey)[seat];
         topKey = std::max(topKey, KeyAt(state, seat, sequence.Window));
@@ -177,9 +216,9 @@ void RecordSecondSequence(GameState& state, int seat, const Sequence& sequence, 
 }
 
 // Beside one carré only a tierce is declared, carré cards included: the one in the lowest rows.
-void FindTierceBesideCarre(GameState& state, int seat) {
+void FindTierceBesideCarre(GameState& state, int seat, const SeatRows& rows) {
     for (int window = 1; window <= RowsPerSeat - 2; ++window)
-        if (const int top = RunTopInWindow(state, seat, window, 3); top != 0) {
+        if (const int top = RunTopInWindow(rows, window, 3); top != 0) {
             RecordSecondSequence(state, seat, {3, top, window}, 0);
             return;
         }
@@ -187,14 +226,14 @@ void FindTierceBesideCarre(GameState& state, int seat) {
 
 // The seat's strongest sequence (the longest, then the highest), and a second one in the rows
 // left beside it.
-void FindSequences(GameState& state, int seat) {
+void FindSequences(GameState& state, int seat, const SeatRows& rows) {
     for (int length = 5; length >= 3; --length) {
-        const Sequence first = StrongestRun(state, seat, length);
+        const Sequence first = StrongestRun(rows, length);
         if (first.Start == 0) continue;
         RecordFirstSequence(state, seat, first);
         for (const SecondSearch& search : SecondSearches) {
             if (search.FirstLength != first.Length || search.FirstWindow != first.Window) continue;
-            if (const int top = RunTopInWindow(state, seat, search.Window, search.Length); top != 0) {
+            if (const int top = RunTopInWindow(rows, search.Window, search.Length); top != 0) {
                 RecordSecondSequence(state, seat, {search.Length, top, search.Window}, first.Length);
                 return;
             }
@@ -224,23 +263,46 @@ int SeatAboveOthers(const PerSeat& keys) {
     return 0;
 }
 
+// Turns the kinds in the slots of the seat into points: the first declaration, then a second one.
+// False when the seat holds no first declaration (its slots are left as they are).
+bool ValueSlots(GameState& state, int seat) {
+    auto slot = [&state, seat](int index) -> int& { return state.DeclarationPoints[index][seat]; };
+    if (slot(CarreSlot) != 0)
+        slot(CarreSlot) = CarrePoints(slot(CarreSlot));
+    else if (slot(Cent.Slot) == Cent.Kind)
+        slot(Cent.Slot) = 100;
+    else if (slot(Cinquante.Slot) == Cinquante.Kind)
+        slot(Cinquante.Slot) = 50;
+    else if (slot(Tierce.Slot) == Tierce.Kind)
+        slot(Tierce.Slot) = 20;
+    else
+        return false;
+    if (slot(Cinquante.SecondSlot) == Cinquante.Kind)
+        slot(Cinquante.SecondSlot) = 50;
+    else if (slot(Tierce.SecondSlot) == Tierce.Kind)
+        slot(Tierce.SecondSlot) = 20;
+    return true;
+}
+
 } // namespace
 
 std::string SequenceTopName(int dealCode) {
-    static const char* const RankWords[6] = {"à l'As",   "au Roi", "à la Dame",
-                                             "au Valet", "au Dix", "au Neuf"};
-    return std::string(RankWords[DealOffset(dealCode)]) + " de " + SuitName(SuitOfDealCode(dealCode));
+    std::string name;
+    AppendSequenceTopName(name, dealCode);
+    return name;
 }
 
 void FindSeatDeclarations(GameState& state, int seat) {
-    state.BelotePoints[seat] = HoldsBelote(state, seat) ? 20 : 0;
-    CountRanks(state, seat);
+    const SeatRows rows = ReadSeatRows(state, seat);
+    state.BelotePoints[seat] = HoldsBelote(state, rows) ? 20 : 0;
+    CountRanks(state, rows);
     FindCarres(state, seat);
     if (state.FourKindCount == 1)
-        FindTierceBesideCarre(state, seat);
+        FindTierceBesideCarre(state, seat, rows);
     else if (state.FourKindCount == 0)
-        FindSequences(state, seat);
-    state.DeclarationDescription[seat] = state.DeclarationText + state.SecondDeclarationText;
+        FindSequences(state, seat, rows);
+    // Written into the seat's text in place, which keeps its room from one deal to the next.
+    state.DeclarationDescription[seat].assign(state.DeclarationText).append(state.SecondDeclarationText);
     state.DeclarationText.clear();
     state.SecondDeclarationText.clear();
     state.FourKindCount = 0;
@@ -255,23 +317,8 @@ std::string TooWeakMessage(const std::string& description) {
 }
 
 void ValueSeatDeclarations(GameState& state, int seat) {
-    state.DeclarationPointsText[seat] = "0";
-    auto slot = [&state, seat](int index) -> int& { return state.DeclarationPoints[index][seat]; };
-    if (slot(CarreSlot) != 0)
-        slot(CarreSlot) = CarrePoints(slot(CarreSlot));
-    else if (slot(Cent.Slot) == Cent.Kind)
-        slot(Cent.Slot) = 100;
-    else if (slot(Cinquante.Slot) == Cinquante.Kind)
-        slot(Cinquante.Slot) = 50;
-    else if (slot(Tierce.Slot) == Tierce.Kind)
-        slot(Tierce.Slot) = 20;
-    else
-        return;
-    if (slot(Cinquante.SecondSlot) == Cinquante.Kind)
-        slot(Cinquante.SecondSlot) = 50;
-    else if (slot(Tierce.SecondSlot) == Tierce.Kind)
-        slot(Tierce.SecondSlot) = 20;
-    state.DeclarationPointsText[seat] = std::to_string(DeclarationSum(state, seat));
+    const bool declares = ValueSlots(state, seat);
+    state.DeclarationPointsText[seat] = declares ? std::to_string(DeclarationSum(state, seat)) : NoPointsText;
 }
 
 int DeclarationSum(const GameState& state, int seat) {
@@ -310,7 +357,7 @@ void Engine::FindDeclarations() {
 }
 
 void Engine::AnnounceDeclarations() {
-    State.DeclarationPointsText[0] = "0";
+    State.DeclarationPointsText[0] = NoPointsText;
     for (int seat = 1; seat <= SeatCount; ++seat) {
         ValueSeatDeclarations(State, seat);
         if (State.BelotePoints[seat] > 0) {
@@ -325,7 +372,7 @@ void Engine::AnnounceDeclarations() {
         KeepOnlyBestDeclarations(State, best);
         table_.SetText("ET9",
                        {"Meilleure ANNONCE: ", NameBoxSeatName(best), "   ", DeclarationSum(State, best)});
-        if (State.DeclarationPointsText[best] != "0")
+        if (State.DeclarationPointsText[best] != NoPointsText)
             table_.SetText(DeclarationLine(best), {" ANNONCES:\n", State.DeclarationDescription[best], " = ",
                                                    State.DeclarationPointsText[best], " pts"});
     }

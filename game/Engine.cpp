@@ -3,7 +3,9 @@
 #include "Cards.h"
 #include "TrickPlay.h"
 
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <string>
 
 namespace quorvane {
 
@@ -43,56 +45,18 @@ private:
     bool& flag_;
 };
 
-// The names prefix0 .. prefix<count-1>, made once: the engine names controls on every card.
-std::vector<std::string> NumberedNames(const char* prefix, int count) {
-    std::vector<std::string> names;
-    for (int number = 0; number < count; ++number)
-        names.push_back(prefix + std::to_string(number));
+// The names prefix0 .. prefix<N-1>.
+template <std::size_t N> std::array<std::string, N> NumberedNames(const char* prefix) {
+    std::array<std::string, N> names;
+    for (std::size_t number = 0; number < N; ++number)
+        names[number] = prefix + std::to_string(number);
     return names;
-}
-
-const std::string& ImageName(int number) {
-    static const std::vector<std::string> names = NumberedNames("Image", 17);
-    return names[number];
-}
-
-const std::string& LabelName(int number) {
-    static const std::vector<std::string> names = NumberedNames("Label", 8);
-    return names[number];
-}
-
-const std::string& EtName(int number) {
-    static const std::vector<std::string> names = NumberedNames("ET", 23);
-    return names[number];
 }
 
 } // namespace
 
-const std::string& HandImage(int row) {
-    return ImageName(row);
-}
-const std::string& CentreImage(int seat) {
-    return ImageName(seat + 8);
-}
-const std::string& SpeechLabel(int seat) {
-    return LabelName(seat + 3);
-}
-const std::string& DeclarationLine(int seat) {
-    return EtName(seat + 3);
-}
-const std::string& ScoreLine(int seat) {
-    return EtName(seat + 9);
-}
-const std::string& CardValueLine(int seat) {
-    return EtName(seat + 14);
-}
-const std::string& HandTotalLine(int seat) {
-    return EtName(seat + 18);
-}
-
-TableText HandTotalText(int seat, int points) {
-    return {" ", seat, " : Total = ", points};
-}
+const ControlNames TableControls = {NumberedNames<17>("Image"), NumberedNames<8>("Label"),
+                                    NumberedNames<23>("ET")};
 
 Engine::Engine(Table& table, RandomSource& random) : table_(table), random_(random) {}
 
@@ -207,8 +171,8 @@ void Engine::RestoreHandFan() {
         table_.MovePicture(HandImage(row), HandFan[row].Left, HandFan[row].Top);
 }
 
-void Engine::PlaySoundIfOn(const std::string& fileName) {
-    if (State.SoundOn == 1) table_.PlaySound(fileName);
+void Engine::PlaySoundIfOn(const TableText& fileName) {
+    if (State.SoundOn == 1) table_.PlaySound(fileName.str());
 }
 
 void Engine::ShowOpponentHands(int cell) {
@@ -216,12 +180,12 @@ void Engine::ShowOpponentHands(int cell) {
         table_.ShowSpriteCell(seat, cell);
 }
 
-void Engine::SetSpeechLabels(const std::string& text) {
+void Engine::SetSpeechLabels(const TableText& text) {
     for (int seat = 1; seat <= SeatCount; ++seat)
         table_.SetText(SpeechLabel(seat), text);
 }
 
-std::string Engine::SeatName(int seat) const {
+const std::string& Engine::SeatName(int seat) const {
     return seat == Human ? State.PlayerName : ComputerName(seat);
 }
 

@@ -12,6 +12,7 @@
 #include "Random.h"
 #include "Table.h"
 
+#include <array>
 #include <string>
 
 namespace quorvane {
@@ -92,11 +93,11 @@ private:
     void SortDealtHands();
     void SortHands();
     void AnnounceComputerTaker();
-    bool DealAndBid();                                        // true when a seat took
-    bool HumanFirstRoundTurn(const std::string& promptSound); // true when he takes
-    bool ComputerFirstRoundTurn(int seat);                    // true when seat 2..4 takes
-    int HumanSecondRoundTurn();                               // the suit named, 0 = "Deux"
-    int ComputerSecondRoundTurn(int seat);                    // the suit named, 0 = "Deux"
+    bool DealAndBid();                         // true when a seat took
+    bool HumanFirstRoundTurn(int promptSound); // true when he takes; sound 1..3
+    bool ComputerFirstRoundTurn(int seat);     // true when seat 2..4 takes
+    int HumanSecondRoundTurn();                // the suit named, 0 = "Deux"
+    int ComputerSecondRoundTurn(int seat);     // the suit named, 0 = "Deux"
     void CloseBiddingRound();
     void ResetCardValueLines();
 
@@ -105,11 +106,12 @@ private:
     void AnnounceDeclarations();
 
     // Shared helpers.
-    void PlaySoundIfOn(const std::string& fileName);
+    // The file name is put together only when sounds are on.
+    void PlaySoundIfOn(const TableText& fileName);
     void ShowOpponentHands(int cell);
-    void SetSpeechLabels(const std::string& text);
+    void SetSpeechLabels(const TableText& text);
     // Seat 1 by PlayerName, the others by their fixed names.
-    std::string SeatName(int seat) const;
+    const std::string& SeatName(int seat) const;
     // Seat 1 by the current text of the name box, the others by their fixed names.
     std::string NameBoxSeatName(int seat) const;
 
@@ -126,16 +128,47 @@ private:
     int flightTop_ = 0;
 };
 
+// The numbered names of the table's controls, made once: the engine names controls on every card.
+struct ControlNames {
+    std::array<std::string, 17> Image; // "Image0".."Image16"
+    std::array<std::string, 8> Label;  // "Label0".."Label7"
+    std::array<std::string, 23> ET;    // "ET0".."ET22"
+};
+extern const ControlNames TableControls;
+
 // Names of the table's controls.
-const std::string& HandImage(int row);        // "Image1".."Image8"
-const std::string& CentreImage(int seat);     // "Image9".."Image12"
-const std::string& SpeechLabel(int seat);     // "Label4".."Label7"
-const std::string& DeclarationLine(int seat); // "ET4".."ET7"
-const std::string& ScoreLine(int seat);       // "ET10".."ET13"
-const std::string& CardValueLine(int seat);   // "ET15".."ET18"
-const std::string& HandTotalLine(int seat);   // "ET19".."ET22"
+// "Image1".."Image8"
+inline const std::string& HandImage(int row) {
+    return TableControls.Image[row];
+}
+// "Image9".."Image12"
+inline const std::string& CentreImage(int seat) {
+    return TableControls.Image[seat + 8];
+}
+// "Label4".."Label7"
+inline const std::string& SpeechLabel(int seat) {
+    return TableControls.Label[seat + 3];
+}
+// "ET4".."ET7"
+inline const std::string& DeclarationLine(int seat) {
+    return TableControls.ET[seat + 3];
+}
+// "ET10".."ET13"
+inline const std::string& ScoreLine(int seat) {
+    return TableControls.ET[seat + 9];
+}
+// "ET15".."ET18"
+inline const std::string& CardValueLine(int seat) {
+    return TableControls.ET[seat + 14];
+}
+// "ET19".."ET22"
+inline const std::string& HandTotalLine(int seat) {
+    return TableControls.ET[seat + 18];
+}
 
 // The text of a seat's hand-total line: " 3 : Total = " and the seat's points.
-TableText HandTotalText(int seat, int points);
+inline TableText HandTotalText(int seat, int points) {
+    return {" ", seat, " : Total = ", points};
+}
 
 } // namespace quorvane

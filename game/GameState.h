@@ -20,8 +20,31 @@ using PerSuitPerSeat = std::array<PerSeat, 5>; // [suit 1..4][seat 1..4]
 // never set (those two trumps have their own flags).
 using PlayedFlags = std::array<int, 34>;
 
+// Index into PlayedFlags of play code 1..32, by the layout above.
+constexpr int PlayedFlagIndexByFace(int playCode) {
+    if (playCode == 32) return 0;
+    if (playCode == 31) return 1;
+    // Face row 0..7 (A, K, Q, J, 10, 9, 8, 7) by position 0..7 inside the block (ascending strength).
+    constexpr int PlainFaceRow[8] = {7, 6, 5, 3, 2, 1, 4, 0};
+    constexpr int TrumpFaceRow[8] = {7, 6, 2, 1, 4, 0, 5, 3};
+    const int position = (playCode - 1) % 8;
+    const int column = playCode > 24 ? 3 : 2 - (playCode - 1) / 8;
+    const int faceRow = playCode > 24 ? TrumpFaceRow[position] : PlainFaceRow[position];
+    return 2 + 4 * faceRow + column;
+}
+
+// The index of every play code 1..32 worked out once: the card memory is read on every card.
+inline constexpr std::array<int, 33> PlayedFlagIndices = [] {
+    std::array<int, 33> indices{};
+    for (int playCode = 1; playCode <= 32; ++playCode)
+        indices[playCode] = PlayedFlagIndexByFace(playCode);
+    return indices;
+}();
+
 // Index into PlayedFlags of play code 1..32.
-int PlayedFlagIndex(int playCode);
+constexpr int PlayedFlagIndex(int playCode) {
+    return PlayedFlagIndices[playCode];
+}
 
 struct GameState {
     // Card tables [row 1..32][seat 1..4].

@@ -9,6 +9,11 @@
 
 namespace quorvane {
 
+// The standard generator std::mt19937 (the same parameters, so the same outputs) on 32-bit words:
+// std::mt19937 keeps its words in 64 bits here, which makes it about twice as slow.
+using Mt19937 = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0df, 11, 0xffffffff, 7,
+                                             0x9d2c5680, 15, 0xefc60000, 18, 1812433253>;
+
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -26,7 +31,7 @@ public:
     int Random(int n) override;
 
 private:
-    std::mt19937 generator_;
+    Mt19937 generator_;
 };
 
 // Thrown by a scripted source asked for a deal it does not have: the run ends there.
@@ -62,7 +67,7 @@ public:
     int Random(int n) override;
 
 private:
-    std::mt19937 generator_;
+    Mt19937 generator_;
 };
 
 } // namespace quorvane

@@ -122,8 +122,8 @@ void AddToMatchScore(GameState& state) {
 }
 
 // The score line of a seat: " 2 - SCORE de CESAR = " and the score as shown.
-std::string ScoreText(int seat, const std::string& name, const std::string& score) {
-    return " " + std::to_string(seat) + " - SCORE de " + name + " = " + score;
+TableText ScoreText(int seat, const std::string& name, TableText::Piece score) {
+    return {" ", seat, " - SCORE de ", name, " = ", score};
 }
 
 } // namespace
@@ -203,8 +203,7 @@ Engine::Stage Engine::ScoreHand() {
 
 Engine::Stage Engine::CheckMatchEnd() {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(ScoreLine(seat),
-                       ScoreText(seat, SeatName(seat), std::to_string(State.MatchScore[seat])));
+        table_.SetText(ScoreLine(seat), ScoreText(seat, SeatName(seat), State.MatchScore[seat]));
     State.TrumpsFallen = 0;
     State.MatchWinner = MatchWinnerOf(State);
     if (State.MatchWinner == 0) {

@@ -33,33 +33,43 @@ struct TableClosed : std::runtime_error {
     TableClosed() : std::runtime_error("the table was closed") {}
 };
 
-// A text for the table, made of a few pieces (texts and numbers) that a table puts together only
-// when it shows them: a silent table (the simulator) costs nothing. The pieces it refers to must
-// live until the call that receives it returns.
+// A text for the table (a text control's text, a box's text), made of a few pieces (texts and
+// numbers) that a table puts together only when it shows them: a silent table (the simulator)
+// costs nothing. The pieces it refers to must live until the call that receives it returns.
 class TableText {
 public:
     static constexpr std::size_t MaxPieces = 6;
 
+    // A text (which must outlive the call) or a number.
     class Piece {
     public:
         Piece() = default;
-        Piece(const char* text) : text_(text) {}
-        Piece(const std::string& text) : text_(text) {}
-        Piece(int number) : number_(number), isNumber_(true) {}
+        Piece(const char* text) : text_(text), size_(std::char_traits<char>::length(text)), number_(0) {}
+        Piece(const std::string& text) : text_(text.data()), size_(text.size()), number_(0) {}
+        Piece(int number) : text_(nullptr), size_(0), number_(number) {}
         void AppendTo(std::string& out) const {
-            out += isNumber_ ? std::to_string(number_) : std::string(text_);
+            if (text_ != nullptr)
+                out.append(text_, size_);
+            else
+                out += std::to_string(number_);
         }
 
     private:
-        std::string_view text_;
-        int number_ = 0;
-        bool isNumber_ = false;
+        const char* text_; // nullptr for a number
+        std::size_t size_;
+        int number_;
     };
 
     // A text of one piece, or of several: SetText("ET2", {"TENANT: ", name, " - MAIN: ", points}).
     template <typename... Parts>
     requires(sizeof...(Parts) >= 1 && sizeof...(Parts) <= MaxPieces) TableText(const Parts&... parts)
-        : pieces_{Piece(parts)...}, count_(sizeof...(Parts)) {}
+        : count_(sizeof...(Parts)) {
+        std::size_t piece = 0;
+        ((pieces_[piece++] = Piece(parts)), ...);
+    }
+    // A text refers to its pieces: it is made for the call that receives it, never kept or copied.
+    TableText(const TableText&) = delete;
+    TableText& operator=(const TableText&) = delete;
 
     // The text put together.
     std::string str() const {
@@ -70,6 +80,8 @@ public:
     }
 
 private:
+    // Only the first count_ pieces are set: the engine makes a text for every call to the table,
+    // mostly of one or two pieces, and a silent table reads none of them.
     std::array<Piece, MaxPieces> pieces_;
     std::size_t count_;
 };
@@ -79,17 +91,17 @@ public:
     virtual ~Table() = default;
 
     // Set the text of a named text control ("ET14", "Label5", "Meilleur", ...).
-    virtual void SetText(const std::string& control, const TableText& text) = 0;
+    virtual void SetText(std::string_view control, const TableText& text) = 0;
     // The text of the name box "Edit10".
     virtual std::string NameBoxText() const = 0;
 
     // Show card picture 0..36 in a picture control ("Image1".."Image13"), or clear it.
-    virtual void ShowCard(const std::string& image, int picture) = 0;
-    virtual void ClearPicture(const std::string& image) = 0;
+    virtual void ShowCard(std::string_view image, int picture) = 0;
+    virtual void ClearPicture(std::string_view image) = 0;
     // Show cell 0..8 of the sprite bank of seat 2..4 (ILG, ILH, ILD) in its hand picture.
     virtual void ShowSpriteCell(int seat, int cell) = 0;
     // Move a picture control to a position of the table (design coordinates of 1264 x 879).
-    virtual void MovePicture(const std::string& image, int left, int top) = 0;
+    virtual void MovePicture(std::string_view image, int left, int top) = 0;
     // Switch the animation timer Timer1 on or off; while on, it calls the engine's Timer1Timer.
     virtual void SetAnimationTimer(bool on) = 0;
 
@@ -98,9 +110,9 @@ public:
     // A wait of `milliseconds` (the 1000 ms waits of the bidding and the belote).
     virtual void Wait(int milliseconds) = 0;
     // A box with the text and a single "Oui" button.
-    virtual void Inform(const std::string& text, BoxSpot spot) = 0;
+    virtual void Inform(const TableText& text, BoxSpot spot) = 0;
     // A box with "Oui" and "Non": AnswerYes, AnswerNo, or another value when closed unanswered.
-    virtual int Ask(const std::string& text, BoxSpot spot) = 0;
+    virtual int Ask(const TableText& text, BoxSpot spot) = 0;
     // The suit-choice window of the second round: the suit 1..4 named, or 0 for a pass.
     // `turnedSuit` is the suit that cannot be named (its box leaves the window open).
     virtual int ChooseSuit(int turnedSuit) = 0;

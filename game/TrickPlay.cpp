@@ -3,6 +3,7 @@
 #include "Cards.h"
 #include "Engine.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quorvane {
@@ -37,31 +38,54 @@ constexpr LedBlock LedBlocks[3] = {
     {{1, 8}, {{9, 24}, {}}, {{1, 24}, {}}},
 };
 
-// True when a row 1..8 of the human's hand holds a play code of `range`.
-bool HumanHolds(const GameState& state, CodeRange range) {
-    for (int row = 1; row <= 8; ++row)
-        if (InRange(state.HandTable[row][Human], range)) return true;
-    return false;
-}
+// The human's rows 1..8 as the tests of his card read them.
+class HumanHand {
+public:
+    explicit HumanHand(const GameState& state) : state_(state) {}
 
-bool HumanHoldsAbove(const GameState& state, int playCode) {
-    return HumanHolds(state, {playCode + 1, 32});
-}
+    // True when a row holds a play code of `range`. Every row is looked at, and both bounds: a
+    // search whose steps depend on the cards costs more, its way being hard to foresee.
+    bool Holds(CodeRange range) const {
+        bool holds = false;
+        for (int row = 1; row <= 8; ++row) {
+            const int code = state_.HandTable[row][Human];
+            holds |= (code >= range.Low) & (code <= range.High);
+        }
+        return holds;
+    }
+
+    // True when a row holds a play code above `playCode`: when his highest card is.
+    bool HoldsAbove(int playCode) const { return Highest() > playCode; }
+
+private:
+    // His highest play code, 0 when he holds none; found for the first question that needs it.
+    int Highest() const {
+        if (highest_ < 0) {
+            highest_ = 0;
+            for (int row = 1; row <= 8; ++row)
+                highest_ = std::max(highest_, state_.HandTable[row][Human]);
+        }
+        return highest_;
+    }
+
+    const GameState& state_;
+    mutable int highest_ = -1;
+};
 
 // The human's play code `card` on a trick where a trump `led` was led and `high` is the highest
 // code the computer players put on it. The checks run in the game's own order; for a plain card
 // they all come down to the first: no plain card while holding a trump.
-bool TrumpLedAllows(const GameState& state, int card, int led, int high) {
+bool TrumpLedAllows(const HumanHand& hand, int card, int led, int high) {
     const bool plain = card < 25;
     const bool trump = card > 24;
-    if (plain && HumanHoldsAbove(state, 24)) return false;
-    if (high > 24 && plain && HumanHoldsAbove(state, high)) return false;
-    if (plain && HumanHoldsAbove(state, high)) return false;
-    if (high > 24 && plain && HumanHoldsAbove(state, 24)) return false;
-    if (plain && HumanHoldsAbove(state, 24)) return false;
+    if (plain && hand.HoldsAbove(24)) return false;
+    if (high > 24 && plain && hand.HoldsAbove(high)) return false;
+    if (plain && hand.HoldsAbove(high)) return false;
+    if (high > 24 && plain && hand.HoldsAbove(24)) return false;
+    if (plain && hand.HoldsAbove(24)) return false;
     if (trump && card > led && card > high) return true;
-    if (trump && card < high && HumanHoldsAbove(state, high)) return false;
-    if (trump && card < led && HumanHoldsAbove(state, led)) return false;
+    if (trump && card < high && hand.HoldsAbove(high)) return false;
+    if (trump && card < led && hand.HoldsAbove(led)) return false;
     // A trump below the trick that cannot be helped, or a plain card without a trump in hand.
     return true;
 }
@@ -69,18 +93,18 @@ bool TrumpLedAllows(const GameState& state, int card, int led, int high) {
 // The human's play code `card` on a trick led in the plain block of `led`, where `high` is the
 // highest code the computer players put on it (above 24 once one of them has trumped): follow
 // suit; else over-trump a computer's trump if possible; else any trump; else any card.
-bool PlainLedAllows(const GameState& state, int card, const LedBlock& led, int high) {
+bool PlainLedAllows(const HumanHand& hand, int card, const LedBlock& led, int high) {
     if (InRange(card, led.Block)) return true;
     const bool trump = card > 24;
-    const bool holdsLedSuit = HumanHolds(state, led.Block);
+    const bool holdsLedSuit = hand.Holds(led.Block);
     if (trump && holdsLedSuit) return false;
     for (const CodeRange& otherSuit : led.FollowTests)
         if (InRange(card, otherSuit) && holdsLedSuit) return false;
     if (trump && high > 24 && card > high) return true;
-    if (trump && high > 24 && card < high && HumanHoldsAbove(state, high)) return false;
+    if (trump && high > 24 && card < high && hand.HoldsAbove(high)) return false;
     if (trump && high > 24 && card < high) return true;
     for (const CodeRange& otherSuit : led.TrumpTests)
-        if (InRange(card, otherSuit) && HumanHoldsAbove(state, 24)) return false;
+        if (InRange(card, otherSuit) && hand.HoldsAbove(24)) return false;
     return true;
 }
 
@@ -91,21 +115,18 @@ bool HumanMayPlay(const GameState& state, int row) {
     const int card = state.HandTable[row][Human];
     if (card == 0) return false;
     const int led = state.LedCard;
-    if (led > 24) return TrumpLedAllows(state, card, led, state.TrickHighCode);
+    if (led > 24) return TrumpLedAllows(HumanHand(state), card, led, state.TrickHighCode);
     for (const LedBlock& block : LedBlocks)
-        if (InRange(led, block.Block)) return PlainLedAllows(state, card, block, state.TrickHighCode);
+        if (InRange(led, block.Block))
+            return PlainLedAllows(HumanHand(state), card, block, state.TrickHighCode);
     return true; // the human leads
 }
 
 void NoteCardPlayed(GameState& state) {
     const int card = state.HandTable[state.CardIndex][state.ComputerTurn + 1];
     if (card == 0) return;
-    if (IsTrump(card)) ++state.TrumpsFallen;
+    state.TrumpsFallen += IsTrump(card) ? 1 : 0;
     state.PlayedFlag[PlayedFlagIndex(card)] = 1;
-}
-
-bool HasFallen(const GameState& state, int playCode) {
-    return state.PlayedFlag[PlayedFlagIndex(playCode)] == 1;
 }
 
 bool JudgeCardOnTrick(GameState& state, int card) {
@@ -134,11 +155,14 @@ Engine::Stage Engine::AccountPlayedCard() {
     events_->CardPlayed(seat, card, State.CardPicture[card]);
     ShowPlayedCard(seat, card, points);
     if (State.TrickPosition == 1 && seat != Human && card > 0) State.LedCard = card;
-    if (seat != Human && card > State.TrickHighCode) State.TrickHighCode = card;
+    if (seat != Human) State.TrickHighCode = std::max(State.TrickHighCode, card);
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
     State.TrickPoints += points;
     State.HandTable[State.CardIndex][seat] = 0;
-    table_.SetText("ET2", {"TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints});
+    // The holder is named as NameBoxSeatName names him, without a copy of a computer's name.
+    const std::string nameBox = State.TrickHolder == Human ? table_.NameBoxText() : std::string();
+    const std::string& holder = State.TrickHolder == Human ? nameBox : ComputerName(State.TrickHolder);
+    table_.SetText("ET2", {"TENANT: ", holder, " - MAIN: ", State.TrickPoints});
     if (State.TrickPosition == 4) return Stage::EndTrick;
     ++State.TrickPosition;
     if (seat == SeatCount) {
@@ -171,7 +195,7 @@ void Engine::ShowPlayedCard(int seat, int playCode, int points) {
 void Engine::AnnounceBelote(int seat, int playCode) {
     const bool queen = playCode == TrumpQueen;
     const bool king = playCode == TrumpKing;
-    const auto announce = [&](const std::string& sound, const std::string& words) {
+    const auto announce = [&](const char* sound, const char* words) {
         PlaySoundIfOn(sound);
         table_.Wait(1000);
         table_.SetText("Meilleur", {words, seat});

@@ -16,7 +16,9 @@ bool HumanMayPlay(const GameState& state, int row);
 void NoteCardPlayed(GameState& state);
 
 // True when play code 1..32 has been played in this hand.
-bool HasFallen(const GameState& state, int playCode);
+inline bool HasFallen(const GameState& state, int playCode) {
+    return state.PlayedFlag[PlayedFlagIndex(playCode)] == 1;
+}
 
 // Play code `card` is put on the trick by seat ComputerTurn + 1. When it is the first trump on a
 // trick led in a plain suit, the led suit's best card TrickBestCard is kept in BestBeforeTrump.

@@ -26,6 +26,9 @@ struct EngineTestAccess {
     static void ShuffleAndDeal(Engine& engine) { engine.ShuffleAndDeal(); }
     static void FindDeclarations(Engine& engine) { engine.FindDeclarations(); }
     static void AnnounceDeclarations(Engine& engine) { engine.AnnounceDeclarations(); }
+    // AdvanceGame is on the stack; the human's card is flying to the centre.
+    static bool Running(const Engine& engine) { return engine.running_; }
+    static bool Flying(const Engine& engine) { return engine.flying_; }
 };
 
 } // namespace quorvane

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -30,9 +31,10 @@ public:
     bool TimerOn = false;
     bool ProgramEnded = false;
 
-    void SetText(const std::string& control, const TableText& text) override {
-        Texts[control] = text.str();
-        Log.push_back("SetText " + control + " = " + Texts[control]);
+    void SetText(std::string_view control, const TableText& text) override {
+        const std::string name(control);
+        Texts[name] = text.str();
+        Log.push_back("SetText " + name + " = " + Texts[name]);
     }
     // What a text control shows now ("" when never set).
     std::string Text(const std::string& control) const {
@@ -40,19 +42,22 @@ public:
         return found == Texts.end() ? std::string() : found->second;
     }
     std::string NameBoxText() const override { return NameBox; }
-    void ShowCard(const std::string& image, int picture) override {
-        Pictures[image] = picture;
-        Log.push_back("ShowCard " + image + " " + std::to_string(picture));
+    void ShowCard(std::string_view image, int picture) override {
+        const std::string name(image);
+        Pictures[name] = picture;
+        Log.push_back("ShowCard " + name + " " + std::to_string(picture));
     }
-    void ClearPicture(const std::string& image) override {
-        Pictures[image] = -1;
-        Log.push_back("ClearPicture " + image);
+    void ClearPicture(std::string_view image) override {
+        const std::string name(image);
+        Pictures[name] = -1;
+        Log.push_back("ClearPicture " + name);
     }
     void ShowSpriteCell(int seat, int cell) override {
         Log.push_back("ShowSpriteCell " + std::to_string(seat) + " " + std::to_string(cell));
     }
-    void MovePicture(const std::string& image, int left, int top) override {
-        Log.push_back("MovePicture " + image + " " + std::to_string(left) + "," + std::to_string(top));
+    void MovePicture(std::string_view image, int left, int top) override {
+        Log.push_back("MovePicture " + std::string(image) + " " + std::to_string(left) + "," +
+                      std::to_string(top));
     }
     void SetAnimationTimer(bool on) override {
         TimerOn = on;
@@ -60,10 +65,11 @@ public:
     }
     void Pause() override { Log.push_back("Pause"); }
     void Wait(int milliseconds) override { Log.push_back("Wait " + std::to_string(milliseconds)); }
-    void Inform(const std::string& text, BoxSpot spot) override {
-        Log.push_back("Inform " + SpotName(spot) + ": " + text);
+    void Inform(const TableText& text, BoxSpot spot) override {
+        Log.push_back("Inform " + SpotName(spot) + ": " + text.str());
     }
-    int Ask(const std::string& text, BoxSpot spot) override {
+    int Ask(const TableText& question, BoxSpot spot) override {
+        const std::string text = question.str();
         int answer = AskPolicy ? AskPolicy(text) : AnswerNo;
         if (!Answers.empty()) {
             answer = Answers.front();

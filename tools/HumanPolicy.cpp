@@ -31,6 +31,7 @@ int HumanSecondRoundSuit(const GameState& state, BidPolicy policy) {
 
 std::vector<int> AcceptedRows(const GameState& state) {
     std::vector<int> rows;
+    rows.reserve(8); // once: seat 1 chooses a card some 8 times a hand
     for (int row = 1; row <= 8; ++row)
         if (state.HandTable[row][Human] != 0 && HumanMayPlay(state, row)) rows.push_back(row);
     return rows;

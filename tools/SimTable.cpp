@@ -4,19 +4,9 @@ namespace quorvane {
 
 const char* const DefaultPlayerName = "M° BRUN";
 
-namespace {
-
-const std::string FirstRoundQuestionEnd = " Tu la prends cette carte?";
-
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-} // namespace
-
-int SimTable::Ask(const std::string& text, BoxSpot) {
-    if (EndsWith(text, FirstRoundQuestionEnd))
-        return HumanTakesTurnedCard(*state_, bid_) ? AnswerYes : AnswerNo;
+int SimTable::Ask(const TableText&, BoxSpot spot) {
+    // The first round's question is the only box asked at the bidding spot.
+    if (spot == BoxSpot::Bidding) return HumanTakesTurnedCard(*state_, bid_) ? AnswerYes : AnswerNo;
     return AnswerYes;
 }
 

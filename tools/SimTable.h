@@ -6,6 +6,7 @@
 #include "Table.h"
 
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -18,20 +19,20 @@ public:
     // The engine's state, read when seat 1 must bid; set before the game starts.
     void Watch(const GameState& state) { state_ = &state; }
 
-    void SetText(const std::string&, const TableText&) override {}
+    void SetText(std::string_view, const TableText&) override {}
     std::string NameBoxText() const override { return DefaultPlayerName; }
 
-    void ShowCard(const std::string&, int) override {}
-    void ClearPicture(const std::string&) override {}
+    void ShowCard(std::string_view, int) override {}
+    void ClearPicture(std::string_view) override {}
     void ShowSpriteCell(int, int) override {}
-    void MovePicture(const std::string&, int, int) override {}
+    void MovePicture(std::string_view, int, int) override {}
     void SetAnimationTimer(bool) override {}
 
     void Pause() override {}
     void Wait(int) override {}
-    void Inform(const std::string&, BoxSpot) override {}
+    void Inform(const TableText&, BoxSpot) override {}
     // The first round's question by the bid policy; every other question (the replay) "Oui".
-    int Ask(const std::string& text, BoxSpot spot) override;
+    int Ask(const TableText& text, BoxSpot spot) override;
     // The second round's suit by the bid policy.
     int ChooseSuit(int turnedSuit) override;
 

@@ -615,7 +615,8 @@ void TForm1::Button1Click() {
 
 void TForm1::Button4Click() {
     RunEngine([this] {
-        if (QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
+        if (settings_.StartNewCopy ? settings_.StartNewCopy()
+                                   : QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
             close();
         else
             Box(QStringLiteral("Impossible de relancer le jeu."), BoxSpot::Table);

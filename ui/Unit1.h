@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class TCardPictures;
@@ -30,6 +31,9 @@ struct TableSettings {
     // Factor on the pause, the waits and the tick of the animation timer: 1 in the game; tests
     // set 0 so that a deal is played without waiting.
     double WaitScale = 1.0;
+    // Starts the new copy of the game for "Remise à zéro", true when it started; empty: the game's
+    // own program file. Tests put a stand-in here, so that no second game is left running.
+    std::function<bool()> StartNewCopy = {};
 };
 
 // The size the table is designed for; smaller screens show it scaled down.
