@@ -1,0 +1,190 @@
+#include "SnapshotDirector.h"
+
+#include "CardPictures.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include "Cards.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// The frame the desktop draws around a message box (the offscreen screen draws none).
+constexpr int TitleHeight = 24;
+constexpr int FrameWidth = 1;
+const QColor DesktopColour(0x30, 0x30, 0x30);
+const QColor TitleColour(0x3c, 0x4a, 0x5a);
+
+const QString ReplayQuestion = QStringLiteral(" On s'en fait une autre ?->");
+const QString TakeQuestionEnd = QStringLiteral(" Tu la prends cette carte?");
+
+// Selects the text of an edit box with the mouse and the keyboard, and types `text` over it.
+void TypeInto(QLineEdit* edit, const QString& text) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void PressButton(QMessageBox* box, const QString& caption) {
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == caption) return QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+}
+
+// The screen area around a table: the table and the windows standing over it, message boxes with
+// a title bar as the desktop draws them.
+QImage ScreenAround(TForm1& table) {
+    struct Shown {
+        QWidget* Window;
+        QRect Frame;       // where the window stands, its frame included
+        QPoint ClientSpot; // where its inside is drawn
+        bool Titled;
+    };
+    std::vector<Shown> windows;
+    QRect area = table.geometry();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        // The pause window stands off the screen and shows nothing.
+        if (!dialog || !dialog->isVisible() || qobject_cast<TForm2*>(dialog)) continue;
+        // A window is placed by the corner of its frame: the title bar is at the top of its place.
+        const bool titled = !dialog->windowFlags().testFlag(Qt::FramelessWindowHint);
+        const QPoint inset = titled ? QPoint(FrameWidth, TitleHeight) : QPoint();
+        const QSize frame =
+            dialog->size() + (titled ? QSize(2 * FrameWidth, TitleHeight + FrameWidth) : QSize());
+        windows.push_back({dialog, QRect(dialog->pos(), frame), dialog->pos() + inset, titled});
+        area |= windows.back().Frame;
+    }
+    // The window waiting for the player is on top.
+    std::stable_partition(windows.begin(), windows.end(), [](const Shown& shown) {
+        return shown.Window != QApplication::activeModalWidget();
+    });
+
+    QImage screen(area.size(), QImage::Format_RGB32);
+    screen.fill(DesktopColour);
+    QPainter painter(&screen);
+    painter.translate(-area.topLeft());
+    painter.drawPixmap(table.geometry().topLeft(), table.grab());
+    for (const Shown& shown : windows) {
+        if (shown.Titled) {
+            painter.fillRect(shown.Frame, TitleColour);
+            painter.setPen(Qt::white);
+            painter.drawText(
+                QRect(shown.Frame.left() + 8, shown.Frame.top(), shown.Frame.width() - 16, TitleHeight),
+                Qt::AlignVCenter | Qt::AlignLeft, shown.Window->windowTitle());
+        }
+        painter.drawPixmap(shown.ClientSpot, shown.Window->grab());
+    }
+    return screen;
+}
+
+} // namespace
+
+SnapshotDirector::SnapshotDirector(SnapshotScript script, const TCardPictures& cards, QString folder)
+    : script_(std::move(script)), folder_(std::move(folder)), deals_(script_.Deals),
+      taken_(script_.Moments.size(), false) {
+    table_ = std::make_unique<TForm1>(deals_, cards, TableSettings{.WaitScale = 0});
+    qApp->installEventFilter(this);
+    connect(&answerer_, &QTimer::timeout, this, &SnapshotDirector::AnswerModalWindow);
+    answerer_.start(1);
+}
+
+SnapshotDirector::~SnapshotDirector() {
+    qApp->removeEventFilter(this);
+}
+
+QStringList SnapshotDirector::Run() {
+    table_->show();
+    table_->activateWindow();
+    if (!QTest::qWaitFor([this] { return table_->Panel1->isVisible(); }, 10000)) return written_;
+    FillOptions();
+    Catch(Occasion::OptionsFilled);
+    QTest::mouseClick(table_->BoutonA, Qt::LeftButton);
+    while (table_->isVisible()) {
+        if (!QTest::qWaitFor([this] { return table_->engine().WaitsForHuman() || !table_->isVisible(); },
+                             20000))
+            break;
+        if (!table_->isVisible()) break;
+        Catch(Occasion::HumanTurn);
+        if (Missed().isEmpty()) {
+            // Every picture is taken: the player leaves the table.
+            QTest::mouseClick(table_->Button1, Qt::LeftButton);
+            break;
+        }
+        if (!PlayHumanCard()) break;
+    }
+    return written_;
+}
+
+QStringList SnapshotDirector::Missed() const {
+    QStringList missed;
+    for (std::size_t moment = 0; moment < taken_.size(); ++moment)
+        if (!taken_[moment]) missed << script_.Moments[moment].File;
+    return missed;
+}
+
+void SnapshotDirector::FillOptions() {
+    TypeInto(table_->Edit10, script_.PlayerName);
+    TypeInto(table_->Edit11, script_.Points);
+}
+
+bool SnapshotDirector::PlayHumanCard() {
+    // The pictures are clicked from left to right until a click is taken.
+    const quorvane::GameState& state = table_->engine().State;
+    for (int row = 1; row <= 8; ++row) {
+        const quorvane::CardTable before = state.HandTable;
+        QTest::mouseClick(table_->Image[row], Qt::LeftButton);
+        if (!table_->engine().WaitsForHuman() || state.HandTable != before) return true;
+    }
+    return false;
+}
+
+bool SnapshotDirector::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && qobject_cast<TForm2*>(watched)) Catch(Occasion::Pause);
+    return false;
+}
+
+void SnapshotDirector::Catch(Occasion occasion, const QString& boxText) {
+    for (std::size_t index = 0; index < taken_.size(); ++index) {
+        const Moment& moment = script_.Moments[index];
+        if (taken_[index] || moment.When != occasion || !moment.Shows(*table_, boxText)) continue;
+        const QString file = QDir(folder_).filePath(moment.File);
+        taken_[index] = ScreenAround(*table_).save(file);
+        if (taken_[index]) written_ << file;
+    }
+}
+
+void SnapshotDirector::AnswerModalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) return AnswerBox(box);
+    if (auto* window = qobject_cast<TForm3*>(modal)) {
+        Catch(Occasion::SuitWindow);
+        int x = 300; // the pass box
+        if (!script_.SuitPresses.empty()) {
+            x = script_.SuitPresses.front();
+            script_.SuitPresses.pop_front();
+        }
+        QTest::mouseClick(window->Image14, Qt::LeftButton, {}, QPoint(x, 49));
+    }
+}
+
+void SnapshotDirector::AnswerBox(QMessageBox* box) {
+    const QString text = box->text();
+    Catch(Occasion::Box, text);
+    QString reply = QStringLiteral("Oui");
+    if (text.endsWith(TakeQuestionEnd) && !script_.TakeAnswers.empty()) {
+        reply = script_.TakeAnswers.front();
+        script_.TakeAnswers.pop_front();
+    }
+    if (text == ReplayQuestion) reply = QStringLiteral("Non");
+    PressButton(box, reply);
+}

@@ -1,0 +1,161 @@
+// quorvane-snapshots OUTPUT_FOLDER: pictures of the whole table at fixed moments of a scripted
+// game, taken offscreen on a desktop screen of 1920 x 1080; then the program runs itself again on
+// a laptop screen of 1366 x 768 for a picture of the table scaled down. Prints the files written;
+// exits with 1 when a picture could not be taken.
+#include "SnapshotDirector.h"
+
+#include "CardPictures.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* const LaptopOption = "--laptop";
+
+// Deal codes in the order the shuffle draws them: draws 1-5 are seat 1's first cards, 6-8 its
+// three others, then seats 2, 3 and 4 the same way; draw 32 is the turned card.
+// Hand 1: nobody wants the turned Trefle 7; the human names Coeur in the suit window with only
+// its jack and nine, against CESAR's ace, king and queen (a belote) and carré of kings: the
+// human ends " DEDANS".
+constexpr quorvane::DrawOrder HumanNamesCoeur = {4,  6,  9, 24, 16, 5,  31, 23, 1,  10, 18,
+                                                 26, 14, 2, 3,  19, 7,  12, 17, 27, 15, 21,
+                                                 28, 11, 8, 22, 20, 29, 13, 25, 30, 32};
+// Hand 2: the human takes the turned Pique 7 and holds every trump: the three others are " CAPOT"
+// and the human wins the match.
+constexpr quorvane::DrawOrder HumanHoldsEveryTrump = {20, 22, 17, 21, 18, 19, 23, 8,  1,  9,  25,
+                                                      2,  10, 26, 3,  11, 4,  12, 28, 5,  13, 29,
+                                                      6,  14, 27, 30, 7,  15, 31, 16, 32, 24};
+
+int CentreCards(const TForm1& table) {
+    int shown = 0;
+    for (int seat = 1; seat <= 4; ++seat)
+        if (table.Image[8 + seat]->Card() != -1) ++shown;
+    return shown;
+}
+
+bool SomeSeatSays(const TForm1& table, const QString& words) {
+    for (const QLabel* label : {table.Label4, table.Label5, table.Label6, table.Label7})
+        if (label->text() == words) return true;
+    return false;
+}
+
+bool BestDeclarationShown(const TForm1& table) {
+    for (int line = 4; line <= 7; ++line)
+        if (table.ET[line]->text().startsWith(QStringLiteral(" ANNONCES:"))) return true;
+    return false;
+}
+
+SnapshotScript GameScript() {
+    SnapshotScript script;
+    script.Deals = {HumanNamesCoeur, HumanHoldsEveryTrump};
+    script.PlayerName = QStringLiteral("lola");
+    script.Points = QStringLiteral("300");
+    script.TakeAnswers = {QStringLiteral("Non"), QStringLiteral("Oui")};
+    script.SuitPresses = {30}; // the Coeur box
+    return script;
+}
+
+SnapshotScript DesktopScript() {
+    SnapshotScript script = GameScript();
+    script.Moments = {
+        {"01-options.png", Occasion::OptionsFilled, [](const TForm1&, const QString&) { return true; }},
+        {"02-first-round-question.png", Occasion::Box,
+         [](const TForm1&, const QString& text) {
+             return text.endsWith(QStringLiteral(" Tu la prends cette carte?"));
+         }},
+        {"03-suit-choice.png", Occasion::SuitWindow, [](const TForm1&, const QString&) { return true; }},
+        {"04-declarations.png", Occasion::HumanTurn,
+         [](const TForm1& table, const QString&) { return BestDeclarationShown(table); }},
+        {"05-trick-with-belote.png", Occasion::Pause,
+         [](const TForm1& table, const QString&) {
+             return table.Meilleur->text().contains(QStringLiteral("BELOTE")) && CentreCards(table) >= 2;
+         }},
+        {"06-hand-end-dedans.png", Occasion::Pause,
+         [](const TForm1& table, const QString&) { return SomeSeatSays(table, QStringLiteral(" DEDANS")); }},
+        {"07-hand-end-capot.png", Occasion::Pause,
+         [](const TForm1& table, const QString&) { return SomeSeatSays(table, QStringLiteral(" CAPOT")); }},
+        {"08-match-winner.png", Occasion::Box,
+         [](const TForm1&, const QString& text) {
+             return text == QStringLiteral(" On s'en fait une autre ?->");
+         }},
+    };
+    return script;
+}
+
+SnapshotScript LaptopScript() {
+    SnapshotScript script = GameScript();
+    script.Moments = {
+        {"09-laptop-1366x768.png", Occasion::Box,
+         [](const TForm1&, const QString& text) { return text == QStringLiteral("Validez cette main"); }},
+    };
+    return script;
+}
+
+// An offscreen screen of the given size, as a file for the offscreen platform.
+QString WriteScreenFile(const QTemporaryDir& folder, QSize size) {
+    const QString path = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                              R"("logicalDpi": 96, "dpr": 1}]})")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .toUtf8());
+    return path;
+}
+
+// Runs this program again for the laptop picture; false when it failed.
+bool RunOnLaptopScreen(const QString& folder) {
+    QProcess laptop;
+    laptop.setProcessChannelMode(QProcess::ForwardedChannels);
+    laptop.start(QCoreApplication::applicationFilePath(), {folder, QString::fromLatin1(LaptopOption)});
+    return laptop.waitForFinished(-1) && laptop.exitStatus() == QProcess::NormalExit &&
+           laptop.exitCode() == 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const bool laptop = argc == 3 && std::strcmp(argv[2], LaptopOption) == 0;
+    if (argc != 2 && !laptop) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QTemporaryDir screenFolder;
+    const QString screen = WriteScreenFile(screenFolder, laptop ? QSize(1366, 768) : QSize(1920, 1080));
+    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(screen).toLocal8Bit());
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    TCardPictures cards;
+    if (!cards.Load()) {
+        std::fprintf(stderr, "The card pictures are missing: %s\n", qPrintable(TCardPictures::DeckPath()));
+        return 1;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "Cannot make the folder %s\n", qPrintable(folder));
+        return 1;
+    }
+
+    SnapshotDirector director(laptop ? LaptopScript() : DesktopScript(), cards, folder);
+    QStringList written = director.Run();
+    written.sort();
+    for (const QString& file : written)
+        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(file)));
+    std::fflush(stdout);
+    const QStringList missed = director.Missed();
+    for (const QString& file : missed)
+        std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
+    const bool laptopDone = laptop || RunOnLaptopScreen(folder);
+    return missed.isEmpty() && laptopDone ? 0 : 1;
+}
