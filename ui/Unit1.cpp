@@ -448,9 +448,11 @@ void TForm1::FitFont(QWidget* control) {
     const int designPixels = placements_.value(control).FontPixels;
     if (designPixels == 0) return;
     QString text;
+    bool wrapped = false;
     int room = control->width();
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        if (!label->wordWrap()) text = label->text();
+        text = label->text();
+        wrapped = label->wordWrap();
         room -= 2 * label->frameWidth() + 2;
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         text = button->text();
@@ -460,7 +462,14 @@ void TForm1::FitFont(QWidget* control) {
     QFont font = control->font();
     int pixels = std::max(1, static_cast<int>(std::lround(designPixels * scale_)));
     font.setPixelSize(pixels);
-    while (!text.isEmpty() && pixels > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
+    // A word-wrapped text (a best declaration of three lines) must fit the height of its line too.
+    const auto tooLarge = [&] {
+        const QFontMetrics metrics(font);
+        if (!wrapped) return metrics.horizontalAdvance(text) > room;
+        return metrics.boundingRect(QRect(0, 0, room, 10 * control->height()), Qt::TextWordWrap, text)
+                   .height() > control->height();
+    };
+    while (!text.isEmpty() && pixels > 7 && tooLarge())
         font.setPixelSize(--pixels);
     control->setFont(font);
 }
@@ -745,7 +754,9 @@ TImage* TForm1::PictureControl(const std::string& image) const {
 }
 
 void TForm1::SetText(std::string_view control, const quorvane::TableText& text) {
-    TextControl(std::string(control))->setText(QString::fromStdString(text.str()));
+    QLabel* label = TextControl(std::string(control));
+    label->setText(QString::fromStdString(text.str()));
+    if (label->wordWrap()) FitFont(label);
 }
 
 std::string TForm1::NameBoxText() const {
