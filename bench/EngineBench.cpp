@@ -1,8 +1,10 @@
 // The engine's speed: whole hands on a silent table, every seat played by the computer players'
-// rules, deal after deal from a seeded shuffle.
+// rules, deal after deal from the simulator's own seeded shuffle, as `quorvane-sim --random` plays.
 #include "Simulator.h"
 
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 namespace quorvane {
 namespace {
@@ -16,8 +18,8 @@ public:
 // One iteration is one hand played to its score, with the deals thrown in before it.
 void WholeHands(benchmark::State& state) {
     SimOptions options;
-    SeededRandom random(1);
-    SimGame game(options, random);
+    ShuffledDeals deals(std::numeric_limits<int>::max(), 1);
+    SimGame game(options, deals);
     HandCounter counter;
     game.SetEvents(&counter);
     game.Start();
