@@ -10,6 +10,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 namespace quorvane {
@@ -137,6 +139,30 @@ constexpr int BlockBaseOf(int playCode) {
 }
 constexpr bool SameBlock(int a, int b) {
     return a > 0 && b > 0 && BlockBaseOf(a) == BlockBaseOf(b);
+}
+
+// A set of play codes 1..32, one bit each (bit code - 1): the cards a seat holds, a range of codes.
+using CodeSet = std::uint32_t;
+
+// The set of play code 0..32 alone; empty for 0 (no card), which needs no test: one bit shifted
+// by the code, then back by one.
+constexpr CodeSet CodeBit(int playCode) {
+    return static_cast<CodeSet>((std::uint64_t{1} << playCode) >> 1);
+}
+
+// Play codes low..high (low >= 1); empty when high < low.
+constexpr CodeSet CodesBetween(int low, int high) {
+    if (high < low) return 0;
+    const CodeSet upToHigh = high >= 32 ? ~CodeSet{0} : (CodeSet{1} << high) - 1;
+    return upToHigh & ~((CodeSet{1} << (low - 1)) - 1);
+}
+
+// The lowest and the highest play code of a set, 0 for an empty set.
+constexpr int LowestCode(CodeSet codes) {
+    return codes == 0 ? 0 : std::countr_zero(codes) + 1;
+}
+constexpr int HighestCode(CodeSet codes) {
+    return codes == 0 ? 0 : 32 - std::countl_zero(codes);
 }
 
 // The trick-winning rule: play code `card` beats the best play code `best` when both lie in one

@@ -308,7 +308,7 @@ void FindSeatDeclarations(GameState& state, int seat) {
     state.FourKindCount = 0;
 }
 
-std::string TooWeakMessage(const std::string& description) {
+std::string_view TooWeakMessage(std::string_view description) {
     if (description.starts_with("Car")) return "Carré trop faible";
     if (description.starts_with("Cen")) return "Cent trop faible";
     if (description.starts_with("Cin")) return "Cinquante trop faible";

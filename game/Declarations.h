@@ -10,6 +10,7 @@
 #include "GameState.h"
 
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -25,7 +26,7 @@ void FindSeatDeclarations(GameState& state, int seat);
 
 // What a declaring seat's line says before the comparison, chosen by the start of its description:
 // "Carré trop faible", "Cent trop faible", "Cinquante trop faible", "Tierce trop faible", or "".
-std::string TooWeakMessage(const std::string& description);
+std::string_view TooWeakMessage(std::string_view description);
 
 // Turns the kinds in the slots of seat 1..4 into points and sets its DeclarationPointsText to their
 // sum ("0" when it holds nothing).

@@ -189,8 +189,8 @@ const std::string& Engine::SeatName(int seat) const {
     return seat == Human ? State.PlayerName : ComputerName(seat);
 }
 
-std::string Engine::NameBoxSeatName(int seat) const {
-    return seat == Human ? table_.NameBoxText() : ComputerName(seat);
+std::string_view Engine::NameBoxSeatName(int seat) const {
+    return seat == Human ? table_.NameBoxText() : std::string_view(ComputerName(seat));
 }
 
 } // namespace quorvane

@@ -112,8 +112,9 @@ private:
     void SetSpeechLabels(const TableText& text);
     // Seat 1 by PlayerName, the others by their fixed names.
     const std::string& SeatName(int seat) const;
-    // Seat 1 by the current text of the name box, the others by their fixed names.
-    std::string NameBoxSeatName(int seat) const;
+    // Seat 1 by the current text of the name box, the others by their fixed names; valid until
+    // the name box is read again.
+    std::string_view NameBoxSeatName(int seat) const;
 
     Table& table_;
     RandomSource& random_;

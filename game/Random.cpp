@@ -6,24 +6,20 @@ namespace quorvane {
 
 namespace {
 
-// The raw values from the highest multiple of n on, up to the generator's maximum, are drawn again.
-// The shuffle's 32, drawn about 130 times a deal, is a power of two: no division is needed.
-std::uint32_t RejectedFrom(std::uint32_t n) {
-    constexpr std::uint32_t rawMax = Mt19937::max();
-    const bool powerOfTwo = (n & (n - 1)) == 0;
-    return powerOfTwo ? rawMax - (n - 1) : rawMax - rawMax % n;
-}
-
-// A uniform 0..n-1 from the generator's raw output, the same on every standard library: a raw
-// value below RejectedFrom(n) gives its remainder, the others are drawn again.
+// A uniform 0..n-1 from the generator's raw output, the same on every standard library: the raw
+// value times n, in 64 bits, gives the draw in its high half. The few raw values that would make
+// some draws more likely than others (a low half below 2^32 mod n) are drawn again; that bound
+// costs a division, needed only when the low half is below n, which is rare.
 int UniformBelow(Mt19937& generator, int n) {
     if (n <= 0) return 0;
-    std::uint32_t value = generator();
     const std::uint32_t range = static_cast<std::uint32_t>(n);
-    while (value >= RejectedFrom(range))
-        value = generator();
-    const bool powerOfTwo = (range & (range - 1)) == 0;
-    return static_cast<int>(powerOfTwo ? value & (range - 1) : value % range);
+    std::uint64_t product = std::uint64_t{generator()} * range;
+    if (static_cast<std::uint32_t>(product) < range) {
+        const std::uint32_t rejectedBelow = (0u - range) % range; // 2^32 mod n
+        while (static_cast<std::uint32_t>(product) < rejectedBelow)
+            product = std::uint64_t{generator()} * range;
+    }
+    return static_cast<int>(product >> 32);
 }
 
 } // namespace

@@ -44,8 +44,9 @@ public:
     class Piece {
     public:
         Piece() = default;
-        Piece(const char* text) : text_(text), size_(std::char_traits<char>::length(text)), number_(0) {}
-        Piece(const std::string& text) : text_(text.data()), size_(text.size()), number_(0) {}
+        Piece(std::string_view text) : text_(text.empty() ? "" : text.data()), size_(text.size()), number_(0) {}
+        Piece(const char* text) : Piece(std::string_view(text)) {}
+        Piece(const std::string& text) : Piece(std::string_view(text)) {}
         Piece(int number) : text_(nullptr), size_(0), number_(number) {}
         void AppendTo(std::string& out) const {
             if (text_ != nullptr)
@@ -92,8 +93,8 @@ public:
 
     // Set the text of a named text control ("ET14", "Label5", "Meilleur", ...).
     virtual void SetText(std::string_view control, const TableText& text) = 0;
-    // The text of the name box "Edit10".
-    virtual std::string NameBoxText() const = 0;
+    // The text of the name box "Edit10", valid until the next call.
+    virtual std::string_view NameBoxText() = 0;
 
     // Show card picture 0..36 in a picture control ("Image1".."Image13"), or clear it.
     virtual void ShowCard(std::string_view image, int picture) = 0;

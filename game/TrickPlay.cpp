@@ -38,38 +38,19 @@ constexpr LedBlock LedBlocks[3] = {
     {{1, 8}, {{9, 24}, {}}, {{1, 24}, {}}},
 };
 
-// The human's rows 1..8 as the tests of his card read them.
+// The play codes of the human's rows 1..8, as the tests of his card read them.
 class HumanHand {
 public:
-    explicit HumanHand(const GameState& state) : state_(state) {}
+    explicit HumanHand(const GameState& state) : held_(HeldCodes(state, Human)) {}
 
-    // True when a row holds a play code of `range`. Every row is looked at, and both bounds: a
-    // search whose steps depend on the cards costs more, its way being hard to foresee.
-    bool Holds(CodeRange range) const {
-        bool holds = false;
-        for (int row = 1; row <= 8; ++row) {
-            const int code = state_.HandTable[row][Human];
-            holds |= (code >= range.Low) & (code <= range.High);
-        }
-        return holds;
-    }
+    // True when a row holds a play code of `range`.
+    bool Holds(CodeRange range) const { return (held_ & CodesBetween(range.Low, range.High)) != 0; }
 
     // True when a row holds a play code above `playCode`: when his highest card is.
-    bool HoldsAbove(int playCode) const { return Highest() > playCode; }
+    bool HoldsAbove(int playCode) const { return HighestCode(held_) > playCode; }
 
 private:
-    // His highest play code, 0 when he holds none; found for the first question that needs it.
-    int Highest() const {
-        if (highest_ < 0) {
-            highest_ = 0;
-            for (int row = 1; row <= 8; ++row)
-                highest_ = std::max(highest_, state_.HandTable[row][Human]);
-        }
-        return highest_;
-    }
-
-    const GameState& state_;
-    mutable int highest_ = -1;
+    CodeSet held_;
 };
 
 // The human's play code `card` on a trick where a trump `led` was led and `high` is the highest
@@ -108,18 +89,31 @@ bool PlainLedAllows(const HumanHand& hand, int card, const LedBlock& led, int hi
     return true;
 }
 
+// The human's play code `card` (not 0) against the cards already on the trick.
+bool MayPlayOnTrick(const GameState& state, const HumanHand& hand, int card) {
+    const int led = state.LedCard;
+    if (led > 24) return TrumpLedAllows(hand, card, led, state.TrickHighCode);
+    for (const LedBlock& block : LedBlocks)
+        if (InRange(led, block.Block)) return PlainLedAllows(hand, card, block, state.TrickHighCode);
+    return true; // the human leads
+}
+
 } // namespace
 
 bool HumanMayPlay(const GameState& state, int row) {
     if (row < 1 || row > 8) return false;
     const int card = state.HandTable[row][Human];
-    if (card == 0) return false;
-    const int led = state.LedCard;
-    if (led > 24) return TrumpLedAllows(HumanHand(state), card, led, state.TrickHighCode);
-    for (const LedBlock& block : LedBlocks)
-        if (InRange(led, block.Block))
-            return PlainLedAllows(HumanHand(state), card, block, state.TrickHighCode);
-    return true; // the human leads
+    return card != 0 && MayPlayOnTrick(state, HumanHand(state), card);
+}
+
+RowList AcceptedRows(const GameState& state) {
+    const HumanHand hand(state);
+    RowList rows;
+    for (int row = 1; row <= 8; ++row) {
+        const int card = state.HandTable[row][Human];
+        if (card != 0 && MayPlayOnTrick(state, hand, card)) rows.Add(row);
+    }
+    return rows;
 }
 
 void NoteCardPlayed(GameState& state) {
@@ -159,10 +153,7 @@ Engine::Stage Engine::AccountPlayedCard() {
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
     State.TrickPoints += points;
     State.HandTable[State.CardIndex][seat] = 0;
-    // The holder is named as NameBoxSeatName names him, without a copy of a computer's name.
-    const std::string nameBox = State.TrickHolder == Human ? table_.NameBoxText() : std::string();
-    const std::string& holder = State.TrickHolder == Human ? nameBox : ComputerName(State.TrickHolder);
-    table_.SetText("ET2", {"TENANT: ", holder, " - MAIN: ", State.TrickPoints});
+    table_.SetText("ET2", {"TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints});
     if (State.TrickPosition == 4) return Stage::EndTrick;
     ++State.TrickPosition;
     if (seat == SeatCount) {

@@ -3,7 +3,10 @@
 // AccountPlayedCard, EndTrick).
 #pragma once
 
+#include "Cards.h"
 #include "GameState.h"
+
+#include <array>
 
 namespace quorvane {
 
@@ -12,12 +15,39 @@ namespace quorvane {
 // put on the trick. False for an empty row.
 bool HumanMayPlay(const GameState& state, int row);
 
+// Rows 1..8 of the human's hand, ascending.
+class RowList {
+public:
+    void Add(int row) { rows_[count_++] = row; }
+    const int* begin() const { return rows_.data(); }
+    const int* end() const { return rows_.data() + count_; }
+    bool empty() const { return count_ == 0; }
+    int front() const { return rows_[0]; }
+    int back() const { return rows_[count_ - 1]; }
+
+private:
+    std::array<int, 8> rows_{};
+    int count_ = 0;
+};
+
+// The rows of the human's hand holding a card he may play now (HumanMayPlay), ascending: the rows
+// whose click is accepted.
+RowList AcceptedRows(const GameState& state);
+
 // Record in the card memory the card HandTable[CardIndex][ComputerTurn + 1] being played.
 void NoteCardPlayed(GameState& state);
 
 // True when play code 1..32 has been played in this hand.
 inline bool HasFallen(const GameState& state, int playCode) {
     return state.PlayedFlag[PlayedFlagIndex(playCode)] == 1;
+}
+
+// The play codes seat 1..4 still holds in its rows.
+inline CodeSet HeldCodes(const GameState& state, int seat) {
+    CodeSet held = 0;
+    for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
+        held |= CodeBit(state.HandTable[row][seat]);
+    return held;
 }
 
 // Play code `card` is put on the trick by seat ComputerTurn + 1. When it is the first trump on a

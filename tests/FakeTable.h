@@ -41,7 +41,7 @@ public:
         const auto found = Texts.find(control);
         return found == Texts.end() ? std::string() : found->second;
     }
-    std::string NameBoxText() const override { return NameBox; }
+    std::string_view NameBoxText() override { return NameBox; }
     void ShowCard(std::string_view image, int picture) override {
         const std::string name(image);
         Pictures[name] = picture;

@@ -2,7 +2,6 @@
 
 #include "Cards.h"
 #include "ComputerPlay.h"
-#include "TrickPlay.h"
 
 #include <algorithm>
 
@@ -29,15 +28,7 @@ int HumanSecondRoundSuit(const GameState& state, BidPolicy policy) {
     return 0;
 }
 
-std::vector<int> AcceptedRows(const GameState& state) {
-    std::vector<int> rows;
-    rows.reserve(8); // once: seat 1 chooses a card some 8 times a hand
-    for (int row = 1; row <= 8; ++row)
-        if (state.HandTable[row][Human] != 0 && HumanMayPlay(state, row)) rows.push_back(row);
-    return rows;
-}
-
-int HumanCardRow(const GameState& state, const std::vector<int>& accepted, PlayPolicy policy) {
+int HumanCardRow(const GameState& state, const RowList& accepted, PlayPolicy policy) {
     switch (policy) {
     case PlayPolicy::Robot: {
         const int row = ComputerCardRow(state, Human);

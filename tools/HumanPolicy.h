@@ -3,8 +3,7 @@
 #pragma once
 
 #include "GameState.h"
-
-#include <vector>
+#include "TrickPlay.h"
 
 namespace quorvane {
 
@@ -29,10 +28,7 @@ bool HumanTakesTurnedCard(const GameState& state, BidPolicy policy);
 // The suit 1..4 seat 1 names in the second round (never TurnedSuit), or 0 for a pass.
 int HumanSecondRoundSuit(const GameState& state, BidPolicy policy);
 
-// The rows 1..8 of seat 1 that hold a card the human may play now, ascending.
-std::vector<int> AcceptedRows(const GameState& state);
-
 // The row 1..8 seat 1 plays, one of `accepted` (the result of AcceptedRows, not empty).
-int HumanCardRow(const GameState& state, const std::vector<int>& accepted, PlayPolicy policy);
+int HumanCardRow(const GameState& state, const RowList& accepted, PlayPolicy policy);
 
 } // namespace quorvane

@@ -20,7 +20,7 @@ public:
     void Watch(const GameState& state) { state_ = &state; }
 
     void SetText(std::string_view, const TableText&) override {}
-    std::string NameBoxText() const override { return DefaultPlayerName; }
+    std::string_view NameBoxText() override { return DefaultPlayerName; }
 
     void ShowCard(std::string_view, int) override {}
     void ClearPicture(std::string_view) override {}

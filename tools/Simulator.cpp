@@ -69,8 +69,8 @@ public:
         if (watcher_) watcher_->DeclarationsCompared(state, bestDeclarer);
     }
 
-    void HumanPlays(const GameState& state, const std::vector<int>& accepted, int row) override {
-        if (trace_ != nullptr) Write({{"ev", "legal"}, {"rows", accepted}});
+    void HumanPlays(const GameState& state, const RowList& accepted, int row) override {
+        if (trace_ != nullptr) Write({{"ev", "legal"}, {"rows", std::vector<int>(accepted.begin(), accepted.end())}});
         if (watcher_) watcher_->HumanPlays(state, accepted, row);
     }
 
@@ -187,7 +187,7 @@ SimGame::SimGame(const SimOptions& options, RandomSource& deals)
 
 bool SimGame::PlayHumanTurn(SimWatcher* watcher) {
     if (!engine_.WaitsForHuman()) return false;
-    const std::vector<int> accepted = AcceptedRows(engine_.State);
+    const RowList accepted = AcceptedRows(engine_.State);
     if (accepted.empty()) throw std::logic_error("seat 1 holds no card the engine accepts");
     const int row = HumanCardRow(engine_.State, accepted, play_);
     if (watcher) watcher->HumanPlays(engine_.State, accepted, row);

@@ -41,7 +41,7 @@ private:
 class SimWatcher : public GameEvents {
 public:
     // Seat 1 plays the card of `row`, chosen among the `accepted` rows (ascending).
-    virtual void HumanPlays(const GameState& /*state*/, const std::vector<int>& /*accepted*/, int /*row*/) {}
+    virtual void HumanPlays(const GameState& /*state*/, const RowList& /*accepted*/, int /*row*/) {}
 };
 
 // A game on a silent table, seat 1 played by policies, in the state of the game after the start

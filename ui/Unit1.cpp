@@ -759,8 +759,9 @@ void TForm1::SetText(std::string_view control, const quorvane::TableText& text) 
     if (label->wordWrap()) FitFont(label);
 }
 
-std::string TForm1::NameBoxText() const {
-    return Edit10->text().toStdString();
+std::string_view TForm1::NameBoxText() {
+    nameBoxText_ = Edit10->text().toStdString();
+    return nameBoxText_;
 }
 
 void TForm1::ShowCard(std::string_view image, int picture) {

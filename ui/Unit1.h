@@ -57,7 +57,7 @@ public:
 
     // The table as the engine sees it.
     void SetText(std::string_view control, const quorvane::TableText& text) override;
-    std::string NameBoxText() const override;
+    std::string_view NameBoxText() override;
     void ShowCard(std::string_view image, int picture) override;
     void ClearPicture(std::string_view image) override;
     void ShowSpriteCell(int seat, int cell) override;
@@ -164,6 +164,7 @@ private:
     QHash<QString, TImage*> pictures_;
     QHash<const QLineEdit*, QString> acceptedPoints_; // the last points text taken from each box
     std::vector<QPointer<QDialog>> openDialogs_;
+    std::string nameBoxText_; // the name box's text as the engine last read it
     bool startedUp_ = false;
     bool closing_ = false;
     bool refusingPoints_ = false;

@@ -163,7 +163,7 @@ public:
         trickPoints_ = {};
     }
 
-    void HumanPlays(const GameState& state, const std::vector<int>& accepted, int row) override {
+    void HumanPlays(const GameState& state, const RowList& accepted, int row) override {
         Expect(inHand_ && nextSeat_ == Human, "seat 1 is asked out of turn");
         CardSet held = 0;
         for (int handRow = 1; handRow <= 8; ++handRow)
