@@ -144,10 +144,16 @@ constexpr bool SameBlock(int a, int b) {
 // A set of play codes 1..32, one bit each (bit code - 1): the cards a seat holds, a range of codes.
 using CodeSet = std::uint32_t;
 
-// The set of play code 0..32 alone; empty for 0 (no card), which needs no test: one bit shifted
-// by the code, then back by one.
+// The set of play code 0..32 alone, empty for 0 (no card), worked out once: a seat's cards are
+// gathered into a set for every card chosen.
+inline constexpr std::array<CodeSet, 33> CodeBits = [] {
+    std::array<CodeSet, 33> bits{};
+    for (int playCode = 1; playCode <= 32; ++playCode)
+        bits[playCode] = CodeSet{1} << (playCode - 1);
+    return bits;
+}();
 constexpr CodeSet CodeBit(int playCode) {
-    return static_cast<CodeSet>((std::uint64_t{1} << playCode) >> 1);
+    return CodeBits[playCode];
 }
 
 // Play codes low..high (low >= 1); empty when high < low.

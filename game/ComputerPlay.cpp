@@ -193,7 +193,7 @@ int ComputerCardRow(const GameState& state, int seat) {
 }
 
 Engine::Stage Engine::ChooseComputerCard() {
-    table_.SetText("ET14", "LES ADVERSAIRES JOUENT");
+    ShowText("ET14", "LES ADVERSAIRES JOUENT");
     const int seat = State.ComputerTurn + 1;
     State.CardIndex = ComputerCardRow(State, seat);
     const int card = State.HandTable[State.CardIndex][seat];

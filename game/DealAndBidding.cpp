@@ -115,7 +115,7 @@ void SortDealtCards(GameState& state) {
 
 void RenumberForTrump(GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        for (int row = 1; row <= 32; ++row) {
+        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
             const int dealCode = state.DealCards[row][seat];
             if (dealCode == 0) continue;
             const int playCode = PlayCodeOf(dealCode, state.TrumpSuit);
@@ -194,7 +194,7 @@ bool Engine::DealAndBid() {
     FirstBiddingRound();
     if (State.Taker != 0) return true;
 
-    table_.SetText("ET14", "TOUT LE MONDE PASSE");
+    ShowText("ET14", "TOUT LE MONDE PASSE");
     State.Speaker = State.DealOpener; // the opener of the first round opens the second one too
     State.BiddingPhase = 2;
     SetSpeechLabels("");
@@ -206,11 +206,11 @@ bool Engine::DealAndBid() {
 void Engine::ClearForNewDeal() {
     State.DialogAnswer = AnswerYes;
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(DeclarationLine(seat), " ANNONCES");
-    table_.SetText("ET8", "BELOTE pour: ");
-    table_.SetText("ET9", "Meilleure ANNONCE: ");
+        ShowText(DeclarationLine(seat), " ANNONCES");
+    ShowText("ET8", "BELOTE pour: ");
+    ShowText("ET9", "Meilleure ANNONCE: ");
     for (const char* line : {"ET3", "ET1", "ET2", "ET14"})
-        table_.SetText(line, "");
+        ShowText(line, "");
     ResetCardValueLines();
 
     State.Taker = 0;
@@ -237,9 +237,9 @@ void Engine::ClearForNewDeal() {
 
 void Engine::ResetCardValueLines() {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(CardValueLine(seat), {" ", seat, " - Valeur de la carte qu' il joue = "});
+        ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ");
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(HandTotalLine(seat), " ");
+        ShowText(HandTotalLine(seat), " ");
 }
 
 void Engine::ShuffleAndDeal() {
@@ -271,7 +271,7 @@ void Engine::FirstBiddingRound() {
     const int promptSound = random_.Random(3) + 1;
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
-    table_.SetText("ET3", {"TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener)});
+    ShowText("ET3", "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
     SetSpeechLabels("");
 
     int taker = 0;
@@ -286,9 +286,9 @@ void Engine::FirstBiddingRound() {
     }
     State.Taker = taker;
     if (taker != 0)
-        table_.SetText("ET1", {"NOUVEAU PRENEUR = ", SeatName(taker)});
+        ShowText("ET1", "NOUVEAU PRENEUR = ", SeatName(taker));
     else
-        table_.SetText("ET1", "NOUVEAU PRENEUR = 0");
+        ShowText("ET1", "NOUVEAU PRENEUR = 0");
     CloseBiddingRound();
 }
 
@@ -298,27 +298,27 @@ bool Engine::HumanFirstRoundTurn(int promptSound) {
         table_.Ask({FirstCharacters(State.PlayerName, QuestionNameLength), " Tu la prends cette carte?"},
                    BoxSpot::Bidding);
     if (State.DialogAnswer == AnswerYes) {
-        table_.SetText(SpeechLabel(Human), "Je prends");
+        ShowText(SpeechLabel(Human), "Je prends");
         table_.Pause();
         return true;
     }
     // A box closed without an answer passes without a word.
     if (State.DialogAnswer == AnswerNo) {
-        table_.SetText(SpeechLabel(Human), "Je passe");
+        ShowText(SpeechLabel(Human), "Je passe");
         table_.Pause();
     }
     return false;
 }
 
 bool Engine::ComputerFirstRoundTurn(int seat) {
-    table_.SetText("ET14", "PATIENCE REFLEXION JOUEURS");
+    ShowText("ET14", "PATIENCE REFLEXION JOUEURS");
     if (ComputerTakesTurnedCard(State, seat)) {
-        table_.SetText(SpeechLabel(seat), "Je prends");
+        ShowText(SpeechLabel(seat), "Je prends");
         table_.Pause();
         return true;
     }
     table_.Wait(1000);
-    table_.SetText(SpeechLabel(seat), "Je passe");
+    ShowText(SpeechLabel(seat), "Je passe");
     PlaySoundIfOn({"Jepas", seat - 1, ".wav"});
     table_.Pause();
     return false;
@@ -333,7 +333,7 @@ void Engine::SecondBiddingRound() {
         CountGoodCards(State, suit);
     State.TrumpSuit = 0;
     State.TurnedCard = 0;
-    table_.SetText("ET3", {"TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener)});
+    ShowText("ET3", "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
     SetSpeechLabels("");
 
     int taker = 0;
@@ -348,9 +348,9 @@ void Engine::SecondBiddingRound() {
     }
     State.Taker = taker;
     if (taker != 0)
-        table_.SetText("ET1", {"NOUVEAU PRENEUR = ", taker});
+        ShowText("ET1", "NOUVEAU PRENEUR = ", taker);
     else
-        table_.SetText("ET1", "NOUVEAU PRENEUR:");
+        ShowText("ET1", "NOUVEAU PRENEUR:");
     CloseBiddingRound();
 }
 
@@ -358,25 +358,25 @@ int Engine::HumanSecondRoundTurn() {
     const int suit = table_.ChooseSuit(State.TurnedSuit);
     State.TrumpSuit = suit;
     State.TurnedCard = suit != 0 ? AceOf(suit) : 0;
-    table_.SetText(SpeechLabel(Human), suit != 0 ? "Je prends" : "Deux");
+    ShowText(SpeechLabel(Human), suit != 0 ? "Je prends" : "Deux");
     table_.Pause();
     return suit;
 }
 
 int Engine::ComputerSecondRoundTurn(int seat) {
-    table_.SetText("ET14", "PATIENCE REFLEXION JOUEURS");
-    table_.SetText("ET3", {"TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener)});
+    ShowText("ET14", "PATIENCE REFLEXION JOUEURS");
+    ShowText("ET3", "TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener));
     const int suit = ComputerSecondRoundSuit(State, seat);
     if (suit != 0) {
         State.TurnedCard = AceOf(suit);
         State.TrumpSuit = suit;
-        table_.SetText(SpeechLabel(seat), "Je prends");
+        ShowText(SpeechLabel(seat), "Je prends");
         table_.Pause();
         return suit;
     }
     table_.Wait(1000);
     PlaySoundIfOn({"Deux", seat - 1, ".wav"});
-    table_.SetText(SpeechLabel(seat), "Deux");
+    ShowText(SpeechLabel(seat), "Deux");
     table_.Pause();
     return 0;
 }
@@ -395,7 +395,7 @@ void Engine::SortDealtHands() {
     for (int row = 1; row <= 8; ++row)
         table_.ShowCard(HandImage(row), State.DealCards[row][Human]);
     table_.ShowCard("Image13", State.TrumpSymbolPicture);
-    table_.SetText("ET14", "VERIFICATION St ANNONCES");
+    ShowText("ET14", "VERIFICATION St ANNONCES");
 }
 
 void Engine::SortHands() {

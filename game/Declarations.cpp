@@ -350,10 +350,9 @@ void KeepOnlyBestDeclarations(GameState& state, int best) {
 void Engine::FindDeclarations() {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         FindSeatDeclarations(State, seat);
-        table_.SetText(DeclarationLine(seat),
-                       {" ANNONCE :\n", TooWeakMessage(State.DeclarationDescription[seat])});
+        ShowText(DeclarationLine(seat), " ANNONCE :\n", TooWeakMessage(State.DeclarationDescription[seat]));
     }
-    table_.SetText("ET14", "");
+    ShowText("ET14", "");
 }
 
 void Engine::AnnounceDeclarations() {
@@ -361,20 +360,19 @@ void Engine::AnnounceDeclarations() {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         ValueSeatDeclarations(State, seat);
         if (State.BelotePoints[seat] > 0) {
-            table_.SetText("ET8", {"BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]});
+            ShowText("ET8", "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
             State.BeloteSeat = seat;
         }
     }
     const int best = BestDeclarer(State);
     if (best == 0) {
-        table_.SetText("ET9", "Meilleure ANNONCE: ");
+        ShowText("ET9", "Meilleure ANNONCE: ");
     } else {
         KeepOnlyBestDeclarations(State, best);
-        table_.SetText("ET9",
-                       {"Meilleure ANNONCE: ", NameBoxSeatName(best), "   ", DeclarationSum(State, best)});
+        ShowText("ET9", "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ", DeclarationSum(State, best));
         if (State.DeclarationPointsText[best] != NoPointsText)
-            table_.SetText(DeclarationLine(best), {" ANNONCES:\n", State.DeclarationDescription[best], " = ",
-                                                   State.DeclarationPointsText[best], " pts"});
+            ShowText(DeclarationLine(best), " ANNONCES:\n", State.DeclarationDescription[best], " = ",
+                                                   State.DeclarationPointsText[best], " pts");
     }
     events_->DeclarationsCompared(State, best);
 }

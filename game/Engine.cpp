@@ -58,7 +58,8 @@ template <std::size_t N> std::array<std::string, N> NumberedNames(const char* pr
 const ControlNames TableControls = {NumberedNames<17>("Image"), NumberedNames<8>("Label"),
                                     NumberedNames<23>("ET")};
 
-Engine::Engine(Table& table, RandomSource& random) : table_(table), random_(random) {}
+Engine::Engine(Table& table, RandomSource& random)
+    : table_(table), tableShowsTexts_(table.ShowsTexts()), random_(random) {}
 
 void Engine::AdvanceGame() {
     if (running_ || ended_) return;
@@ -180,9 +181,9 @@ void Engine::ShowOpponentHands(int cell) {
         table_.ShowSpriteCell(seat, cell);
 }
 
-void Engine::SetSpeechLabels(const TableText& text) {
+void Engine::SetSpeechLabels(std::string_view text) {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(SpeechLabel(seat), text);
+        ShowText(SpeechLabel(seat), text);
 }
 
 const std::string& Engine::SeatName(int seat) const {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -109,7 +110,14 @@ private:
     // The file name is put together only when sounds are on.
     void PlaySoundIfOn(const TableText& fileName);
     void ShowOpponentHands(int cell);
-    void SetSpeechLabels(const TableText& text);
+    // Sets a text control's text, put together from its pieces; not for a table that shows no text.
+    template <typename... Parts> void ShowText(std::string_view control, const Parts&... parts) {
+        if (tableShowsTexts_) table_.SetText(control, TableText(parts...));
+    }
+    void ShowText(std::string_view control, const TableText& text) {
+        if (tableShowsTexts_) table_.SetText(control, text);
+    }
+    void SetSpeechLabels(std::string_view text);
     // Seat 1 by PlayerName, the others by their fixed names.
     const std::string& SeatName(int seat) const;
     // Seat 1 by the current text of the name box, the others by their fixed names; valid until
@@ -117,6 +125,7 @@ private:
     std::string_view NameBoxSeatName(int seat) const;
 
     Table& table_;
+    const bool tableShowsTexts_;
     RandomSource& random_;
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;

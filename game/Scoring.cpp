@@ -175,19 +175,19 @@ Engine::Stage Engine::ScoreHand() {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         // The hand-total line of a seat still shows " " exactly when the seat won no trick.
         if (State.TrickWonFlag[seat] != 0) continue;
-        table_.SetText(SpeechLabel(seat), " CAPOT");
+        ShowText(SpeechLabel(seat), " CAPOT");
         State.TricklessMark = TricklessMarkOn;
         result.Capot[seat] = true;
     }
     const int holder = State.TrickHolder;
     const int lastBonus = State.TricklessMark == TricklessMarkOn ? 0 : LastTrickBonus;
-    table_.SetText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder] + lastBonus));
+    ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder] + lastBonus));
     table_.Pause();
     SetSpeechLabels(" ");
 
     CountHandPoints(State);
     if (TakerIsDedans(State)) {
-        table_.SetText(SpeechLabel(State.Taker), " DEDANS");
+        ShowText(SpeechLabel(State.Taker), " DEDANS");
         result.Dedans = State.Taker;
     }
     table_.Pause();
@@ -203,7 +203,7 @@ Engine::Stage Engine::ScoreHand() {
 
 Engine::Stage Engine::CheckMatchEnd() {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(ScoreLine(seat), ScoreText(seat, SeatName(seat), State.MatchScore[seat]));
+        ShowText(ScoreLine(seat), ScoreText(seat, SeatName(seat), State.MatchScore[seat]));
     State.TrumpsFallen = 0;
     State.MatchWinner = MatchWinnerOf(State);
     if (State.MatchWinner == 0) {
@@ -211,7 +211,7 @@ Engine::Stage Engine::CheckMatchEnd() {
         State.DialogAnswer = AnswerYes;
         return Stage::NewDeal;
     }
-    table_.SetText("ET14", {"LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR"});
+    ShowText("ET14", "LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR");
     events_->MatchWon(State.MatchWinner, State.MatchScore);
     State.MatchScore = {};
     PlaySoundIfOn("E.wav");
@@ -243,7 +243,7 @@ void Engine::ResetMatchDisplay() {
         table_.ShowCard(HandImage(row), CardBack);
     table_.ShowCard("Image13", CardBack);
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.SetText(ScoreLine(seat), ScoreText(seat, SeatName(seat), "0000"));
+        ShowText(ScoreLine(seat), ScoreText(seat, SeatName(seat), "0000"));
 }
 
 } // namespace quorvane

@@ -93,6 +93,8 @@ public:
 
     // Set the text of a named text control ("ET14", "Label5", "Meilleur", ...).
     virtual void SetText(std::string_view control, const TableText& text) = 0;
+    // False for a table that shows no text control (the simulator's): it is sent none.
+    virtual bool ShowsTexts() const { return true; }
     // The text of the name box "Edit10", valid until the next call.
     virtual std::string_view NameBoxText() = 0;
 

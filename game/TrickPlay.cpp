@@ -153,7 +153,7 @@ Engine::Stage Engine::AccountPlayedCard() {
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
     State.TrickPoints += points;
     State.HandTable[State.CardIndex][seat] = 0;
-    table_.SetText("ET2", {"TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints});
+    ShowText("ET2", "TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints);
     if (State.TrickPosition == 4) return Stage::EndTrick;
     ++State.TrickPosition;
     if (seat == SeatCount) {
@@ -179,7 +179,7 @@ void Engine::ShowPlayedCard(int seat, int playCode, int points) {
         }
         LandComputerCard(seat);
     }
-    table_.SetText(CardValueLine(seat), {" ", seat, " - Valeur de la carte qu' il joue = ", points});
+    ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ", points);
     if (seat == Human) table_.Pause();
 }
 
@@ -189,7 +189,7 @@ void Engine::AnnounceBelote(int seat, int playCode) {
     const auto announce = [&](const char* sound, const char* words) {
         PlaySoundIfOn(sound);
         table_.Wait(1000);
-        table_.SetText("Meilleur", {words, seat});
+        ShowText("Meilleur", words, seat);
     };
     if (State.BeloteState == 0 && (queen || king)) {
         announce("Bel.wav", "   BELOTE      joueur ");
@@ -209,13 +209,13 @@ Engine::Stage Engine::EndTrick() {
     ++State.TrickNumber;
     State.TrickBestCard = 0;
     State.BestBeforeTrump = 0;
-    table_.SetText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
+    ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
     table_.Inform("Validez cette main", BoxSpot::Table); // the four cards stay until it is dismissed
     if (State.SpriteFrame == 8) State.SpriteFrame = 0;
     ++State.SpriteFrame;
     State.TrickHighCode = 0;
     State.LedCard = 0;
-    table_.SetText("Meilleur", " ");
+    ShowText("Meilleur", " ");
     SetSpeechLabels(" ");
     for (int seat = 1; seat <= SeatCount; ++seat)
         table_.ClearPicture(CentreImage(seat));

@@ -20,6 +20,7 @@ public:
     void Watch(const GameState& state) { state_ = &state; }
 
     void SetText(std::string_view, const TableText&) override {}
+    bool ShowsTexts() const override { return false; }
     std::string_view NameBoxText() override { return DefaultPlayerName; }
 
     void ShowCard(std::string_view, int) override {}
