@@ -33,14 +33,15 @@ template <std::size_t Count> std::array<int, Count> AscendingPlaces(const std::a
     return places;
 }
 
-// Sorts the `Count` rows from firstRow of column `seat` of a card table by ascending value.
-template <std::size_t Count> void SortColumnAscending(CardTable& table, int seat, int firstRow) {
-    std::array<int, Count> values{};
-    for (std::size_t i = 0; i < Count; ++i)
-        values[i] = table[firstRow + i][seat];
-    const std::array<int, Count> places = AscendingPlaces(values);
-    for (std::size_t i = 0; i < Count; ++i)
-        table[firstRow + places[i]][seat] = values[i];
+// Sorts the `count` rows from firstRow of column `seat` of a card table by ascending card code.
+// The rows hold cards of one seat, all different (1..32), so the set of them, read from its lowest
+// card up, is the sorted column.
+void SortCodesAscending(CardTable& table, int seat, int firstRow, int count) {
+    CodeSet codes = 0;
+    for (int row = firstRow; row < firstRow + count; ++row)
+        codes |= CodeBit(table[row][seat]);
+    for (int row = firstRow; row < firstRow + count; ++row, codes &= codes - 1)
+        table[row][seat] = LowestCode(codes);
 }
 
 // TOUR shown by a bidding round: one more than the last, 4 wrapping to 1.
@@ -69,7 +70,7 @@ void PlaceDrawnCard(GameState& state, int draw, int dealCode) {
 
 void SortFirstCards(GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        SortColumnAscending<FirstCardCount>(state.DealCards, seat, FirstRowOf(seat));
+        SortCodesAscending(state.DealCards, seat, FirstRowOf(seat), FirstCardCount);
 }
 
 void TakeTrumpFromTurnedCard(GameState& state) {
@@ -110,7 +111,7 @@ void CompleteDeal(GameState& state, int taker) {
 
 void SortDealtCards(GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        SortColumnAscending<8>(state.DealCards, seat, FirstRowOf(seat));
+        SortCodesAscending(state.DealCards, seat, FirstRowOf(seat), 8);
 }
 
 void RenumberForTrump(GameState& state) {

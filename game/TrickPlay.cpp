@@ -13,38 +13,35 @@ namespace {
 constexpr int TrumpQueen = 27;
 constexpr int TrumpKing = 28;
 
-// Play codes low..high; an empty range holds no code.
-struct CodeRange {
-    int Low = 1;
-    int High = 0;
-};
-
-bool InRange(int code, CodeRange range) {
-    return code >= range.Low && code <= range.High;
-}
-
-// A plain block that can be led, with the tests by which the human's card is found to be of
-// another plain suit, in the order they are made: when following suit is checked, then when
-// trumping is checked.
+// A plain block that can be led, with the codes by which the human's card is found to be of
+// another plain suit, as they are tested: when following suit is checked, then when trumping is
+// checked.
 struct LedBlock {
-    CodeRange Block;
-    CodeRange FollowTests[2];
-    CodeRange TrumpTests[2];
+    CodeSet Block;
+    CodeSet FollowTest;
+    CodeSet TrumpTest;
 };
 
 constexpr LedBlock LedBlocks[3] = {
-    {{17, 24}, {{1, 16}, {}}, {{1, 16}, {}}},
-    {{9, 16}, {{1, 8}, {17, 24}}, {{1, 8}, {17, 24}}},
-    {{1, 8}, {{9, 24}, {}}, {{1, 24}, {}}},
+    {CodesBetween(17, 24), CodesBetween(1, 16), CodesBetween(1, 16)},
+    {CodesBetween(9, 16), CodesBetween(1, 8) | CodesBetween(17, 24), CodesBetween(1, 8) | CodesBetween(17, 24)},
+    {CodesBetween(1, 8), CodesBetween(9, 24), CodesBetween(1, 24)},
 };
+
+// The block led by plain code `led`, nullptr when none was (the human leads).
+const LedBlock* LedBlockOf(int led) {
+    for (const LedBlock& block : LedBlocks)
+        if ((CodeBit(led) & block.Block) != 0) return &block;
+    return nullptr;
+}
 
 // The play codes of the human's rows 1..8, as the tests of his card read them.
 class HumanHand {
 public:
     explicit HumanHand(const GameState& state) : held_(HeldCodes(state, Human)) {}
 
-    // True when a row holds a play code of `range`.
-    bool Holds(CodeRange range) const { return (held_ & CodesBetween(range.Low, range.High)) != 0; }
+    // True when a row holds a play code of `codes`.
+    bool HoldsAny(CodeSet codes) const { return (held_ & codes) != 0; }
 
     // True when a row holds a play code above `playCode`: when his highest card is.
     bool HoldsAbove(int playCode) const { return HighestCode(held_) > playCode; }
@@ -75,43 +72,54 @@ bool TrumpLedAllows(const HumanHand& hand, int card, int led, int high) {
 // highest code the computer players put on it (above 24 once one of them has trumped): follow
 // suit; else over-trump a computer's trump if possible; else any trump; else any card.
 bool PlainLedAllows(const HumanHand& hand, int card, const LedBlock& led, int high) {
-    if (InRange(card, led.Block)) return true;
+    const CodeSet cardBit = CodeBit(card);
+    if ((cardBit & led.Block) != 0) return true;
     const bool trump = card > 24;
-    const bool holdsLedSuit = hand.Holds(led.Block);
+    const bool holdsLedSuit = hand.HoldsAny(led.Block);
     if (trump && holdsLedSuit) return false;
-    for (const CodeRange& otherSuit : led.FollowTests)
-        if (InRange(card, otherSuit) && holdsLedSuit) return false;
+    if ((cardBit & led.FollowTest) != 0 && holdsLedSuit) return false;
     if (trump && high > 24 && card > high) return true;
     if (trump && high > 24 && card < high && hand.HoldsAbove(high)) return false;
     if (trump && high > 24 && card < high) return true;
-    for (const CodeRange& otherSuit : led.TrumpTests)
-        if (InRange(card, otherSuit) && hand.HoldsAbove(24)) return false;
+    if ((cardBit & led.TrumpTest) != 0 && hand.HoldsAbove(24)) return false;
     return true;
 }
 
-// The human's play code `card` (not 0) against the cards already on the trick.
-bool MayPlayOnTrick(const GameState& state, const HumanHand& hand, int card) {
-    const int led = state.LedCard;
-    if (led > 24) return TrumpLedAllows(hand, card, led, state.TrickHighCode);
-    for (const LedBlock& block : LedBlocks)
-        if (InRange(led, block.Block)) return PlainLedAllows(hand, card, block, state.TrickHighCode);
-    return true; // the human leads
-}
+// The human's cards judged against the cards the computer players put on the trick: LedCard
+// and TrickHighCode.
+class HumanTrick {
+public:
+    explicit HumanTrick(const GameState& state)
+        : hand_(state), led_(state.LedCard), high_(state.TrickHighCode), ledBlock_(LedBlockOf(led_)) {}
+
+    // True when he may play play code `card` (not 0).
+    bool Allows(int card) const {
+        if (led_ > 24) return TrumpLedAllows(hand_, card, led_, high_);
+        if (ledBlock_ != nullptr) return PlainLedAllows(hand_, card, *ledBlock_, high_);
+        return true; // the human leads
+    }
+
+private:
+    HumanHand hand_;
+    int led_;
+    int high_;
+    const LedBlock* ledBlock_;
+};
 
 } // namespace
 
 bool HumanMayPlay(const GameState& state, int row) {
     if (row < 1 || row > 8) return false;
     const int card = state.HandTable[row][Human];
-    return card != 0 && MayPlayOnTrick(state, HumanHand(state), card);
+    return card != 0 && HumanTrick(state).Allows(card);
 }
 
 RowList AcceptedRows(const GameState& state) {
-    const HumanHand hand(state);
+    const HumanTrick trick(state);
     RowList rows;
     for (int row = 1; row <= 8; ++row) {
         const int card = state.HandTable[row][Human];
-        if (card != 0 && MayPlayOnTrick(state, hand, card)) rows.Add(row);
+        if (card != 0 && trick.Allows(card)) rows.Add(row);
     }
     return rows;
 }
