@@ -35,92 +35,99 @@ const LedBlock* LedBlockOf(int led) {
     return nullptr;
 }
 
-// The play codes of the human's rows 1..8, as the tests of his card read them.
-class HumanHand {
-public:
-    explicit HumanHand(const GameState& state) : held_(HeldCodes(state, Human)) {}
+constexpr CodeSet PlainCodes = CodesBetween(1, 24);
+constexpr CodeSet TrumpCodes = CodesBetween(25, 32);
 
-    // True when a row holds a play code of `codes`.
-    bool HoldsAny(CodeSet codes) const { return (held_ & codes) != 0; }
-
-    // True when a row holds a play code above `playCode`: when his highest card is.
-    bool HoldsAbove(int playCode) const { return HighestCode(held_) > playCode; }
-
-private:
-    CodeSet held_;
-};
-
-// The human's play code `card` on a trick where a trump `led` was led and `high` is the highest
-// code the computer players put on it. The checks run in the game's own order; for a plain card
-// they all come down to the first: no plain card while holding a trump.
-bool TrumpLedAllows(const HumanHand& hand, int card, int led, int high) {
-    const bool plain = card < 25;
-    const bool trump = card > 24;
-    if (plain && hand.HoldsAbove(24)) return false;
-    if (high > 24 && plain && hand.HoldsAbove(high)) return false;
-    if (plain && hand.HoldsAbove(high)) return false;
-    if (high > 24 && plain && hand.HoldsAbove(24)) return false;
-    if (plain && hand.HoldsAbove(24)) return false;
-    if (trump && card > led && card > high) return true;
-    if (trump && card < high && hand.HoldsAbove(high)) return false;
-    if (trump && card < led && hand.HoldsAbove(led)) return false;
-    // A trump below the trick that cannot be helped, or a plain card without a trump in hand.
-    return true;
+// The play codes above / below `code`.
+constexpr CodeSet CodesAbove(int code) {
+    return CodesBetween(code + 1, 32);
+}
+constexpr CodeSet CodesBelow(int code) {
+    return CodesBetween(1, code - 1);
 }
 
-// The human's play code `card` on a trick led in the plain block of `led`, where `high` is the
-// highest code the computer players put on it (above 24 once one of them has trumped): follow
-// suit; else over-trump a computer's trump if possible; else any trump; else any card.
-bool PlainLedAllows(const HumanHand& hand, int card, const LedBlock& led, int high) {
-    const CodeSet cardBit = CodeBit(card);
-    if ((cardBit & led.Block) != 0) return true;
-    const bool trump = card > 24;
-    const bool holdsLedSuit = hand.HoldsAny(led.Block);
-    if (trump && holdsLedSuit) return false;
-    if ((cardBit & led.FollowTest) != 0 && holdsLedSuit) return false;
-    if (trump && high > 24 && card > high) return true;
-    if (trump && high > 24 && card < high && hand.HoldsAbove(high)) return false;
-    if (trump && high > 24 && card < high) return true;
-    if ((cardBit & led.TrumpTest) != 0 && hand.HoldsAbove(24)) return false;
-    return true;
+// `cards` when `condition` holds, else none: a check whose condition is about the hand or the
+// trick, not about the card.
+constexpr CodeSet When(bool condition, CodeSet cards) {
+    return condition ? cards : 0;
 }
 
-// The human's cards judged against the cards the computer players put on the trick: LedCard
-// and TrickHighCode.
-class HumanTrick {
+// The human's cards put through checks made in a fixed order: the first check that applies to a
+// card allows or refuses it; a card no check applies to is allowed. All his cards go through each
+// check at once, as a set.
+class OrderedChecks {
 public:
-    explicit HumanTrick(const GameState& state)
-        : hand_(state), led_(state.LedCard), high_(state.TrickHighCode), ledBlock_(LedBlockOf(led_)) {}
+    explicit OrderedChecks(CodeSet cards) : undecided_(cards) {}
 
-    // True when he may play play code `card` (not 0).
-    bool Allows(int card) const {
-        if (led_ > 24) return TrumpLedAllows(hand_, card, led_, high_);
-        if (ledBlock_ != nullptr) return PlainLedAllows(hand_, card, *ledBlock_, high_);
-        return true; // the human leads
+    void Allow(CodeSet cards) {
+        allowed_ |= undecided_ & cards;
+        undecided_ &= ~cards;
     }
+    void Refuse(CodeSet cards) { undecided_ &= ~cards; }
+
+    CodeSet Allowed() const { return allowed_ | undecided_; }
 
 private:
-    HumanHand hand_;
-    int led_;
-    int high_;
-    const LedBlock* ledBlock_;
+    CodeSet undecided_;
+    CodeSet allowed_ = 0;
 };
+
+// The human's cards `held` he may play on a trick where a trump `led` was led and `high` is the
+// highest code the computer players put on it. For a plain card the checks all come down to the
+// first: no plain card while holding a trump.
+CodeSet TrumpLedAllowed(CodeSet held, int led, int high) {
+    const bool trumpHeld = HighestCode(held) > 24;
+    const bool aboveHighHeld = HighestCode(held) > high;
+    OrderedChecks checks(held);
+    checks.Refuse(When(trumpHeld, PlainCodes));
+    checks.Refuse(When(high > 24 && aboveHighHeld, PlainCodes));
+    checks.Refuse(When(aboveHighHeld, PlainCodes));
+    checks.Refuse(When(high > 24 && trumpHeld, PlainCodes));
+    checks.Refuse(When(trumpHeld, PlainCodes));
+    checks.Allow(TrumpCodes & CodesAbove(led) & CodesAbove(high));
+    checks.Refuse(When(aboveHighHeld, TrumpCodes & CodesBelow(high)));
+    checks.Refuse(When(HighestCode(held) > led, TrumpCodes & CodesBelow(led)));
+    // Left: a trump below the trick that cannot be helped, or a plain card without a trump.
+    return checks.Allowed();
+}
+
+// The human's cards `held` he may play on a trick led in the plain block `led`, where `high` is
+// the highest code the computer players put on it (above 24 once one of them has trumped): follow
+// suit; else over-trump a computer's trump if possible; else any trump; else any card.
+CodeSet PlainLedAllowed(CodeSet held, const LedBlock& led, int high) {
+    const bool ledSuitHeld = (held & led.Block) != 0;
+    const bool trumped = high > 24;
+    OrderedChecks checks(held);
+    checks.Allow(led.Block);
+    checks.Refuse(When(ledSuitHeld, TrumpCodes));
+    checks.Refuse(When(ledSuitHeld, led.FollowTest));
+    checks.Allow(When(trumped, TrumpCodes & CodesAbove(high)));
+    checks.Refuse(When(trumped && HighestCode(held) > high, TrumpCodes & CodesBelow(high)));
+    checks.Allow(When(trumped, TrumpCodes & CodesBelow(high)));
+    checks.Refuse(When(HighestCode(held) > 24, led.TrumpTest));
+    return checks.Allowed();
+}
 
 } // namespace
 
+CodeSet HumanPlayableCodes(const GameState& state) {
+    const CodeSet held = HeldCodes(state, Human);
+    const int led = state.LedCard;
+    if (led > 24) return TrumpLedAllowed(held, led, state.TrickHighCode);
+    if (const LedBlock* block = LedBlockOf(led)) return PlainLedAllowed(held, *block, state.TrickHighCode);
+    return held; // the human leads
+}
+
 bool HumanMayPlay(const GameState& state, int row) {
     if (row < 1 || row > 8) return false;
-    const int card = state.HandTable[row][Human];
-    return card != 0 && HumanTrick(state).Allows(card);
+    return (HumanPlayableCodes(state) & CodeBit(state.HandTable[row][Human])) != 0;
 }
 
 RowList AcceptedRows(const GameState& state) {
-    const HumanTrick trick(state);
+    const CodeSet playable = HumanPlayableCodes(state);
     RowList rows;
-    for (int row = 1; row <= 8; ++row) {
-        const int card = state.HandTable[row][Human];
-        if (card != 0 && trick.Allows(card)) rows.Add(row);
-    }
+    for (int row = 1; row <= 8; ++row)
+        if ((playable & CodeBit(state.HandTable[row][Human])) != 0) rows.Add(row);
     return rows;
 }
 

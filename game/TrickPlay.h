@@ -10,6 +10,11 @@
 
 namespace quorvane {
 
+// The play codes of the human's hand he may play now (following suit, trumping and
+// over-trumping), judged against LedCard and TrickHighCode, the cards the computer players put on
+// the trick. The checks are made in the game's own order, which decides some odd cases.
+CodeSet HumanPlayableCodes(const GameState& state);
+
 // True when the human may play the card in row 1..8 of his hand now (following suit, trumping
 // and over-trumping), judged against LedCard and TrickHighCode, the cards the computer players
 // put on the trick. False for an empty row.
