@@ -294,7 +294,7 @@ void Engine::FirstBiddingRound() {
 }
 
 bool Engine::HumanFirstRoundTurn(int promptSound) {
-    PlaySoundIfOn({promptSound, ".wav"});
+    PlaySoundIfOn(promptSound, ".wav");
     State.DialogAnswer =
         table_.Ask({FirstCharacters(State.PlayerName, QuestionNameLength), " Tu la prends cette carte?"},
                    BoxSpot::Bidding);
@@ -320,7 +320,7 @@ bool Engine::ComputerFirstRoundTurn(int seat) {
     }
     table_.Wait(1000);
     ShowText(SpeechLabel(seat), "Je passe");
-    PlaySoundIfOn({"Jepas", seat - 1, ".wav"});
+    PlaySoundIfOn("Jepas", seat - 1, ".wav");
     table_.Pause();
     return false;
 }
@@ -376,7 +376,7 @@ int Engine::ComputerSecondRoundTurn(int seat) {
         return suit;
     }
     table_.Wait(1000);
-    PlaySoundIfOn({"Deux", seat - 1, ".wav"});
+    PlaySoundIfOn("Deux", seat - 1, ".wav");
     ShowText(SpeechLabel(seat), "Deux");
     table_.Pause();
     return 0;
@@ -409,7 +409,7 @@ void Engine::SortHands() {
 void Engine::AnnounceComputerTaker() {
     random_.SeedRandom();
     const int sound = random_.Random(3) + 1;
-    PlaySoundIfOn({"Gprend", sound, ".wav"});
+    PlaySoundIfOn("Gprend", sound, ".wav");
     table_.Inform({ComputerName(State.Taker), " prend à ", SuitName(State.TrumpSuit)}, BoxSpot::Table);
 }
 

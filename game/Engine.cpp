@@ -172,10 +172,6 @@ void Engine::RestoreHandFan() {
         table_.MovePicture(HandImage(row), HandFan[row].Left, HandFan[row].Top);
 }
 
-void Engine::PlaySoundIfOn(const TableText& fileName) {
-    if (State.SoundOn == 1) table_.PlaySound(fileName.str());
-}
-
 void Engine::ShowOpponentHands(int cell) {
     for (int seat = 2; seat <= SeatCount; ++seat)
         table_.ShowSpriteCell(seat, cell);

@@ -107,8 +107,10 @@ private:
     void AnnounceDeclarations();
 
     // Shared helpers.
-    // The file name is put together only when sounds are on.
-    void PlaySoundIfOn(const TableText& fileName);
+    // Plays the sound file named by the pieces, put together only when sounds are on.
+    template <typename... Parts> void PlaySoundIfOn(const Parts&... fileName) {
+        if (State.SoundOn == 1) table_.PlaySound(TableText(fileName...).str());
+    }
     void ShowOpponentHands(int cell);
     // Sets a text control's text, put together from its pieces; not for a table that shows no text.
     template <typename... Parts> void ShowText(std::string_view control, const Parts&... parts) {
