@@ -9,6 +9,7 @@
 // A card, a seat and a suit are plain integers; 0 means none.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -58,7 +59,7 @@ constexpr int DealOffset(int dealCode) {
 
 // True for the A, K, Q, J, 10 or 9 of a suit (the cards counted in the bidding), deal code.
 constexpr bool IsGoodCardOf(int dealCode, int suit) {
-    return dealCode > 0 && SuitOfDealCode(dealCode) == suit && DealOffset(dealCode) <= 5;
+    return (dealCode > 0) & (SuitOfDealCode(dealCode) == suit) & (DealOffset(dealCode) <= 5);
 }
 
 // How the play numbering, the points and the sequence keys follow from a deal code and the trump.
@@ -156,11 +157,13 @@ constexpr CodeSet CodeBit(int playCode) {
     return CodeBits[playCode];
 }
 
-// Play codes low..high (low >= 1); empty when high < low.
+// Play codes low..high; empty when high < low. The codes up to high less the codes below low,
+// which leaves nothing when high < low without a test to foresee.
 constexpr CodeSet CodesBetween(int low, int high) {
-    if (high < low) return 0;
-    const CodeSet upToHigh = high >= 32 ? ~CodeSet{0} : (CodeSet{1} << high) - 1;
-    return upToHigh & ~((CodeSet{1} << (low - 1)) - 1);
+    const auto codesUpTo = [](int code) {
+        return static_cast<CodeSet>((std::uint64_t{1} << std::clamp(code, 0, 32)) - 1);
+    };
+    return codesUpTo(high) & ~codesUpTo(low - 1);
 }
 
 // The lowest and the highest play code of a set, 0 for an empty set.

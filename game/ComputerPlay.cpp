@@ -82,7 +82,7 @@ private:
 int LowestMasterOf(const GameState& state, int start) {
     int highestToPlay = start; // every card of the block played: all of them are masters
     for (int code = start; code < start + 8; ++code)
-        highestToPlay = HasFallen(state, code) ? highestToPlay : code;
+        highestToPlay = std::max(highestToPlay, HasFallen(state, code) ? 0 : code);
     return highestToPlay;
 }
 

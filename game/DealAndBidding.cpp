@@ -82,7 +82,7 @@ void TakeTrumpFromTurnedCard(GameState& state) {
 void CountGoodCards(GameState& state, int suit) {
     for (int seat = 1; seat <= SeatCount; ++seat)
         for (int row = FirstRowOf(seat); row < FirstRowOf(seat) + FirstCardCount; ++row)
-            if (IsGoodCardOf(state.DealCards[row][seat], suit)) ++state.GoodCardCount[suit][seat];
+            state.GoodCardCount[suit][seat] += IsGoodCardOf(state.DealCards[row][seat], suit) ? 1 : 0;
 }
 
 bool ComputerTakesTurnedCard(const GameState& state, int seat) {

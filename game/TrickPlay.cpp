@@ -127,7 +127,7 @@ RowList AcceptedRows(const GameState& state) {
     const CodeSet playable = HumanPlayableCodes(state);
     RowList rows;
     for (int row = 1; row <= 8; ++row)
-        if ((playable & CodeBit(state.HandTable[row][Human])) != 0) rows.Add(row);
+        rows.AddIf((playable & CodeBit(state.HandTable[row][Human])) != 0, row);
     return rows;
 }
 
@@ -140,7 +140,8 @@ void NoteCardPlayed(GameState& state) {
 
 bool JudgeCardOnTrick(GameState& state, int card) {
     const int best = state.TrickBestCard;
-    if (best > 0 && !IsTrump(best) && IsTrump(card)) state.BestBeforeTrump = best;
+    const bool firstTrump = (best > 0) & !IsTrump(best) & IsTrump(card);
+    state.BestBeforeTrump = firstTrump ? best : state.BestBeforeTrump;
     return state.TrickPosition == 1 || Beats(card, best);
 }
 

@@ -23,7 +23,12 @@ bool HumanMayPlay(const GameState& state, int row);
 // Rows 1..8 of the human's hand, ascending.
 class RowList {
 public:
-    void Add(int row) { rows_[count_++] = row; }
+    // Keeps `row` when `accepted`; the eight rows are offered once each, in order. Written without
+    // a test: which rows are accepted cannot be foreseen.
+    void AddIf(bool accepted, int row) {
+        rows_[count_] = row;
+        count_ += accepted ? 1 : 0;
+    }
     const int* begin() const { return rows_.data(); }
     const int* end() const { return rows_.data() + count_; }
     bool empty() const { return count_ == 0; }
