@@ -71,5 +71,25 @@ TEST(Cards, EveryPlayCodeHasItsOwnPlayedFlag) {
     EXPECT_EQ(indices.end(), indices.find(2 + 4 * 5 + 3)); // nor the 9 row's
 }
 
+TEST(Cards, SetsOfCodes) {
+    const struct {
+        int Low;
+        int High;
+        CodeSet Codes;
+    } ranges[] = {
+        {1, 32, 0xFFFFFFFFu}, {25, 32, 0xFF000000u}, {1, 8, 0xFFu},  {9, 9, 0x100u},
+        {33, 32, 0},          {1, 0, 0},             {20, 19, 0},    {0, 1, 1u},
+    };
+    for (const auto& r : ranges)
+        EXPECT_EQ(r.Codes, CodesBetween(r.Low, r.High)) << r.Low << ".." << r.High;
+    EXPECT_EQ(0u, CodeBit(0)); // an empty row holds no card
+    EXPECT_EQ(0x80000000u, CodeBit(32));
+    EXPECT_EQ(0, LowestCode(0));
+    EXPECT_EQ(0, HighestCode(0));
+    const CodeSet hand = CodeBit(3) | CodeBit(17) | CodeBit(32);
+    EXPECT_EQ(3, LowestCode(hand));
+    EXPECT_EQ(32, HighestCode(hand));
+}
+
 } // namespace
 } // namespace quorvane

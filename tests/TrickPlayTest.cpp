@@ -101,6 +101,9 @@ TEST(HumanMayPlay, LeadingAndEmptyRows) {
     state.HandTable[2][Human] = 0; // the ace 24 was played
     EXPECT_FALSE(HumanMayPlay(state, 2));
     EXPECT_TRUE(HumanMayPlay(state, 1)) << "without the led suit any trump";
+    const RowList accepted = AcceptedRows(state);
+    EXPECT_EQ((std::vector<int>{1}), std::vector<int>(accepted.begin(), accepted.end()))
+        << "the trump only: the empty row and the refused plain card are left out";
 }
 
 // ---- Card memory ----
