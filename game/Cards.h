@@ -158,7 +158,7 @@ constexpr CodeSet CodeBit(int playCode) {
 }
 
 // Play codes low..high; empty when high < low. The codes up to high less the codes below low,
-// which leaves nothing when high < low without a test to foresee.
+// which leaves nothing when high < low with no branch for the processor to guess.
 constexpr CodeSet CodesBetween(int low, int high) {
     const auto codesUpTo = [](int code) {
         return static_cast<CodeSet>((std::uint64_t{1} << std::clamp(code, 0, 32)) - 1);

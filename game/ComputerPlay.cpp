@@ -134,8 +134,8 @@ int PlainTrickRow(const GameState& state, const SeatHand& hand, int best) {
     return hand.Discard(1, 32);
 }
 
-// A plain card to lead: the held card of the highest offset (ten down) among each block's masters,
-// else of the lowest offset (seven up) of any block; equal offsets go to the block tried first.
+// The master card to lead, rank by rank from the ten down, each rank in the blocks in the order the
+// rules try them; 0 when the seat holds no master below an ace.
 int MasterLeadCode(const GameState& state, const SeatHand& hand) {
     int code = 0;
     int bestOffset = -1;
@@ -150,6 +150,8 @@ int MasterLeadCode(const GameState& state, const SeatHand& hand) {
     return code;
 }
 
+// The lowest plain card up to the ten, rank by rank from the seven up, each rank in the blocks in
+// the order the rules try them; 0 when none.
 int LowestPlainLeadCode(const SeatHand& hand) {
     int code = 0;
     int bestOffset = TenOffset + 1;

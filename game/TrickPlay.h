@@ -24,7 +24,7 @@ bool HumanMayPlay(const GameState& state, int row);
 class RowList {
 public:
     // Keeps `row` when `accepted`; the eight rows are offered once each, in order. Written without
-    // a test: which rows are accepted cannot be foreseen.
+    // a branch: which rows are accepted follows no pattern the processor could guess.
     void AddIf(bool accepted, int row) {
         rows_[count_] = row;
         count_ += accepted ? 1 : 0;
