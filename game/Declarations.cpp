@@ -372,7 +372,7 @@ void Engine::AnnounceDeclarations() {
         ShowText("ET9", "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ", DeclarationSum(State, best));
         if (State.DeclarationPointsText[best] != NoPointsText)
             ShowText(DeclarationLine(best), " ANNONCES:\n", State.DeclarationDescription[best], " = ",
-                                                   State.DeclarationPointsText[best], " pts");
+                     State.DeclarationPointsText[best], " pts");
     }
     events_->DeclarationsCompared(State, best);
 }

@@ -44,7 +44,8 @@ public:
     class Piece {
     public:
         Piece() = default;
-        Piece(std::string_view text) : text_(text.empty() ? "" : text.data()), size_(text.size()), number_(0) {}
+        Piece(std::string_view text)
+            : text_(text.empty() ? "" : text.data()), size_(text.size()), number_(0) {}
         Piece(const char* text) : Piece(std::string_view(text)) {}
         Piece(const std::string& text) : Piece(std::string_view(text)) {}
         Piece(int number) : text_(nullptr), size_(0), number_(number) {}

@@ -24,7 +24,8 @@ struct LedBlock {
 
 constexpr LedBlock LedBlocks[3] = {
     {CodesBetween(17, 24), CodesBetween(1, 16), CodesBetween(1, 16)},
-    {CodesBetween(9, 16), CodesBetween(1, 8) | CodesBetween(17, 24), CodesBetween(1, 8) | CodesBetween(17, 24)},
+    {CodesBetween(9, 16), CodesBetween(1, 8) | CodesBetween(17, 24),
+     CodesBetween(1, 8) | CodesBetween(17, 24)},
     {CodesBetween(1, 8), CodesBetween(9, 24), CodesBetween(1, 24)},
 };
 

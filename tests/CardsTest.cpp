@@ -19,7 +19,8 @@ TEST(Cards, RenumberingPutsEverySuitInItsBlock) {
             codes.insert(play);
             points += PointsOf(deal, trump);
             const int block = 3 - BlockBaseOf(play) / 8; // 0 for 25..32 .. 3 for 1..8
-            EXPECT_EQ(BlockSuits[trump][block], SuitOfDealCode(deal)) << "trump " << trump << " deal " << deal;
+            EXPECT_EQ(BlockSuits[trump][block], SuitOfDealCode(deal))
+                << "trump " << trump << " deal " << deal;
         }
         EXPECT_EQ(32u, codes.size());
         EXPECT_EQ(152, points);
@@ -65,8 +66,8 @@ TEST(Cards, EveryPlayCodeHasItsOwnPlayedFlag) {
     EXPECT_EQ(32u, indices.size());
     EXPECT_EQ(0, PlayedFlagIndex(32));
     EXPECT_EQ(1, PlayedFlagIndex(31));
-    EXPECT_EQ(2 + 0 + 1, PlayedFlagIndex(16));      // ace of 9..16: row A, column 9..16
-    EXPECT_EQ(2 + 4 * 7 + 3, PlayedFlagIndex(25));  // trump seven: row 7, trump column
+    EXPECT_EQ(2 + 0 + 1, PlayedFlagIndex(16));             // ace of 9..16: row A, column 9..16
+    EXPECT_EQ(2 + 4 * 7 + 3, PlayedFlagIndex(25));         // trump seven: row 7, trump column
     EXPECT_EQ(indices.end(), indices.find(2 + 4 * 3 + 3)); // the J row's trump cell is never used
     EXPECT_EQ(indices.end(), indices.find(2 + 4 * 5 + 3)); // nor the 9 row's
 }
@@ -77,8 +78,10 @@ TEST(Cards, SetsOfCodes) {
         int High;
         CodeSet Codes;
     } ranges[] = {
-        {1, 32, 0xFFFFFFFFu}, {25, 32, 0xFF000000u}, {1, 8, 0xFFu},  {9, 9, 0x100u},
-        {33, 32, 0},          {1, 0, 0},             {20, 19, 0},    {0, 1, 1u},
+        {1, 32, 0xFFFFFFFFu}, {25, 32, 0xFF000000u},
+        {1, 8, 0xFFu},        {9, 9, 0x100u},
+        {33, 32, 0},          {1, 0, 0},
+        {20, 19, 0},          {0, 1, 1u},
     };
     for (const auto& r : ranges)
         EXPECT_EQ(r.Codes, CodesBetween(r.Low, r.High)) << r.Low << ".." << r.High;

@@ -70,7 +70,8 @@ public:
     }
 
     void HumanPlays(const GameState& state, const RowList& accepted, int row) override {
-        if (trace_ != nullptr) Write({{"ev", "legal"}, {"rows", std::vector<int>(accepted.begin(), accepted.end())}});
+        if (trace_ != nullptr)
+            Write({{"ev", "legal"}, {"rows", std::vector<int>(accepted.begin(), accepted.end())}});
         if (watcher_) watcher_->HumanPlays(state, accepted, row);
     }
 
