@@ -4,7 +4,6 @@
 #include "Engine.h"
 
 #include <algorithm>
-#include <string>
 
 namespace quorvane {
 
