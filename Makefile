@@ -1,4 +1,5 @@
-# Quorvane Belote: `make play` builds and starts the game, `make test` builds and runs every test.
+# Quorvane Belote: `make play` builds and starts the game, `make test` builds and runs every test
+# (the sources' format included: `make format` fixes it).
 # Both first install the Debian packages that are missing (nothing is run when all are present).
 
 BUILD_TEST    := build/test
@@ -10,11 +11,11 @@ JOBS          ?= $(shell nproc)
 DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev \
                 qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
                 kdegames-card-data-kf5 fonts-comic-neue espeak-ng \
-                librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
+                librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian clang-format
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps test play build release bench package snapshots clean
+.PHONY: deps test format play build release bench package snapshots clean
 
 deps:
 	@missing=""; \
@@ -30,6 +31,10 @@ test: deps
 	cmake -S . -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+# Formats every C++ source with the project's .clang-format (make test fails on a source left unformatted).
+format: deps
+	tools/format-sources.sh
 
 release: deps
 	cmake -S . -B $(BUILD_RELEASE) -DCMAKE_BUILD_TYPE=Release

@@ -63,53 +63,54 @@ struct GameState {
     PerSeat MatchScore{};           // running match score
     PerSeat TrickWonFlag{};         // 0 no trick, 1 won a trick, 2 taker held in suspense
     PerSeat BelotePoints{};         // 20 when the seat holds trump queen and king
-    std::array<PerSeat, 6> DeclarationPoints{}; // [slot 0..5][seat]: 0 carré, 1 cent, 2-3 cinquante, 4-5 tierce
-    PerSeat CentTopKey{};       // sequence key of the top card of the seat's cent, 0 = none
-    PerSeat CinquanteTopKey{};  // ... of its cinquante
-    PerSeat TierceTopKey{};     // ... of its tierce
+    // [slot 0..5][seat]: 0 carré, 1 cent, 2-3 cinquante, 4-5 tierce
+    std::array<PerSeat, 6> DeclarationPoints{};
+    PerSeat CentTopKey{};                  // sequence key of the top card of the seat's cent, 0 = none
+    PerSeat CinquanteTopKey{};             // ... of its cinquante
+    PerSeat TierceTopKey{};                // ... of its tierce
     std::array<PerSeat, 7> FourKindFlag{}; // [rank row 1..6: J, 9, A, 10, K, Q][seat] carré weight or 0
     std::array<int, 7> RankCount{};        // [rank 1..6: A, K, Q, J, 10, 9] scratch of the search
 
-    std::string PlayerName;     // the human's name, from the name box at the start
-    unsigned char SoundOn = 0;  // 1 = sounds are played
-    int AnimationOn = 0;        // 1 = played cards fly to the centre
-    int TargetPoints = 0;       // 200..10000: points that end the match
-    std::string StartFolder;    // the program's folder (sounds and help page)
-    int TrumpSuit = 0;          // 0 = not fixed, else suit 1..4
-    int TurnedCard = 0;         // deal code of the turned card; round 2: ace code of the suit named
-    int TurnedSuit = 0;         // suit of the turned card: cannot be named in the second round
-    int TrumpSymbolPicture = 0; // 33..36
-    int Taker = 0;              // seat that took, 0 = nobody
-    int DealOpener = 0;         // seat that opens the bidding and leads the first trick
-    int Speaker = 0;            // seat to speak; between deals the next deal's opener
-    int TourNumber = 0;         // 0..4, shown after "TOUR: "
-    int BiddingPhase = 0;       // 1 first round, 2 second round
-    int DialogAnswer = 0;       // 6 = Oui, 7 = Non
-    int CardIndex = 0;          // row 1..32 of the card being handled; the shuffle's draw counter
-    int ComputerTurn = 0;       // seat - 1 of the player whose turn it is
-    int SpriteFrame = 0;        // 1..8: cell of the opponents' hands shown during the play
-    int TrickBestCard = 0;      // play code winning the trick, 0 before the lead
-    int BestBeforeTrump = 0;    // best card of the led plain suit when first trumped, 0 = not trumped
-    int TrickHolder = 0;        // seat winning the trick
-    int TrickPoints = 0;        // points on the trick so far
-    int TrickPosition = 0;      // 1..4, 1 = leads
-    int TrickNumber = 0;        // 1..8, 9 = all played
-    int TrickHighCode = 0;      // highest play code a computer player put on the trick
-    int LedCard = 0;            // first card of the trick when a computer player led
-    int TrumpsFallen = 0;       // trumps played this hand
-    int BeloteSeat = 0;         // seat holding trump queen and king, 0 = nobody
-    int BeloteState = 0;        // 0 nothing announced, 1 announced on the queen, 2 on the king
-    int DisputedPoints = 0;     // points in suspense between hands
-    int MatchWinner = 0;        // seat that won the match, 0 = none yet
-    int TricklessMark = 0;      // 10 while some player won no trick at hand end
-    int FourKindCount = 0;      // scratch: carrés found for the seat examined
-    int SequenceStart = 0;      // scratch: deal code of the top card of the first sequence
+    std::string PlayerName;      // the human's name, from the name box at the start
+    unsigned char SoundOn = 0;   // 1 = sounds are played
+    int AnimationOn = 0;         // 1 = played cards fly to the centre
+    int TargetPoints = 0;        // 200..10000: points that end the match
+    std::string StartFolder;     // the program's folder (sounds and help page)
+    int TrumpSuit = 0;           // 0 = not fixed, else suit 1..4
+    int TurnedCard = 0;          // deal code of the turned card; round 2: ace code of the suit named
+    int TurnedSuit = 0;          // suit of the turned card: cannot be named in the second round
+    int TrumpSymbolPicture = 0;  // 33..36
+    int Taker = 0;               // seat that took, 0 = nobody
+    int DealOpener = 0;          // seat that opens the bidding and leads the first trick
+    int Speaker = 0;             // seat to speak; between deals the next deal's opener
+    int TourNumber = 0;          // 0..4, shown after "TOUR: "
+    int BiddingPhase = 0;        // 1 first round, 2 second round
+    int DialogAnswer = 0;        // 6 = Oui, 7 = Non
+    int CardIndex = 0;           // row 1..32 of the card being handled; the shuffle's draw counter
+    int ComputerTurn = 0;        // seat - 1 of the player whose turn it is
+    int SpriteFrame = 0;         // 1..8: cell of the opponents' hands shown during the play
+    int TrickBestCard = 0;       // play code winning the trick, 0 before the lead
+    int BestBeforeTrump = 0;     // best card of the led plain suit when first trumped, 0 = not trumped
+    int TrickHolder = 0;         // seat winning the trick
+    int TrickPoints = 0;         // points on the trick so far
+    int TrickPosition = 0;       // 1..4, 1 = leads
+    int TrickNumber = 0;         // 1..8, 9 = all played
+    int TrickHighCode = 0;       // highest play code a computer player put on the trick
+    int LedCard = 0;             // first card of the trick when a computer player led
+    int TrumpsFallen = 0;        // trumps played this hand
+    int BeloteSeat = 0;          // seat holding trump queen and king, 0 = nobody
+    int BeloteState = 0;         // 0 nothing announced, 1 announced on the queen, 2 on the king
+    int DisputedPoints = 0;      // points in suspense between hands
+    int MatchWinner = 0;         // seat that won the match, 0 = none yet
+    int TricklessMark = 0;       // 10 while some player won no trick at hand end
+    int FourKindCount = 0;       // scratch: carrés found for the seat examined
+    int SequenceStart = 0;       // scratch: deal code of the top card of the first sequence
     int SecondSequenceStart = 0; // scratch: ... of the second sequence
 
-    std::string DeclarationText;       // scratch: first declaration of the seat examined
-    std::string SecondDeclarationText; // scratch: second declaration
-    std::array<std::string, 5> DeclarationDescription;  // [seat] the declarations in words
-    std::array<std::string, 5> DeclarationPointsText;   // [seat] the declaration points as text
+    std::string DeclarationText;                       // scratch: first declaration of the seat examined
+    std::string SecondDeclarationText;                 // scratch: second declaration
+    std::array<std::string, 5> DeclarationDescription; // [seat] the declarations in words
+    std::array<std::string, 5> DeclarationPointsText;  // [seat] the declaration points as text
 };
 
 } // namespace quorvane

@@ -54,8 +54,7 @@ public:
 
 int FirstLegalRow(const GameState& state) {
     for (int row = 1; row <= 8; ++row)
-        if (state.HandTable[row][Human] != 0 && HumanMayPlay(state, row))
-            return row;
+        if (state.HandTable[row][Human] != 0 && HumanMayPlay(state, row)) return row;
     return 0;
 }
 
@@ -67,8 +66,7 @@ int PlayToTheEnd(Engine& engine) {
         EXPECT_TRUE(engine.WaitsForHuman());
         const int row = FirstLegalRow(engine.State);
         EXPECT_NE(0, row) << "the human has no legal card";
-        if (row == 0 || !engine.ClickCard(row))
-            break;
+        if (row == 0 || !engine.ClickCard(row)) break;
         ++clicks;
     }
     return clicks;
@@ -105,8 +103,7 @@ TEST(Match, OuiToTheReplayQuestionStartsANewMatch) {
     FakeTable table;
     int replayQuestions = 0;
     table.AskPolicy = [&replayQuestions](const std::string& question) {
-        if (question != " On s'en fait une autre ?->")
-            return AnswerNo;
+        if (question != " On s'en fait une autre ?->") return AnswerNo;
         return ++replayQuestions == 1 ? AnswerYes : AnswerNo;
     };
     SeededRandom random(7);
@@ -123,8 +120,7 @@ TEST(Match, OuiToTheReplayQuestionStartsANewMatch) {
     bool replayed = false;
     for (const std::string& line : table.Log) {
         if (line.find("On s'en fait une autre") != std::string::npos) {
-            if (replayed)
-                break;
+            if (replayed) break;
             replayed = true;
         } else if (replayed) {
             afterFirstReplay.push_back(line);
