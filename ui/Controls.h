@@ -59,7 +59,6 @@ class TUpDown : public QWidget {
 public:
     TUpDown(QWidget* parent, QLineEdit* associate, int min, int max, int increment, int position);
 
-    int Position() const { return position_; }
     // One press of the up (true) or down arrow.
     void Step(bool up);
 

@@ -113,22 +113,22 @@ private:
     void FitFont(QWidget* control);
     void SetCaption(QPushButton* button, const QString& caption);
 
-    // Handlers of the table.
-    void FormActivate();
-    void BoutonAClick();
-    void BoutonQClick();
-    void Edit11Change();
-    void Edit1Change();
-    void PointsEditingFinished(QLineEdit* edit);
-    void Button3Click();
-    void Button2Click();
-    void Button1Click();
-    void Button4Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void ImageTapisMouseDown();
-    void ImageClick(int row);
-    void Timer1Timer();
+    // Handlers of the table: what the player did.
+    void FormActivate();                         // opened the game: the options panel is shown
+    void BoutonAClick();                         // confirmed the options with "D'accord": the match starts
+    void BoutonQClick();                         // chose "Quitter" on the options panel
+    void Edit11Change();                         // typed in the options panel's points box
+    void Edit1Change();                          // typed in the tool panel's points box
+    void PointsEditingFinished(QLineEdit* edit); // left a points box or pressed Enter in it
+    void Button3Click();                         // asked to load a background picture
+    void Button2Click();                         // asked for the help page ("Aide")
+    void Button1Click();                         // asked to leave the game ("Quitter")
+    void Button4Click();                         // asked to start over ("Remise à zéro")
+    void BitBtn2Click();                         // switched the sound on or off
+    void BitBtn3Click();                         // switched the flying cards on or off
+    void ImageTapisMouseDown();                  // pressed on the cloth to drag the window
+    void ImageClick(int row);                    // clicked the card of the fan's row 1..8
+    void Timer1Timer();                          // nothing: the animation timer ticked a flying card on
 
     // Points typed in Edit1 or Edit11: taken when they are a number of points, refused with a
     // message when they cannot become one.
