@@ -180,6 +180,64 @@ TEST(Declarations, SeatSearchAndValue) {
     }
 }
 
+// Two tierces of one suit are two runs with a gap between them: A K Q and 10 9 8, A K Q and 9 8 7,
+// K Q J and 9 8 7. Loose cards of Coeur and Carreau before them and of Trefle after put the suit's
+// six cards in rows 1-6, 2-7 or 3-8, so the second tierce is found in every window it may take.
+TEST(Declarations, TwoTiercesOfOneSuitInEveryShapeAndPlace) {
+    struct Shape {
+        const char* Cards;
+        const char* High;
+        const char* Low;
+        const char* Description;
+    };
+    const Shape shapes[] = {
+        {"APi KPi QPi 10Pi 9Pi 8Pi", "APi", "10Pi", "Tierce: à l'As de Pique + Tierce: au Dix de Pique"},
+        {"APi KPi QPi 9Pi 8Pi 7Pi", "APi", "9Pi", "Tierce: à l'As de Pique + Tierce: au Neuf de Pique"},
+        {"KPi QPi JPi 9Pi 8Pi 7Pi", "KPi", "9Pi", "Tierce: au Roi de Pique + Tierce: au Neuf de Pique"},
+    };
+    const char* places[] = {"9Tr 7Tr", "ACo 8Tr", "9Co 7Ca"}; // the suit in rows 1-6, 2-7, 3-8
+    for (const int trump : {Pique, Trefle})
+        for (const Shape& shape : shapes)
+            for (const char* loose : places) {
+                const std::string hand = std::string(shape.Cards) + " " + loose;
+                SCOPED_TRACE(hand + ", trump " + std::to_string(trump));
+                GameState state = Dealt(trump, {"", "", hand.c_str(), ""});
+                FindSeatDeclarations(state, 3);
+                EXPECT_EQ(state.DeclarationDescription[3], shape.Description);
+                EXPECT_EQ(SlotsOf(state, 3), (std::array<int, 6>{0, 0, 0, 0, 3, 3}));
+                EXPECT_EQ(state.TierceTopKey[3], std::max(KeyOf(shape.High, trump), KeyOf(shape.Low, trump)));
+                EXPECT_EQ(state.CinquanteTopKey[3], 0);
+            }
+}
+
+// A tierce beside a carré may run through a card of the carré at its top, middle or bottom, or
+// leave the carré alone; the jacks, which have a search of their own, and the tens alike.
+TEST(Declarations, TierceBesideACarreAtEveryPlaceOfTheRun) {
+    struct Case {
+        const char* Hand;
+        const char* Description;
+        int Carre; // slot 0
+    };
+    const Case cases[] = {
+        {"10Co 10Ca 10Pi 10Tr 9Pi 8Pi ACo 7Tr", "Carré de Dix + Tierce: au Dix de Pique", 4},
+        {"10Co 10Ca 10Pi 10Tr JCo 9Co 8Ca 7Tr", "Carré de Dix + Tierce: au Valet de Coeur", 4},
+        {"10Co 10Ca 10Pi 10Tr QTr JTr ACo 8Pi", "Carré de Dix + Tierce: à la Dame de Trefle", 4},
+        {"10Co 10Ca 10Pi 10Tr KCa QCa JCa 7Pi", "Carré de Dix + Tierce: au Roi de Carreau", 4},
+        {"JCo JCa JPi JTr 10Ca 9Ca ACo 7Tr", "Carré de valets + Tierce: au Valet de Carreau", 32},
+        {"JCo JCa JPi JTr QPi 10Pi ACo 7Tr", "Carré de valets + Tierce: à la Dame de Pique", 32},
+        {"JCo JCa JPi JTr KTr QTr ACo 8Pi", "Carré de valets + Tierce: au Roi de Trefle", 32},
+        {"JCo JCa JPi JTr 9Co 8Co 7Co 8Pi", "Carré de valets + Tierce: au Neuf de Coeur", 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Hand);
+        GameState state = Dealt(Carreau, {c.Hand, "", "", ""});
+        FindSeatDeclarations(state, 1);
+        EXPECT_EQ(state.DeclarationDescription[1], c.Description);
+        EXPECT_EQ(SlotsOf(state, 1), (std::array<int, 6>{c.Carre, 0, 0, 0, 0, 3}));
+        EXPECT_EQ(state.TierceTopKey[1], 0);
+    }
+}
+
 TEST(Declarations, CinquanteBesideACarreIsValued) {
     struct Case {
         std::array<int, 6> Kinds;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -409,6 +411,131 @@ TEST(NewDeal, SecondRoundTakes) {
         EXPECT_EQ(2, state.TourNumber);
         EXPECT_EQ(1, state.BiddingPhase);
     }
+}
+
+// What a finished hand or match leaves in a field: every value made non-zero, so that a value the
+// next deal or match forgets to start afresh shows in what it does.
+void Soil(int& value) {
+    value = 3;
+}
+void Soil(unsigned char& flag) {
+    flag = 1;
+}
+void Soil(std::string& text) {
+    text = "X";
+}
+// Texts per seat 1..4 (index 0 is never used).
+void Soil(std::array<std::string, 5>& texts) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        texts[seat] = "X";
+}
+template <class T, std::size_t N> void Soil(std::array<T, N>& values) {
+    for (T& value : values)
+        Soil(value);
+}
+
+// A field of the game state: how to soil it and whether two games agree on it.
+struct Field {
+    const char* Name;
+    void (*Dirty)(GameState&);
+    bool (*Same)(const GameState&, const GameState&);
+};
+#define FIELD(name)                                                                                          \
+    Field {                                                                                                  \
+#name, [](GameState & state) { Soil(state.name); },                                                  \
+                                                         [](const GameState& a,                              \
+                                                            const GameState& b) { return a.name == b.name; } \
+    }
+
+// Every field a deal starts afresh, as the last hand may have left it. The end of every trick
+// already clears the trick's led card and highest code, and the declaration search leaves its
+// scratch empty after every seat: a deal has nothing to start afresh there.
+const Field DealFields[] = {
+    FIELD(DealCards), FIELD(HandTable), FIELD(CardPoints), FIELD(SequenceKey), FIELD(CardPicture),
+    // One drawn card: a whole pack marked drawn would keep the shuffle drawing for ever.
+    Field{"DealtFlag", [](GameState& state) { state.DealtFlag[20] = 1; },
+          [](const GameState& a, const GameState& b) { return a.DealtFlag == b.DealtFlag; }},
+    FIELD(PlayedFlag), FIELD(GoodCardCount), FIELD(TrumpCount), FIELD(TrickWonFlag), FIELD(BelotePoints),
+    FIELD(DeclarationPoints), FIELD(CentTopKey), FIELD(CinquanteTopKey), FIELD(TierceTopKey),
+    FIELD(FourKindFlag), FIELD(RankCount), FIELD(TrumpSuit), FIELD(TurnedCard), FIELD(TurnedSuit),
+    FIELD(TrumpSymbolPicture), FIELD(Taker), FIELD(DialogAnswer), FIELD(CardIndex), FIELD(ComputerTurn),
+    FIELD(TrickBestCard), FIELD(BestBeforeTrump), FIELD(TrickHolder), FIELD(TrickPoints),
+    FIELD(TrickPosition), FIELD(TrickNumber), FIELD(TrumpsFallen), FIELD(MatchWinner), FIELD(FourKindCount),
+    FIELD(DeclarationDescription), FIELD(DeclarationPointsText)};
+
+// What a deal carries from the hands before it.
+const Field CarriedFields[] = {FIELD(MatchScore),   FIELD(DisputedPoints), FIELD(HandPointsOf),
+                               FIELD(Speaker),      FIELD(DealOpener),     FIELD(TourNumber),
+                               FIELD(TargetPoints), FIELD(PlayerName),     FIELD(SoundOn)};
+
+// What a new match starts afresh besides the deal.
+const Field MatchFields[] = {FIELD(MatchScore), FIELD(DisputedPoints), FIELD(Speaker), FIELD(DealOpener),
+                             FIELD(TourNumber)};
+#undef FIELD
+
+void ExpectSameFields(const GameState& fresh, const GameState& soiled, const std::vector<Field>& fields) {
+    for (const Field& field : fields)
+        EXPECT_TRUE(field.Same(fresh, soiled)) << field.Name << " is not what a clean game has";
+}
+
+std::vector<Field> Concat(std::initializer_list<std::vector<Field>> lists) {
+    std::vector<Field> all;
+    for (const std::vector<Field>& list : lists)
+        all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+// Between two deals of a match: the hand just scored may have left anything in the deal's fields;
+// the next deal plays and shows exactly as it would from a clean state with the same match behind it.
+TEST(NewDealResets, TheNextDealStartsFromNothingTheLastHandLeft) {
+    const auto midMatch = [](Game& game) {
+        game.PrepareNextDeal(1, 2);
+        game.engine.State.MatchScore = {0, 420, 380, 610, 90};
+        game.engine.State.DisputedPoints = 45;
+        game.engine.State.HandPointsOf = {0, 0, 50, 0, 0}; // left over from the scoring
+    };
+    Game fresh({CesarTakes});
+    midMatch(fresh);
+    Game soiled({CesarTakes});
+    for (const Field& field : DealFields)
+        field.Dirty(soiled.engine.State);
+    midMatch(soiled);
+
+    EXPECT_EQ(Stage::WaitForHuman, EngineTestAccess::RunFrom(fresh.engine, Stage::CheckMatchEnd));
+    EXPECT_EQ(Stage::WaitForHuman, EngineTestAccess::RunFrom(soiled.engine, Stage::CheckMatchEnd));
+
+    ExpectSameFields(fresh.engine.State, soiled.engine.State,
+                     Concat({{std::begin(DealFields), std::end(DealFields)},
+                             {std::begin(CarriedFields), std::end(CarriedFields)}}));
+    EXPECT_EQ(fresh.table.Log, soiled.table.Log);
+    EXPECT_EQ(soiled.engine.State.MatchScore, (PerSeat{0, 420, 380, 610, 90}));
+    EXPECT_EQ(soiled.engine.State.DisputedPoints, 45);
+}
+
+// After "Oui" to the replay question the new match is the one the start button gives, whatever
+// the last match and its last hand left.
+TEST(NewMatchResets, TheNextMatchStartsAsTheFirstOne) {
+    Game fresh({CesarTakes});
+    fresh.engine.State.BiddingPhase = 1; // as every entry into the game's routine sets it
+    Game soiled({CesarTakes});
+    GameState& state = soiled.engine.State;
+    for (const Field& field : DealFields)
+        field.Dirty(state);
+    for (const Field& field : MatchFields)
+        field.Dirty(state);
+    state.MatchScore[3] = 2600; // MARIUS wins this match
+    state.BiddingPhase = 1;
+    soiled.table.Answers = {AnswerYes};
+
+    EXPECT_EQ(Stage::WaitForHuman, EngineTestAccess::RunFrom(fresh.engine, Stage::NewMatch));
+    EXPECT_EQ(Stage::WaitForHuman, EngineTestAccess::RunFrom(soiled.engine, Stage::CheckMatchEnd));
+
+    ASSERT_EQ(soiled.table.Calls("SetText ET14 = LE JOUEUR 3").size(), 1u);
+    ExpectSameFields(fresh.engine.State, state,
+                     Concat({{std::begin(DealFields), std::end(DealFields)},
+                             {std::begin(MatchFields), std::end(MatchFields)}}));
+    EXPECT_EQ(fresh.table.Texts, soiled.table.Texts);
+    EXPECT_EQ(fresh.table.Pictures, soiled.table.Pictures);
 }
 
 } // namespace
