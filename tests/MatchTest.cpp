@@ -1,6 +1,7 @@
 // Whole hands and matches through the engine, the human clicking his first legal card.
 #include "Cards.h"
 #include "Engine.h"
+#include "EngineTestAccess.h"
 #include "FakeTable.h"
 #include "TrickPlay.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace quorvane {
@@ -78,6 +80,56 @@ void StartAsTheOptionsPanelDoes(Engine& engine, int targetPoints) {
     engine.State.AnimationOn = 0;
     engine.State.TargetPoints = targetPoints;
     engine.State.SpriteFrame = 1;
+}
+
+// The engine itself refuses a card click whenever the human may not play it: outside his fan, on
+// an empty row, against the rules of the trick, or while his card flies to the centre. Checked at
+// every wait of a whole match, each refused click leaving the game and the table untouched.
+TEST(ClickGuard, EveryRefusedClickOfAMatchChangesNothing) {
+    FakeTable table;
+    SeededRandom random(5);
+    Engine engine(table, random);
+    StartAsTheOptionsPanelDoes(engine, 200);
+    engine.State.AnimationOn = 1;
+    const GameState& state = engine.State;
+
+    int illegalCardsRefused = 0;
+    int flights = 0;
+    // Clicks that must all be refused now, and change nothing.
+    const auto refuseAll = [&](const std::vector<int>& rows) {
+        const CardTable hands = state.HandTable;
+        const std::size_t calls = table.Log.size();
+        for (const int row : rows) {
+            SCOPED_TRACE("row " + std::to_string(row));
+            EXPECT_FALSE(engine.ClickCard(row));
+        }
+        EXPECT_EQ(state.HandTable, hands);
+        EXPECT_EQ(table.Log.size(), calls);
+    };
+
+    engine.AdvanceGame();
+    while (!engine.Ended()) {
+        ASSERT_TRUE(engine.WaitsForHuman());
+        std::vector<int> refused = {-1, 0, 9, 33};
+        for (int row = 1; row <= 8; ++row)
+            if (state.HandTable[row][Human] == 0 || !HumanMayPlay(state, row)) {
+                refused.push_back(row);
+                if (state.HandTable[row][Human] != 0) ++illegalCardsRefused;
+            }
+        refuseAll(refused);
+
+        const int row = FirstLegalRow(state);
+        ASSERT_NE(row, 0) << "the human has no legal card";
+        ASSERT_TRUE(engine.ClickCard(row));
+        ASSERT_TRUE(EngineTestAccess::Flying(engine));
+        ++flights;
+        EXPECT_FALSE(engine.WaitsForHuman());
+        refuseAll({row, FirstLegalRow(state)});
+        while (EngineTestAccess::Flying(engine))
+            engine.Timer1Timer();
+    }
+    EXPECT_GT(flights, 8);
+    EXPECT_GT(illegalCardsRefused, 0) << "no card against the rules was ever tried";
 }
 
 TEST(Match, WholeMatchesEndAtTheTargetWithAStrictLeader) {
