@@ -13,7 +13,6 @@
 #include <array>
 #include <deque>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -440,17 +439,15 @@ struct Field {
     void (*Dirty)(GameState&);
     bool (*Same)(const GameState&, const GameState&);
 };
-#define FIELD(name)                                                                                          \
-    Field {                                                                                                  \
-#name, [](GameState & state) { Soil(state.name); },                                                  \
-                                                         [](const GameState& a,                              \
-                                                            const GameState& b) { return a.name == b.name; } \
-    }
+// clang-format off
+#define FIELD(name) Field{#name, [](GameState& state) { Soil(state.name); }, \
+                          [](const GameState& a, const GameState& b) { return a.name == b.name; }}
+// clang-format on
 
 // Every field a deal starts afresh, as the last hand may have left it. The end of every trick
 // already clears the trick's led card and highest code, and the declaration search leaves its
 // scratch empty after every seat: a deal has nothing to start afresh there.
-const Field DealFields[] = {
+const std::vector<Field> DealFields = {
     FIELD(DealCards), FIELD(HandTable), FIELD(CardPoints), FIELD(SequenceKey), FIELD(CardPicture),
     // One drawn card: a whole pack marked drawn would keep the shuffle drawing for ever.
     Field{"DealtFlag", [](GameState& state) { state.DealtFlag[20] = 1; },
@@ -464,13 +461,13 @@ const Field DealFields[] = {
     FIELD(DeclarationDescription), FIELD(DeclarationPointsText)};
 
 // What a deal carries from the hands before it.
-const Field CarriedFields[] = {FIELD(MatchScore),   FIELD(DisputedPoints), FIELD(HandPointsOf),
-                               FIELD(Speaker),      FIELD(DealOpener),     FIELD(TourNumber),
-                               FIELD(TargetPoints), FIELD(PlayerName),     FIELD(SoundOn)};
+const std::vector<Field> CarriedFields = {FIELD(MatchScore),   FIELD(DisputedPoints), FIELD(HandPointsOf),
+                                          FIELD(Speaker),      FIELD(DealOpener),     FIELD(TourNumber),
+                                          FIELD(TargetPoints), FIELD(PlayerName),     FIELD(SoundOn)};
 
 // What a new match starts afresh besides the deal.
-const Field MatchFields[] = {FIELD(MatchScore), FIELD(DisputedPoints), FIELD(Speaker), FIELD(DealOpener),
-                             FIELD(TourNumber)};
+const std::vector<Field> MatchFields = {FIELD(MatchScore), FIELD(DisputedPoints), FIELD(Speaker),
+                                        FIELD(DealOpener), FIELD(TourNumber)};
 #undef FIELD
 
 void ExpectSameFields(const GameState& fresh, const GameState& soiled, const std::vector<Field>& fields) {
@@ -504,9 +501,7 @@ TEST(NewDealResets, TheNextDealStartsFromNothingTheLastHandLeft) {
     EXPECT_EQ(Stage::WaitForHuman, EngineTestAccess::RunFrom(fresh.engine, Stage::CheckMatchEnd));
     EXPECT_EQ(Stage::WaitForHuman, EngineTestAccess::RunFrom(soiled.engine, Stage::CheckMatchEnd));
 
-    ExpectSameFields(fresh.engine.State, soiled.engine.State,
-                     Concat({{std::begin(DealFields), std::end(DealFields)},
-                             {std::begin(CarriedFields), std::end(CarriedFields)}}));
+    ExpectSameFields(fresh.engine.State, soiled.engine.State, Concat({DealFields, CarriedFields}));
     EXPECT_EQ(fresh.table.Log, soiled.table.Log);
     EXPECT_EQ(soiled.engine.State.MatchScore, (PerSeat{0, 420, 380, 610, 90}));
     EXPECT_EQ(soiled.engine.State.DisputedPoints, 45);
@@ -531,9 +526,7 @@ TEST(NewMatchResets, TheNextMatchStartsAsTheFirstOne) {
     EXPECT_EQ(Stage::WaitForHuman, EngineTestAccess::RunFrom(soiled.engine, Stage::CheckMatchEnd));
 
     ASSERT_EQ(soiled.table.Calls("SetText ET14 = LE JOUEUR 3").size(), 1u);
-    ExpectSameFields(fresh.engine.State, state,
-                     Concat({{std::begin(DealFields), std::end(DealFields)},
-                             {std::begin(MatchFields), std::end(MatchFields)}}));
+    ExpectSameFields(fresh.engine.State, state, Concat({DealFields, MatchFields}));
     EXPECT_EQ(fresh.table.Texts, soiled.table.Texts);
     EXPECT_EQ(fresh.table.Pictures, soiled.table.Pictures);
 }
