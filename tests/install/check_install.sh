@@ -59,6 +59,10 @@ for size in 16 32 48 64 128 256; do
 done
 [ -s "$prefix/share/man/man6/quorvane.6.gz" ] || fail "manual page missing"
 [ -s "$prefix/share/doc/quorvane/copyright" ] || fail "copyright missing"
+# The game's licence, the same in the package's copyright and in the software centres' data.
+licence=GPL-3.0-or-later
+grep -qx "License: $licence" "$prefix/share/doc/quorvane/copyright" || fail "copyright does not say $licence"
+grep -q "<project_license>$licence</project_license>" "$metainfo" || fail "metainfo does not say $licence"
 gzip -dc "$prefix/share/doc/quorvane/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^quorvane ($version)" ||
     fail "changelog does not start with version $version"
 
