@@ -87,8 +87,8 @@ public:
     QTimer* Timer1;
 
 protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;           // opened or came back to the table: starts it up once
+    void closeEvent(QCloseEvent* event) override; // closed the table: every wait ends, nothing new starts
 
 private:
     // Building the table.
