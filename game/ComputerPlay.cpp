@@ -1,7 +1,6 @@
 #include "ComputerPlay.h"
 
 #include "Cards.h"
-#include "Engine.h"
 #include "TrickPlay.h"
 
 #include <algorithm>
@@ -192,15 +191,6 @@ int FollowRow(const GameState& state, int seat) {
 
 int ComputerCardRow(const GameState& state, int seat) {
     return state.TrickPosition == 1 ? LeadRow(state, seat) : FollowRow(state, seat);
-}
-
-Engine::Stage Engine::ChooseComputerCard() {
-    ShowText("ET14", "LES ADVERSAIRES JOUENT");
-    const int seat = State.ComputerTurn + 1;
-    State.CardIndex = ComputerCardRow(State, seat);
-    const int card = State.HandTable[State.CardIndex][seat];
-    NoteCardPlayed(State);
-    return JudgeCardOnTrick(State, card) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
 }
 
 } // namespace quorvane

@@ -1,11 +1,14 @@
 // Deal and bidding: the shuffle and its deal pattern, the two bidding rounds, the completion of
 // the deal with its renumbering for the trump, and the sorting of the hands.
-// The engine's stages for these are in DealAndBidding.cpp (Engine::NewDeal and its steps).
+// The engine runs them in EngineDeal.cpp (Engine::NewDeal and its steps).
 #pragma once
 
 #include "GameState.h"
 
 namespace quorvane {
+
+// Cards each seat holds before the bidding; the three others are given once a seat took.
+constexpr int FirstCardCount = 5;
 
 // Puts the deal code drawn as draw 1..32 of the shuffle in its place: draws 8(s-1)+1..+5 are the
 // five first cards of seat s (DealCards), draws +6..+8 its reserve (CardPoints), in rows equal to

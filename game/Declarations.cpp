@@ -1,7 +1,6 @@
 #include "Declarations.h"
 
 #include "Cards.h"
-#include "Engine.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +13,6 @@ namespace {
 constexpr int RowsPerSeat = 8;
 constexpr int CarreSlot = 0;
 constexpr int SlotCount = 6;
-
-// The declaration points text of a seat that declares nothing.
-const std::string NoPointsText = "0";
 
 // The carrés from the strongest, as the rows 1..6 of FourKindFlag: the rank as an index of
 // RankCount (1 A, 2 K, 3 Q, 4 J, 5 10, 6 9), the weight, and the words.
@@ -345,36 +341,6 @@ void KeepOnlyBestDeclarations(GameState& state, int best) {
         if (seat != best)
             for (int slot = 0; slot < SlotCount; ++slot)
                 state.DeclarationPoints[slot][seat] = 0;
-}
-
-void Engine::FindDeclarations() {
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        FindSeatDeclarations(State, seat);
-        ShowText(DeclarationLine(seat), " ANNONCE :\n", TooWeakMessage(State.DeclarationDescription[seat]));
-    }
-    ShowText("ET14", "");
-}
-
-void Engine::AnnounceDeclarations() {
-    State.DeclarationPointsText[0] = NoPointsText;
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        ValueSeatDeclarations(State, seat);
-        if (State.BelotePoints[seat] > 0) {
-            ShowText("ET8", "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
-            State.BeloteSeat = seat;
-        }
-    }
-    const int best = BestDeclarer(State);
-    if (best == 0) {
-        ShowText("ET9", "Meilleure ANNONCE: ");
-    } else {
-        KeepOnlyBestDeclarations(State, best);
-        ShowText("ET9", "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ", DeclarationSum(State, best));
-        if (State.DeclarationPointsText[best] != NoPointsText)
-            ShowText(DeclarationLine(best), " ANNONCES:\n", State.DeclarationDescription[best], " = ",
-                     State.DeclarationPointsText[best], " pts");
-    }
-    events_->DeclarationsCompared(State, best);
 }
 
 } // namespace quorvane

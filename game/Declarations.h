@@ -1,5 +1,5 @@
 // Declarations: belote, carrés and sequences found in every seat's cards, valued and compared.
-// The engine's steps are in Declarations.cpp (FindDeclarations, AnnounceDeclarations).
+// The engine runs them in EngineDeal.cpp (FindDeclarations, AnnounceDeclarations).
 //
 // The search reads each seat's eight deal codes in DealCards, sorted ascending, and their
 // SequenceKey in the same cells. The slots of DeclarationPoints first hold the kinds found
@@ -13,6 +13,9 @@
 #include <string_view>
 
 namespace quorvane {
+
+// The declaration points text of a seat that declares nothing.
+inline const std::string NoPointsText = "0";
 
 // Name of the top card of a sequence, deal code 1..32 of an A, K, Q, J, 10 or 9:
 // for instance 17 gives "à l'As de Pique".

@@ -2,9 +2,11 @@
 // routine, AdvanceGame, made of stages that continue into one another. It returns when the human
 // must click a card or the program is ending.
 //
-// The stages are written in the source of their subsystem: deal and bidding (DealAndBidding.cpp),
-// trick play (TrickPlay.cpp), computer play (ComputerPlay.cpp), scoring and match end
-// (Scoring.cpp), declarations (Declarations.cpp).
+// The stages are written by the part of the game they run: the deal, the bidding and the
+// declarations (EngineDeal.cpp), the tricks (EngineTrick.cpp), the hand end and the match end
+// (EngineScoring.cpp); the card flights and the table helpers are in Engine.cpp. Each stage calls
+// the rules of its subsystem (DealAndBidding, Declarations, TrickPlay, ComputerPlay, Scoring),
+// which work on the GameState alone and never reach the table.
 #pragma once
 
 #include "GameEvents.h"

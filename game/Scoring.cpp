@@ -1,14 +1,11 @@
 #include "Scoring.h"
 
 #include "Cards.h"
-#include "Engine.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr int TricklessMarkOn = 10; // TricklessMark while some seat won no trick
-constexpr int LastTrickBonus = 10;
 constexpr int WonNoTrick = 0; // TrickWonFlag values
 constexpr int WonATrick = 1;
 constexpr int HeldInSuspense = 2;
@@ -121,11 +118,6 @@ void AddToMatchScore(GameState& state) {
     }
 }
 
-// The score line of a seat: " 2 - SCORE de CESAR = " and the score as shown.
-TableText ScoreText(int seat, const std::string& name, TableText::Piece score) {
-    return {" ", seat, " - SCORE de ", name, " = ", score};
-}
-
 } // namespace
 
 int DeclarationsOf(const GameState& state, int seat) {
@@ -167,83 +159,6 @@ int MatchWinnerOf(const GameState& state) {
         if (aheadOfAll) return seat;
     }
     return 0;
-}
-
-Engine::Stage Engine::ScoreHand() {
-    const PerSeat scoresBefore = State.MatchScore;
-    HandResult result;
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        // The hand-total line of a seat still shows " " exactly when the seat won no trick.
-        if (State.TrickWonFlag[seat] != 0) continue;
-        ShowText(SpeechLabel(seat), " CAPOT");
-        State.TricklessMark = TricklessMarkOn;
-        result.Capot[seat] = true;
-    }
-    const int holder = State.TrickHolder;
-    const int lastBonus = State.TricklessMark == TricklessMarkOn ? 0 : LastTrickBonus;
-    ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder] + lastBonus));
-    table_.Pause();
-    SetSpeechLabels(" ");
-
-    CountHandPoints(State);
-    if (TakerIsDedans(State)) {
-        ShowText(SpeechLabel(State.Taker), " DEDANS");
-        result.Dedans = State.Taker;
-    }
-    table_.Pause();
-    table_.Pause();
-    SetSpeechLabels(" ");
-
-    SettleHand(State);
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        result.Gain[seat] = State.MatchScore[seat] - scoresBefore[seat];
-    events_->HandScored(State, result);
-    return Stage::CheckMatchEnd;
-}
-
-Engine::Stage Engine::CheckMatchEnd() {
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        ShowText(ScoreLine(seat), ScoreText(seat, SeatName(seat), State.MatchScore[seat]));
-    State.TrumpsFallen = 0;
-    State.MatchWinner = MatchWinnerOf(State);
-    if (State.MatchWinner == 0) {
-        State.TrickNumber = 0;
-        State.DialogAnswer = AnswerYes;
-        return Stage::NewDeal;
-    }
-    ShowText("ET14", "LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR");
-    events_->MatchWon(State.MatchWinner, State.MatchScore);
-    State.MatchScore = {};
-    PlaySoundIfOn("E.wav");
-    State.DialogAnswer = table_.Ask(" On s'en fait une autre ?->", BoxSpot::Centre);
-    if (State.DialogAnswer == AnswerNo) {
-        // The player is done: nothing more is dealt, shown or heard.
-        State.SoundOn = 0;
-        table_.EndProgram();
-        ended_ = true;
-        return Stage::End;
-    }
-    return Stage::NewMatch;
-}
-
-Engine::Stage Engine::NewMatch() {
-    State.MatchWinner = 0;
-    ResetMatchDisplay();
-    State.Speaker = 1;
-    State.TourNumber = 0;
-    State.Taker = 0;
-    State.DealOpener = 1;
-    State.DisputedPoints = 0;
-    State.MatchScore = {};
-    return Stage::NewDeal;
-}
-
-void Engine::ResetMatchDisplay() {
-    for (int row = 1; row <= 8; ++row)
-        table_.ShowCard(HandImage(row), CardBack);
-    table_.ShowCard("Image13", CardBack);
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        ShowText(ScoreLine(seat), ScoreText(seat, SeatName(seat), "0000"));
 }
 
 } // namespace quorvane

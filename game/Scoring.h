@@ -1,5 +1,5 @@
 // Scoring and match end: the hand's points become scores; the match winner.
-// The engine's stages are in Scoring.cpp (ScoreHand, CheckMatchEnd, NewMatch).
+// The engine runs them in EngineScoring.cpp (ScoreHand, CheckMatchEnd, NewMatch).
 //
 // Each seat scores for himself. During the scoring of a hand HandPointsOf (P) of seat 1..4 holds
 // the seat's card points and, for a while, its declarations and belote, the points it receives and
@@ -9,6 +9,9 @@
 #include "GameState.h"
 
 namespace quorvane {
+
+constexpr int TricklessMarkOn = 10; // TricklessMark while some seat won no trick
+constexpr int LastTrickBonus = 10;  // the last trick's holder's bonus when every seat won a trick
 
 // The declaration points of seat 1..4: the sum of its six slots (only the best declarer has any).
 int DeclarationsOf(const GameState& state, int seat);

@@ -1,16 +1,10 @@
 #include "TrickPlay.h"
 
 #include "Cards.h"
-#include "Engine.h"
-
-#include <algorithm>
 
 namespace quorvane {
 
 namespace {
-
-constexpr int TrumpQueen = 27;
-constexpr int TrumpKing = 28;
 
 // A plain block that can be led, with the codes by which the human's card is found to be of
 // another plain suit, as they are tested: when following suit is checked, then when trumping is
@@ -143,101 +137,6 @@ bool JudgeCardOnTrick(GameState& state, int card) {
     const bool firstTrump = (best > 0) & !IsTrump(best) & IsTrump(card);
     state.BestBeforeTrump = firstTrump ? best : state.BestBeforeTrump;
     return state.TrickPosition == 1 || Beats(card, best);
-}
-
-Engine::Stage Engine::JudgeHumanCard() {
-    const int card = State.HandTable[State.CardIndex][Human];
-    NoteCardPlayed(State);
-    return JudgeCardOnTrick(State, card) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
-}
-
-Engine::Stage Engine::CommitBestCard() {
-    const int seat = State.ComputerTurn + 1;
-    State.TrickBestCard = State.HandTable[State.CardIndex][seat];
-    State.TrickHolder = seat;
-    return Stage::AccountPlayedCard;
-}
-
-Engine::Stage Engine::AccountPlayedCard() {
-    const int seat = State.ComputerTurn + 1;
-    const int card = State.HandTable[State.CardIndex][seat];
-    const int points = State.CardPoints[State.CardIndex][seat];
-    events_->CardPlayed(seat, card, State.CardPicture[card]);
-    ShowPlayedCard(seat, card, points);
-    if (State.TrickPosition == 1 && seat != Human && card > 0) State.LedCard = card;
-    if (seat != Human) State.TrickHighCode = std::max(State.TrickHighCode, card);
-    if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
-    State.TrickPoints += points;
-    State.HandTable[State.CardIndex][seat] = 0;
-    ShowText("ET2", "TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints);
-    if (State.TrickPosition == 4) return Stage::EndTrick;
-    ++State.TrickPosition;
-    if (seat == SeatCount) {
-        State.ComputerTurn = 0;
-        return Stage::WaitForHuman;
-    }
-    State.ComputerTurn = seat;
-    return Stage::ChooseComputerCard;
-}
-
-void Engine::ShowPlayedCard(int seat, int playCode, int points) {
-    const int picture = State.CardPicture[playCode];
-    if (seat == Human) {
-        table_.ShowCard(CentreImage(Human), picture);
-        table_.ClearPicture(HandImage(State.CardIndex));
-    } else {
-        table_.ShowSpriteCell(seat, State.SpriteFrame);
-        table_.Pause();
-        table_.ShowCard(CentreImage(seat), picture);
-        if (State.AnimationOn == 1) {
-            StartComputerFlight(seat);
-            table_.Pause(); // the card slides in meanwhile
-        }
-        LandComputerCard(seat);
-    }
-    ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ", points);
-    if (seat == Human) table_.Pause();
-}
-
-void Engine::AnnounceBelote(int seat, int playCode) {
-    const bool queen = playCode == TrumpQueen;
-    const bool king = playCode == TrumpKing;
-    const auto announce = [&](const char* sound, const char* words) {
-        PlaySoundIfOn(sound);
-        table_.Wait(1000);
-        ShowText("Meilleur", words, seat);
-    };
-    if (State.BeloteState == 0 && (queen || king)) {
-        announce("Bel.wav", "   BELOTE      joueur ");
-        State.BeloteState = queen ? 1 : 2;
-    } else if ((king && State.BeloteState == 1) || (queen && State.BeloteState == 2)) {
-        announce("Rebel.wav", "RE-BELOTE    joueur ");
-    }
-}
-
-Engine::Stage Engine::EndTrick() {
-    const int holder = State.TrickHolder;
-    events_->TrickEnded(State.TrickNumber, holder, State.TrickPoints);
-    State.TrickWonFlag[holder] = 1;
-    State.HandPointsOf[holder] += State.TrickPoints;
-    State.TrickPoints = 0;
-    State.TrickPosition = 1;
-    ++State.TrickNumber;
-    State.TrickBestCard = 0;
-    State.BestBeforeTrump = 0;
-    ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
-    table_.Inform("Validez cette main", BoxSpot::Table); // the four cards stay until it is dismissed
-    if (State.SpriteFrame == 8) State.SpriteFrame = 0;
-    ++State.SpriteFrame;
-    State.TrickHighCode = 0;
-    State.LedCard = 0;
-    ShowText("Meilleur", " ");
-    SetSpeechLabels(" ");
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.ClearPicture(CentreImage(seat));
-    if (State.TrickNumber == 9) return Stage::ScoreHand;
-    State.ComputerTurn = holder - 1; // the holder leads the next trick
-    return holder == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
 }
 
 } // namespace quorvane

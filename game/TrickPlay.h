@@ -1,5 +1,5 @@
 // Trick play: the human's legal cards and the card memory. The trick-winning rule is Beats
-// (Cards.h). The engine's stages are in TrickPlay.cpp (JudgeHumanCard, CommitBestCard,
+// (Cards.h). The engine runs them in EngineTrick.cpp (JudgeHumanCard, CommitBestCard,
 // AccountPlayedCard, EndTrick).
 #pragma once
 

@@ -1,0 +1,328 @@
+// The engine's deal: shuffling, the two bidding rounds, the completed deal with its declarations,
+// and what the table shows and says on the way. The rules it runs are in DealAndBidding.cpp and
+// Declarations.cpp.
+#include "Engine.h"
+
+#include "Cards.h"
+#include "DealAndBidding.h"
+#include "Declarations.h"
+
+#include <cstddef>
+#include <string>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int FiveCardsCell = 3;      // sprite cell of an opponent holding five cards
+constexpr int EightCardsCell = 0;     // ... holding eight cards
+constexpr int QuestionNameLength = 8; // characters of the name in front of the bidding question
+
+// TOUR shown by a bidding round: one more than the last, 4 wrapping to 1.
+int NextTourNumber(int tourNumber) {
+    return tourNumber % 4 + 1;
+}
+
+// The first `count` characters of a UTF-8 text, a character being one or more bytes.
+std::string FirstCharacters(const std::string& text, int count) {
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == count) return text.substr(0, i);
+    }
+    return text;
+}
+
+} // namespace
+
+Engine::Stage Engine::NewDeal() {
+    while (!DealAndBid()) {
+        events_->Redealt();
+        table_.Inform("TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!", BoxSpot::Table);
+        SetSpeechLabels("");
+    }
+    events_->Contract(State.Taker, State.TrumpSuit);
+    CompleteDeal(State, State.Taker);
+    if (State.Taker != Human) AnnounceComputerTaker();
+
+    ShowOpponentHands(EightCardsCell);
+    SetSpeechLabels(" ");
+    SortDealtHands();
+    RenumberForTrump(State);
+    FindDeclarations();
+    AnnounceDeclarations();
+    SortHands();
+    ResetCardValueLines();
+
+    State.TrickBestCard = 0;
+    State.FourKindCount = 0;
+    State.BestBeforeTrump = 0;
+    State.TrickPosition = 1;
+    State.TrickHolder = 0;
+    State.TrickPoints = 0;
+    State.TrickNumber = 1;
+    State.PlayedFlag = {};
+    // The opener of the bidding leads the first trick, whoever took.
+    State.ComputerTurn = State.DealOpener - 1;
+    return State.DealOpener == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+}
+
+bool Engine::DealAndBid() {
+    ClearForNewDeal();
+    ShuffleAndDeal();
+    events_->Dealt(State, State.Speaker);
+    ShowFirstCards();
+    ShowOpponentHands(FiveCardsCell);
+    TrumpFromTurnedCard();
+    FirstBiddingRound();
+    if (State.Taker != 0) return true;
+
+    ShowText("ET14", "TOUT LE MONDE PASSE");
+    State.Speaker = State.DealOpener; // the opener of the first round opens the second one too
+    State.BiddingPhase = 2;
+    SetSpeechLabels("");
+    SecondBiddingRound();
+    State.BiddingPhase = 1;
+    return State.Taker != 0;
+}
+
+void Engine::ClearForNewDeal() {
+    State.DialogAnswer = AnswerYes;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        ShowText(DeclarationLine(seat), " ANNONCES");
+    ShowText("ET8", "BELOTE pour: ");
+    ShowText("ET9", "Meilleure ANNONCE: ");
+    for (const char* line : {"ET3", "ET1", "ET2", "ET14"})
+        ShowText(line, "");
+    ResetCardValueLines();
+
+    State.Taker = 0;
+    State.FourKindCount = 0;
+    State.BelotePoints = {};
+    State.DeclarationPoints = {};
+    State.CentTopKey = {};
+    State.CinquanteTopKey = {};
+    State.TierceTopKey = {};
+    State.RankCount = {};
+    State.FourKindFlag = {};
+    State.TrickWonFlag = {};
+    State.GoodCardCount = {};
+    State.CardPicture = {};
+    State.DealtFlag = {};
+    State.DealCards = {};
+    State.HandTable = {};
+    State.CardPoints = {};
+    State.SequenceKey = {};
+
+    RestoreHandFan();
+    State.TrumpSuit = 0;
+}
+
+void Engine::ResetCardValueLines() {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ");
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        ShowText(HandTotalLine(seat), " ");
+}
+
+void Engine::ShuffleAndDeal() {
+    random_.SeedRandom();
+    for (int draw = 1; draw <= 32; ++draw) {
+        State.CardIndex = draw;
+        int dealCode = random_.Random(32) + 1;
+        while (State.DealtFlag[dealCode] == 1)
+            dealCode = random_.Random(32) + 1;
+        State.DealtFlag[dealCode] = 1;
+        PlaceDrawnCard(State, draw, dealCode);
+    }
+    State.CardIndex = 0;
+}
+
+void Engine::ShowFirstCards() {
+    SortFirstCards(State);
+    for (int row = 1; row <= FirstCardCount; ++row)
+        table_.ShowCard(HandImage(row), State.DealCards[row][Human]);
+    table_.ShowCard("Image13", State.TurnedCard);
+}
+
+void Engine::TrumpFromTurnedCard() {
+    TakeTrumpFromTurnedCard(State);
+}
+
+void Engine::FirstBiddingRound() {
+    random_.SeedRandom();
+    const int promptSound = random_.Random(3) + 1;
+    State.TourNumber = NextTourNumber(State.TourNumber);
+    State.DealOpener = State.Speaker;
+    ShowText("ET3", "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    SetSpeechLabels("");
+
+    int taker = 0;
+    for (int turn = 1; turn <= SeatCount && taker == 0; ++turn) {
+        const int seat = State.Speaker;
+        const bool takes = seat == Human ? HumanFirstRoundTurn(promptSound) : ComputerFirstRoundTurn(seat);
+        events_->Bid(1, seat, takes ? State.TrumpSuit : 0);
+        if (takes)
+            taker = seat;
+        else
+            State.Speaker = NextSeat(seat);
+    }
+    State.Taker = taker;
+    if (taker != 0)
+        ShowText("ET1", "NOUVEAU PRENEUR = ", SeatName(taker));
+    else
+        ShowText("ET1", "NOUVEAU PRENEUR = 0");
+    CloseBiddingRound();
+}
+
+bool Engine::HumanFirstRoundTurn(int promptSound) {
+    PlaySoundIfOn(promptSound, ".wav");
+    State.DialogAnswer =
+        table_.Ask({FirstCharacters(State.PlayerName, QuestionNameLength), " Tu la prends cette carte?"},
+                   BoxSpot::Bidding);
+    if (State.DialogAnswer == AnswerYes) {
+        ShowText(SpeechLabel(Human), "Je prends");
+        table_.Pause();
+        return true;
+    }
+    // A box closed without an answer passes without a word.
+    if (State.DialogAnswer == AnswerNo) {
+        ShowText(SpeechLabel(Human), "Je passe");
+        table_.Pause();
+    }
+    return false;
+}
+
+bool Engine::ComputerFirstRoundTurn(int seat) {
+    ShowText("ET14", "PATIENCE REFLEXION JOUEURS");
+    if (ComputerTakesTurnedCard(State, seat)) {
+        ShowText(SpeechLabel(seat), "Je prends");
+        table_.Pause();
+        return true;
+    }
+    table_.Wait(1000);
+    ShowText(SpeechLabel(seat), "Je passe");
+    PlaySoundIfOn("Jepas", seat - 1, ".wav");
+    table_.Pause();
+    return false;
+}
+
+void Engine::SecondBiddingRound() {
+    State.DealOpener = State.Speaker;
+    State.TourNumber = NextTourNumber(State.TourNumber);
+    // Added to the counts of the first round: the turned suit counts twice, so a computer seat,
+    // which passed it with at most one good card, never names it.
+    for (int suit = 1; suit <= 4; ++suit)
+        CountGoodCards(State, suit);
+    State.TrumpSuit = 0;
+    State.TurnedCard = 0;
+    ShowText("ET3", "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    SetSpeechLabels("");
+
+    int taker = 0;
+    for (int turn = 1; turn <= SeatCount && taker == 0; ++turn) {
+        const int seat = State.Speaker;
+        const int suit = seat == Human ? HumanSecondRoundTurn() : ComputerSecondRoundTurn(seat);
+        events_->Bid(2, seat, suit);
+        if (suit != 0)
+            taker = seat;
+        else
+            State.Speaker = NextSeat(seat);
+    }
+    State.Taker = taker;
+    if (taker != 0)
+        ShowText("ET1", "NOUVEAU PRENEUR = ", taker);
+    else
+        ShowText("ET1", "NOUVEAU PRENEUR:");
+    CloseBiddingRound();
+}
+
+int Engine::HumanSecondRoundTurn() {
+    const int suit = table_.ChooseSuit(State.TurnedSuit);
+    State.TrumpSuit = suit;
+    State.TurnedCard = suit != 0 ? AceOf(suit) : 0;
+    ShowText(SpeechLabel(Human), suit != 0 ? "Je prends" : "Deux");
+    table_.Pause();
+    return suit;
+}
+
+int Engine::ComputerSecondRoundTurn(int seat) {
+    ShowText("ET14", "PATIENCE REFLEXION JOUEURS");
+    ShowText("ET3", "TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener));
+    const int suit = ComputerSecondRoundSuit(State, seat);
+    if (suit != 0) {
+        State.TurnedCard = AceOf(suit);
+        State.TrumpSuit = suit;
+        ShowText(SpeechLabel(seat), "Je prends");
+        table_.Pause();
+        return suit;
+    }
+    table_.Wait(1000);
+    PlaySoundIfOn("Deux", seat - 1, ".wav");
+    ShowText(SpeechLabel(seat), "Deux");
+    table_.Pause();
+    return 0;
+}
+
+void Engine::CloseBiddingRound() {
+    if (State.TourNumber == 4) State.TourNumber = 0;
+    State.Speaker = NextSeat(State.DealOpener); // the seat after this deal's opener opens the next one
+    SetSpeechLabels("");
+}
+
+void Engine::SortDealtHands() {
+    SortDealtCards(State);
+    static const char* const TrumpSounds[5] = {"", "C.Wav", "K.Wav", "P.Wav", "T.Wav"};
+    PlaySoundIfOn(TrumpSounds[State.TrumpSuit]);
+    State.TrumpSymbolPicture = SuitSymbolPicture(State.TrumpSuit);
+    for (int row = 1; row <= 8; ++row)
+        table_.ShowCard(HandImage(row), State.DealCards[row][Human]);
+    table_.ShowCard("Image13", State.TrumpSymbolPicture);
+    ShowText("ET14", "VERIFICATION St ANNONCES");
+}
+
+void Engine::SortHands() {
+    SortHandTable(State);
+    for (int row = 1; row <= 8; ++row)
+        table_.ShowCard(HandImage(row), State.CardPicture[State.HandTable[row][Human]]);
+    CountTrumps(State);
+}
+
+void Engine::AnnounceComputerTaker() {
+    random_.SeedRandom();
+    const int sound = random_.Random(3) + 1;
+    PlaySoundIfOn("Gprend", sound, ".wav");
+    table_.Inform({ComputerName(State.Taker), " prend à ", SuitName(State.TrumpSuit)}, BoxSpot::Table);
+}
+
+void Engine::FindDeclarations() {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        FindSeatDeclarations(State, seat);
+        ShowText(DeclarationLine(seat), " ANNONCE :\n", TooWeakMessage(State.DeclarationDescription[seat]));
+    }
+    ShowText("ET14", "");
+}
+
+void Engine::AnnounceDeclarations() {
+    State.DeclarationPointsText[0] = NoPointsText;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        ValueSeatDeclarations(State, seat);
+        if (State.BelotePoints[seat] > 0) {
+            ShowText("ET8", "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
+            State.BeloteSeat = seat;
+        }
+    }
+    const int best = BestDeclarer(State);
+    if (best == 0) {
+        ShowText("ET9", "Meilleure ANNONCE: ");
+    } else {
+        KeepOnlyBestDeclarations(State, best);
+        ShowText("ET9", "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ", DeclarationSum(State, best));
+        if (State.DeclarationPointsText[best] != NoPointsText)
+            ShowText(DeclarationLine(best), " ANNONCES:\n", State.DeclarationDescription[best], " = ",
+                     State.DeclarationPointsText[best], " pts");
+    }
+    events_->DeclarationsCompared(State, best);
+}
+
+} // namespace quorvane
