@@ -3,10 +3,6 @@
 #include "Cards.h"
 #include "TrickPlay.h"
 
-#include <array>
-#include <cstddef>
-#include <string>
-
 namespace quorvane {
 
 namespace {
@@ -45,18 +41,7 @@ private:
     bool& flag_;
 };
 
-// The names prefix0 .. prefix<N-1>.
-template <std::size_t N> std::array<std::string, N> NumberedNames(const char* prefix) {
-    std::array<std::string, N> names;
-    for (std::size_t number = 0; number < N; ++number)
-        names[number] = prefix + std::to_string(number);
-    return names;
-}
-
 } // namespace
-
-const ControlNames TableControls = {NumberedNames<17>("Image"), NumberedNames<8>("Label"),
-                                    NumberedNames<23>("ET")};
 
 Engine::Engine(Table& table, RandomSource& random)
     : table_(table), tableShowsTexts_(table.ShowsTexts()), random_(random) {}

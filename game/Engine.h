@@ -14,7 +14,6 @@
 #include "Random.h"
 #include "Table.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -115,10 +114,10 @@ private:
     }
     void ShowOpponentHands(int cell);
     // Sets a text control's text, put together from its pieces; not for a table that shows no text.
-    template <typename... Parts> void ShowText(std::string_view control, const Parts&... parts) {
+    template <typename... Parts> void ShowText(TextId control, const Parts&... parts) {
         if (tableShowsTexts_) table_.SetText(control, TableText(parts...));
     }
-    void ShowText(std::string_view control, const TableText& text) {
+    void ShowText(TextId control, const TableText& text) {
         if (tableShowsTexts_) table_.SetText(control, text);
     }
     void SetSpeechLabels(std::string_view text);
@@ -141,44 +140,6 @@ private:
     int flightLeft_ = 0;           // position of the flying picture
     int flightTop_ = 0;
 };
-
-// The numbered names of the table's controls, made once: the engine names controls on every card.
-struct ControlNames {
-    std::array<std::string, 17> Image; // "Image0".."Image16"
-    std::array<std::string, 8> Label;  // "Label0".."Label7"
-    std::array<std::string, 23> ET;    // "ET0".."ET22"
-};
-extern const ControlNames TableControls;
-
-// Names of the table's controls.
-// "Image1".."Image8"
-inline const std::string& HandImage(int row) {
-    return TableControls.Image[row];
-}
-// "Image9".."Image12"
-inline const std::string& CentreImage(int seat) {
-    return TableControls.Image[seat + 8];
-}
-// "Label4".."Label7"
-inline const std::string& SpeechLabel(int seat) {
-    return TableControls.Label[seat + 3];
-}
-// "ET4".."ET7"
-inline const std::string& DeclarationLine(int seat) {
-    return TableControls.ET[seat + 3];
-}
-// "ET10".."ET13"
-inline const std::string& ScoreLine(int seat) {
-    return TableControls.ET[seat + 9];
-}
-// "ET15".."ET18"
-inline const std::string& CardValueLine(int seat) {
-    return TableControls.ET[seat + 14];
-}
-// "ET19".."ET22"
-inline const std::string& HandTotalLine(int seat) {
-    return TableControls.ET[seat + 18];
-}
 
 // The text of a seat's hand-total line: " 3 : Total = " and the seat's points.
 inline TableText HandTotalText(int seat, int points) {

@@ -77,7 +77,7 @@ bool Engine::DealAndBid() {
     FirstBiddingRound();
     if (State.Taker != 0) return true;
 
-    ShowText("ET14", "TOUT LE MONDE PASSE");
+    ShowText(TextId::ET14, "TOUT LE MONDE PASSE");
     State.Speaker = State.DealOpener; // the opener of the first round opens the second one too
     State.BiddingPhase = 2;
     SetSpeechLabels("");
@@ -90,9 +90,9 @@ void Engine::ClearForNewDeal() {
     State.DialogAnswer = AnswerYes;
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(DeclarationLine(seat), " ANNONCES");
-    ShowText("ET8", "BELOTE pour: ");
-    ShowText("ET9", "Meilleure ANNONCE: ");
-    for (const char* line : {"ET3", "ET1", "ET2", "ET14"})
+    ShowText(TextId::ET8, "BELOTE pour: ");
+    ShowText(TextId::ET9, "Meilleure ANNONCE: ");
+    for (const TextId line : {TextId::ET3, TextId::ET1, TextId::ET2, TextId::ET14})
         ShowText(line, "");
     ResetCardValueLines();
 
@@ -142,7 +142,7 @@ void Engine::ShowFirstCards() {
     SortFirstCards(State);
     for (int row = 1; row <= FirstCardCount; ++row)
         table_.ShowCard(HandImage(row), State.DealCards[row][Human]);
-    table_.ShowCard("Image13", State.TurnedCard);
+    table_.ShowCard(ImageId::Image13, State.TurnedCard);
 }
 
 void Engine::TrumpFromTurnedCard() {
@@ -154,7 +154,7 @@ void Engine::FirstBiddingRound() {
     const int promptSound = random_.Random(3) + 1;
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
-    ShowText("ET3", "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
     SetSpeechLabels("");
 
     int taker = 0;
@@ -169,9 +169,9 @@ void Engine::FirstBiddingRound() {
     }
     State.Taker = taker;
     if (taker != 0)
-        ShowText("ET1", "NOUVEAU PRENEUR = ", SeatName(taker));
+        ShowText(TextId::ET1, "NOUVEAU PRENEUR = ", SeatName(taker));
     else
-        ShowText("ET1", "NOUVEAU PRENEUR = 0");
+        ShowText(TextId::ET1, "NOUVEAU PRENEUR = 0");
     CloseBiddingRound();
 }
 
@@ -194,7 +194,7 @@ bool Engine::HumanFirstRoundTurn(int promptSound) {
 }
 
 bool Engine::ComputerFirstRoundTurn(int seat) {
-    ShowText("ET14", "PATIENCE REFLEXION JOUEURS");
+    ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
     if (ComputerTakesTurnedCard(State, seat)) {
         ShowText(SpeechLabel(seat), "Je prends");
         table_.Pause();
@@ -216,7 +216,7 @@ void Engine::SecondBiddingRound() {
         CountGoodCards(State, suit);
     State.TrumpSuit = 0;
     State.TurnedCard = 0;
-    ShowText("ET3", "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
     SetSpeechLabels("");
 
     int taker = 0;
@@ -231,9 +231,9 @@ void Engine::SecondBiddingRound() {
     }
     State.Taker = taker;
     if (taker != 0)
-        ShowText("ET1", "NOUVEAU PRENEUR = ", taker);
+        ShowText(TextId::ET1, "NOUVEAU PRENEUR = ", taker);
     else
-        ShowText("ET1", "NOUVEAU PRENEUR:");
+        ShowText(TextId::ET1, "NOUVEAU PRENEUR:");
     CloseBiddingRound();
 }
 
@@ -247,8 +247,8 @@ int Engine::HumanSecondRoundTurn() {
 }
 
 int Engine::ComputerSecondRoundTurn(int seat) {
-    ShowText("ET14", "PATIENCE REFLEXION JOUEURS");
-    ShowText("ET3", "TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener));
+    ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
+    ShowText(TextId::ET3, "TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener));
     const int suit = ComputerSecondRoundSuit(State, seat);
     if (suit != 0) {
         State.TurnedCard = AceOf(suit);
@@ -277,8 +277,8 @@ void Engine::SortDealtHands() {
     State.TrumpSymbolPicture = SuitSymbolPicture(State.TrumpSuit);
     for (int row = 1; row <= 8; ++row)
         table_.ShowCard(HandImage(row), State.DealCards[row][Human]);
-    table_.ShowCard("Image13", State.TrumpSymbolPicture);
-    ShowText("ET14", "VERIFICATION St ANNONCES");
+    table_.ShowCard(ImageId::Image13, State.TrumpSymbolPicture);
+    ShowText(TextId::ET14, "VERIFICATION St ANNONCES");
 }
 
 void Engine::SortHands() {
@@ -300,7 +300,7 @@ void Engine::FindDeclarations() {
         FindSeatDeclarations(State, seat);
         ShowText(DeclarationLine(seat), " ANNONCE :\n", TooWeakMessage(State.DeclarationDescription[seat]));
     }
-    ShowText("ET14", "");
+    ShowText(TextId::ET14, "");
 }
 
 void Engine::AnnounceDeclarations() {
@@ -308,16 +308,17 @@ void Engine::AnnounceDeclarations() {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         ValueSeatDeclarations(State, seat);
         if (State.BelotePoints[seat] > 0) {
-            ShowText("ET8", "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
+            ShowText(TextId::ET8, "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
             State.BeloteSeat = seat;
         }
     }
     const int best = BestDeclarer(State);
     if (best == 0) {
-        ShowText("ET9", "Meilleure ANNONCE: ");
+        ShowText(TextId::ET9, "Meilleure ANNONCE: ");
     } else {
         KeepOnlyBestDeclarations(State, best);
-        ShowText("ET9", "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ", DeclarationSum(State, best));
+        ShowText(TextId::ET9, "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ",
+                 DeclarationSum(State, best));
         if (State.DeclarationPointsText[best] != NoPointsText)
             ShowText(DeclarationLine(best), " ANNONCES:\n", State.DeclarationDescription[best], " = ",
                      State.DeclarationPointsText[best], " pts");

@@ -58,7 +58,7 @@ Engine::Stage Engine::CheckMatchEnd() {
         State.DialogAnswer = AnswerYes;
         return Stage::NewDeal;
     }
-    ShowText("ET14", "LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR");
+    ShowText(TextId::ET14, "LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR");
     events_->MatchWon(State.MatchWinner, State.MatchScore);
     State.MatchScore = {};
     PlaySoundIfOn("E.wav");
@@ -88,7 +88,7 @@ Engine::Stage Engine::NewMatch() {
 void Engine::ResetMatchDisplay() {
     for (int row = 1; row <= 8; ++row)
         table_.ShowCard(HandImage(row), CardBack);
-    table_.ShowCard("Image13", CardBack);
+    table_.ShowCard(ImageId::Image13, CardBack);
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(ScoreLine(seat), ScoreText(seat, SeatName(seat), "0000"));
 }

@@ -41,7 +41,7 @@ Engine::Stage Engine::AccountPlayedCard() {
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
     State.TrickPoints += points;
     State.HandTable[State.CardIndex][seat] = 0;
-    ShowText("ET2", "TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints);
+    ShowText(TextId::ET2, "TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints);
     if (State.TrickPosition == 4) return Stage::EndTrick;
     ++State.TrickPosition;
     if (seat == SeatCount) {
@@ -77,7 +77,7 @@ void Engine::AnnounceBelote(int seat, int playCode) {
     const auto announce = [&](const char* sound, const char* words) {
         PlaySoundIfOn(sound);
         table_.Wait(1000);
-        ShowText("Meilleur", words, seat);
+        ShowText(TextId::Meilleur, words, seat);
     };
     if (State.BeloteState == 0 && (queen || king)) {
         announce("Bel.wav", "   BELOTE      joueur ");
@@ -103,7 +103,7 @@ Engine::Stage Engine::EndTrick() {
     ++State.SpriteFrame;
     State.TrickHighCode = 0;
     State.LedCard = 0;
-    ShowText("Meilleur", " ");
+    ShowText(TextId::Meilleur, " ");
     SetSpeechLabels(" ");
     for (int seat = 1; seat <= SeatCount; ++seat)
         table_.ClearPicture(CentreImage(seat));
@@ -113,7 +113,7 @@ Engine::Stage Engine::EndTrick() {
 }
 
 Engine::Stage Engine::ChooseComputerCard() {
-    ShowText("ET14", "LES ADVERSAIRES JOUENT");
+    ShowText(TextId::ET14, "LES ADVERSAIRES JOUENT");
     const int seat = State.ComputerTurn + 1;
     State.CardIndex = ComputerCardRow(State, seat);
     const int card = State.HandTable[State.CardIndex][seat];

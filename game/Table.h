@@ -1,8 +1,8 @@
 // The table as the engine sees it: the only way the game shows, asks, waits or sounds anything.
 //
-// Controls are named as on the table: texts "ET1".."ET22", "Label4".."Label7", "Meilleur";
-// pictures "Image1".."Image16". Pictures are indices of the card pictures: 0 the back,
-// 1..32 the faces by deal code, 33..36 a back with a suit symbol.
+// Controls are named by a TextId or an ImageId, whose enumerators are the controls' names on the
+// table. Pictures are indices of the card pictures: 0 the back, 1..32 the faces by deal code,
+// 33..36 a back with a suit symbol.
 //
 // A call that waits (Pause, Wait, Inform, Ask, ChooseSuit) returns when the wait is over. When the
 // program is ending, a waiting call may throw TableClosed instead; the engine lets it pass and
@@ -16,6 +16,77 @@
 #include <string_view>
 
 namespace quorvane {
+
+// The table's text controls the engine writes in; each id's value is the control's number in
+// name (ET1 is 1, ET22 is 22, then the speech labels and the best-declaration line).
+enum class TextId : unsigned char {
+    // clang-format off
+    ET1 = 1, ET2, ET3, ET4, ET5, ET6, ET7, ET8, ET9, ET10, ET11,
+    ET12, ET13, ET14, ET15, ET16, ET17, ET18, ET19, ET20, ET21, ET22,
+    Label4, Label5, Label6, Label7,
+    Meilleur,
+    // clang-format on
+};
+// Text ids run 1..TextIdCount - 1; 0 is none.
+inline constexpr int TextIdCount = static_cast<int>(TextId::Meilleur) + 1;
+
+// The table's picture controls the engine shows cards in: the human's hand (Image1..Image8), the
+// centre places of seats 1..4 (Image9..Image12), the trump (Image13), the opponents' hands
+// (Image14..Image16). Each id's value is the number in its name.
+enum class ImageId : unsigned char {
+    // clang-format off
+    Image1 = 1, Image2, Image3, Image4, Image5, Image6, Image7, Image8,
+    Image9, Image10, Image11, Image12, Image13, Image14, Image15, Image16,
+    // clang-format on
+};
+// Image ids run 1..ImageIdCount - 1; 0 is none.
+inline constexpr int ImageIdCount = static_cast<int>(ImageId::Image16) + 1;
+
+// The controls' names on the table, by id: for the window's widgets and the tests' logs, never
+// read while a game is simulated.
+constexpr std::string_view ControlName(TextId id) {
+    constexpr std::array<std::string_view, TextIdCount> names = {
+        "",     "ET1",  "ET2",  "ET3",    "ET4",    "ET5",    "ET6",    "ET7",     "ET8",  "ET9",
+        "ET10", "ET11", "ET12", "ET13",   "ET14",   "ET15",   "ET16",   "ET17",    "ET18", "ET19",
+        "ET20", "ET21", "ET22", "Label4", "Label5", "Label6", "Label7", "Meilleur"};
+    return names[static_cast<int>(id)];
+}
+constexpr std::string_view ControlName(ImageId id) {
+    constexpr std::array<std::string_view, ImageIdCount> names = {
+        "",       "Image1",  "Image2",  "Image3",  "Image4",  "Image5",  "Image6",  "Image7", "Image8",
+        "Image9", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16"};
+    return names[static_cast<int>(id)];
+}
+
+// The controls of seats and rows.
+// Image1..Image8: the human's card in row 1..8.
+constexpr ImageId HandImage(int row) {
+    return static_cast<ImageId>(row);
+}
+// Image9..Image12: the card seat 1..4 played in the centre.
+constexpr ImageId CentreImage(int seat) {
+    return static_cast<ImageId>(seat + 8);
+}
+// Label4..Label7: what seat 1..4 says.
+constexpr TextId SpeechLabel(int seat) {
+    return static_cast<TextId>(static_cast<int>(TextId::Label4) + seat - 1);
+}
+// ET4..ET7: the declarations of seat 1..4.
+constexpr TextId DeclarationLine(int seat) {
+    return static_cast<TextId>(seat + 3);
+}
+// ET10..ET13: the match score of seat 1..4.
+constexpr TextId ScoreLine(int seat) {
+    return static_cast<TextId>(seat + 9);
+}
+// ET15..ET18: the value of the card seat 1..4 plays.
+constexpr TextId CardValueLine(int seat) {
+    return static_cast<TextId>(seat + 14);
+}
+// ET19..ET22: the hand total of seat 1..4.
+constexpr TextId HandTotalLine(int seat) {
+    return static_cast<TextId>(seat + 18);
+}
 
 // Where a message box stands.
 enum class BoxSpot {
@@ -62,7 +133,7 @@ public:
         int number_;
     };
 
-    // A text of one piece, or of several: SetText("ET2", {"TENANT: ", name, " - MAIN: ", points}).
+    // A text of one piece, or of several: SetText(TextId::ET2, {"TENANT: ", name, " - MAIN: ", points}).
     template <typename... Parts>
     requires(sizeof...(Parts) >= 1 && sizeof...(Parts) <= MaxPieces) TableText(const Parts&... parts)
         : count_(sizeof...(Parts)) {
@@ -92,20 +163,20 @@ class Table {
 public:
     virtual ~Table() = default;
 
-    // Set the text of a named text control ("ET14", "Label5", "Meilleur", ...).
-    virtual void SetText(std::string_view control, const TableText& text) = 0;
+    // Set the text of a text control.
+    virtual void SetText(TextId control, const TableText& text) = 0;
     // False for a table that shows no text control (the simulator's): it is sent none.
     virtual bool ShowsTexts() const { return true; }
     // The text of the name box "Edit10", valid until the next call.
     virtual std::string_view NameBoxText() = 0;
 
-    // Show card picture 0..36 in a picture control ("Image1".."Image13"), or clear it.
-    virtual void ShowCard(std::string_view image, int picture) = 0;
-    virtual void ClearPicture(std::string_view image) = 0;
+    // Show card picture 0..36 in a picture control (Image1..Image13), or clear it.
+    virtual void ShowCard(ImageId image, int picture) = 0;
+    virtual void ClearPicture(ImageId image) = 0;
     // Show cell 0..8 of the sprite bank of seat 2..4 (ILG, ILH, ILD) in its hand picture.
     virtual void ShowSpriteCell(int seat, int cell) = 0;
     // Move a picture control to a position of the table (design coordinates of 1264 x 879).
-    virtual void MovePicture(std::string_view image, int left, int top) = 0;
+    virtual void MovePicture(ImageId image, int left, int top) = 0;
     // Switch the animation timer Timer1 on or off; while on, it calls the engine's Timer1Timer.
     virtual void SetAnimationTimer(bool on) = 0;
 

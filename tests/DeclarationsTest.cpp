@@ -408,7 +408,7 @@ TEST_F(DeclarationsEngine, NobodyDeclares) {
     EngineTestAccess::AnnounceDeclarations(engine);
 
     for (int seat = 1; seat <= SeatCount; ++seat) {
-        EXPECT_EQ(table.Texts[DeclarationLine(seat)], " ANNONCE :\n");
+        EXPECT_EQ(table.Text(DeclarationLine(seat)), " ANNONCE :\n");
         EXPECT_EQ(SlotsOf(engine.State, seat), (std::array<int, 6>{}));
         EXPECT_EQ(engine.State.DeclarationPointsText[seat], "0");
     }

@@ -31,32 +31,33 @@ public:
     bool TimerOn = false;
     bool ProgramEnded = false;
 
-    void SetText(std::string_view control, const TableText& text) override {
-        const std::string name(control);
+    void SetText(TextId control, const TableText& text) override {
+        const std::string name(ControlName(control));
         Texts[name] = text.str();
         Log.push_back("SetText " + name + " = " + Texts[name]);
     }
     // What a text control shows now ("" when never set).
+    std::string Text(TextId control) const { return Text(std::string(ControlName(control))); }
     std::string Text(const std::string& control) const {
         const auto found = Texts.find(control);
         return found == Texts.end() ? std::string() : found->second;
     }
     std::string_view NameBoxText() override { return NameBox; }
-    void ShowCard(std::string_view image, int picture) override {
-        const std::string name(image);
+    void ShowCard(ImageId image, int picture) override {
+        const std::string name(ControlName(image));
         Pictures[name] = picture;
         Log.push_back("ShowCard " + name + " " + std::to_string(picture));
     }
-    void ClearPicture(std::string_view image) override {
-        const std::string name(image);
+    void ClearPicture(ImageId image) override {
+        const std::string name(ControlName(image));
         Pictures[name] = -1;
         Log.push_back("ClearPicture " + name);
     }
     void ShowSpriteCell(int seat, int cell) override {
         Log.push_back("ShowSpriteCell " + std::to_string(seat) + " " + std::to_string(cell));
     }
-    void MovePicture(std::string_view image, int left, int top) override {
-        Log.push_back("MovePicture " + std::string(image) + " " + std::to_string(left) + "," +
+    void MovePicture(ImageId image, int left, int top) override {
+        Log.push_back("MovePicture " + std::string(ControlName(image)) + " " + std::to_string(left) + "," +
                       std::to_string(top));
     }
     void SetAnimationTimer(bool on) override {

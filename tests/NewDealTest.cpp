@@ -102,7 +102,7 @@ std::vector<std::string> Between(const std::vector<std::string>& seen, const std
 std::vector<std::string> Labels(const std::string& text) {
     std::vector<std::string> lines;
     for (int seat = 1; seat <= 4; ++seat)
-        lines.push_back("SetText " + SpeechLabel(seat) + " = " + text);
+        lines.push_back("SetText " + std::string(ControlName(SpeechLabel(seat))) + " = " + text);
     return lines;
 }
 
@@ -115,7 +115,7 @@ std::vector<std::string> Spoken(const FakeTable& table) {
     std::vector<std::string> spoken;
     for (const std::string& line : table.Log)
         for (int seat = 1; seat <= 4; ++seat) {
-            const std::string prefix = "SetText " + SpeechLabel(seat) + " = ";
+            const std::string prefix = "SetText " + std::string(ControlName(SpeechLabel(seat))) + " = ";
             if (StartsWith(line, prefix) && line.size() > prefix.size() + 1)
                 spoken.push_back(std::to_string(seat) + " " + line.substr(prefix.size()));
         }
@@ -181,7 +181,8 @@ TEST(NewDeal, HumanPassesAndCesarTakesTheTurnedCard) {
     // Last, the hand by strength: Coeur J, 9, A, 8, 7, then Carreau K, Pique 9, Trefle A.
     const int strongestFirst[9] = {0, 4, 6, 1, 7, 8, 10, 22, 25};
     for (int row = 1; row <= 8; ++row)
-        EXPECT_EQ(strongestFirst[row], game.table.Pictures[HandImage(row)]) << "row " << row;
+        EXPECT_EQ(strongestFirst[row], game.table.Pictures[std::string(ControlName(HandImage(row)))])
+            << "row " << row;
     EXPECT_EQ(33, game.table.Pictures["Image13"]);
 
     const std::vector<std::string> expectedEvents = {"Dealt 1", "Bid 1 1 0", "Bid 1 2 1", "Contract 2 1"};

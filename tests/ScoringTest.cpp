@@ -66,7 +66,7 @@ struct ScoringTable {
             }
             state.DeclarationPoints[1][seat] = hand.Declarations[seat];
             state.MatchScore[seat] = StartScore;
-            Table.Texts[HandTotalLine(seat)] =
+            Table.Texts[std::string(ControlName(HandTotalLine(seat)))] =
                 wonATrick ? " " + std::to_string(seat) + " : Total = " + std::to_string(hand.CardPoints[seat])
                           : " ";
         }

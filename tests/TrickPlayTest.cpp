@@ -489,8 +489,8 @@ TEST_F(TrickTest, EndTrick) {
                           state.LedCard})
             EXPECT_EQ(0, field);
         EXPECT_EQ(1, state.TrickPosition);
-        const std::string total =
-            "SetText " + HandTotalLine(c.Holder) + " = " + " " + std::to_string(c.Holder) + " : Total = 35";
+        const std::string total = "SetText " + std::string(ControlName(HandTotalLine(c.Holder))) + " = " +
+                                  " " + std::to_string(c.Holder) + " : Total = 35";
         const std::vector<std::string> expectedLog = {
             total,
             "Inform Table: Validez cette main",

@@ -19,14 +19,14 @@ public:
     // The engine's state, read when seat 1 must bid; set before the game starts.
     void Watch(const GameState& state) { state_ = &state; }
 
-    void SetText(std::string_view, const TableText&) override {}
+    void SetText(TextId, const TableText&) override {}
     bool ShowsTexts() const override { return false; }
     std::string_view NameBoxText() override { return DefaultPlayerName; }
 
-    void ShowCard(std::string_view, int) override {}
-    void ClearPicture(std::string_view) override {}
+    void ShowCard(ImageId, int) override {}
+    void ClearPicture(ImageId) override {}
     void ShowSpriteCell(int, int) override {}
-    void MovePicture(std::string_view, int, int) override {}
+    void MovePicture(ImageId, int, int) override {}
     void SetAnimationTimer(bool) override {}
 
     void Pause() override {}

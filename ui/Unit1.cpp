@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using quorvane::BoxSpot;
 
@@ -98,6 +99,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
     BuildToolPanel();
     BuildOptionsPanel();
     BuildBanks();
+    MapTextControls();
     ConnectHandlers();
     FitToScreen();
 }
@@ -179,7 +181,6 @@ void TForm1::BuildTable() {
         const QString name = QStringLiteral("Image%1").arg(index);
         image->setObjectName(name);
         Place(image, QRect(places[index], sizes[index]));
-        pictures_[name] = image;
     }
     for (int row = 1; row <= 8; ++row)
         Image[row]->setCursor(Qt::DragMoveCursor);
@@ -206,7 +207,6 @@ void TForm1::BuildTable() {
         Paint(label, speech.Colour, QColor());
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        texts_[label->objectName()] = label;
     }
     Meilleur->setWordWrap(true);
 
@@ -233,9 +233,8 @@ void TForm1::BuildSeatPanels() {
             NewPanel(this, QLatin1String(seat.Name), QRect(seat.Place, QSize(227, 86)));
         for (int line = 0; line < 4; ++line) {
             const int number = seat.Lines[line];
-            QLabel* text = ET[number] = NewLabel(panel, QStringLiteral("ET%1").arg(number), QString(),
-                                                 QRect(0, tops[line], 227, heights[line]));
-            texts_[text->objectName()] = text;
+            ET[number] = NewLabel(panel, QStringLiteral("ET%1").arg(number), QString(),
+                                  QRect(0, tops[line], 227, heights[line]));
         }
         ET[seat.Lines[0]]->setAlignment(Qt::AlignCenter);
         Paint(ET[seat.Lines[0]], Lime, Qt::black);
@@ -258,7 +257,6 @@ void TForm1::BuildInfoPanel() {
                                              QRect(0, 1 + 18 * index, 225, 17));
         text->setAlignment(Qt::AlignCenter);
         Paint(text, index % 2 == 0 ? Silver : Aqua, index % 2 == 0 ? Slate : SlateLight);
-        texts_[text->objectName()] = text;
     }
 }
 
@@ -741,20 +739,28 @@ int TForm1::Question(const QString& text, BoxSpot spot) {
 // ---------------------------------------------------------------------------------------------
 // The table as the engine sees it
 
-QLabel* TForm1::TextControl(const std::string& control) const {
-    QLabel* label = texts_.value(QString::fromStdString(control));
-    if (!label) throw std::invalid_argument("no text control " + control);
-    return label;
+void TForm1::MapTextControls() {
+    for (int number = 1; number <= 22; ++number)
+        texts_[number] = ET[number];
+    const std::pair<quorvane::TextId, QLabel*> others[] = {{quorvane::TextId::Label4, Label4},
+                                                           {quorvane::TextId::Label5, Label5},
+                                                           {quorvane::TextId::Label6, Label6},
+                                                           {quorvane::TextId::Label7, Label7},
+                                                           {quorvane::TextId::Meilleur, Meilleur}};
+    for (const auto& [id, label] : others)
+        texts_[static_cast<int>(id)] = label;
 }
 
-TImage* TForm1::PictureControl(const std::string& image) const {
-    TImage* picture = pictures_.value(QString::fromStdString(image));
-    if (!picture) throw std::invalid_argument("no picture control " + image);
-    return picture;
+QLabel* TForm1::TextControl(quorvane::TextId control) const {
+    return texts_[static_cast<int>(control)];
 }
 
-void TForm1::SetText(std::string_view control, const quorvane::TableText& text) {
-    QLabel* label = TextControl(std::string(control));
+TImage* TForm1::PictureControl(quorvane::ImageId image) const {
+    return Image[static_cast<int>(image)];
+}
+
+void TForm1::SetText(quorvane::TextId control, const quorvane::TableText& text) {
+    QLabel* label = TextControl(control);
     label->setText(QString::fromStdString(text.str()));
     if (label->wordWrap()) FitFont(label);
 }
@@ -764,12 +770,12 @@ std::string_view TForm1::NameBoxText() {
     return nameBoxText_;
 }
 
-void TForm1::ShowCard(std::string_view image, int picture) {
-    PictureControl(std::string(image))->ShowCard(picture);
+void TForm1::ShowCard(quorvane::ImageId image, int picture) {
+    PictureControl(image)->ShowCard(picture);
 }
 
-void TForm1::ClearPicture(std::string_view image) {
-    PictureControl(std::string(image))->Clear();
+void TForm1::ClearPicture(quorvane::ImageId image) {
+    PictureControl(image)->Clear();
 }
 
 void TForm1::ShowSpriteCell(int seat, int cell) {
@@ -777,8 +783,8 @@ void TForm1::ShowSpriteCell(int seat, int cell) {
     Image[12 + seat]->SetPicture(banks[seat - 2]->GetCell(cell));
 }
 
-void TForm1::MovePicture(std::string_view image, int left, int top) {
-    TImage* picture = PictureControl(std::string(image));
+void TForm1::MovePicture(quorvane::ImageId image, int left, int top) {
+    TImage* picture = PictureControl(image);
     Place(picture, QRect(QPoint(left, top), placements_.value(picture).Design.size()));
 }
 

@@ -56,12 +56,12 @@ public:
     QRect DesignGeometry(const QWidget* control) const;
 
     // The table as the engine sees it.
-    void SetText(std::string_view control, const quorvane::TableText& text) override;
+    void SetText(quorvane::TextId control, const quorvane::TableText& text) override;
     std::string_view NameBoxText() override;
-    void ShowCard(std::string_view image, int picture) override;
-    void ClearPicture(std::string_view image) override;
+    void ShowCard(quorvane::ImageId image, int picture) override;
+    void ClearPicture(quorvane::ImageId image) override;
     void ShowSpriteCell(int seat, int cell) override;
-    void MovePicture(std::string_view image, int left, int top) override;
+    void MovePicture(quorvane::ImageId image, int left, int top) override;
     void SetAnimationTimer(bool on) override;
     void Pause() override;
     void Wait(int milliseconds) override;
@@ -145,8 +145,11 @@ private:
     int Question(const QString& text, quorvane::BoxSpot spot);
     QPoint BoxCorner(quorvane::BoxSpot spot) const;
 
-    QLabel* TextControl(const std::string& control) const;
-    TImage* PictureControl(const std::string& image) const;
+    // The engine's ids mapped to the table's controls: the picture ids number the Image controls,
+    // the text ids index texts_, filled once the controls are built.
+    void MapTextControls();
+    QLabel* TextControl(quorvane::TextId control) const;
+    TImage* PictureControl(quorvane::ImageId image) const;
 
     const TCardPictures& cards_;
     TableSettings settings_;
@@ -160,9 +163,8 @@ private:
     QHash<const QWidget*, Placement> placements_;
     qreal scale_ = 1.0;
 
-    QHash<QString, QLabel*> texts_;
-    QHash<QString, TImage*> pictures_;
-    QHash<const QLineEdit*, QString> acceptedPoints_; // the last points text taken from each box
+    std::array<QLabel*, quorvane::TextIdCount> texts_{}; // [text id 1..27]
+    QHash<const QLineEdit*, QString> acceptedPoints_;    // the last points text taken from each box
     std::vector<QPointer<QDialog>> openDialogs_;
     std::string nameBoxText_; // the name box's text as the engine last read it
     bool startedUp_ = false;

@@ -54,7 +54,7 @@ void SuitChoiceTest::aGapBeforeAnySuitClosesAsAPass() {
 void SuitChoiceTest::theTurnedSuitKeepsTheWindowOpenUntilAnotherPress() {
     TableHarness harness;
     harness.Start();
-    harness.Table->ShowCard("Image13", 20); // the turned card
+    harness.Table->ShowCard(quorvane::ImageId::Image13, 20); // the turned card
     int symbolWhileOpen = -1;
     // The first press is Pique, the turned suit: the window stays open and shows the symbol.
     harness.Boxes.SuitPresses = {150};

@@ -293,7 +293,7 @@ void TablePanelsTest::tableFitsItsScreen() {
     QCOMPARE(last->geometry().right() + 1, qRound((807 + 102) * scale));
     QCOMPARE(last->geometry().top(), qRound(637 * scale));
     // The engine moves pictures in table coordinates.
-    harness.Table->MovePicture("Image10", 356, 356);
+    harness.Table->MovePicture(quorvane::ImageId::Image10, 356, 356);
     QCOMPARE(harness.Table->Image[10]->geometry().left(), qRound(356 * scale));
     QCOMPARE(harness.Table->DesignGeometry(harness.Table->Image[10]).topLeft(), QPoint(356, 356));
 }
