@@ -42,22 +42,6 @@ enum class ImageId : unsigned char {
 // Image ids run 1..ImageIdCount - 1; 0 is none.
 inline constexpr int ImageIdCount = static_cast<int>(ImageId::Image16) + 1;
 
-// The controls' names on the table, by id: for the window's widgets and the tests' logs, never
-// read while a game is simulated.
-constexpr std::string_view ControlName(TextId id) {
-    constexpr std::array<std::string_view, TextIdCount> names = {
-        "",     "ET1",  "ET2",  "ET3",    "ET4",    "ET5",    "ET6",    "ET7",     "ET8",  "ET9",
-        "ET10", "ET11", "ET12", "ET13",   "ET14",   "ET15",   "ET16",   "ET17",    "ET18", "ET19",
-        "ET20", "ET21", "ET22", "Label4", "Label5", "Label6", "Label7", "Meilleur"};
-    return names[static_cast<int>(id)];
-}
-constexpr std::string_view ControlName(ImageId id) {
-    constexpr std::array<std::string_view, ImageIdCount> names = {
-        "",       "Image1",  "Image2",  "Image3",  "Image4",  "Image5",  "Image6",  "Image7", "Image8",
-        "Image9", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16"};
-    return names[static_cast<int>(id)];
-}
-
 // The controls of seats and rows.
 // Image1..Image8: the human's card in row 1..8.
 constexpr ImageId HandImage(int row) {

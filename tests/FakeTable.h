@@ -4,6 +4,7 @@
 
 #include "Table.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -12,6 +13,21 @@
 #include <vector>
 
 namespace quorvane {
+
+// The controls' names on the table, by id, as the log writes them.
+constexpr std::string_view ControlName(TextId id) {
+    constexpr std::array<std::string_view, TextIdCount> names = {
+        "",     "ET1",  "ET2",  "ET3",    "ET4",    "ET5",    "ET6",    "ET7",     "ET8",  "ET9",
+        "ET10", "ET11", "ET12", "ET13",   "ET14",   "ET15",   "ET16",   "ET17",    "ET18", "ET19",
+        "ET20", "ET21", "ET22", "Label4", "Label5", "Label6", "Label7", "Meilleur"};
+    return names[static_cast<int>(id)];
+}
+constexpr std::string_view ControlName(ImageId id) {
+    constexpr std::array<std::string_view, ImageIdCount> names = {
+        "",       "Image1",  "Image2",  "Image3",  "Image4",  "Image5",  "Image6",  "Image7", "Image8",
+        "Image9", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16"};
+    return names[static_cast<int>(id)];
+}
 
 class FakeTable : public Table {
 public:
