@@ -1,33 +1,12 @@
 #include "Engine.h"
 
 #include "Cards.h"
+#include "TableLayout.h"
 #include "TrickPlay.h"
 
 namespace quorvane {
 
 namespace {
-
-struct Position {
-    int Left;
-    int Top;
-};
-
-// The human's fan of cards, rows 1..8, as laid out at every new deal.
-constexpr Position HandFan[9] = {{0, 0},     {363, 637}, {427, 629}, {491, 621}, {555, 613},
-                                 {619, 613}, {683, 621}, {747, 629}, {807, 637}};
-
-// The human's flying card: its step per tick and the place it goes back to once landed.
-constexpr Position FlightStep[9] = {{0, 0},    {20, -14},  {15, -13},  {10, -13}, {1, -12},
-                                    {-1, -12}, {-10, -13}, {-15, -13}, {-20, -14}};
-constexpr Position FlightHome[9] = {{0, 0},     {363, 600}, {427, 592}, {491, 584}, {555, 576},
-                                    {619, 576}, {683, 584}, {747, 592}, {807, 600}};
-constexpr int FlightStartTop = 420;
-constexpr int FlightLandingTop = 320; // the card lands once its top is above this line
-
-// The played-card places of seats 1..4 in the centre, and where a computer card starts its slide.
-constexpr Position CentrePlace[5] = {{0, 0}, {584, 453}, {456, 356}, {584, 250}, {706, 356}};
-constexpr Position SlideStart[5] = {{0, 0}, {584, 453}, {356, 356}, {584, 120}, {806, 356}};
-constexpr int SlideStep = 5;
 
 // Keeps `flag` set while a routine runs, even when the table ends the program during a wait.
 class RunningGuard {

@@ -1,6 +1,7 @@
 #include "SuitChoice.h"
 
 #include "Cards.h"
+#include "TableLayout.h"
 
 namespace quorvane {
 
@@ -17,14 +18,9 @@ int AceOf(int suit) {
 } // namespace
 
 int SuitBoxAt(int x) {
-    if (x < 0) return GapBox;
-    if (x <= 67) return Coeur;
-    if (x <= 136) return Carreau;
-    if (x <= 138) return GapBox;
-    if (x <= 204) return Pique;
-    if (x <= 271) return Trefle;
-    if (x <= 274) return GapBox;
-    return PassBox;
+    for (int suit = Coeur; suit <= Trefle; ++suit)
+        if (x >= SuitBoxSpan[suit].Left && x <= SuitBoxSpan[suit].Right) return suit;
+    return x >= PassBoxLeft ? PassBox : GapBox;
 }
 
 SuitBoxPress PressSuitBox(SuitChoice& choice, int x, int turnedSuit) {

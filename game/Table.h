@@ -74,8 +74,8 @@ constexpr TextId HandTotalLine(int seat) {
 
 // Where a message box stands.
 enum class BoxSpot {
-    Table,   // top-left corner at 658, 670 of the table
-    Bidding, // top-left corner at 658, 800 (the first-round question)
+    Table,   // top-left corner at TableBoxCorner (TableLayout.h)
+    Bidding, // top-left corner at BiddingBoxCorner (the first-round question)
     Centre,  // centred (the replay question)
 };
 
@@ -159,7 +159,7 @@ public:
     virtual void ClearPicture(ImageId image) = 0;
     // Show cell 0..8 of the sprite bank of seat 2..4 (ILG, ILH, ILD) in its hand picture.
     virtual void ShowSpriteCell(int seat, int cell) = 0;
-    // Move a picture control to a position of the table (design coordinates of 1264 x 879).
+    // Move a picture control to a position of the table (design coordinates of the table, TableLayout.h).
     virtual void MovePicture(ImageId image, int left, int top) = 0;
     // Switch the animation timer Timer1 on or off; while on, it calls the engine's Timer1Timer.
     virtual void SetAnimationTimer(bool on) = 0;

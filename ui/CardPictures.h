@@ -3,6 +3,8 @@
 // Each picture is drawn the first time it is asked for at a size, then kept.
 #pragma once
 
+#include "TableLayout.h"
+
 #include <QHash>
 #include <QImage>
 #include <QSize>
@@ -12,7 +14,7 @@
 class TCardPictures {
 public:
     static constexpr int Count = 37;
-    static constexpr QSize DesignSize{102, 154};
+    static constexpr QSize DesignSize{quorvane::CardSize.Width, quorvane::CardSize.Height};
 
     // The deck file and the Debian package that installs it.
     static QString DeckPath();

@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include "TableLayout.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -7,7 +9,6 @@
 #include <QTransform>
 
 #include <algorithm>
-#include <array>
 #include <random>
 
 namespace {
@@ -78,9 +79,9 @@ QFont SansFont(int pixels, bool bold) {
 }
 
 // The hand of a seat as a fan of card backs held from below ("upright"): the card picture's
-// corners around the pivot at 0,0 for a hand of `cards` cards, with the card size 102 x 154.
-constexpr double CardWidth = 102;
-constexpr double CardHeight = 154;
+// corners around the pivot at 0,0 for a hand of `cards` cards, of the table's card size.
+constexpr double CardWidth = quorvane::CardSize.Width;
+constexpr double CardHeight = quorvane::CardSize.Height;
 constexpr double FanStepDegrees = 8;
 constexpr double PivotBelowCards = 110;
 
@@ -119,15 +120,20 @@ QTransform CellTurn(int seat, QSizeF area) {
     return turn;
 }
 
-// The part of a cell the hand may use. The right-hand picture of the table is 10 pixels narrower
-// than the cells of its sheet, so that hand keeps clear of the cell's right edge.
-QSizeF HandArea(int seat, QSize cell) {
-    if (seat == 4) return QSizeF(cell.width() - 10, cell.height());
-    return cell;
+// The cells of a hand sheet: hands of eight cards down to one, and none.
+constexpr int HandSheetCells = 9;
+
+// The cells of the right-hand sheet are this much wider than its picture on the table, so that
+// the hand keeps clear of the cell's right edge.
+constexpr int RightHandCellMargin = 10;
+
+// The part of a cell the hand may use: the size of the seat's hand picture on the table.
+QSizeF HandArea(int seat) {
+    return QSizeF(quorvane::OpponentHandSize[seat].Width, quorvane::OpponentHandSize[seat].Height);
 }
 
-void DrawHand(QPainter& painter, int seat, QSize cell, int cards, const QImage& cardBack) {
-    const QSizeF area = HandArea(seat, cell);
+void DrawHand(QPainter& painter, int seat, int cards, const QImage& cardBack) {
+    const QSizeF area = HandArea(seat);
     const QSizeF upright = seat == 3 ? area : area.transposed();
     const double margin = 3;
     const QRectF full = FanBounds(8);
@@ -249,22 +255,21 @@ QImage DrawTableCloth(QSize size) {
 }
 
 QImage DrawSuitChoicePicture() {
-    QImage picture(350, 98, QImage::Format_RGB32);
+    const quorvane::TableSize size = quorvane::SuitChoiceSize;
+    QImage picture(size.Width, size.Height, QImage::Format_RGB32);
     picture.fill(QColor(0xf4, 0xef, 0xd8));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The X ranges of the boxes: Coeur, Carreau, Pique, Trefle, then the pass box.
-    constexpr std::array<std::pair<int, int>, 4> SuitBoxes{{{0, 67}, {68, 136}, {139, 204}, {205, 271}}};
     const QPen frame(QColor(0x40, 0x30, 0x20), 2);
     for (int suit = 1; suit <= 4; ++suit) {
-        const auto [left, right] = SuitBoxes[suit - 1];
+        const auto [left, right] = quorvane::SuitBoxSpan[suit];
         const QRectF box(left + 1.5, 2, right - left - 2, 66);
         painter.setPen(frame);
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(box, 6, 6);
         painter.fillPath(SuitSymbolPath(suit, box.adjusted(12, 10, -12, -10)), SuitColour(suit));
     }
-    const QRectF pass(276.5, 2, 71, 66);
+    const QRectF pass(quorvane::PassBoxLeft + 1.5, 2, 71, 66);
     painter.setPen(frame);
     painter.setBrush(QColor(0xe8, 0xe0, 0xc0));
     painter.drawRoundedRect(pass, 6, 6);
@@ -272,34 +277,28 @@ QImage DrawSuitChoicePicture() {
     painter.setPen(QColor(0x40, 0x30, 0x20));
     painter.drawText(pass, Qt::AlignCenter, QStringLiteral("Je\npasse"));
     painter.setFont(SansFont(13, true));
-    painter.drawText(QRectF(0, 70, 350, 26), Qt::AlignCenter,
+    painter.drawText(QRectF(0, 70, size.Width, 26), Qt::AlignCenter,
                      QStringLiteral("Cliquez sur la couleur où vous voulez aller"));
     return picture;
 }
 
 QSize HandSheetSize(int seat) {
-    switch (seat) {
-    case 2:
-        return {1539, 200};
-    case 3:
-        return {1809, 157};
-    default:
-        return {1629, 209};
-    }
+    const quorvane::TableSize hand = quorvane::OpponentHandSize[seat];
+    const int cellWidth = hand.Width + (seat == 4 ? RightHandCellMargin : 0);
+    return {HandSheetCells * cellWidth, hand.Height};
 }
 
 QImage DrawHandSheet(int seat, const QImage& cardBack) {
-    constexpr int Cells = 9;
     const QSize sheetSize = HandSheetSize(seat);
-    const QSize cell(sheetSize.width() / Cells, sheetSize.height());
+    const QSize cell(sheetSize.width() / HandSheetCells, sheetSize.height());
     QImage hands(sheetSize, QImage::Format_ARGB32_Premultiplied);
     hands.fill(Qt::transparent);
     QPainter painter(&hands);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    for (int index = 0; index < Cells; ++index) {
+    for (int index = 0; index < HandSheetCells; ++index) {
         painter.save();
         painter.translate(index * cell.width(), 0);
-        DrawHand(painter, seat, cell, 8 - index, cardBack);
+        DrawHand(painter, seat, 8 - index, cardBack);
         painter.restore();
     }
     painter.end();

@@ -17,7 +17,7 @@ QColor SuitColour(int suit);
 // The default green table cloth at `size` pixels.
 QImage DrawTableCloth(QSize size);
 
-// The suit-choice picture, 350 x 98: boxes Coeur, Carreau, Pique, Trefle and the pass box over
+// The suit-choice picture, of SuitChoiceSize: boxes Coeur, Carreau, Pique, Trefle and the pass box over
 // the X ranges the window reacts to, and a line asking the player to click.
 QImage DrawSuitChoicePicture();
 

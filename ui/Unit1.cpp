@@ -6,6 +6,7 @@
 #include "Unit3.h"
 
 #include "Cards.h"
+#include "TableLayout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -51,9 +52,12 @@ QString DesktopSans() {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-constexpr QPoint HandPlaces[9] = {{0, 0},     {363, 637}, {427, 629}, {491, 621}, {555, 613},
-                                  {619, 613}, {683, 621}, {747, 629}, {807, 637}};
-constexpr QSize CardSize{102, 154};
+QPoint DesignPoint(quorvane::TablePoint point) {
+    return {point.Left, point.Top};
+}
+QSize DesignSize(quorvane::TableSize size) {
+    return {size.Width, size.Height};
+}
 
 void Paint(QWidget* control, const QColor& text, const QColor& ground) {
     QPalette palette = control->palette();
@@ -156,31 +160,21 @@ void TForm1::BuildTable() {
     ImageTapis->SetPicture(DrawTableCloth(TableDesignSize), TImage::Fit::Stretch);
     Place(ImageTapis, QRect(QPoint(0, 0), TableDesignSize));
 
-    const QPoint places[17] = {{},
-                               HandPlaces[1],
-                               HandPlaces[2],
-                               HandPlaces[3],
-                               HandPlaces[4],
-                               HandPlaces[5],
-                               HandPlaces[6],
-                               HandPlaces[7],
-                               HandPlaces[8],
-                               {584, 453},
-                               {456, 356},
-                               {584, 250},
-                               {706, 356},
-                               {63, 580},
-                               {231, 350},
-                               {536, 90},
-                               {863, 342}};
-    const QSize sizes[17] = {{},       CardSize, CardSize,   CardSize,   CardSize,  CardSize,
-                             CardSize, CardSize, CardSize,   CardSize,   CardSize,  CardSize,
-                             CardSize, CardSize, {171, 200}, {201, 157}, {171, 209}};
+    // Image1..Image8 the human's hand, Image9..Image12 the centre, Image13 the trump, Image14..Image16
+    // the hands of seats 2..4.
+    QRect designs[17];
+    for (int row = 1; row <= 8; ++row)
+        designs[row] = QRect(DesignPoint(quorvane::HandFan[row]), DesignSize(quorvane::CardSize));
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        designs[8 + seat] = QRect(DesignPoint(quorvane::CentrePlace[seat]), DesignSize(quorvane::CardSize));
+    designs[13] = QRect(DesignPoint(quorvane::TrumpPlace), DesignSize(quorvane::CardSize));
+    for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
+        designs[12 + seat] = QRect(DesignPoint(quorvane::OpponentHandPlace[seat]),
+                                   DesignSize(quorvane::OpponentHandSize[seat]));
     for (int index = 1; index <= 16; ++index) {
         TImage* image = Image[index] = new TImage(this, &cards_);
-        const QString name = QStringLiteral("Image%1").arg(index);
-        image->setObjectName(name);
-        Place(image, QRect(places[index], sizes[index]));
+        image->setObjectName(QStringLiteral("Image%1").arg(index));
+        Place(image, designs[index]);
     }
     for (int row = 1; row <= 8; ++row)
         Image[row]->setCursor(Qt::DragMoveCursor);
@@ -714,7 +708,8 @@ int TForm1::RunModal(QDialog& dialog) {
 }
 
 QPoint TForm1::BoxCorner(BoxSpot spot) const {
-    const QPoint design = spot == BoxSpot::Bidding ? QPoint(658, 800) : QPoint(658, 670);
+    const QPoint design =
+        DesignPoint(spot == BoxSpot::Bidding ? quorvane::BiddingBoxCorner : quorvane::TableBoxCorner);
     return geometry().topLeft() + (QPointF(design) * scale_).toPoint();
 }
 

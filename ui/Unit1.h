@@ -10,6 +10,7 @@
 #include "Engine.h"
 #include "Random.h"
 #include "Table.h"
+#include "TableLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -37,7 +38,7 @@ struct TableSettings {
 };
 
 // The size the table is designed for; smaller screens show it scaled down.
-inline constexpr QSize TableDesignSize{1264, 879};
+inline constexpr QSize TableDesignSize{quorvane::TableDesign.Width, quorvane::TableDesign.Height};
 // The scale of the table on a screen area: 1, or less when the area is smaller than the table.
 qreal TableScaleFor(QSize available);
 // The title of the game's message boxes.
@@ -52,7 +53,7 @@ public:
     quorvane::Engine& engine() { return engine_; }
     // The scale of the table on its screen (1 at design size).
     qreal Scale() const { return scale_; }
-    // Design rectangle (table coordinates of 1264 x 879) of a control placed on the table.
+    // Design rectangle (table coordinates of TableDesignSize) of a control placed on the table.
     QRect DesignGeometry(const QWidget* control) const;
 
     // The table as the engine sees it.

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Drawing.h"
+#include "TableLayout.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -37,8 +38,9 @@ TForm3::TForm3(QWidget* parent, int turnedSuit)
     Image14 = new TSuitPicture(this, [this](int x) { Image14MouseDown(x); });
     Image14->setObjectName(QStringLiteral("Image14"));
     Image14->SetPicture(DrawSuitChoicePicture());
-    Image14->setGeometry(0, 0, 350, 98);
-    setFixedSize(350, 98);
+    const quorvane::TableSize size = quorvane::SuitChoiceSize;
+    Image14->setGeometry(0, 0, size.Width, size.Height);
+    setFixedSize(size.Width, size.Height);
     const QRect desktop = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     move(desktop.center() - rect().center());
 }

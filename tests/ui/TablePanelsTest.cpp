@@ -3,6 +3,7 @@
 #include "TableHarness.h"
 
 #include "Drawing.h"
+#include "TableLayout.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,6 +26,9 @@ private slots:
     void quitQuestion();
     void getCellCutsTheSheet();
     void tableFitsItsScreen();
+    void layoutPlacesAreTheTableDesign_data();
+    void layoutPlacesAreTheTableDesign();
+    void textIdsReachTheirControls();
 };
 
 void TablePanelsTest::startUpIsDoneOnce() {
@@ -296,6 +300,64 @@ void TablePanelsTest::tableFitsItsScreen() {
     harness.Table->MovePicture(quorvane::ImageId::Image10, 356, 356);
     QCOMPARE(harness.Table->Image[10]->geometry().left(), qRound(356 * scale));
     QCOMPARE(harness.Table->DesignGeometry(harness.Table->Image[10]).topLeft(), QPoint(356, 356));
+}
+
+void TablePanelsTest::layoutPlacesAreTheTableDesign_data() {
+    QTest::addColumn<int>("image");
+    QTest::addColumn<QPoint>("layout");
+    QTest::addColumn<QRect>("design");
+    const QSize card(102, 154);
+    // The human's fan, left to right, then the centre places of seats 1..4.
+    const QPoint fan[8] = {{363, 637}, {427, 629}, {491, 621}, {555, 613},
+                           {619, 613}, {683, 621}, {747, 629}, {807, 637}};
+    for (int row = 1; row <= 8; ++row) {
+        const quorvane::TablePoint place = quorvane::HandFan[row];
+        QTest::addRow("fan row %d", row) << row << QPoint(place.Left, place.Top) << QRect(fan[row - 1], card);
+    }
+    const QPoint centre[4] = {{584, 453}, {456, 356}, {584, 250}, {706, 356}};
+    for (int seat = 1; seat <= 4; ++seat) {
+        const quorvane::TablePoint place = quorvane::CentrePlace[seat];
+        QTest::addRow("centre seat %d", seat)
+            << 8 + seat << QPoint(place.Left, place.Top) << QRect(centre[seat - 1], card);
+    }
+}
+
+void TablePanelsTest::layoutPlacesAreTheTableDesign() {
+    QFETCH(int, image);
+    QFETCH(QPoint, layout);
+    QFETCH(QRect, design);
+    QCOMPARE(layout, design.topLeft());
+    TableHarness harness;
+    TImage* picture = harness.Table->Image[image];
+    QCOMPARE(harness.Table->DesignGeometry(picture), design);
+    if (image > 8) return;
+    // Wherever the human's card flew, a new deal puts it back in the fan.
+    harness.Table->MovePicture(quorvane::ImageId(image), 0, 0);
+    harness.Start();
+    harness.AddOrderedDeal();
+    QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
+    QTRY_VERIFY(harness.Table->engine().WaitsForHuman());
+    QCOMPARE(harness.Table->DesignGeometry(picture), design);
+}
+
+void TablePanelsTest::textIdsReachTheirControls() {
+    // Every text id writes in the control of its name, and in no other.
+    TableHarness harness;
+    for (int id = 1; id < quorvane::TextIdCount; ++id)
+        harness.Table->SetText(quorvane::TextId(id), {"text ", id});
+    const QList<QLabel*> labels = harness.Table->findChildren<QLabel*>();
+    int written = 0;
+    for (const QLabel* label : labels) {
+        if (!label->text().startsWith(QStringLiteral("text "))) continue;
+        ++written;
+        const int id = label->text().mid(5).toInt();
+        const QString name = label->objectName();
+        const bool expected = (id <= 22 && name == QStringLiteral("ET%1").arg(id)) ||
+                              (id > 22 && id <= 26 && name == QStringLiteral("Label%1").arg(id - 19)) ||
+                              (id == 27 && name == QStringLiteral("Meilleur"));
+        QVERIFY2(expected, qPrintable(name + QStringLiteral(" shows id ") + QString::number(id)));
+    }
+    QCOMPARE(written, quorvane::TextIdCount - 1);
 }
 
 QTEST_MAIN(TablePanelsTest)

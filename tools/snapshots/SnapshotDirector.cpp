@@ -6,6 +6,7 @@
 #include "Unit3.h"
 
 #include "Cards.h"
+#include "TableLayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -168,7 +169,7 @@ void SnapshotDirector::AnswerModalWindow() {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) return AnswerBox(box);
     if (auto* window = qobject_cast<TForm3*>(modal)) {
         Catch(Occasion::SuitWindow);
-        int x = 300; // the pass box
+        int x = quorvane::PassBoxLeft + 25; // the pass box
         if (!script_.SuitPresses.empty()) {
             x = script_.SuitPresses.front();
             script_.SuitPresses.pop_front();
