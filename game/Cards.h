@@ -52,6 +52,12 @@ constexpr int SuitOfDealCode(int dealCode) {
     return (dealCode - 1) / 8 + 1;
 }
 
+// Deal code of the ace of suit 1..4 (1, 9, 17, 25): the TurnedCard of a suit named in the second
+// bidding round.
+constexpr int AceOf(int suit) {
+    return 8 * (suit - 1) + 1;
+}
+
 // Offset 0..7 of a deal code inside its suit: A 0, K 1, Q 2, J 3, 10 4, 9 5, 8 6, 7 7.
 constexpr int DealOffset(int dealCode) {
     return (dealCode - 1) % 8;

@@ -74,10 +74,6 @@ int ComputerSecondRoundSuit(const GameState& state, int seat) {
     return 0;
 }
 
-int AceOf(int suit) {
-    return 8 * (suit - 1) + 1;
-}
-
 void CompleteDeal(GameState& state, int taker) {
     // The taker's last reserve card goes to seat 4 in exchange for the turned card, which seat 4
     // already holds when it took.

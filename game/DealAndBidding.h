@@ -26,15 +26,13 @@ void TakeTrumpFromTurnedCard(GameState& state);
 // first cards (deal codes).
 void CountGoodCards(GameState& state, int suit);
 
-// A computer seat 2..4 takes the turned card in the first round.
+// A computer seat 2..4 takes the turned card in the first round (the simulator bids the same way
+// for seat 1).
 bool ComputerTakesTurnedCard(const GameState& state, int seat);
 
-// The suit 1..4 a computer seat 2..4 names in the second round, or 0 for a pass ("Deux").
+// The suit 1..4 a computer seat 2..4 names in the second round, or 0 for a pass ("Deux"); never
+// the turned suit, which the seat passed in the first round.
 int ComputerSecondRoundSuit(const GameState& state, int seat);
-
-// Deal code of the ace of suit 1..4 (1, 9, 17, 25): the TurnedCard of a suit named in the second
-// round.
-int AceOf(int suit);
 
 // Every seat receives its three reserve cards, the taker 1..4 the turned card among them.
 void CompleteDeal(GameState& state, int taker);

@@ -35,7 +35,8 @@ std::string_view TooWeakMessage(std::string_view description);
 // sum ("0" when it holds nothing).
 void ValueSeatDeclarations(GameState& state, int seat);
 
-// The sum of the six DeclarationPoints slots of seat 1..4.
+// The sum of the six DeclarationPoints slots of seat 1..4: once the declarations are compared,
+// the declaration points of the seat (only the best declarer has any).
 int DeclarationSum(const GameState& state, int seat);
 
 // The best declarer 1..4 once every seat's slots hold points, or 0 when nobody declared: the

@@ -113,4 +113,18 @@ struct GameState {
     std::array<std::string, 5> DeclarationPointsText;  // [seat] the declaration points as text
 };
 
+// The points that end a match unless the player asks for others.
+constexpr int StartTargetPoints = 2500;
+
+// The values a game starts from, before the player's options are taken: the opponents' hands at
+// their first trick's picture, no trump seen, no sound, no animation, the usual target.
+inline void SetStartValues(GameState& state) {
+    state.SpriteFrame = 1;
+    state.TrumpsFallen = 0;
+    state.TurnedSuit = 0;
+    state.SoundOn = 0;
+    state.AnimationOn = 0;
+    state.TargetPoints = StartTargetPoints;
+}
+
 } // namespace quorvane

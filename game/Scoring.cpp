@@ -1,6 +1,7 @@
 #include "Scoring.h"
 
 #include "Cards.h"
+#include "Declarations.h"
 
 namespace quorvane {
 
@@ -43,7 +44,7 @@ void GiveTakerPointsAway(GameState& state) {
         // The taker's declarations and belote were counted into his points only if he won a
         // trick; otherwise there is nothing of them to hold back from the receiver.
         if (state.TrickWonFlag[taker] == WonATrick)
-            given -= DeclarationsOf(state, taker) + state.BelotePoints[taker];
+            given -= DeclarationSum(state, taker) + state.BelotePoints[taker];
         state.HandPointsOf[receiver] += given;
         state.HandPointsOf[taker] = 0;
         for (PerSeat& slot : state.DeclarationPoints)
@@ -77,7 +78,7 @@ void SettleContract(GameState& state) {
 void TakeOffDeclarations(GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (state.TrickWonFlag[seat] == WonATrick)
-            state.HandPointsOf[seat] -= DeclarationsOf(state, seat) + state.BelotePoints[seat];
+            state.HandPointsOf[seat] -= DeclarationSum(state, seat) + state.BelotePoints[seat];
 }
 
 // What each seat that won a trick gets when 1, 2 or 3 seats won none.
@@ -112,20 +113,13 @@ void AddToMatchScore(GameState& state) {
         if (points == 0 && (flag == HeldInSuspense || flag == WonNoTrick)) {
             state.MatchScore[seat] += state.BelotePoints[seat];
         } else if (points >= 0 && flag == WonATrick) {
-            state.MatchScore[seat] += points + DeclarationsOf(state, seat) + state.BelotePoints[seat];
+            state.MatchScore[seat] += points + DeclarationSum(state, seat) + state.BelotePoints[seat];
             points = 0;
         }
     }
 }
 
 } // namespace
-
-int DeclarationsOf(const GameState& state, int seat) {
-    int sum = 0;
-    for (const PerSeat& slot : state.DeclarationPoints)
-        sum += slot[seat];
-    return sum;
-}
 
 void CountHandPoints(GameState& state) {
     state.BeloteSeat = 0;
@@ -134,7 +128,7 @@ void CountHandPoints(GameState& state) {
     state.TricklessMark = 0;
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (state.TrickWonFlag[seat] == WonATrick)
-            state.HandPointsOf[seat] += DeclarationsOf(state, seat) + state.BelotePoints[seat];
+            state.HandPointsOf[seat] += DeclarationSum(state, seat) + state.BelotePoints[seat];
 }
 
 bool TakerIsDedans(const GameState& state) {

@@ -13,9 +13,6 @@ namespace quorvane {
 constexpr int TricklessMarkOn = 10; // TricklessMark while some seat won no trick
 constexpr int LastTrickBonus = 10;  // the last trick's holder's bonus when every seat won a trick
 
-// The declaration points of seat 1..4: the sum of its six slots (only the best declarer has any).
-int DeclarationsOf(const GameState& state, int seat);
-
 // The hand's points once the eighth trick is over, before the contract is judged: the belote of
 // the hand is over; the holder of the last trick gets 10 unless some seat won no trick
 // (TricklessMark 10), and TricklessMark goes back to 0; every seat that won a trick counts its

@@ -10,11 +10,6 @@ namespace {
 constexpr int GapBox = -1;
 constexpr int PassBox = 0;
 
-// Deal code of the ace of suit 1..4: 1, 9, 17, 25.
-int AceOf(int suit) {
-    return 8 * (suit - 1) + 1;
-}
-
 } // namespace
 
 int SuitBoxAt(int x) {

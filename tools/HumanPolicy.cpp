@@ -2,6 +2,7 @@
 
 #include "Cards.h"
 #include "ComputerPlay.h"
+#include "DealAndBidding.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace quorvane {
 bool HumanTakesTurnedCard(const GameState& state, BidPolicy policy) {
     switch (policy) {
     case BidPolicy::Robot:
-        return state.GoodCardCount[state.TrumpSuit][Human] > 1;
+        return ComputerTakesTurnedCard(state, Human);
     case BidPolicy::Pass:
         return false;
     case BidPolicy::Take:
@@ -20,10 +21,14 @@ bool HumanTakesTurnedCard(const GameState& state, BidPolicy policy) {
 }
 
 int HumanSecondRoundSuit(const GameState& state, BidPolicy policy) {
-    for (int suit = Coeur; suit <= Trefle; ++suit) {
-        if (suit == state.TurnedSuit) continue;
-        if (policy == BidPolicy::Take || (policy == BidPolicy::Robot && state.GoodCardCount[suit][Human] > 2))
-            return suit;
+    switch (policy) {
+    case BidPolicy::Robot:
+        // Seat 1 passed the turned suit as a computer player would, so it is never named here.
+        return ComputerSecondRoundSuit(state, Human);
+    case BidPolicy::Pass:
+        return 0;
+    case BidPolicy::Take:
+        return state.TurnedSuit == Coeur ? Carreau : Coeur; // the first suit it may name
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "Simulator.h"
 
 #include "Cards.h"
-#include "Scoring.h"
+#include "Declarations.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,7 +59,7 @@ public:
         if (trace_ != nullptr) {
             PerSeat points{};
             for (int seat = 1; seat <= SeatCount; ++seat)
-                points[seat] = DeclarationsOf(state, seat);
+                points[seat] = DeclarationSum(state, seat);
             Write({{"ev", "declarations"},
                    {"points", SeatArray(points)},
                    {"texts", SeatArray(state.DeclarationDescription)},
@@ -177,11 +177,7 @@ SimGame::SimGame(const SimOptions& options, RandomSource& deals)
     : table_(options.Bid), engine_(table_, deals), play_(options.Play) {
     table_.Watch(engine_.State);
     GameState& state = engine_.State;
-    state.SpriteFrame = 1;
-    state.TrumpsFallen = 0;
-    state.TurnedSuit = 0;
-    state.SoundOn = 0;
-    state.AnimationOn = 0;
+    SetStartValues(state);
     state.TargetPoints = options.TargetPoints;
     state.PlayerName = DefaultPlayerName;
 }

@@ -33,7 +33,6 @@ namespace {
 constexpr int MinPoints = 200;
 constexpr int MaxPoints = 10000;
 constexpr int PointsStep = 100;
-constexpr int StartPoints = 2500;
 constexpr int PauseMilliseconds = 400;
 constexpr int AnimationTick = 16; // milliseconds between two steps of a flying card
 
@@ -141,7 +140,7 @@ QFrame* TForm1::NewPanel(QWidget* parent, const QString& name, QRect design) {
 }
 
 QLineEdit* TForm1::NewPointsEdit(QWidget* parent, const QString& name, QRect design) {
-    auto* edit = new QLineEdit(QString::number(StartPoints), parent);
+    auto* edit = new QLineEdit(QString::number(quorvane::StartTargetPoints), parent);
     edit->setObjectName(name);
     edit->setToolTip(QStringLiteral("Clic sur les flêches pour + ou -"));
     Place(edit, design);
@@ -285,7 +284,7 @@ void TForm1::BuildToolPanel() {
     Edit1 = NewPointsEdit(Panel7, QStringLiteral("Edit1"), QRect(168, 68, 39, 18));
     Edit1->setFrame(false);
     Paint(Edit1, Lime, Slate);
-    HB = new TUpDown(Panel7, Edit1, MinPoints, MaxPoints, PointsStep, StartPoints);
+    HB = new TUpDown(Panel7, Edit1, MinPoints, MaxPoints, PointsStep, quorvane::StartTargetPoints);
     HB->setObjectName(QStringLiteral("HB"));
     HB->setToolTip(QStringLiteral("Augmente ou diminue les points"));
     Place(HB, QRect(207, 68, 16, 18));
@@ -335,7 +334,7 @@ void TForm1::BuildOptionsPanel() {
                        QStringLiteral("Entrez un nombre de Points pour la partie"), QRect(16, 130, 240, 16));
     Paint(Label12, Orange, QColor());
     Edit11 = NewPointsEdit(Panel1, QStringLiteral("Edit11"), QRect(258, 125, 47, 24));
-    UpDown1 = new TUpDown(Panel1, Edit11, MinPoints, MaxPoints, PointsStep, StartPoints);
+    UpDown1 = new TUpDown(Panel1, Edit11, MinPoints, MaxPoints, PointsStep, quorvane::StartTargetPoints);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setToolTip(QStringLiteral("Augmente ou diminue les points"));
     Place(UpDown1, QRect(305, 125, 16, 24));
@@ -479,22 +478,16 @@ void TForm1::FormActivate() {
     if (startedUp_) return;
     startedUp_ = true;
     quorvane::GameState& state = engine_.State;
+    quorvane::SetStartValues(state);
     state.StartFolder = DataFolder().toStdString();
-    state.SpriteFrame = 1;
     if (WaveOutputCount() > 0) {
         sounds_.Play(QStringLiteral("sonoui.wav"));
         state.SoundOn = 1;
     } else {
-        state.SoundOn = 0;
         Box(QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
     }
-    state.TrumpsFallen = 0;
-    state.AnimationOn = 0;
-    state.TurnedSuit = 0;
-    state.TargetPoints = StartPoints;
     Panel1->show();
     Panel1->raise();
-    state.StartFolder = DataFolder().toStdString();
 }
 
 void TForm1::BoutonAClick() {

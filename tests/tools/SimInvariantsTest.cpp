@@ -1,7 +1,7 @@
 // Whole games over many random deals, for every pair of seat 1's policies: what must hold in
 // every deal, trick, hand and match, whatever the cards.
 #include "Cards.h"
-#include "Scoring.h"
+#include "Declarations.h"
 #include "Simulator.h"
 
 #include <gtest/gtest.h>
@@ -141,9 +141,9 @@ public:
             Expect(std::popcount(hands_[seat]) == 8, "a seat does not hold eight cards");
             dealt |= hands_[seat];
             if (seat != bestDeclarer)
-                Expect(DeclarationsOf(state, seat) == 0,
+                Expect(DeclarationSum(state, seat) == 0,
                        "a seat other than the best declarer keeps declarations");
-            declarations_[seat] = DeclarationsOf(state, seat);
+            declarations_[seat] = DeclarationSum(state, seat);
             belote_[seat] = state.BelotePoints[seat];
             const bool holdsBelote = (hands_[seat] & Bit(27)) && (hands_[seat] & Bit(28));
             Expect(holdsBelote == (state.BeloteSeat == seat) && belote_[seat] == (holdsBelote ? 20 : 0),
@@ -318,7 +318,7 @@ private:
         const bool suspense = takerEquals == 1 && topOther == points[taker];
         int expected = 162 + belote_[1] + belote_[2] + belote_[3] + belote_[4];
         for (int seat = 1; seat <= SeatCount; ++seat)
-            expected += DeclarationsOf(state, seat);
+            expected += DeclarationSum(state, seat);
         // The taker's card points when he scores them: with the points in suspense when he is
         // best; with his belote once more when nobody receives his points. A taker left with
         // exactly 30 scores none of them.
