@@ -1,5 +1,6 @@
 #include "TableHarness.h"
 
+#include "ModalAnswers.h"
 #include "Unit3.h"
 
 #include <QAbstractButton>
@@ -15,8 +16,7 @@ BoxAnswerer::BoxAnswerer(TForm1*& table) : table_(table) {
 }
 
 void BoxAnswerer::Tick() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
+    QWidget* modal = ShownModalWindow();
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         Answer(box);
     else if (auto* window = qobject_cast<TForm3*>(modal))
@@ -43,21 +43,12 @@ void BoxAnswerer::Answer(QMessageBox* box) {
         box->close();
         return;
     }
-    for (QAbstractButton* button : box->buttons())
-        if (button->text() == reply) {
-            button->click();
-            return;
-        }
-    qFatal("no button %s in the box \"%s\"", qPrintable(reply), qPrintable(box->text()));
+    if (!ClickBoxButton(box, reply))
+        qFatal("no button %s in the box \"%s\"", qPrintable(reply), qPrintable(box->text()));
 }
 
 void BoxAnswerer::PressSuit(TForm3* window) {
-    int x = 300;
-    if (!SuitPresses.empty()) {
-        x = SuitPresses.front();
-        SuitPresses.pop_front();
-    }
-    QTest::mousePress(window->Image14, Qt::LeftButton, {}, QPoint(x, 30));
+    ClickSuitWindow(window, TakeSuitPress(SuitPresses));
 }
 
 void BoxAnswerer::PickFile(QFileDialog* dialog) {

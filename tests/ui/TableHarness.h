@@ -31,7 +31,7 @@ public:
     explicit BoxAnswerer(TForm1*& table);
 
     std::function<QString(const QString& text)> Reply = [](const QString&) { return QStringLiteral("Oui"); };
-    // X positions pressed in the suit window, in order; a pass (300) when none is left.
+    // X positions pressed in the suit window, in order; a pass when none is left.
     std::deque<int> SuitPresses;
     // The picture file chosen in the picture dialog; empty: the dialog is cancelled.
     QString PictureFile;

@@ -3,6 +3,7 @@
 // played by clicks on the hand pictures, until a player wins and "Non" to the replay question
 // ends the program's message loop.
 #include "CardPictures.h"
+#include "ModalAnswers.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -53,22 +54,15 @@ public:
 
 private:
     void Tick() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
+        QWidget* modal = ShownModalWindow();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             Boxes << box->text();
             const QString reply = reply_(box->text());
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == reply) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return;
-                }
-            qFatal("no button %s in the box \"%s\"", qPrintable(reply), qPrintable(box->text()));
+            if (!ClickBoxButton(box, reply))
+                qFatal("no button %s in the box \"%s\"", qPrintable(reply), qPrintable(box->text()));
         } else if (auto* window = qobject_cast<TForm3*>(modal)) {
             ++SuitWindows;
-            const int x = suitPresses_.empty() ? 300 : suitPresses_.front();
-            if (!suitPresses_.empty()) suitPresses_.pop_front();
-            QTest::mouseClick(window->Image14, Qt::LeftButton, {}, QPoint(x, 49));
+            ClickSuitWindow(window, TakeSuitPress(suitPresses_));
         }
     }
 

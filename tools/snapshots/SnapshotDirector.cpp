@@ -1,12 +1,12 @@
 #include "SnapshotDirector.h"
 
 #include "CardPictures.h"
+#include "ModalAnswers.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
 #include "Cards.h"
-#include "TableLayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,9 +36,7 @@ void TypeInto(QLineEdit* edit, const QString& text) {
 }
 
 void PressButton(QMessageBox* box, const QString& caption) {
-    for (QAbstractButton* button : box->buttons())
-        if (button->text() == caption) return QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+    if (!ClickBoxButton(box, caption)) QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
 }
 
 // The screen area around a table: the table and the windows standing over it, message boxes with
@@ -164,17 +162,11 @@ void SnapshotDirector::Catch(Occasion occasion, const QString& boxText) {
 }
 
 void SnapshotDirector::AnswerModalWindow() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
+    QWidget* modal = ShownModalWindow();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) return AnswerBox(box);
     if (auto* window = qobject_cast<TForm3*>(modal)) {
         Catch(Occasion::SuitWindow);
-        int x = quorvane::PassBoxLeft + 25; // the pass box
-        if (!script_.SuitPresses.empty()) {
-            x = script_.SuitPresses.front();
-            script_.SuitPresses.pop_front();
-        }
-        QTest::mouseClick(window->Image14, Qt::LeftButton, {}, QPoint(x, 49));
+        ClickSuitWindow(window, TakeSuitPress(script_.SuitPresses));
     }
 }
 

@@ -1,0 +1,35 @@
+#include "ModalAnswers.h"
+
+#include "Controls.h"
+#include "TableLayout.h"
+#include "Unit3.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+QWidget* ShownModalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
+}
+
+bool ClickBoxButton(QMessageBox* box, const QString& caption) {
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+void ClickSuitWindow(TForm3* window, int x) {
+    QTest::mouseClick(window->Image14, Qt::LeftButton, {}, QPoint(x, quorvane::SuitChoiceSize.Height / 2));
+}
+
+int TakeSuitPress(std::deque<int>& presses) {
+    if (presses.empty()) return quorvane::PassBoxLeft + 25; // inside the pass box
+    const int x = presses.front();
+    presses.pop_front();
+    return x;
+}
