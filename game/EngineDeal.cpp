@@ -6,6 +6,7 @@
 #include "Cards.h"
 #include "DealAndBidding.h"
 #include "Declarations.h"
+#include "TrickPlay.h"
 
 #include <cstddef>
 #include <string>
@@ -54,16 +55,7 @@ Engine::Stage Engine::NewDeal() {
     SortHands();
     ResetCardValueLines();
 
-    State.TrickBestCard = 0;
-    State.FourKindCount = 0;
-    State.BestBeforeTrump = 0;
-    State.TrickPosition = 1;
-    State.TrickHolder = 0;
-    State.TrickPoints = 0;
-    State.TrickNumber = 1;
-    State.PlayedFlag = {};
-    // The opener of the bidding leads the first trick, whoever took.
-    State.ComputerTurn = State.DealOpener - 1;
+    StartFirstTrick(State);
     return State.DealOpener == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
 }
 

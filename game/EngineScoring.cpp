@@ -75,13 +75,14 @@ Engine::Stage Engine::CheckMatchEnd() {
 
 Engine::Stage Engine::NewMatch() {
     State.MatchWinner = 0;
+    State.DisputedPoints = 0;
+    State.MatchScore = {};
     ResetMatchDisplay();
+    // The human opens the first deal of a match.
     State.Speaker = 1;
     State.TourNumber = 0;
     State.Taker = 0;
     State.DealOpener = 1;
-    State.DisputedPoints = 0;
-    State.MatchScore = {};
     return Stage::NewDeal;
 }
 

@@ -125,6 +125,18 @@ RowList AcceptedRows(const GameState& state) {
     return rows;
 }
 
+void StartFirstTrick(GameState& state) {
+    state.TrickBestCard = 0;
+    state.FourKindCount = 0;
+    state.BestBeforeTrump = 0;
+    state.TrickPosition = 1;
+    state.TrickHolder = 0;
+    state.TrickPoints = 0;
+    state.TrickNumber = 1;
+    state.PlayedFlag = {};
+    state.ComputerTurn = state.DealOpener - 1;
+}
+
 void NoteCardPlayed(GameState& state) {
     const int card = state.HandTable[state.CardIndex][state.ComputerTurn + 1];
     if (card == 0) return;

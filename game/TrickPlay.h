@@ -44,6 +44,10 @@ private:
 // whose click is accepted.
 RowList AcceptedRows(const GameState& state);
 
+// The first trick of a hand: nothing on it yet, nothing played remembered, and the opener of the
+// bidding to lead, whoever took.
+void StartFirstTrick(GameState& state);
+
 // Record in the card memory the card HandTable[CardIndex][ComputerTurn + 1] being played.
 void NoteCardPlayed(GameState& state);
 
