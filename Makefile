@@ -11,11 +11,12 @@ JOBS          ?= $(shell nproc)
 DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev \
                 qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
                 kdegames-card-data-kf5 fonts-comic-neue espeak-ng \
-                librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian clang-format
+                librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian clang-format \
+                pkgconf libxcb1-dev libxcb-damage0-dev xvfb xauth
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps test format play build release bench package snapshots clean
+.PHONY: deps test format play build release bench bench-startup package snapshots clean
 
 deps:
 	@missing=""; \
@@ -51,6 +52,15 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DQUORVANE_BUILD_UI=OFF -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/quorvane_bench
+
+# The time from the game's start to its table on the screen, and its memory, against an empty Qt
+# window of the same size, in one run; on a virtual X display when there is no display.
+STARTUP_DISPLAY := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
+bench-startup: deps
+	cmake -S . -B $(BUILD_RELEASE) -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_BENCH=ON
+	cmake --build $(BUILD_RELEASE) -j $(JOBS) --target quorvane quorvane-bare-window quorvane-startup-bench
+	$(STARTUP_DISPLAY) $(BUILD_RELEASE)/bench/quorvane-startup-bench $(BUILD_RELEASE)/ui/quorvane \
+	    $(BUILD_RELEASE)/bench/quorvane-bare-window
 
 package: release
 	cd $(BUILD_RELEASE) && cpack -G DEB && lintian --fail-on error quorvane_*.deb

@@ -4,6 +4,8 @@
 
 #include "Controls.h"
 
+#include <functional>
+
 class TBankImg : public TImage {
     Q_OBJECT
     Q_PROPERTY(int Rows READ Rows WRITE SetRows)
@@ -16,6 +18,9 @@ public:
     int Cols() const { return FCols; }
     void SetCols(int cols) { FCols = cols; }
 
+    // The sheet is drawn by `drawSheet` when a cell is first asked for.
+    void SetSheetSource(std::function<QImage()> drawSheet) { drawSheet_ = std::move(drawSheet); }
+
     // Cell Index (0-based, row by row) of the sheet. The picture stays the bank's own and is
     // overwritten by the next call: copy it at once.
     const QImage& GetCell(int Index);
@@ -24,4 +29,5 @@ private:
     int FLigns = 1;
     int FCols = 1;
     QImage cell_;
+    std::function<QImage()> drawSheet_;
 };

@@ -4,8 +4,11 @@
 
 #include "Cards.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QSvgRenderer>
+
+#include <malloc.h>
 
 namespace {
 
@@ -23,6 +26,11 @@ int SymbolSuit(int picture) {
     return Suits[picture - 33];
 }
 
+// The name of picture 0..36 at a size, in memory and on disk.
+QString PictureName(int index, QSize pixels, qreal ratio) {
+    return QStringLiteral("card%1-%2x%3@%4").arg(index).arg(pixels.width()).arg(pixels.height()).arg(ratio);
+}
+
 } // namespace
 
 QString TCardPictures::DeckPath() {
@@ -33,16 +41,60 @@ QString TCardPictures::DeckPackage() {
     return QStringLiteral("kdegames-card-data-kf5");
 }
 
-bool TCardPictures::Load() {
-    return QFile::exists(DeckPath()) && deck_.load(DeckPath()) && deck_.elementExists(QStringLiteral("back"));
+TCardPictures::TCardPictures(const QString& deckPath, const QString& cacheFolder)
+    : deckPath_(deckPath), disk_(cacheFolder, deckPath) {}
+
+TCardPictures::~TCardPictures() = default;
+
+bool TCardPictures::Load() const {
+    const QFileInfo deck(deckPath_);
+    return deck.isFile() && deck.isReadable();
 }
 
-QImage TCardPictures::Picture(int index, QSize pixels) const {
+QImage TCardPictures::Picture(int index, QSize pixels, qreal ratio) const {
     if (index < 0 || index >= Count || pixels.isEmpty()) return {};
-    const quint64 key = (quint64(index) << 40) | (quint64(pixels.width()) << 20) | quint64(pixels.height());
-    auto found = cache_.find(key);
-    if (found == cache_.end()) found = cache_.insert(key, Draw(index, pixels));
-    return *found;
+    const QString name = PictureName(index, pixels, ratio);
+    const std::lock_guard lock(mutex_);
+    auto found = pictures_.find(name);
+    if (found != pictures_.end()) return *found;
+    const QImage picture = ReadOrDraw(name, index, pixels);
+    return picture.isNull() ? picture : *pictures_.insert(name, picture);
+}
+
+void TCardPictures::Cache(int index, QSize pixels, qreal ratio) const {
+    if (index < 0 || index >= Count || pixels.isEmpty()) return;
+    const QString name = PictureName(index, pixels, ratio);
+    const std::lock_guard lock(mutex_);
+    if (!pictures_.contains(name) && !disk_.Holds(name)) ReadOrDraw(name, index, pixels);
+}
+
+QImage TCardPictures::ReadOrDraw(const QString& name, int index, QSize pixels) const {
+    QImage picture = disk_.Read(name);
+    if (picture.isNull() && ReadDeck()) {
+        picture = Draw(index, pixels);
+        disk_.Write(name, picture);
+    }
+    return picture;
+}
+
+void TCardPictures::ReleaseDeck() const {
+    const std::lock_guard lock(mutex_);
+    if (!deck_) return;
+    deck_.reset();
+    // The deck's parsed drawing is large: give its memory back to the system at once.
+    malloc_trim(0);
+}
+
+bool TCardPictures::ReadDeck() const {
+    if (deck_) return true;
+    if (deckUnreadable_) return false;
+    auto deck = std::make_unique<QSvgRenderer>();
+    if (!deck->load(deckPath_) || !deck->elementExists(QStringLiteral("back"))) {
+        deckUnreadable_ = true;
+        return false;
+    }
+    deck_ = std::move(deck);
+    return true;
 }
 
 QImage TCardPictures::Draw(int index, QSize pixels) const {
@@ -52,7 +104,7 @@ QImage TCardPictures::Draw(int index, QSize pixels) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF whole(QPointF(0, 0), QSizeF(pixels));
     const bool face = index >= 1 && index <= 32;
-    deck_.render(&painter, face ? FaceElement(index) : QStringLiteral("back"), whole);
+    deck_->render(&painter, face ? FaceElement(index) : QStringLiteral("back"), whole);
     if (index >= 33) {
         // A white plate in the middle of the back carries the suit symbol, readable in both colours.
         const int suit = SymbolSuit(index);

@@ -58,7 +58,7 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (card_ >= 0 && cards_) {
         const qreal ratio = devicePixelRatioF();
-        QImage picture = cards_->Picture(card_, (QSizeF(size()) * ratio).toSize());
+        QImage picture = cards_->Picture(card_, (QSizeF(size()) * ratio).toSize(), ratio);
         picture.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(0, 0), picture);
     } else if (!picture_.isNull()) {

@@ -1,12 +1,46 @@
 #include "Sounds.h"
 
-#include <QAudioDevice>
+#include "SoundOutput.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+
+namespace {
+
+// The sound module's entry, found beside the executable or, for an installed game, in
+// ../lib/quorvane from it; loaded once, never unloaded; null when it is missing.
+CreateSoundOutputFunction SoundModule() {
+    static const CreateSoundOutputFunction create = [] {
+        const QDir beside(QCoreApplication::applicationDirPath());
+        for (const QString& folder :
+             {beside.absolutePath(), beside.absoluteFilePath(QStringLiteral("../lib/quorvane"))}) {
+            QLibrary module(QDir(folder).filePath(QLatin1String(SoundModuleName)));
+            if (auto entry =
+                    reinterpret_cast<CreateSoundOutputFunction>(module.resolve(CreateSoundOutputName)))
+                return entry;
+        }
+        return CreateSoundOutputFunction{};
+    }();
+    return create;
+}
+
+// Sound goes through a PulseAudio server (PipeWire's or PulseAudio's): without one there is no
+// audio output, and the sound libraries are not even loaded.
+bool AudioServerRunning() {
+    if (qEnvironmentVariableIsSet("PULSE_SERVER")) return true;
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return (!session.isEmpty() && QFileInfo::exists(session + QStringLiteral("/pulse/native"))) ||
+           QFileInfo::exists(QStringLiteral("/run/pulse/native"));
+}
+
+std::unique_ptr<TSoundOutput> NewSoundOutput() {
+    const CreateSoundOutputFunction create = AudioServerRunning() ? SoundModule() : nullptr;
+    return std::unique_ptr<TSoundOutput>(create ? create() : nullptr);
+}
+
+} // namespace
 
 QString DataFolder() {
     const QDir beside(QCoreApplication::applicationDirPath());
@@ -18,18 +52,21 @@ QString DataFolder() {
 }
 
 int WaveOutputCount() {
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
+    const std::unique_ptr<TSoundOutput> output = NewSoundOutput();
+    return output ? output->OutputCount() : 0;
 }
 
-TSounds::TSounds() : hasOutput_(WaveOutputCount() > 0) {}
+TSounds::TSounds() = default;
 
 TSounds::~TSounds() = default;
 
 void TSounds::Play(const QString& fileName) {
     const QFileInfo file(QDir(DataFolder()).filePath(QStringLiteral("So/") + fileName));
     if (!hasOutput_ || !file.isFile()) return;
-    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-    effect_->stop();
-    effect_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    effect_->play();
+    if (!output_) {
+        output_ = NewSoundOutput();
+        hasOutput_ = output_ && output_->OutputCount() > 0;
+        if (!hasOutput_) return;
+    }
+    output_->Play(file.absoluteFilePath());
 }

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-class QSoundEffect;
+class TSoundOutput;
 
 // The folder of the sound folder "So" and the help page: beside the executable, or, for an
 // installed game, ../share/quorvane from it.
 QString DataFolder();
 
-// The number of audio outputs of the machine.
+// The number of audio outputs of the machine; 0 as well when the game's sound module is missing.
 int WaveOutputCount();
 
 // Plays the sound files of the folder "So" in the data folder, one at a time.
@@ -25,6 +25,6 @@ public:
     void Play(const QString& fileName);
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
-    bool hasOutput_;
+    std::unique_ptr<TSoundOutput> output_; // made at the first sound heard
+    bool hasOutput_ = true;                // until the machine says otherwise
 };

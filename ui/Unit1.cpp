@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,21 @@ QString PictureFilter() {
     return QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
+QString HandSheetName(int seat) {
+    return QStringLiteral("hands%1").arg(seat);
+}
+
+// The hand sheet of seat 2..4 from the disk cache; drawn, and kept there, when it is not in it.
+QImage CachedHandSheet(const TCardPictures& cards, int seat) {
+    QImage sheet = cards.DiskCache().Read(HandSheetName(seat));
+    if (sheet.isNull()) {
+        // The hands are drawn from a larger back, so that they stay sharp once turned and shrunk.
+        sheet = DrawHandSheet(seat, cards.Picture(quorvane::CardBack, TCardPictures::DesignSize * 2));
+        cards.DiskCache().Write(HandSheetName(seat), sheet);
+    }
+    return sheet;
+}
+
 } // namespace
 
 qreal TableScaleFor(QSize available) {
@@ -96,6 +112,8 @@ QString ApplicationTitle() {
 
 TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, TableSettings settings)
     : cards_(cards), settings_(settings), engine_(*this, random) {
+    // The cloth's grain takes a while: it is drawn beside the building of the controls.
+    QFuture<QImage> cloth = QtConcurrent::run(DrawTableCloth, TableDesignSize);
     BuildTable();
     BuildSeatPanels();
     BuildInfoPanel();
@@ -104,11 +122,13 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
     BuildBanks();
     MapTextControls();
     ConnectHandlers();
+    ImageTapis->SetPicture(cloth.result(), TImage::Fit::Stretch);
     FitToScreen();
 }
 
 TForm1::~TForm1() {
     Timer1->stop();
+    picturesCached_.waitForFinished();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,7 +176,6 @@ void TForm1::BuildTable() {
 
     ImageTapis = new TImage(this, &cards_);
     ImageTapis->setObjectName(QStringLiteral("ImageTapis"));
-    ImageTapis->SetPicture(DrawTableCloth(TableDesignSize), TImage::Fit::Stretch);
     Place(ImageTapis, QRect(QPoint(0, 0), TableDesignSize));
 
     // Image1..Image8 the human's hand, Image9..Image12 the centre, Image13 the trump, Image14..Image16
@@ -350,7 +369,6 @@ void TForm1::BuildOptionsPanel() {
 }
 
 void TForm1::BuildBanks() {
-    const QImage back = cards_.Picture(quorvane::CardBack, TCardPictures::DesignSize * 2);
     TBankImg** banks[] = {&ILG, &ILH, &ILD};
     const char* names[] = {"ILG", "ILH", "ILD"};
     for (int seat = 2; seat <= 4; ++seat) {
@@ -358,8 +376,27 @@ void TForm1::BuildBanks() {
         bank->setObjectName(QLatin1String(names[seat - 2]));
         bank->SetRows(1);
         bank->SetCols(9);
-        bank->SetPicture(DrawHandSheet(seat, back));
+        bank->SetSheetSource([this, seat] { return HandSheet(seat); });
     }
+}
+
+void TForm1::PrepareCardPictures() {
+    if (picturesCached_.isValid()) return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize cardPixels = (QSizeF(Image[1]->size()) * ratio).toSize();
+    const TCardPictures& cards = cards_;
+    picturesCached_ = QtConcurrent::run([&cards, cardPixels, ratio] {
+        for (int picture = 0; picture < TCardPictures::Count; ++picture)
+            cards.Cache(picture, cardPixels, ratio);
+        for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
+            if (!cards.DiskCache().Holds(HandSheetName(seat))) CachedHandSheet(cards, seat);
+        cards.ReleaseDeck();
+    });
+}
+
+QImage TForm1::HandSheet(int seat) {
+    picturesCached_.waitForFinished();
+    return CachedHandSheet(cards_, seat);
 }
 
 void TForm1::ConnectHandlers() {
@@ -469,8 +506,14 @@ void TForm1::FitFont(QWidget* control) {
 // Handlers
 
 bool TForm1::event(QEvent* event) {
-    if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && !startedUp_)
-        QTimer::singleShot(0, this, [this] { RunEngine([this] { FormActivate(); }); });
+    // The table shows first; its start-up, the card pictures and the sounds come right after.
+    if (event->type() == QEvent::Paint && !firstPaintDone_) {
+        firstPaintDone_ = true;
+        QTimer::singleShot(0, this, [this] {
+            PrepareCardPictures();
+            RunEngine([this] { FormActivate(); });
+        });
+    }
     return QWidget::event(event);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QFuture>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,12 @@ private:
     void BuildToolPanel();
     void BuildOptionsPanel();
     void BuildBanks();
+    // Makes sure, on a worker thread, that the disk cache holds what the table shows once the game
+    // starts: the card pictures at the table's size and the opponents' hand sheets. Nothing stays
+    // in memory, and the deck is freed when they are drawn.
+    void PrepareCardPictures();
+    // The hand sheet of seat 2..4, waiting for the worker when it is still drawing.
+    QImage HandSheet(int seat);
     void ConnectHandlers();
     QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, QRect design);
     QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, QRect design);
@@ -168,6 +175,8 @@ private:
     QHash<const QLineEdit*, QString> acceptedPoints_;    // the last points text taken from each box
     std::vector<QPointer<QDialog>> openDialogs_;
     std::string nameBoxText_; // the name box's text as the engine last read it
+    QFuture<void> picturesCached_;
+    bool firstPaintDone_ = false;
     bool startedUp_ = false;
     bool closing_ = false;
     bool refusingPoints_ = false;

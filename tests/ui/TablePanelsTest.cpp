@@ -252,9 +252,11 @@ void TablePanelsTest::quitQuestion() {
 void TablePanelsTest::getCellCutsTheSheet() {
     TableHarness harness;
     TBankImg* left = harness.Table->ILG;
+    // The sheet is drawn when its first cell is asked for.
+    const QImage first = left->GetCell(0);
     const QImage sheet = left->Picture();
     QCOMPARE(sheet.size(), QSize(1539, 200));
-    QCOMPARE(left->GetCell(0), sheet.copy(0, 0, 171, 200));
+    QCOMPARE(first, sheet.copy(0, 0, 171, 200));
     QCOMPARE(left->GetCell(8), sheet.copy(1368, 0, 171, 200));
     QCOMPARE(harness.Table->ILH->GetCell(8).size(), QSize(201, 157));
     QCOMPARE(harness.Table->ILD->GetCell(8).size(), QSize(181, 209));
