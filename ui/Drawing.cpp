@@ -177,9 +177,15 @@ QPixmap GlyphPixmap(Glyph glyph) {
         painter.setBrush(QColor(0x20, 0x5a, 0xc8));
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(QRectF(2, 2, 28, 28));
-        painter.setPen(Qt::white);
-        painter.setFont(SansFont(22, true));
-        painter.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
+        // The question mark is drawn, not written: the table's first screen then needs no font
+        // before its texts.
+        painter.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(10.5, 7, 11, 10), 160 * 16, -250 * 16);
+        painter.drawLine(QPointF(16, 17), QPointF(16, 19.5));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(16, 24.5), 2.1, 2.1);
         break;
     case Glyph::Quit:
         painter.setPen(QPen(QColor(0xc8, 0x20, 0x20), 5, Qt::SolidLine, Qt::RoundCap));
