@@ -12,7 +12,7 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
                 qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
                 kdegames-card-data-kf5 fonts-comic-neue espeak-ng \
                 librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian clang-format \
-                pkgconf libxcb1-dev libxcb-damage0-dev xvfb xauth
+                pkgconf libfontconfig-dev libxcb1-dev libxcb-damage0-dev xvfb xauth
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

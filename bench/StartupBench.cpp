@@ -4,9 +4,11 @@
 //     quorvane-startup-bench [--runs N] GAME BARE_WINDOW
 //
 // A program's window is visible when the X server first draws into the first window it maps; its
-// memory is its resident size two seconds later. Every round starts the empty window, the game with
-// an empty cache folder (cold) and the game with the cache folder a first run filled (warm), in
-// turn; the figures are medians over the rounds, and each ratio the median of the rounds' ratios.
+// memory is its resident size two seconds later. On a busy machine the time to visible depends on
+// the other programs running, so the processor time its main thread has used by then is given too. Every
+// round starts the empty window, the game with an empty cache folder (cold) and the game with the cache
+// folder a first run filled (warm), in turn; the figures are medians over the rounds, and each ratio the
+// median of the rounds' ratios.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -40,6 +42,7 @@ constexpr double GoalMemoryRatio = 1.5;
 
 struct Sample {
     double VisibleSeconds = 0;
+    double MainThreadSeconds = 0; // processor time of the main thread until visible
     double ResidentMiB = 0;
 };
 
@@ -116,6 +119,14 @@ double ResidentMiB(pid_t process) {
     return 0;
 }
 
+// The processor time the main thread of `process` has used so far.
+double MainThreadSeconds(pid_t process) {
+    std::ifstream schedule("/proc/" + std::to_string(process) + "/schedstat");
+    double nanoseconds = 0;
+    schedule >> nanoseconds;
+    return nanoseconds * 1e-9;
+}
+
 pid_t Start(const std::string& program, const std::string& cacheHome) {
     const pid_t process = fork();
     if (process == 0) {
@@ -145,6 +156,7 @@ Sample Measure(Display& display, const std::string& program, const std::string& 
     }
     Sample sample;
     sample.VisibleSeconds = Seconds(Clock::now() - start).count();
+    sample.MainThreadSeconds = MainThreadSeconds(process);
     std::this_thread::sleep_for(SettleTime);
     sample.ResidentMiB = ResidentMiB(process);
     Stop(process);
@@ -158,17 +170,20 @@ double Median(std::vector<double> values) {
 }
 
 struct Series {
-    std::vector<double> Times, Memories, TimeRatios, MemoryRatios;
+    std::vector<double> Times, Processor, Memories, TimeRatios, ProcessorRatios, MemoryRatios;
 
     void Add(const Sample& sample, const Sample& bare) {
         Times.push_back(sample.VisibleSeconds);
+        Processor.push_back(sample.MainThreadSeconds);
         Memories.push_back(sample.ResidentMiB);
         TimeRatios.push_back(sample.VisibleSeconds / bare.VisibleSeconds);
+        ProcessorRatios.push_back(sample.MainThreadSeconds / bare.MainThreadSeconds);
         MemoryRatios.push_back(sample.ResidentMiB / bare.ResidentMiB);
     }
     void Print(const char* name) const {
-        std::printf("%-22s %8.3f s  %6.2fx   %7.1f MiB  %6.2fx\n", name, Median(Times), Median(TimeRatios),
-                    Median(Memories), Median(MemoryRatios));
+        std::printf("%-18s %7.3f s %5.2fx  %7.3f s %5.2fx  %6.1f MiB %5.2fx\n", name, Median(Times),
+                    Median(TimeRatios), Median(Processor), Median(ProcessorRatios), Median(Memories),
+                    Median(MemoryRatios));
     }
 };
 
@@ -195,7 +210,8 @@ int Run(int runs, const std::string& game, const std::string& bare) {
 
     std::printf("Start-up: process start to window drawn, resident memory %lld s later; medians of %d runs\n",
                 static_cast<long long>(SettleTime.count()), runs);
-    std::printf("%-22s %8s    %6s   %11s  %6s\n", "", "visible", "ratio", "memory", "ratio");
+    std::printf("%-18s %9s %6s  %9s %6s  %10s %6s\n", "", "visible", "ratio", "main cpu", "ratio", "memory",
+                "ratio");
     bareSeries.Print("empty Qt window");
     coldSeries.Print("game, cold cache");
     warmSeries.Print("game, warm cache");

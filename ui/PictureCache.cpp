@@ -12,7 +12,11 @@
 namespace {
 
 constexpr char Magic[8] = {'Q', 'V', 'P', 'I', 'C', 'T', '0', '1'};
-constexpr QImage::Format StoredFormat = QImage::Format_ARGB32_Premultiplied;
+// Pictures are kept in one of the formats of four bytes a pixel, the one they come in when it is.
+bool IsStoredFormat(qint32 format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
 
 // FNV-1a over 64-bit words, enough to tell a damaged file from a sound one.
 quint64 Checksum(const QByteArray& key, const uchar* pixels, qsizetype length) {
@@ -48,7 +52,7 @@ struct TPictureCache::Header {
     qint32 Width;
     qint32 Height;
     qint32 KeyLength;
-    qint32 Padding;
+    qint32 Format;    // a QImage::Format of four bytes a pixel
     quint64 Checksum; // of the key and the pixels
 };
 
@@ -70,7 +74,8 @@ bool TPictureCache::OpenEntry(QFile& file, Header& header) const {
         file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
         std::memcmp(header.Magic, Magic, sizeof Magic) != 0 || header.KeyLength != sourceKey_.size() ||
         header.Width <= 0 || header.Height <= 0 || header.Width > LargestSide ||
-        header.Height > LargestSide || file.read(header.KeyLength) != sourceKey_)
+        header.Height > LargestSide || !IsStoredFormat(header.Format) ||
+        file.read(header.KeyLength) != sourceKey_)
         return false;
     const qint64 pixels = qint64(header.Width) * header.Height * 4;
     return file.size() == qint64(sizeof header) + header.KeyLength + pixels;
@@ -86,7 +91,7 @@ QImage TPictureCache::Read(const QString& name) const {
     QFile file(FilePath(name));
     Header header;
     if (!OpenEntry(file, header)) return {};
-    QImage picture(header.Width, header.Height, StoredFormat);
+    QImage picture(header.Width, header.Height, static_cast<QImage::Format>(header.Format));
     const qint64 length = picture.sizeInBytes();
     if (file.read(reinterpret_cast<char*>(picture.bits()), length) != length ||
         Checksum(sourceKey_, picture.constBits(), length) != header.Checksum)
@@ -96,12 +101,15 @@ QImage TPictureCache::Read(const QString& name) const {
 
 void TPictureCache::Write(const QString& name, const QImage& picture) const {
     if (picture.isNull() || !QDir().mkpath(folder_)) return;
-    const QImage stored = picture.convertToFormat(StoredFormat);
+    const QImage stored = IsStoredFormat(picture.format())
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Header header{};
     std::memcpy(header.Magic, Magic, sizeof Magic);
     header.Width = stored.width();
     header.Height = stored.height();
     header.KeyLength = static_cast<qint32>(sourceKey_.size());
+    header.Format = stored.format();
     header.Checksum = Checksum(sourceKey_, stored.constBits(), stored.sizeInBytes());
     // Written aside and renamed, so that a game reading the cache meanwhile never sees half a file.
     QSaveFile file(FilePath(name));

@@ -84,6 +84,19 @@ QString PictureFilter() {
     return QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
+// The table cloth from the disk cache; drawn, and kept there, when it is not in it. Its grain
+// takes a while to draw and is the same at every start of the same program.
+QImage CachedTableCloth() {
+    const TPictureCache cache(TPictureCache::GameFolder(), QCoreApplication::applicationFilePath());
+    const QString name = QStringLiteral("cloth");
+    QImage cloth = cache.Read(name);
+    if (cloth.isNull()) {
+        cloth = DrawTableCloth(TableDesignSize);
+        cache.Write(name, cloth);
+    }
+    return cloth;
+}
+
 QString HandSheetName(int seat) {
     return QStringLiteral("hands%1").arg(seat);
 }
@@ -112,8 +125,8 @@ QString ApplicationTitle() {
 
 TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, TableSettings settings)
     : cards_(cards), settings_(settings), engine_(*this, random) {
-    // The cloth's grain takes a while: it is drawn beside the building of the controls.
-    QFuture<QImage> cloth = QtConcurrent::run(DrawTableCloth, TableDesignSize);
+    // The cloth is read (or drawn) beside the building of the controls.
+    QFuture<QImage> cloth = QtConcurrent::run(CachedTableCloth);
     BuildTable();
     BuildSeatPanels();
     BuildInfoPanel();
@@ -453,21 +466,25 @@ QRect TForm1::DesignGeometry(const QWidget* control) const {
 
 void TForm1::FitToScreen() {
     const QRect available = screen()->availableGeometry();
-    scale_ = TableScaleFor(available.size());
-    ApplyScale();
+    const qreal scale = TableScaleFor(available.size());
+    // The controls were placed at the design size: only a smaller screen moves them.
+    if (scale != scale_) {
+        scale_ = scale;
+        ApplyScale();
+    }
+    setFixedSize((QSizeF(TableDesignSize) * scale_).toSize());
+    for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
+        FitFont(const_cast<QWidget*>(placement.key()));
     move(available.center() - rect().center());
 }
 
 void TForm1::ApplyScale() {
-    setFixedSize((QSizeF(TableDesignSize) * scale_).toSize());
     for (auto placement = placements_.begin(); placement != placements_.end(); ++placement) {
         auto* control = const_cast<QWidget*>(placement.key());
         ApplyGeometry(control, placement->Design);
     }
     for (TImage* image : findChildren<TImage*>())
         image->SetScale(scale_);
-    for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
-        FitFont(const_cast<QWidget*>(placement.key()));
 }
 
 void TForm1::FitFont(QWidget* control) {
@@ -499,7 +516,8 @@ void TForm1::FitFont(QWidget* control) {
     };
     while (!text.isEmpty() && pixels > 7 && tooLarge())
         font.setPixelSize(--pixels);
-    control->setFont(font);
+    // Setting a control's font lays it out again: only a font that changes is set.
+    if (font != control->font()) control->setFont(font);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,8 +10,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -32,7 +35,11 @@ int ReportDataFolder(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "--data-folder") == 0) return ReportDataFolder(argc, argv);
+    // The font system reads its configuration and its lists of fonts before the first text is
+    // written: done on a worker while the application starts, it is ready when the table needs it.
+    std::thread fontSystem([] { FcInit(); });
     QApplication application(argc, argv);
+    fontSystem.join();
     QApplication::setApplicationName(ApplicationTitle());
     QApplication::setStyle(QStringLiteral("Fusion"));
 

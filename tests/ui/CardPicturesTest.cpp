@@ -57,6 +57,10 @@ void CardPicturesTest::aWrittenPictureIsReadBack() {
     cache.Write(QStringLiteral("card1"), Sample());
     QVERIFY(cache.Holds(QStringLiteral("card1")));
     QCOMPARE(cache.Read(QStringLiteral("card1")), Sample());
+    // An opaque picture comes back opaque, as fast to paint as it was.
+    const QImage opaque = Sample().convertToFormat(QImage::Format_RGB32);
+    cache.Write(QStringLiteral("cloth"), opaque);
+    QCOMPARE(cache.Read(QStringLiteral("cloth")), opaque);
 }
 
 void CardPicturesTest::damagedEntriesAreNotRead_data() {
