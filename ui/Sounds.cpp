@@ -10,12 +10,12 @@
 namespace {
 
 // The sound module's entry, found beside the executable or, for an installed game, in
-// ../lib/quorvane from it; loaded once, never unloaded; null when it is missing.
+// ../lib/games/quorvane from it; loaded once, never unloaded; null when it is missing.
 CreateSoundOutputFunction SoundModule() {
     static const CreateSoundOutputFunction create = [] {
         const QDir beside(QCoreApplication::applicationDirPath());
         for (const QString& folder :
-             {beside.absolutePath(), beside.absoluteFilePath(QStringLiteral("../lib/quorvane"))}) {
+             {beside.absolutePath(), beside.absoluteFilePath(QStringLiteral("../lib/games/quorvane"))}) {
             QLibrary module(QDir(folder).filePath(QLatin1String(SoundModuleName)));
             if (auto entry =
                     reinterpret_cast<CreateSoundOutputFunction>(module.resolve(CreateSoundOutputName)))

@@ -30,7 +30,7 @@ rm -f "$prefix.log"
 # --- Layout ---------------------------------------------------------------------------------
 
 [ -x "$prefix/bin/quorvane" ] || fail "bin/quorvane missing or not executable"
-[ -s "$prefix/lib/quorvane/quorvane-sounds.so" ] || fail "sound module lib/quorvane/quorvane-sounds.so missing"
+[ -s "$prefix/lib/games/quorvane/quorvane-sounds.so" ] || fail "sound module lib/games/quorvane/quorvane-sounds.so missing"
 
 data="$prefix/share/quorvane"
 sounds=0
