@@ -473,9 +473,15 @@ void TForm1::FitToScreen() {
         ApplyScale();
     }
     setFixedSize((QSizeF(TableDesignSize) * scale_).toSize());
+    // The options panel's captions are fitted when it shows, after the table's first paint.
     for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
-        FitFont(const_cast<QWidget*>(placement.key()));
+        if (!Panel1->isAncestorOf(placement.key())) FitFont(const_cast<QWidget*>(placement.key()));
     move(available.center() - rect().center());
+}
+
+void TForm1::FitOptionsPanelFonts() {
+    for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
+        if (Panel1->isAncestorOf(placement.key())) FitFont(const_cast<QWidget*>(placement.key()));
 }
 
 void TForm1::ApplyScale() {
@@ -547,6 +553,7 @@ void TForm1::FormActivate() {
     } else {
         Box(QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
     }
+    FitOptionsPanelFonts();
     Panel1->show();
     Panel1->raise();
 }

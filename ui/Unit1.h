@@ -117,6 +117,7 @@ private:
     void ApplyGeometry(QWidget* control, QRect design);
     void SetFontPixels(QWidget* control, const QString& family, int pixels, bool bold);
     void FitToScreen();
+    void FitOptionsPanelFonts();
     void ApplyScale();
     void FitFont(QWidget* control);
     void SetCaption(QPushButton* button, const QString& caption);
