@@ -43,13 +43,15 @@ public:
 
     bool Holds(int code) const { return (held_ & CodeBit(code)) != 0; }
 
-    // The row holding play code `code`, 0 when the seat does not hold it.
+    // The row holding play code `code`, 0 when the seat does not hold it. The eight rows are all
+    // looked at, without a branch: where the card lies follows no pattern the processor could guess.
     int RowOf(int code) const {
         if (!Holds(code)) return 0;
-        int row = FirstRowOf(seat_);
-        while (state_.HandTable[row][seat_] != code)
-            ++row;
-        return row;
+        const int firstRow = FirstRowOf(seat_);
+        unsigned holding = 0;
+        for (int i = 0; i < 8; ++i)
+            holding |= unsigned(state_.HandTable[firstRow + i][seat_] == code) << i;
+        return firstRow + std::countr_zero(holding);
     }
 
     // The play codes held among low..high.
