@@ -39,7 +39,12 @@ constexpr std::array<CodeSet, 6> DiscardClasses = [] {
 // lowest card of a search is the last row that holds one.
 class SeatHand {
 public:
-    SeatHand(const GameState& state, int seat) : state_(state), seat_(seat), held_(HeldCodes(state, seat)) {}
+    SeatHand(const GameState& state, int seat) : firstRow_(FirstRowOf(seat)) {
+        for (int i = 0; i < 8; ++i) {
+            codes_[i] = state.HandTable[firstRow_ + i][seat];
+            held_ |= CodeBit(codes_[i]);
+        }
+    }
 
     bool Holds(int code) const { return (held_ & CodeBit(code)) != 0; }
 
@@ -47,11 +52,10 @@ public:
     // looked at, without a branch: where the card lies follows no pattern the processor could guess.
     int RowOf(int code) const {
         if (!Holds(code)) return 0;
-        const int firstRow = FirstRowOf(seat_);
         unsigned holding = 0;
         for (int i = 0; i < 8; ++i)
-            holding |= unsigned(state_.HandTable[firstRow + i][seat_] == code) << i;
-        return firstRow + std::countr_zero(holding);
+            holding |= unsigned(codes_[i] == code) << i;
+        return firstRow_ + std::countr_zero(holding);
     }
 
     // The play codes held among low..high.
@@ -72,9 +76,9 @@ public:
     }
 
 private:
-    const GameState& state_;
-    int seat_;
-    CodeSet held_;
+    int firstRow_;
+    std::array<int, 8> codes_{}; // the play codes of the seat's rows, 0 for a card played
+    CodeSet held_ = 0;
 };
 
 // The master cards of the plain block from play code `start`: a card is a master when every card of
