@@ -21,6 +21,14 @@ constexpr int PlainBlockStarts[3] = {17, 9, 1};
 // Offsets inside a plain block of eight (7, 8, 9, J, Q, K, 10, A).
 constexpr int TenOffset = 6;
 constexpr int AceOffset = 7;
+// The plain aces 24, 16 and 8: the blocks are tried from the highest, so the first ace the rules
+// find is the highest one held.
+constexpr CodeSet PlainAces = [] {
+    CodeSet aces = 0;
+    for (const int start : PlainBlockStarts)
+        aces |= CodeBit(start + AceOffset);
+    return aces;
+}();
 
 // The cards thrown away, cheapest first: the play codes worth 0 points, then 2, 3, 4, 10 and 11.
 // A card's points follow from its place in its block, whatever the trump; a trump 9 or jack is
@@ -57,6 +65,9 @@ public:
             holding |= unsigned(codes_[i] == code) << i;
         return firstRow_ + std::countr_zero(holding);
     }
+
+    // The play codes held among `codes`.
+    CodeSet HeldAmong(CodeSet codes) const { return held_ & codes; }
 
     // The play codes held among low..high.
     CodeSet HeldBetween(int low, int high) const { return held_ & CodesBetween(low, high); }
@@ -177,8 +188,7 @@ int LeadRow(const GameState& state, int seat) {
     const SeatHand hand(state, seat);
     if (const int row = TrumpDrawRow(state, hand, seat)) return row;
     // Any ace, 24 before 16 before 8.
-    for (const int start : PlainBlockStarts)
-        if (hand.Holds(start + AceOffset)) return hand.RowOf(start + AceOffset);
+    if (const CodeSet aces = hand.HeldAmong(PlainAces)) return hand.RowOf(HighestCode(aces));
     // The master cards of the plain suits, rank by rank from the ten down.
     if (const int code = MasterLeadCode(state, hand)) return hand.RowOf(code);
     // The lowest plain card, rank by rank from the seven up, then the lowest trump.
