@@ -13,11 +13,14 @@
 #include <QScreen>
 #include <QStyleOption>
 
-TImage::TImage(QWidget* parent, const TCardPictures* cards) : QWidget(parent), cards_(cards) {}
+TImage::TImage(QWidget* parent, const TCardPictures* cards) : QWidget(parent), cards_(cards) {
+    ClicksFollowPicture();
+}
 
 void TImage::ShowCard(int picture) {
     card_ = picture;
     picture_ = QImage();
+    ClicksFollowPicture();
     update();
 }
 
@@ -35,13 +38,22 @@ void TImage::SetPicture(const QImage& picture, Fit fit) {
                 if (line[x] == ground) line[x] = qRgba(0, 0, 0, 0);
         }
     }
+    ClicksFollowPicture();
     update();
 }
 
 void TImage::Clear() {
     card_ = -1;
     picture_ = QImage();
+    ClicksFollowPicture();
     update();
+}
+
+void TImage::ClicksFollowPicture() {
+    // An empty picture lets its clicks through to whatever the player sees under it (the card to
+    // its left in the fan, the table cloth).
+    const bool empty = card_ < 0 && picture_.isNull();
+    setAttribute(Qt::WA_TransparentForMouseEvents, empty);
 }
 
 void TImage::SetTransparent(bool transparent) {
@@ -159,8 +171,12 @@ void TBox::closeEvent(QCloseEvent* event) {
 }
 
 void TBox::keyPressEvent(QKeyEvent* event) {
+    // Escape answers "Non" to a question, and closes a box that has none without an answer.
     if (event->matches(QKeySequence::Cancel)) {
-        close();
+        if (no_)
+            no_->click();
+        else
+            close();
         return;
     }
     QMessageBox::keyPressEvent(event);

@@ -18,7 +18,7 @@ public:
 
     TImage(QWidget* parent, const TCardPictures* cards);
 
-    // Card picture 0..36.
+    // Card picture 0..36. Only a picture that shows something takes clicks.
     void ShowCard(int picture);
     // A copy of `picture`.
     void SetPicture(const QImage& picture, Fit fit = Fit::Natural);
@@ -44,6 +44,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void ClicksFollowPicture();
+
     const TCardPictures* cards_;
     int card_ = -1;
     QImage picture_;

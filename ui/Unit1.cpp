@@ -2,16 +2,19 @@
 
 #include "CardPictures.h"
 #include "Drawing.h"
+#include "InputGate.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
 #include "Cards.h"
 #include "TableLayout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -124,7 +127,7 @@ QString ApplicationTitle() {
 }
 
 TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, TableSettings settings)
-    : cards_(cards), settings_(settings), engine_(*this, random) {
+    : cards_(cards), settings_(settings), engine_(*this, random), inputGate_(new TInputGate(this)) {
     // The cloth is read (or drawn) beside the building of the controls.
     QFuture<QImage> cloth = QtConcurrent::run(CachedTableCloth);
     BuildTable();
@@ -640,6 +643,8 @@ void TForm1::Button3Click() {
         QFileDialog dialog(this, QStringLiteral("Charger une image de fond"));
         dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
         dialog.setFileMode(QFileDialog::ExistingFile);
+        // The game's own chooser, in French like the rest of the table, on any desktop.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setNameFilters({PictureFilter(), QStringLiteral("Tous les fichiers (*)")});
         if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         LoadBackground(dialog.selectedFiles().constFirst());
@@ -733,6 +738,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     Timer1->stop();
     for (const QPointer<QDialog>& dialog : openDialogs_)
         if (dialog) dialog->done(QDialog::Rejected);
+    emit Closing();
     event->accept();
 }
 
@@ -761,11 +767,36 @@ void TForm1::ThrowIfClosing() const {
 
 int TForm1::RunModal(QDialog& dialog) {
     ThrowIfClosing();
+    // The box is a window of its own over the table, not a modal one: the table keeps its input
+    // away itself, so that a close of the table from the desktop still arrives and ends the wait.
+    dialog.setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     openDialogs_.push_back(&dialog);
-    const int result = dialog.exec();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    RunWait(loop);
     std::erase(openDialogs_, QPointer<QDialog>(&dialog));
     ThrowIfClosing();
-    return result;
+    return dialog.result();
+}
+
+void TForm1::RunWait(QEventLoop& loop) {
+    const TInputGate::Hold quiet(*inputGate_);
+    connect(this, &TForm1::Closing, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+}
+
+QDialog* TForm1::OpenDialog() const {
+    return openDialogs_.empty() ? nullptr : openDialogs_.back().data();
+}
+
+QDialog* OpenTableDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* table = qobject_cast<TForm1*>(window); table && table->OpenDialog())
+            return table->OpenDialog();
+    return nullptr;
 }
 
 QPoint TForm1::BoxCorner(BoxSpot spot) const {
@@ -856,8 +887,12 @@ void TForm1::Pause() {
 }
 
 void TForm1::Wait(int milliseconds) {
+    ThrowIfClosing();
     TForm2 pause(this, static_cast<int>(std::lround(milliseconds * settings_.WaitScale)));
-    RunModal(pause);
+    QEventLoop loop;
+    connect(&pause, &TForm2::Finished, &loop, &QEventLoop::quit);
+    RunWait(loop);
+    ThrowIfClosing();
 }
 
 void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {

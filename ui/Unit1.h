@@ -26,7 +26,9 @@
 #include <functional>
 #include <vector>
 
+class QEventLoop;
 class TCardPictures;
+class TInputGate;
 
 // How the table runs its waits.
 struct TableSettings {
@@ -45,6 +47,9 @@ qreal TableScaleFor(QSize available);
 // The title of the game's message boxes.
 QString ApplicationTitle();
 
+// The box or window a table of the program waits on, or nullptr.
+QDialog* OpenTableDialog();
+
 class TForm1 : public QWidget, public quorvane::Table {
     Q_OBJECT
 public:
@@ -54,6 +59,9 @@ public:
     quorvane::Engine& engine() { return engine_; }
     // The scale of the table on its screen (1 at design size).
     qreal Scale() const { return scale_; }
+    // The box or window the table waits on (a message box, the suit choice, the picture chooser),
+    // or nullptr.
+    QDialog* OpenDialog() const;
     // Design rectangle (table coordinates of TableDesignSize) of a control placed on the table.
     QRect DesignGeometry(const QWidget* control) const;
 
@@ -87,6 +95,10 @@ public:
     QLabel *StaticText1, *StaticText2, *StaticText4;
     TBankImg *ILG, *ILH, *ILD;
     QTimer* Timer1;
+
+signals:
+    // The table is closing: every wait ends.
+    void Closing();
 
 protected:
     bool event(QEvent* event) override;           // opened or came back to the table: starts it up once
@@ -149,6 +161,8 @@ private:
     template <class Step> void RunEngine(Step&& step);
     // Shows a modal dialog and waits for it; throws TableClosed when the table closes meanwhile.
     int RunModal(QDialog& dialog);
+    // Runs the nested loop of a wait, the table's input kept away, until it ends or the table closes.
+    void RunWait(QEventLoop& loop);
     void ThrowIfClosing() const;
     void Box(const QString& text, quorvane::BoxSpot spot);
     int Question(const QString& text, quorvane::BoxSpot spot);
@@ -164,6 +178,7 @@ private:
     TableSettings settings_;
     quorvane::Engine engine_;
     TSounds sounds_;
+    TInputGate* inputGate_;
 
     struct Placement {
         QRect Design;

@@ -1,14 +1,8 @@
 #include "Unit2.h"
 
-TForm2::TForm2(QWidget* parent, int milliseconds)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
-                          Qt::WindowDoesNotAcceptFocus) {
+TForm2::TForm2(QObject* parent, int milliseconds) : QObject(parent) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Form2"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowOpacity(0.0);
-    setFixedSize(116, 54);
-    move(-600, -600);
+    Timer1.setParent(this);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
     Timer1.setInterval(milliseconds);
@@ -17,5 +11,5 @@ TForm2::TForm2(QWidget* parent, int milliseconds)
 }
 
 void TForm2::Timer1Timer() {
-    accept();
+    emit Finished();
 }

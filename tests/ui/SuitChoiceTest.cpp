@@ -60,7 +60,7 @@ void SuitChoiceTest::theTurnedSuitKeepsTheWindowOpenUntilAnotherPress() {
     harness.Boxes.SuitPresses = {150};
     QTimer::singleShot(0, harness.Table, [&] {
         QTRY_VERIFY(harness.Boxes.SuitPresses.empty());
-        QVERIFY(qobject_cast<TForm3*>(QApplication::activeModalWidget()));
+        QVERIFY(qobject_cast<TForm3*>(OpenTableDialog()));
         symbolWhileOpen = harness.Table->Image[13]->Card();
         harness.Boxes.SuitPresses = {300};
     });

@@ -215,7 +215,7 @@ private:
             return;
         }
         QTimer::singleShot(0, this, &Monkey::Tick);
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = OpenTableDialog();
         if (!modalsOfEvents_.empty() && modalsOfEvents_.back() == modal) return;
         ++Events;
         modalsOfEvents_.push_back(modal);
@@ -236,7 +236,7 @@ private:
     // ---- events
 
     void Act() {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = OpenTableDialog();
         if (modal && modal->isVisible()) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) return ActOnBox(box);
             if (auto* window = qobject_cast<TForm3*>(modal)) return ActOnSuitWindow(window);
@@ -369,7 +369,7 @@ private:
 
     // The end of the events: the player answers what is asked and quits.
     void Finish() {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = OpenTableDialog();
         if (modal && modal->isVisible()) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 const bool replay = box->text() == QStringLiteral(" On s'en fait une autre ?->");
@@ -470,7 +470,7 @@ private:
         // Before the first deal the table starts up, shows the options panel or a box of its own.
         panelShown_ = panelShown_ || table_->Panel1->isVisible();
         const bool beforeTheMatch = ledger_.Deals == 0 && (!panelShown_ || table_->Panel1->isVisible() ||
-                                                           QApplication::activeModalWidget() != nullptr);
+                                                           OpenTableDialog() != nullptr);
         if (!(engine.WaitsForHuman() || running || flying || engine.Ended() || beforeTheMatch))
             return Fail(QStringLiteral("the game neither waits for the human nor runs"));
 
@@ -493,14 +493,14 @@ private:
         if (EngineTestAccess::Running(engine))
             return Fail(QStringLiteral("the game still runs after the end"));
         if (table_->Timer1->isActive()) return Fail(QStringLiteral("the animation timer runs after the end"));
-        if (QApplication::activeModalWidget())
+        if (OpenTableDialog())
             return Fail(QStringLiteral("a window is left open after the end"));
         // Late events that still reach the closed window change nothing either.
         const QString before = Fingerprint(engine.State, *table_);
         QTest::mouseClick(table_->Image[1 + Roll(8)], Qt::LeftButton);
         QTest::mouseClick(table_->BitBtn3, Qt::LeftButton);
         QTest::qWait(30);
-        if (Fingerprint(engine.State, *table_) != before || QApplication::activeModalWidget())
+        if (Fingerprint(engine.State, *table_) != before || OpenTableDialog())
             Fail(QStringLiteral("the table changed after the end"));
     }
 

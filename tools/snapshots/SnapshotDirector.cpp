@@ -52,8 +52,7 @@ QImage ScreenAround(TForm1& table) {
     QRect area = table.geometry();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(window);
-        // The pause window stands off the screen and shows nothing.
-        if (!dialog || !dialog->isVisible() || qobject_cast<TForm2*>(dialog)) continue;
+        if (!dialog || !dialog->isVisible()) continue;
         // A window is placed by the corner of its frame: the title bar is at the top of its place.
         const bool titled = !dialog->windowFlags().testFlag(Qt::FramelessWindowHint);
         const QPoint inset = titled ? QPoint(FrameWidth, TitleHeight) : QPoint();
@@ -64,7 +63,7 @@ QImage ScreenAround(TForm1& table) {
     }
     // The window waiting for the player is on top.
     std::stable_partition(windows.begin(), windows.end(), [](const Shown& shown) {
-        return shown.Window != QApplication::activeModalWidget();
+        return shown.Window != OpenTableDialog();
     });
 
     QImage screen(area.size(), QImage::Format_RGB32);
@@ -147,7 +146,9 @@ bool SnapshotDirector::PlayHumanCard() {
 }
 
 bool SnapshotDirector::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && qobject_cast<TForm2*>(watched)) Catch(Occasion::Pause);
+    // The pause's timer ends it: the table has shown the move before it.
+    if (event->type() == QEvent::Timer && watched->parent() && qobject_cast<TForm2*>(watched->parent()))
+        Catch(Occasion::Pause);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "TableLayout.h"
+#include "Unit1.h"
 #include "Unit3.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,7 @@
 #include <QTest>
 
 QWidget* ShownModalWindow() {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = OpenTableDialog();
     return modal && modal->isVisible() ? modal : nullptr;
 }
 
