@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 BoxAnswerer::BoxAnswerer(TForm1*& table) : table_(table) {
     timer_.setInterval(1);
@@ -17,6 +18,7 @@ BoxAnswerer::BoxAnswerer(TForm1*& table) : table_(table) {
 
 void BoxAnswerer::Tick() {
     QWidget* modal = ShownModalWindow();
+    if (!Answering) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         Answer(box);
     else if (auto* window = qobject_cast<TForm3*>(modal))
@@ -60,9 +62,14 @@ void BoxAnswerer::PickFile(QFileDialog* dialog) {
     QMetaObject::invokeMethod(dialog, "accept");
 }
 
-TableHarness::TableHarness() {
+void CloseFromDesktop(QWidget* window) {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window->windowHandle());
+}
+
+TableHarness::TableHarness(double waitScale) {
     TableSettings quick;
-    quick.WaitScale = 0.0;
+    quick.WaitScale = waitScale;
     owned_ = std::make_unique<TForm1>(Random, Cards(), quick);
     Table = owned_.get();
 }

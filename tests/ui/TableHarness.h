@@ -30,6 +30,9 @@ public:
 
     explicit BoxAnswerer(TForm1*& table);
 
+    // False: boxes and windows are left open for the test to deal with.
+    bool Answering = true;
+
     std::function<QString(const QString& text)> Reply = [](const QString&) { return QStringLiteral("Oui"); };
     // X positions pressed in the suit window, in order; a pass when none is left.
     std::deque<int> SuitPresses;
@@ -55,10 +58,13 @@ private:
     QTimer timer_;
 };
 
-// A table window with waits of no time, shown and started up.
+// Closes a window as the desktop does (the window manager's close button, Alt+F4, a logout).
+void CloseFromDesktop(QWidget* window);
+
+// A table window with waits of no time (or of `waitScale` times their time), shown and started up.
 class TableHarness {
 public:
-    TableHarness();
+    explicit TableHarness(double waitScale = 0.0);
     ~TableHarness();
 
     // The card pictures, read once for all tests.

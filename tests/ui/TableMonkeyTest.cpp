@@ -493,8 +493,7 @@ private:
         if (EngineTestAccess::Running(engine))
             return Fail(QStringLiteral("the game still runs after the end"));
         if (table_->Timer1->isActive()) return Fail(QStringLiteral("the animation timer runs after the end"));
-        if (OpenTableDialog())
-            return Fail(QStringLiteral("a window is left open after the end"));
+        if (OpenTableDialog()) return Fail(QStringLiteral("a window is left open after the end"));
         // Late events that still reach the closed window change nothing either.
         const QString before = Fingerprint(engine.State, *table_);
         QTest::mouseClick(table_->Image[1 + Roll(8)], Qt::LeftButton);

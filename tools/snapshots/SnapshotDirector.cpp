@@ -62,9 +62,8 @@ QImage ScreenAround(TForm1& table) {
         area |= windows.back().Frame;
     }
     // The window waiting for the player is on top.
-    std::stable_partition(windows.begin(), windows.end(), [](const Shown& shown) {
-        return shown.Window != OpenTableDialog();
-    });
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](const Shown& shown) { return shown.Window != OpenTableDialog(); });
 
     QImage screen(area.size(), QImage::Format_RGB32);
     screen.fill(DesktopColour);
