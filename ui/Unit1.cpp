@@ -2,6 +2,7 @@
 
 #include "CardPictures.h"
 #include "Drawing.h"
+#include "HelpWindow.h"
 #include "InputGate.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -22,7 +22,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QUrl>
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -667,8 +666,8 @@ void TForm1::Button2Click() {
     RunEngine([this] {
         const QString help =
             QDir(QString::fromStdString(engine_.State.StartFolder)).filePath(QStringLiteral("Quorvane.html"));
-        if (!QFileInfo(help).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
-            Box(QStringLiteral("Impossible de lancer InternetExplorer."), BoxSpot::Table);
+        if (!help_) help_ = new THelpWindow(this);
+        if (!help_->ShowPage(help)) Box(QStringLiteral("Impossible de lancer InternetExplorer."), BoxSpot::Table);
     });
 }
 
@@ -736,6 +735,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // From now on every wait of the engine ends at once with TableClosed, and nothing new starts.
     closing_ = true;
     Timer1->stop();
+    if (help_) help_->close();
     for (const QPointer<QDialog>& dialog : openDialogs_)
         if (dialog) dialog->done(QDialog::Rejected);
     emit Closing();

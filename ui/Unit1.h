@@ -29,6 +29,7 @@
 class QEventLoop;
 class TCardPictures;
 class TInputGate;
+class THelpWindow;
 
 // How the table runs its waits.
 struct TableSettings {
@@ -179,6 +180,7 @@ private:
     quorvane::Engine engine_;
     TSounds sounds_;
     TInputGate* inputGate_;
+    THelpWindow* help_ = nullptr; // made at the first call for help
 
     struct Placement {
         QRect Design;

@@ -3,6 +3,7 @@
 #include "TableHarness.h"
 
 #include "Drawing.h"
+#include "HelpWindow.h"
 #include "TableLayout.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ private slots:
     void pointsThatAreNotANumberAreRefused();
     void backgroundPicture();
     void quitQuestion();
+    void helpShowsThePageInTheGame();
     void getCellCutsTheSheet();
     void tableFitsItsScreen();
     void layoutPlacesAreTheTableDesign_data();
@@ -247,6 +249,33 @@ void TablePanelsTest::quitQuestion() {
     harness.Boxes.Reply = [](const QString&) { return QStringLiteral("Oui"); };
     QTest::mouseClick(harness.Table->Button1, Qt::LeftButton);
     QVERIFY(!harness.Table->isVisible());
+}
+
+void TablePanelsTest::helpShowsThePageInTheGame() {
+    TableHarness harness;
+    harness.Start();
+    QTemporaryDir folder;
+    QFile page(folder.filePath(QStringLiteral("Quorvane.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><h1>Aide</h1></body></html>");
+    page.close();
+    harness.State().StartFolder = folder.path().toStdString();
+    harness.Boxes.Seen.clear();
+
+    // Twice the same page, in one window of the game, with no box.
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(harness.Table->Button2, Qt::LeftButton);
+        const auto helps = harness.Table->findChildren<THelpWindow*>();
+        QCOMPARE(helps.size(), 1);
+        QVERIFY(helps.front()->isVisible());
+        QCOMPARE(helps.front()->Page(), page.fileName());
+    }
+    QVERIFY(harness.Boxes.Seen.isEmpty());
+
+    // A help page that is not there is said so.
+    QVERIFY(page.remove());
+    QTest::mouseClick(harness.Table->Button2, Qt::LeftButton);
+    QTRY_COMPARE(harness.Boxes.Seen, QStringList{QStringLiteral("Impossible de lancer InternetExplorer.")});
 }
 
 void TablePanelsTest::getCellCutsTheSheet() {
