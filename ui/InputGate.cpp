@@ -36,6 +36,9 @@ bool TInputGate::eventFilter(QObject* watched, QEvent* event) {
     if (holds_ == 0 || !IsPlayerInput(event->type())) return false;
     // Only the window's own controls are kept quiet: the box or the suit choice the game waits
     // for is a window of its own and takes its clicks and keys.
-    auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && widget->window() == window_;
+    // A key of the table's (a shortcut) belongs to the widget that holds it.
+    QObject* owner = watched;
+    while (owner && !owner->isWidgetType())
+        owner = owner->parent();
+    return owner && static_cast<QWidget*>(owner)->window() == window_;
 }

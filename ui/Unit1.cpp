@@ -4,6 +4,7 @@
 #include "Drawing.h"
 #include "HelpWindow.h"
 #include "InputGate.h"
+#include "KeyboardPlay.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
@@ -437,6 +438,8 @@ void TForm1::ConnectHandlers() {
     for (int row = 1; row <= 8; ++row)
         connect(Image[row], &TImage::Clicked, this, [this, row] { ImageClick(row); });
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    handKeys_ = new THandKeys(*this, [this](int row) { ImageClick(row); });
+    AddPanelKeys(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -577,6 +580,7 @@ void TForm1::BoutonAClick() {
             Box(QStringLiteral("Animation innactive."), BoxSpot::Table);
         }
         Panel1->hide();
+        setFocus(); // the keys now play the hand
         engine_.AdvanceGame();
     });
 }
@@ -667,7 +671,8 @@ void TForm1::Button2Click() {
         const QString help =
             QDir(QString::fromStdString(engine_.State.StartFolder)).filePath(QStringLiteral("Quorvane.html"));
         if (!help_) help_ = new THelpWindow(this);
-        if (!help_->ShowPage(help)) Box(QStringLiteral("Impossible de lancer InternetExplorer."), BoxSpot::Table);
+        if (!help_->ShowPage(help))
+            Box(QStringLiteral("Impossible de lancer InternetExplorer."), BoxSpot::Table);
     });
 }
 
@@ -749,6 +754,7 @@ template <class Step> void TForm1::RunEngine(Step&& step) {
     if (closing_) return;
     try {
         step();
+        handKeys_->Refresh();
     } catch (const quorvane::TableClosed&) {
         // The table closed during a wait: the game stops where it was.
     } catch (const std::exception& error) {
@@ -779,6 +785,8 @@ int TForm1::RunModal(QDialog& dialog) {
     RunWait(loop);
     std::erase(openDialogs_, QPointer<QDialog>(&dialog));
     ThrowIfClosing();
+    // The keys come back to the table, as they would after a modal box.
+    activateWindow();
     return dialog.result();
 }
 

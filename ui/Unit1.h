@@ -30,6 +30,7 @@ class QEventLoop;
 class TCardPictures;
 class TInputGate;
 class THelpWindow;
+class THandKeys;
 
 // How the table runs its waits.
 struct TableSettings {
@@ -60,6 +61,8 @@ public:
     quorvane::Engine& engine() { return engine_; }
     // The scale of the table on its screen (1 at design size).
     qreal Scale() const { return scale_; }
+    // The keys of the human's hand.
+    THandKeys& HandKeys() { return *handKeys_; }
     // The box or window the table waits on (a message box, the suit choice, the picture chooser),
     // or nullptr.
     QDialog* OpenDialog() const;
@@ -181,6 +184,7 @@ private:
     TSounds sounds_;
     TInputGate* inputGate_;
     THelpWindow* help_ = nullptr; // made at the first call for help
+    THandKeys* handKeys_ = nullptr;
 
     struct Placement {
         QRect Design;

@@ -4,7 +4,10 @@
 #include "Drawing.h"
 #include "TableLayout.h"
 
+#include "Cards.h"
+
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -28,6 +31,14 @@ private:
     std::function<void(int)> pressedAt_;
 };
 
+// A point of the picture inside box `box` (suit 1..4, 0 the pass box): what a key presses.
+int PointInBox(int box) {
+    int x = 0;
+    while (quorvane::SuitBoxAt(x) != box)
+        ++x;
+    return x;
+}
+
 } // namespace
 
 TForm3::TForm3(QWidget* parent, int turnedSuit)
@@ -43,6 +54,23 @@ TForm3::TForm3(QWidget* parent, int turnedSuit)
     setFixedSize(size.Width, size.Height);
     const QRect desktop = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     move(desktop.center() - rect().center());
+    setToolTip(QStringLiteral("Touches : C Coeur, K Carreau, P Pique, T Trèfle, Échap je passe"));
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // The keys press the boxes: a suit's initial, Escape the pass box.
+    static constexpr std::pair<int, int> Keys[] = {{Qt::Key_C, quorvane::Coeur},
+                                                   {Qt::Key_K, quorvane::Carreau},
+                                                   {Qt::Key_P, quorvane::Pique},
+                                                   {Qt::Key_T, quorvane::Trefle},
+                                                   {Qt::Key_Escape, 0}};
+    for (const auto& [key, box] : Keys)
+        if (event->key() == key) {
+            event->accept();
+            Image14MouseDown(PointInBox(box));
+            return;
+        }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm3::Image14MouseDown(int x) {

@@ -26,6 +26,10 @@ public slots:
     // Only a press in the picture closes the window.
     void reject() override {}
 
+protected:
+    // C, K, P, T name a suit as a press on its box would; Escape presses the pass box.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Image14MouseDown(int x);
 

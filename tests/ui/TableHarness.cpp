@@ -45,11 +45,19 @@ void BoxAnswerer::Answer(QMessageBox* box) {
         box->close();
         return;
     }
+    if (ByKeys && (reply == QStringLiteral("Oui") || reply == QStringLiteral("Non"))) {
+        PressKey(box, reply == QStringLiteral("Oui") ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+    }
     if (!ClickBoxButton(box, reply))
         qFatal("no button %s in the box \"%s\"", qPrintable(reply), qPrintable(box->text()));
 }
 
 void BoxAnswerer::PressSuit(TForm3* window) {
+    if (ByKeys) {
+        PressKey(window, Qt::Key_Escape);
+        return;
+    }
     ClickSuitWindow(window, TakeSuitPress(SuitPresses));
 }
 
@@ -60,6 +68,11 @@ void BoxAnswerer::PickFile(QFileDialog* dialog) {
     }
     dialog->selectFile(PictureFile);
     QMetaObject::invokeMethod(dialog, "accept");
+}
+
+void PressKey(QWidget* window, Qt::Key key) {
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, key);
 }
 
 void CloseFromDesktop(QWidget* window) {
@@ -88,6 +101,7 @@ const TCardPictures& TableHarness::Cards() {
 
 void TableHarness::Start() {
     Table->show();
+    Table->activateWindow();
     if (!QTest::qWaitFor([this] { return Table->Panel1->isVisible(); }, 5000))
         qFatal("the options panel did not show up");
 }

@@ -32,6 +32,8 @@ public:
 
     // False: boxes and windows are left open for the test to deal with.
     bool Answering = true;
+    // True: answers with the keys (Enter "Oui", Escape "Non", Escape the suit window's pass).
+    bool ByKeys = false;
 
     std::function<QString(const QString& text)> Reply = [](const QString&) { return QStringLiteral("Oui"); };
     // X positions pressed in the suit window, in order; a pass when none is left.
@@ -57,6 +59,9 @@ private:
     TForm1*& table_;
     QTimer timer_;
 };
+
+// Presses a key in a window as the player does: into its control that has the keyboard focus.
+void PressKey(QWidget* window, Qt::Key key);
 
 // Closes a window as the desktop does (the window manager's close button, Alt+F4, a logout).
 void CloseFromDesktop(QWidget* window);

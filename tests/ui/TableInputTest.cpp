@@ -5,6 +5,8 @@
 #include "Unit3.h"
 
 #include "Cards.h"
+#include "KeyboardPlay.h"
+#include "TrickPlay.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -19,6 +21,9 @@ private slots:
     void closeFromTheDesktopEndsEveryWait_data();
     void closeFromTheDesktopEndsEveryWait();
     void tableTakesNoInputDuringAWait();
+    void keyboardPlaysAWholeHand();
+    void suitChoiceKeys_data();
+    void suitChoiceKeys();
 };
 
 namespace {
@@ -139,6 +144,95 @@ void TableInputTest::tableTakesNoInputDuringAWait() {
     QVERIFY(table.Panel1->isVisible());
     QCOMPARE(table.Edit10->text(), name);
     QCOMPARE(OpenTableDialog(), nullptr);
+}
+
+void TableInputTest::keyboardPlaysAWholeHand() {
+    TableHarness harness;
+    harness.AddOrderedDeal();
+    harness.AddOrderedDeal();
+    harness.Start();
+    TForm1& table = *harness.Table;
+    harness.Boxes.ByKeys = true;
+    int tricks = 0;
+    harness.Boxes.Reply = [&](const QString& text) {
+        if (tricks == 8) return BoxAnswerer::CloseTable;
+        if (text == QStringLiteral("Validez cette main")) ++tricks;
+        return QStringLiteral("Oui");
+    };
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    PressKey(&table, Qt::Key_Return); // "D'accord"
+
+    THandKeys& keys = table.HandKeys();
+    int played = 0;
+    while (table.isVisible()) {
+        QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !table.isVisible(); }));
+        if (!table.isVisible()) break;
+        const GameState& state = table.engine().State;
+        const RowList rows = AcceptedRows(state);
+        // A place whose card may not be played is refused, as a click would be.
+        for (int row = 1; row <= 8; ++row)
+            if (state.HandTable[row][Human] != 0 && !HumanMayPlay(state, row)) {
+                PressKey(&table, Qt::Key(Qt::Key_0 + row));
+                QVERIFY(table.engine().WaitsForHuman());
+                QCOMPARE(state.HandTable[row][Human] != 0, true);
+            }
+        // The frame shows at the first key, then follows the human's turns; it goes only over
+        // playable cards, round the fan.
+        if (played == 0) {
+            QCOMPARE(keys.FramedRow(), 0);
+            PressKey(&table, Qt::Key_Right);
+            QCOMPARE(keys.FramedRow(), rows.front());
+        }
+        const int start = keys.FramedRow();
+        QVERIFY(std::find(rows.begin(), rows.end(), start) != rows.end());
+        std::vector<int> framed;
+        for (const int card [[maybe_unused]] : rows) {
+            PressKey(&table, Qt::Key_Right);
+            framed.push_back(keys.FramedRow());
+        }
+        std::sort(framed.begin(), framed.end());
+        QCOMPARE(framed, std::vector<int>(rows.begin(), rows.end()));
+        QCOMPARE(keys.FramedRow(), start);
+        PressKey(&table, Qt::Key_Left);
+        PressKey(&table, Qt::Key_Right);
+        QCOMPARE(keys.FramedRow(), start);
+        const int row = start;
+        PressKey(&table, played % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
+        QCOMPARE(keys.FramedRow(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return state.HandTable[row][Human] == 0 || !table.isVisible(); }));
+        ++played;
+    }
+    QCOMPARE(tricks, 8);
+    QCOMPARE(played, 8);
+}
+
+void TableInputTest::suitChoiceKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("suit");
+    QTest::newRow("C Coeur") << int(Qt::Key_C) << Coeur;
+    QTest::newRow("K Carreau") << int(Qt::Key_K) << Carreau;
+    QTest::newRow("P Pique") << int(Qt::Key_P) << Pique;
+    QTest::newRow("T Trefle") << int(Qt::Key_T) << Trefle;
+    QTest::newRow("Escape passes") << int(Qt::Key_Escape) << 0;
+}
+
+void TableInputTest::suitChoiceKeys() {
+    QFETCH(int, key);
+    QFETCH(int, suit);
+    TableHarness harness;
+    harness.Start();
+    harness.Boxes.Answering = false;
+    // The turned suit is Pique: its key leaves the window open, as its box does.
+    QTimer::singleShot(0, harness.Table, [key] {
+        auto* window = qobject_cast<TForm3*>(OpenTableDialog());
+        QVERIFY(window);
+        PressKey(window, Qt::Key_P);
+        QVERIFY(window->isVisible());
+        PressKey(window, Qt::Key(key));
+        if (window->isVisible()) PressKey(window, Qt::Key_Escape);
+    });
+    const int named = harness.Table->ChooseSuit(Pique);
+    QCOMPARE(named, suit == Pique ? 0 : suit);
 }
 
 QTEST_MAIN(TableInputTest)
