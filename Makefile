@@ -10,7 +10,7 @@ JOBS          ?= $(shell nproc)
 # Everything needed to build, test and run the game on Debian 12.
 DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev \
                 qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
-                qt6-base-private-dev qt6-translations-l10n \
+                qt6-base-private-dev qt6-translations-l10n qt6-wayland \
                 kdegames-card-data-kf5 fonts-comic-neue espeak-ng xdotool weston \
                 librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian clang-format \
                 pkgconf libfontconfig-dev libxcb1-dev libxcb-damage0-dev xvfb xauth

@@ -35,7 +35,8 @@ Window FindWindow(Display* display, unsigned long pid, Atom pidAtom) {
     if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
     for (unsigned int index = 0; index < count && !found; ++index) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[index], &attributes) || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(display, children[index], &attributes) ||
+            attributes.map_state != IsViewable)
             continue;
         if (WindowPid(display, children[index], pidAtom) == pid) found = children[index];
     }
