@@ -12,6 +12,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOption>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int RepeatAfter = 400; // milliseconds an arrow is held before it repeats
+constexpr int RepeatEvery = 80;  // milliseconds between two repeated steps
+constexpr int WheelNotch = 120;  // the wheel's angle of one step (eighths of a degree)
+
+} // namespace
 
 TImage::TImage(QWidget* parent, const TCardPictures* cards) : QWidget(parent), cards_(cards) {
     ClicksFollowPicture();
@@ -93,7 +102,13 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
 
 TUpDown::TUpDown(QWidget* parent, QLineEdit* associate, int min, int max, int increment, int position)
     : QWidget(parent), associate_(associate), min_(min), max_(max), increment_(increment),
-      position_(position) {}
+      position_(position) {
+    connect(&repeat_, &QTimer::timeout, this, [this] {
+        repeat_.setInterval(RepeatEvery);
+        Step(repeatUp_);
+    });
+    associate_->installEventFilter(this);
+}
 
 void TUpDown::Step(bool up) {
     // The number typed in the box counts as the current position, as long as it is one.
@@ -125,7 +140,43 @@ void TUpDown::paintEvent(QPaintEvent*) {
 
 void TUpDown::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton) Step(event->position().y() < height() / 2.0);
+    if (event->button() != Qt::LeftButton) return;
+    repeatUp_ = event->position().y() < height() / 2.0;
+    Step(repeatUp_);
+    repeat_.start(RepeatAfter);
+}
+
+void TUpDown::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    repeat_.stop();
+}
+
+void TUpDown::wheelEvent(QWheelEvent* event) {
+    StepByWheel(event);
+}
+
+void TUpDown::StepByWheel(QWheelEvent* event) {
+    event->accept();
+    wheelAngle_ += event->angleDelta().y();
+    for (; wheelAngle_ >= WheelNotch; wheelAngle_ -= WheelNotch)
+        Step(true);
+    for (; wheelAngle_ <= -WheelNotch; wheelAngle_ += WheelNotch)
+        Step(false);
+}
+
+bool TUpDown::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        StepByWheel(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up);
+            return true;
+        }
+    }
+    return false;
 }
 
 TBox::TBox(QWidget* parent, const QString& title, const QString& text, bool question) : QMessageBox(parent) {

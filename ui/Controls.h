@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 class TCardPictures;
@@ -55,7 +56,9 @@ private:
 };
 
 // Up and down arrows attached to an edit box holding a number: each press moves the number by
-// Increment between Min and Max, wrapping around at the ends, and writes it into the box.
+// Increment between Min and Max, wrapping around at the ends, and writes it into the box. An arrow
+// held down repeats; the mouse wheel over the arrows or the box, and the Up/Down keys in the box,
+// press the arrows too.
 class TUpDown : public QWidget {
     Q_OBJECT
 public:
@@ -67,13 +70,22 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Steps once per notch the wheel has turned.
+    void StepByWheel(QWheelEvent* event);
+
     QLineEdit* associate_;
     int min_;
     int max_;
     int increment_;
     int position_;
+    QTimer repeat_;       // an arrow held down
+    bool repeatUp_ = true;
+    int wheelAngle_ = 0;  // the part of a notch turned so far (fine-grained wheels)
 };
 
 // The game's message box: no icon (or the question mark), the given title, "Oui" and possibly

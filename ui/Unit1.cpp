@@ -5,6 +5,7 @@
 #include "HelpWindow.h"
 #include "InputGate.h"
 #include "KeyboardPlay.h"
+#include "SpeechBacking.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
@@ -39,6 +40,7 @@ constexpr int MaxPoints = 10000;
 constexpr int PointsStep = 100;
 constexpr int PauseMilliseconds = 400;
 constexpr int AnimationTick = 16; // milliseconds between two steps of a flying card
+constexpr int TypingPause = 1500; // milliseconds without typing after which typed points are judged
 
 const QColor Lime(0x00, 0xff, 0x00);
 const QColor LightCyan(0x80, 0xff, 0xff);
@@ -47,6 +49,7 @@ const QColor Slate(0x26, 0x42, 0x50);
 const QColor SlateLight(0x52, 0x68, 0x76);
 const QColor Silver(0xc0, 0xc0, 0xc0);
 const QColor Orange(0xff, 0x80, 0x00);
+const QColor DarkGrey(0x4a, 0x4a, 0x4a); // a grey that reads on the light panel
 
 QString ComicFont() {
     return QStringLiteral("Comic Neue");
@@ -235,6 +238,7 @@ void TForm1::BuildTable() {
         Paint(label, speech.Colour, QColor());
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        GiveReadableBacking(label);
     }
     Meilleur->setWordWrap(true);
 
@@ -343,7 +347,7 @@ void TForm1::BuildOptionsPanel() {
     Label11 = NewLabel(Panel1, QStringLiteral("Label11"),
                        QStringLiteral("Vous pouvez changer: Son, Fond, Animation."), QRect(42, 29, 280, 16));
     SetFontPixels(Label11, DesktopSans(), 11, true);
-    Paint(Label11, Qt::gray, QColor());
+    Paint(Label11, DarkGrey, QColor());
 
     Edit10 = new QLineEdit(QStringLiteral("M° BRUN"), Panel1);
     Edit10->setObjectName(QStringLiteral("Edit10"));
@@ -420,8 +424,21 @@ void TForm1::ConnectHandlers() {
     connect(BoutonQ, &QPushButton::clicked, this, &TForm1::BoutonQClick);
     connect(Edit11, &QLineEdit::textChanged, this, &TForm1::Edit11Change);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    connect(Edit11, &QLineEdit::editingFinished, this, [this] { PointsEditingFinished(Edit11); });
-    connect(Edit1, &QLineEdit::editingFinished, this, [this] { PointsEditingFinished(Edit1); });
+    for (QLineEdit* edit : {Edit11, Edit1}) {
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { PointsEditingFinished(edit); });
+        // Points are judged too once the player stops typing, not only when he leaves the box; a
+        // box then waits for the game's own wait to end.
+        auto* typing = new QTimer(edit);
+        typing->setSingleShot(true);
+        typing->setInterval(TypingPause);
+        connect(edit, &QLineEdit::textEdited, typing, qOverload<>(&QTimer::start));
+        connect(typing, &QTimer::timeout, this, [this, edit, typing] {
+            if (inputGate_->IsHeld())
+                typing->start();
+            else
+                PointsEditingFinished(edit);
+        });
+    }
     connect(Edit10, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The name is written in capitals, whatever is typed.
         const int cursor = Edit10->cursorPosition();

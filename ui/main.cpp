@@ -1,5 +1,6 @@
 // Quorvane Belote: the card table against CESAR, MARIUS and PANISSE.
 #include "CardPictures.h"
+#include "QtFrench.h"
 #include "Sounds.h"
 #include "Unit1.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
     fontSystem.join();
     QApplication::setApplicationName(ApplicationTitle());
     QApplication::setStyle(QStringLiteral("Fusion"));
+    SpeakQtInFrench();
 
     TCardPictures cards;
     if (!cards.Load()) {

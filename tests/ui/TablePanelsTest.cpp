@@ -4,13 +4,17 @@
 
 #include "Drawing.h"
 #include "HelpWindow.h"
+#include "QtFrench.h"
 #include "TableLayout.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 class TablePanelsTest : public QObject {
     Q_OBJECT
@@ -21,11 +25,15 @@ private slots:
     void soundAndAnimationButtonsSwitch();
     void pointsFollowEdit11IntoEdit1Only();
     void upDownArrowsWrapAround();
+    void pointsArrowsTakeWheelKeysAndRepeat_data();
+    void pointsArrowsTakeWheelKeysAndRepeat();
+    void pointsTypedAreJudgedWhenTypingStops();
     void pointsThatAreNotANumberAreRefused_data();
     void pointsThatAreNotANumberAreRefused();
     void backgroundPicture();
     void quitQuestion();
     void helpShowsThePageInTheGame();
+    void qtDialogsSpeakFrench();
     void getCellCutsTheSheet();
     void tableFitsItsScreen();
     void layoutPlacesAreTheTableDesign_data();
@@ -166,6 +174,63 @@ void TablePanelsTest::upDownArrowsWrapAround() {
     QCOMPARE(harness.State().TargetPoints, 9900);
 }
 
+void TablePanelsTest::pointsArrowsTakeWheelKeysAndRepeat_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("points");
+    QTest::newRow("wheel up over the arrows") << "Edit1" << "wheel arrows up" << 2600;
+    QTest::newRow("wheel down over the box") << "Edit11" << "wheel box down" << 2400;
+    QTest::newRow("Up key") << "Edit11" << "key up" << 2600;
+    QTest::newRow("Down key") << "Edit1" << "key down" << 2400;
+}
+
+void TablePanelsTest::pointsArrowsTakeWheelKeysAndRepeat() {
+    QFETCH(QString, box);
+    QFETCH(QString, action);
+    QFETCH(int, points);
+    TableHarness harness;
+    harness.Start();
+    auto* edit = harness.Table->findChild<QLineEdit*>(box);
+    TUpDown* arrows = edit == harness.Table->Edit1 ? harness.Table->HB : harness.Table->UpDown1;
+    const int notch = action.endsWith(QStringLiteral("up")) ? 120 : -120;
+    if (action.startsWith(QStringLiteral("wheel"))) {
+        QWidget* over = action.contains(QStringLiteral("arrows")) ? static_cast<QWidget*>(arrows) : edit;
+        QWheelEvent wheel(QPointF(4, 4), over->mapToGlobal(QPointF(4, 4)), {}, QPoint(0, notch), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    } else {
+        edit->setFocus();
+        QTest::keyClick(edit, notch > 0 ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(edit->text(), QString::number(points));
+    QCOMPARE(harness.State().TargetPoints, points);
+
+    // An arrow held down goes on stepping until it is let go.
+    QTest::mousePress(arrows, Qt::LeftButton, {}, QPoint(8, 2));
+    QVERIFY(QTest::qWaitFor([&] { return harness.State().TargetPoints >= points + 300; }));
+    QTest::mouseRelease(arrows, Qt::LeftButton, {}, QPoint(8, 2));
+    const int released = harness.State().TargetPoints;
+    QTest::qWait(300);
+    QCOMPARE(harness.State().TargetPoints, released);
+}
+
+void TablePanelsTest::pointsTypedAreJudgedWhenTypingStops() {
+    TableHarness harness;
+    harness.Start();
+    harness.Boxes.Seen.clear();
+    TForm1& table = *harness.Table;
+    table.Edit1->setFocus();
+    table.Edit1->selectAll();
+    QTest::keyClicks(table.Edit1, QStringLiteral("150"));
+    // The player leaves the points as they are, the box keeps the focus: the points are judged.
+    QTRY_COMPARE_WITH_TIMEOUT(harness.Boxes.Seen,
+                              QStringList{QStringLiteral(
+                                  "Le nombre de points doit être un nombre entier entre 200 et 10000.")},
+                              10000);
+    QCOMPARE(table.Edit1->text(), QStringLiteral("2500"));
+    QCOMPARE(harness.State().TargetPoints, 2500);
+}
+
 void TablePanelsTest::pointsThatAreNotANumberAreRefused_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
@@ -276,6 +341,16 @@ void TablePanelsTest::helpShowsThePageInTheGame() {
     QVERIFY(page.remove());
     QTest::mouseClick(harness.Table->Button2, Qt::LeftButton);
     QTRY_COMPARE(harness.Boxes.Seen, QStringList{QStringLiteral("Impossible de lancer InternetExplorer.")});
+}
+
+void TablePanelsTest::qtDialogsSpeakFrench() {
+    QVERIFY(SpeakQtInFrench());
+    QFileDialog chooser(nullptr, QStringLiteral("Charger une image de fond"));
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList buttons;
+    for (const QPushButton* button : chooser.findChildren<QPushButton*>())
+        buttons << button->text();
+    QVERIFY2(buttons.contains(QStringLiteral("Annuler")), qPrintable(buttons.join(QStringLiteral(", "))));
 }
 
 void TablePanelsTest::getCellCutsTheSheet() {
