@@ -83,9 +83,9 @@ private:
     int max_;
     int increment_;
     int position_;
-    QTimer repeat_;       // an arrow held down
+    QTimer repeat_; // an arrow held down
     bool repeatUp_ = true;
-    int wheelAngle_ = 0;  // the part of a notch turned so far (fine-grained wheels)
+    int wheelAngle_ = 0; // the part of a notch turned so far (fine-grained wheels)
 };
 
 // The game's message box: no icon (or the question mark), the given title, "Oui" and possibly

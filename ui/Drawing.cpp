@@ -162,17 +162,6 @@ QPixmap GlyphPixmap(Glyph glyph) {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     switch (glyph) {
-    case Glyph::Restart: {
-        painter.setPen(QPen(QColor(0x1c, 0x8c, 0x2c), 4, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(QRectF(5, 5, 22, 22), 60 * 16, 280 * 16);
-        QPainterPath head;
-        head.moveTo(20, 1);
-        head.lineTo(29, 8);
-        head.lineTo(19, 13);
-        head.closeSubpath();
-        painter.fillPath(head, QColor(0x1c, 0x8c, 0x2c));
-        break;
-    }
     case Glyph::Help:
         painter.setBrush(QColor(0x20, 0x5a, 0xc8));
         painter.setPen(Qt::NoPen);

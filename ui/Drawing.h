@@ -29,5 +29,5 @@ QSize HandSheetSize(int seat);
 inline constexpr QRgb HandGround = 0xff008000;
 
 // Small pictures of the tool buttons.
-enum class Glyph { Restart, Help, Quit, Animation, Sound };
+enum class Glyph { Help, Quit, Animation, Sound };
 QIcon GlyphIcon(Glyph glyph);

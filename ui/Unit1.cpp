@@ -310,12 +310,12 @@ void TForm1::BuildToolPanel() {
     BitBtn2->setToolTip(QStringLiteral("Mettre ou retirer le son"));
     for (QPushButton* button : {Button2, Button1, BitBtn2})
         button->setCursor(Qt::PointingHandCursor);
-    Button4->setIcon(GlyphIcon(Glyph::Restart));
     Button2->setIcon(GlyphIcon(Glyph::Help));
     Button1->setIcon(GlyphIcon(Glyph::Quit));
     BitBtn3->setIcon(GlyphIcon(Glyph::Animation));
     BitBtn2->setIcon(GlyphIcon(Glyph::Sound));
-    for (QPushButton* button : {Button4, Button2, Button1, BitBtn3, BitBtn2})
+    // "Remise à zéro" keeps its button's whole width for its words, to stay readable.
+    for (QPushButton* button : {Button2, Button1, BitBtn3, BitBtn2})
         button->setIconSize(QSize(12, 12));
 
     StaticText1 = NewLabel(Panel7, QStringLiteral("StaticText1"),

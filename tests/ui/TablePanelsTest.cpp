@@ -33,6 +33,7 @@ private slots:
     void backgroundPicture();
     void quitQuestion();
     void helpShowsThePageInTheGame();
+    void toolCaptionsAreReadable();
     void qtDialogsSpeakFrench();
     void getCellCutsTheSheet();
     void tableFitsItsScreen();
@@ -178,10 +179,14 @@ void TablePanelsTest::pointsArrowsTakeWheelKeysAndRepeat_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("points");
-    QTest::newRow("wheel up over the arrows") << "Edit1" << "wheel arrows up" << 2600;
-    QTest::newRow("wheel down over the box") << "Edit11" << "wheel box down" << 2400;
-    QTest::newRow("Up key") << "Edit11" << "key up" << 2600;
-    QTest::newRow("Down key") << "Edit1" << "key down" << 2400;
+    QTest::newRow("wheel up over the arrows") << "Edit1"
+                                              << "wheel arrows up" << 2600;
+    QTest::newRow("wheel down over the box") << "Edit11"
+                                             << "wheel box down" << 2400;
+    QTest::newRow("Up key") << "Edit11"
+                            << "key up" << 2600;
+    QTest::newRow("Down key") << "Edit1"
+                              << "key down" << 2400;
 }
 
 void TablePanelsTest::pointsArrowsTakeWheelKeysAndRepeat() {
@@ -223,10 +228,10 @@ void TablePanelsTest::pointsTypedAreJudgedWhenTypingStops() {
     table.Edit1->selectAll();
     QTest::keyClicks(table.Edit1, QStringLiteral("150"));
     // The player leaves the points as they are, the box keeps the focus: the points are judged.
-    QTRY_COMPARE_WITH_TIMEOUT(harness.Boxes.Seen,
-                              QStringList{QStringLiteral(
-                                  "Le nombre de points doit être un nombre entier entre 200 et 10000.")},
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        harness.Boxes.Seen,
+        QStringList{QStringLiteral("Le nombre de points doit être un nombre entier entre 200 et 10000.")},
+        10000);
     QCOMPARE(table.Edit1->text(), QStringLiteral("2500"));
     QCOMPARE(harness.State().TargetPoints, 2500);
 }
@@ -341,6 +346,16 @@ void TablePanelsTest::helpShowsThePageInTheGame() {
     QVERIFY(page.remove());
     QTest::mouseClick(harness.Table->Button2, Qt::LeftButton);
     QTRY_COMPARE(harness.Boxes.Seen, QStringList{QStringLiteral("Impossible de lancer InternetExplorer.")});
+}
+
+void TablePanelsTest::toolCaptionsAreReadable() {
+    // At the table's own size no caption of the tool panel is written much smaller than designed.
+    TableHarness harness;
+    harness.Start();
+    QCOMPARE(harness.Table->Scale(), 1.0);
+    for (const QPushButton* button : harness.Table->Panel7->findChildren<QPushButton*>())
+        QVERIFY2(button->font().pixelSize() >= 10,
+                 qPrintable(button->text() + QStringLiteral(" at %1 px").arg(button->font().pixelSize())));
 }
 
 void TablePanelsTest::qtDialogsSpeakFrench() {
