@@ -13,5 +13,6 @@ const QImage& TBankImg::GetCell(int Index) {
     const int w = sheet.width() / FCols;
     const int h = sheet.height() / FLigns;
     cell_ = sheet.copy((Index % FCols) * w, (Index / FCols) * h, w, h);
+    cell_.setDevicePixelRatio(sheet.devicePixelRatio());
     return cell_;
 }

@@ -86,7 +86,7 @@ void TImage::paintEvent(QPaintEvent*) {
         if (fit_ == Fit::Stretch)
             painter.drawImage(rect(), picture_);
         else
-            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size()) * scale_), picture_);
+            painter.drawImage(QRectF(QPointF(0, 0), picture_.deviceIndependentSize() * scale_), picture_);
     }
 }
 

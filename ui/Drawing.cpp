@@ -249,9 +249,10 @@ QImage DrawTableCloth(QSize size) {
     return cloth;
 }
 
-QImage DrawSuitChoicePicture() {
+QImage DrawSuitChoicePicture(qreal ratio) {
     const quorvane::TableSize size = quorvane::SuitChoiceSize;
-    QImage picture(size.Width, size.Height, QImage::Format_RGB32);
+    QImage picture((QSizeF(size.Width, size.Height) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(QColor(0xf4, 0xef, 0xd8));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -283,10 +284,12 @@ QSize HandSheetSize(int seat) {
     return {HandSheetCells * cellWidth, hand.Height};
 }
 
-QImage DrawHandSheet(int seat, const QImage& cardBack) {
+QImage DrawHandSheet(int seat, const QImage& cardBack, qreal ratio) {
     const QSize sheetSize = HandSheetSize(seat);
     const QSize cell(sheetSize.width() / HandSheetCells, sheetSize.height());
-    QImage hands(sheetSize, QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels = (QSizeF(sheetSize) * ratio).toSize();
+    QImage hands(pixels, QImage::Format_ARGB32_Premultiplied);
+    hands.setDevicePixelRatio(ratio);
     hands.fill(Qt::transparent);
     QPainter painter(&hands);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -297,7 +300,8 @@ QImage DrawHandSheet(int seat, const QImage& cardBack) {
         painter.restore();
     }
     painter.end();
-    QImage sheet(sheetSize, QImage::Format_RGB32);
+    QImage sheet(pixels, QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
     sheet.fill(QColor::fromRgb(HandGround));
     QPainter ground(&sheet);
     ground.drawImage(0, 0, hands);

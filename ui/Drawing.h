@@ -18,13 +18,16 @@ QColor SuitColour(int suit);
 QImage DrawTableCloth(QSize size);
 
 // The suit-choice picture, of SuitChoiceSize: boxes Coeur, Carreau, Pique, Trefle and the pass box over
-// the X ranges the window reacts to, and a line asking the player to click.
-QImage DrawSuitChoicePicture();
+// the X ranges the window reacts to, and a line asking the player to click. Drawn with `ratio`
+// device pixels to a pixel of the window (2 on a HiDPI screen).
+QImage DrawSuitChoicePicture(qreal ratio = 1);
 
 // The sprite sheet of seat 2..4 (1 row x 9 cells): cell 0 holds a hand of eight cards down to
 // cell 7 with one, cell 8 is empty; every hand is turned towards the centre of the table and
 // lies on the plain ground colour HandGround, which the display leaves out.
-QImage DrawHandSheet(int seat, const QImage& cardBack);
+// Drawn with `ratio` device pixels to a pixel of the table, sharp on a HiDPI screen or an enlarged
+// table: the cells keep their size in table pixels.
+QImage DrawHandSheet(int seat, const QImage& cardBack, qreal ratio = 1);
 QSize HandSheetSize(int seat);
 inline constexpr QRgb HandGround = 0xff008000;
 

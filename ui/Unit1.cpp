@@ -142,6 +142,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
     MapTextControls();
     ConnectHandlers();
     ImageTapis->SetPicture(cloth.result(), TImage::Fit::Stretch);
+    BuildWindowControls();
     FitToScreen();
 }
 
@@ -396,7 +397,7 @@ void TForm1::BuildBanks() {
         bank->setObjectName(QLatin1String(names[seat - 2]));
         bank->SetRows(1);
         bank->SetCols(9);
-        bank->SetSheetSource([this, seat] { return HandSheet(seat); });
+        bank->SetSheetSource([this, seat] { return HandSheet(seat, 1); });
     }
 }
 
@@ -414,9 +415,11 @@ void TForm1::PrepareCardPictures() {
     });
 }
 
-QImage TForm1::HandSheet(int seat) {
+QImage TForm1::HandSheet(int seat, qreal ratio) {
     picturesCached_.waitForFinished();
-    return CachedHandSheet(cards_, seat);
+    if (ratio == 1) return CachedHandSheet(cards_, seat);
+    // A HiDPI screen or an enlarged table: drawn at its device pixels from a back as sharp.
+    return DrawHandSheet(seat, cards_.Picture(quorvane::CardBack, TCardPictures::DesignSize * 2 * ratio), ratio);
 }
 
 void TForm1::ConnectHandlers() {
@@ -469,9 +472,12 @@ void TForm1::Place(QWidget* control, QRect design) {
 
 void TForm1::ApplyGeometry(QWidget* control, QRect design) {
     const auto scaled = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
-    control->setGeometry(QRect(
-        QPoint(scaled(design.left()), scaled(design.top())),
-        QPoint(scaled(design.left() + design.width()) - 1, scaled(design.top() + design.height()) - 1)));
+    // Controls on the table itself stand in the letterboxed table; the others in their panel.
+    const QPoint origin = control->parentWidget() == this ? origin_ : QPoint();
+    control->setGeometry(
+        QRect(QPoint(scaled(design.left()), scaled(design.top())),
+              QPoint(scaled(design.left() + design.width()) - 1, scaled(design.top() + design.height()) - 1))
+            .translated(origin));
 }
 
 void TForm1::SetFontPixels(QWidget* control, const QString& family, int pixels, bool bold) {
@@ -484,21 +490,6 @@ void TForm1::SetFontPixels(QWidget* control, const QString& family, int pixels, 
 
 QRect TForm1::DesignGeometry(const QWidget* control) const {
     return placements_.value(control).Design;
-}
-
-void TForm1::FitToScreen() {
-    const QRect available = screen()->availableGeometry();
-    const qreal scale = TableScaleFor(available.size());
-    // The controls were placed at the design size: only a smaller screen moves them.
-    if (scale != scale_) {
-        scale_ = scale;
-        ApplyScale();
-    }
-    setFixedSize((QSizeF(TableDesignSize) * scale_).toSize());
-    // The options panel's captions are fitted when it shows, after the table's first paint.
-    for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
-        if (!Panel1->isAncestorOf(placement.key())) FitFont(const_cast<QWidget*>(placement.key()));
-    move(available.center() - rect().center());
 }
 
 void TForm1::FitOptionsPanelFonts() {
@@ -680,6 +671,7 @@ void TForm1::LoadBackground(const QString& fileName) {
             BoxSpot::Table);
         return;
     }
+    ownCloth_ = false;
     ImageTapis->SetPicture(picture, TImage::Fit::Stretch);
 }
 
@@ -827,7 +819,7 @@ QDialog* OpenTableDialog() {
 QPoint TForm1::BoxCorner(BoxSpot spot) const {
     const QPoint design =
         DesignPoint(spot == BoxSpot::Bidding ? quorvane::BiddingBoxCorner : quorvane::TableBoxCorner);
-    return geometry().topLeft() + (QPointF(design) * scale_).toPoint();
+    return geometry().topLeft() + origin_ + (QPointF(design) * scale_).toPoint();
 }
 
 void TForm1::Box(const QString& text, BoxSpot spot) {
@@ -892,6 +884,7 @@ void TForm1::ClearPicture(quorvane::ImageId image) {
 
 void TForm1::ShowSpriteCell(int seat, int cell) {
     TBankImg* banks[] = {ILG, ILH, ILD};
+    spriteCells_[seat] = cell;
     Image[12 + seat]->SetPicture(banks[seat - 2]->GetCell(cell));
 }
 

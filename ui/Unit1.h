@@ -40,9 +40,12 @@ struct TableSettings {
     // Starts the new copy of the game for "Remise à zéro", true when it started; empty: the game's
     // own program file. Tests put a stand-in here, so that no second game is left running.
     std::function<bool()> StartNewCopy = {};
+    // The window opens at the size it had when the game was last closed, and remembers its size.
+    // Tests and snapshots set false: their table is always of the size its screen gives.
+    bool RememberSize = true;
 };
 
-// The size the table is designed for; smaller screens show it scaled down.
+// The size the table is designed for; it is shown scaled to its window, letterboxed.
 inline constexpr QSize TableDesignSize{quorvane::TableDesign.Width, quorvane::TableDesign.Height};
 // The scale of the table on a screen area: 1, or less when the area is smaller than the table.
 qreal TableScaleFor(QSize available);
@@ -59,7 +62,7 @@ public:
     ~TForm1() override;
 
     quorvane::Engine& engine() { return engine_; }
-    // The scale of the table on its screen (1 at design size).
+    // The scale of the table in its window (1 at design size).
     qreal Scale() const { return scale_; }
     // The keys of the human's hand.
     THandKeys& HandKeys() { return *handKeys_; }
@@ -107,6 +110,7 @@ signals:
 protected:
     bool event(QEvent* event) override;           // opened or came back to the table: starts it up once
     void closeEvent(QCloseEvent* event) override; // closed the table: every wait ends, nothing new starts
+    void resizeEvent(QResizeEvent* event) override; // resized the window: the table scales to it
 
 private:
     // Building the table.
@@ -121,7 +125,7 @@ private:
     // in memory, and the deck is freed when they are drawn.
     void PrepareCardPictures();
     // The hand sheet of seat 2..4, waiting for the worker when it is still drawing.
-    QImage HandSheet(int seat);
+    QImage HandSheet(int seat, qreal ratio); // the sheet of seat 2..4 at `ratio` device pixels a pixel
     void ConnectHandlers();
     QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, QRect design);
     QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, QRect design);
@@ -132,8 +136,17 @@ private:
     void Place(QWidget* control, QRect design);
     void ApplyGeometry(QWidget* control, QRect design);
     void SetFontPixels(QWidget* control, const QString& family, int pixels, bool bold);
+    // The window's size and the table's scale in it (TableView.cpp).
+    void BuildWindowControls();
     void FitToScreen();
     void FitOptionsPanelFonts();
+    void FitTableToWindow();
+    void ResizeTable(qreal factor);
+    void ToggleFullScreen();
+    // Device pixels to a table pixel for the pictures the table draws itself, a whole number.
+    qreal PictureRatio() const;
+    // Draws the sprite sheets and the default cloth again when the device pixels they need change.
+    void RenderPictures();
     void ApplyScale();
     void FitFont(QWidget* control);
     void SetCaption(QPushButton* button, const QString& caption);
@@ -192,6 +205,11 @@ private:
     };
     QHash<const QWidget*, Placement> placements_;
     qreal scale_ = 1.0;
+    QPoint origin_; // the table's top-left corner in the window (letterboxing)
+    QWidget* sizeGrip_ = nullptr;
+    qreal banksRatio_ = 0;                               // the ratio the sprite sheets were drawn at
+    std::array<int, 5> spriteCells_{-1, -1, -1, -1, -1}; // the cell 0..8 shown for seat 2..4
+    bool ownCloth_ = true; // the cloth is the game's own (no background picture loaded)
 
     std::array<QLabel*, quorvane::TextIdCount> texts_{}; // [text id 1..27]
     QHash<const QLineEdit*, QString> acceptedPoints_;    // the last points text taken from each box

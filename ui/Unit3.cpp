@@ -48,7 +48,7 @@ TForm3::TForm3(QWidget* parent, int turnedSuit)
     setModal(true);
     Image14 = new TSuitPicture(this, [this](int x) { Image14MouseDown(x); });
     Image14->setObjectName(QStringLiteral("Image14"));
-    Image14->SetPicture(DrawSuitChoicePicture());
+    Image14->SetPicture(DrawSuitChoicePicture(devicePixelRatioF()));
     const quorvane::TableSize size = quorvane::SuitChoiceSize;
     Image14->setGeometry(0, 0, size.Width, size.Height);
     setFixedSize(size.Width, size.Height);

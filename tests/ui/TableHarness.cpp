@@ -83,6 +83,7 @@ void CloseFromDesktop(QWidget* window) {
 TableHarness::TableHarness(double waitScale) {
     TableSettings quick;
     quick.WaitScale = waitScale;
+    quick.RememberSize = false;
     owned_ = std::make_unique<TForm1>(Random, Cards(), quick);
     Table = owned_.get();
 }

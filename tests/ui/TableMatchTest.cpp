@@ -149,7 +149,7 @@ void TableMatchTest::matchPlayedThroughTheWindow() {
     ScriptedRandom random({HumanNamesCoeur, HumanHoldsEveryTrump, HumanNamesCoeur});
     TCardPictures cards;
     QVERIFY(cards.Load());
-    TForm1 table(random, cards, TableSettings{.WaitScale = 0});
+    TForm1 table(random, cards, TableSettings{.WaitScale = 0, .RememberSize = false});
 
     int takeQuestions = 0;
     Player player(

@@ -180,7 +180,8 @@ private:
     void PlayOneTable() {
         ++Tables;
         SeededRandom deals(Seed + Tables);
-        TableSettings settings{.WaitScale = 0, .StartNewCopy = [this] { return StartNewCopy(); }};
+        TableSettings settings{
+            .WaitScale = 0, .StartNewCopy = [this] { return StartNewCopy(); }, .RememberSize = false};
         table_ = std::make_unique<TForm1>(deals, cards_, settings);
         ledger_ = CardLedger();
         panelShown_ = false;

@@ -6,6 +6,7 @@
 #include "HelpWindow.h"
 #include "QtFrench.h"
 #include "TableLayout.h"
+#include "Unit3.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,6 +41,9 @@ private slots:
     void layoutPlacesAreTheTableDesign_data();
     void layoutPlacesAreTheTableDesign();
     void textIdsReachTheirControls();
+    void tableScalesWithItsWindow_data();
+    void tableScalesWithItsWindow();
+    void picturesAreDrawnAtTheDevicePixels();
 };
 
 void TablePanelsTest::startUpIsDoneOnce() {
@@ -407,10 +411,11 @@ void TablePanelsTest::tableFitsItsScreen() {
 
     TableHarness harness;
     const QRect available = harness.Table->screen()->availableGeometry();
-    const qreal scale = TableScaleFor(available.size());
-    QCOMPARE(harness.Table->Scale(), scale);
     QVERIFY(available.contains(harness.Table->geometry()));
-    QCOMPARE(harness.Table->size(), (QSizeF(TableDesignSize) * scale).toSize());
+    QCOMPARE(harness.Table->size(), (QSizeF(TableDesignSize) * TableScaleFor(available.size())).toSize());
+    // The window is of whole pixels: the table's scale is the one its window allows.
+    const qreal scale = harness.Table->Scale();
+    QVERIFY(qAbs(scale - TableScaleFor(available.size())) < 0.002);
     // Every control keeps its place on the table at the table's scale: the last card of the hand
     // still ends where the design puts it.
     TImage* last = harness.Table->Image[8];
@@ -479,6 +484,75 @@ void TablePanelsTest::textIdsReachTheirControls() {
         QVERIFY2(expected, qPrintable(name + QStringLiteral(" shows id ") + QString::number(id)));
     }
     QCOMPARE(written, quorvane::TextIdCount - 1);
+}
+
+void TablePanelsTest::tableScalesWithItsWindow_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("wider window") << "1600x900";
+    QTest::newRow("taller window") << "1000x1000";
+    QTest::newRow("Ctrl+Minus") << "zoom out";
+    QTest::newRow("Ctrl+Plus after Ctrl+Minus") << "zoom out in";
+}
+
+void TablePanelsTest::tableScalesWithItsWindow() {
+    QFETCH(QString, how);
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    if (how.contains('x')) {
+        const QStringList size = how.split('x');
+        table.resize(size[0].toInt(), size[1].toInt());
+    } else {
+        for (const QString& step : how.split(' ').mid(1)) {
+            const QSize stepBefore = table.size();
+            QTest::keyClick(&table, step == QStringLiteral("in") ? Qt::Key_Plus : Qt::Key_Minus,
+                            Qt::ControlModifier);
+            QVERIFY(step == QStringLiteral("in") ? table.width() > stepBefore.width()
+                                                 : table.width() < stepBefore.width());
+        }
+    }
+    // The cloth is the table: it keeps the table's proportions, centred in the window, and every
+    // control keeps its place on it.
+    const QRect cloth = table.ImageTapis->geometry();
+    const qreal scale = table.Scale();
+    QVERIFY(qAbs(cloth.width() - TableDesignSize.width() * scale) <= 1);
+    QVERIFY(qAbs(cloth.height() - TableDesignSize.height() * scale) <= 1);
+    QVERIFY(qAbs(cloth.center().x() - table.rect().center().x()) <= 1);
+    QVERIFY(qAbs(cloth.center().y() - table.rect().center().y()) <= 1);
+    QVERIFY(cloth.width() == table.width() || cloth.height() == table.height());
+    const QRect last = table.Image[8]->geometry().translated(-cloth.topLeft());
+    QVERIFY(qAbs(last.left() - 807 * scale) <= 1);
+    QVERIFY(qAbs(last.top() - 637 * scale) <= 1);
+    QVERIFY(qAbs(last.width() - 102 * scale) <= 1);
+}
+
+void TablePanelsTest::picturesAreDrawnAtTheDevicePixels() {
+    // On any screen (the HiDPI one included) the pictures the table draws itself have a device
+    // pixel for each pixel of the screen: the cloth, the opponents' hands, the suit choice.
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    const qreal ratio = table.devicePixelRatioF();
+    for (int seat = 2; seat <= 4; ++seat)
+        table.ShowSpriteCell(seat, 0);
+    // The cloth is drawn again once the window's size has settled.
+    QTRY_VERIFY(table.ImageTapis->Picture().width() >= qFloor(table.ImageTapis->width() * ratio));
+    const QImage& cloth = table.ImageTapis->Picture();
+    QVERIFY2(
+        cloth.width() >= qFloor(table.ImageTapis->width() * ratio),
+        qPrintable(
+            QStringLiteral("%1 pixels for %2").arg(cloth.width()).arg(table.ImageTapis->width() * ratio)));
+    for (int image = 14; image <= 16; ++image) {
+        const QImage& hand = table.Image[image]->Picture();
+        QVERIFY(!hand.isNull());
+        QVERIFY(hand.width() >= qFloor(table.Image[image]->width() * ratio));
+        // The hand keeps the size of its cell on the table whatever its pixels.
+        const QSize sheet = HandSheetSize(image - 12);
+        QCOMPARE(hand.deviceIndependentSize().toSize(), QSize(sheet.width() / 9, sheet.height()));
+    }
+    TForm3 suits(&table, 3);
+    QVERIFY(suits.Image14->Picture().width() >= qFloor(350 * suits.devicePixelRatioF()));
 }
 
 QTEST_MAIN(TablePanelsTest)

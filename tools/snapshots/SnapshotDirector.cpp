@@ -65,7 +65,10 @@ QImage ScreenAround(TForm1& table) {
     std::stable_partition(windows.begin(), windows.end(),
                           [](const Shown& shown) { return shown.Window != OpenTableDialog(); });
 
-    QImage screen(area.size(), QImage::Format_RGB32);
+    // At the screen's device pixels: a HiDPI screen gives a picture twice the size, as sharp.
+    const qreal ratio = table.devicePixelRatioF();
+    QImage screen((QSizeF(area.size()) * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
     screen.fill(DesktopColour);
     QPainter painter(&screen);
     painter.translate(-area.topLeft());
@@ -88,7 +91,7 @@ QImage ScreenAround(TForm1& table) {
 SnapshotDirector::SnapshotDirector(SnapshotScript script, const TCardPictures& cards, QString folder)
     : script_(std::move(script)), folder_(std::move(folder)), deals_(script_.Deals),
       taken_(script_.Moments.size(), false) {
-    table_ = std::make_unique<TForm1>(deals_, cards, TableSettings{.WaitScale = 0});
+    table_ = std::make_unique<TForm1>(deals_, cards, TableSettings{.WaitScale = 0, .RememberSize = false});
     qApp->installEventFilter(this);
     connect(&answerer_, &QTimer::timeout, this, &SnapshotDirector::AnswerModalWindow);
     answerer_.start(1);

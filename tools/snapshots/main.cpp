@@ -1,7 +1,8 @@
 // quorvane-snapshots OUTPUT_FOLDER: pictures of the whole table at fixed moments of a scripted
 // game, taken offscreen on a desktop screen of 1920 x 1080; then the program runs itself again on
-// a laptop screen of 1366 x 768 for a picture of the table scaled down. Prints the files written;
-// exits with 1 when a picture could not be taken.
+// a laptop screen of 1366 x 768 for a picture of the table scaled down, and on the desktop screen
+// at two device pixels a pixel for the same moments in OUTPUT_FOLDER/hidpi, pictures twice the
+// size. Prints the files written; exits with 1 when a picture could not be taken.
 #include "SnapshotDirector.h"
 
 #include "CardPictures.h"
@@ -19,6 +20,7 @@
 namespace {
 
 const char* const LaptopOption = "--laptop";
+const char* const HiDpiOption = "--hidpi"; // the desktop screen at two device pixels a pixel
 
 // Deal codes in the order the shuffle draws them: draws 1-5 are seat 1's first cards, 6-8 its
 // three others, then seats 2, 3 and 4 the same way; draw 32 is the turned card.
@@ -99,38 +101,40 @@ SnapshotScript LaptopScript() {
     return script;
 }
 
-// An offscreen screen of the given size, as a file for the offscreen platform.
-QString WriteScreenFile(const QTemporaryDir& folder, QSize size) {
+// An offscreen screen of the given size and device pixel ratio, as a file for the offscreen platform.
+QString WriteScreenFile(const QTemporaryDir& folder, QSize size, int ratio) {
     const QString path = folder.filePath(QStringLiteral("screen.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2, )"
-                              R"("logicalDpi": 96, "dpr": 1}]})")
+                              R"("logicalDpi": 96, "dpr": %3}]})")
                    .arg(size.width())
                    .arg(size.height())
+                   .arg(ratio)
                    .toUtf8());
     return path;
 }
 
-// Runs this program again for the laptop picture; false when it failed.
-bool RunOnLaptopScreen(const QString& folder) {
-    QProcess laptop;
-    laptop.setProcessChannelMode(QProcess::ForwardedChannels);
-    laptop.start(QCoreApplication::applicationFilePath(), {folder, QString::fromLatin1(LaptopOption)});
-    return laptop.waitForFinished(-1) && laptop.exitStatus() == QProcess::NormalExit &&
-           laptop.exitCode() == 0;
+// Runs this program again on another screen (`option`); false when it failed.
+bool RunAgain(const QString& folder, const char* option) {
+    QProcess again;
+    again.setProcessChannelMode(QProcess::ForwardedChannels);
+    again.start(QCoreApplication::applicationFilePath(), {folder, QString::fromLatin1(option)});
+    return again.waitForFinished(-1) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const bool laptop = argc == 3 && std::strcmp(argv[2], LaptopOption) == 0;
-    if (argc != 2 && !laptop) {
+    const bool hidpi = argc == 3 && std::strcmp(argv[2], HiDpiOption) == 0;
+    if (argc != 2 && !laptop && !hidpi) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
     const QTemporaryDir screenFolder;
-    const QString screen = WriteScreenFile(screenFolder, laptop ? QSize(1366, 768) : QSize(1920, 1080));
+    const QString screen =
+        WriteScreenFile(screenFolder, laptop ? QSize(1366, 768) : QSize(1920, 1080), hidpi ? 2 : 1);
     qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(screen).toLocal8Bit());
 
     QApplication application(argc, argv);
@@ -141,7 +145,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "The card pictures are missing: %s\n", qPrintable(TCardPictures::DeckPath()));
         return 1;
     }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    // The HiDPI pictures, of the same moments, go to a folder of their own.
+    QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (hidpi) folder = QDir(folder).filePath(QStringLiteral("hidpi"));
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "Cannot make the folder %s\n", qPrintable(folder));
         return 1;
@@ -156,6 +162,7 @@ int main(int argc, char* argv[]) {
     const QStringList missed = director.Missed();
     for (const QString& file : missed)
         std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
-    const bool laptopDone = laptop || RunOnLaptopScreen(folder);
-    return missed.isEmpty() && laptopDone ? 0 : 1;
+    const bool againDone =
+        laptop || hidpi || (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption));
+    return missed.isEmpty() && againDone ? 0 : 1;
 }

@@ -1,0 +1,131 @@
+// How the table fits its window: the whole table scales uniformly, letterboxed, to any window size
+// the player chooses (the size grip, Ctrl+Plus / Ctrl+Minus, F11 full screen); its pictures are
+// drawn at the screen's own pixels; the last size is remembered for the next game.
+#include "Unit1.h"
+
+#include "CardPictures.h"
+#include "Drawing.h"
+
+#include "Cards.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QSizeGrip>
+
+#include <cmath>
+
+namespace {
+
+const QString SizeKey = QStringLiteral("table/size");
+constexpr qreal SizeStep = 1.1;      // Ctrl+Plus / Ctrl+Minus
+constexpr qreal SmallestScale = 0.5; // the smallest table that can still be played
+
+QSettings Remembered() {
+    return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+}
+
+} // namespace
+
+void TForm1::BuildWindowControls() {
+    setAutoFillBackground(true);
+    QPalette bars = palette();
+    bars.setColor(QPalette::Window, Qt::black);
+    setPalette(bars);
+    setMinimumSize((QSizeF(TableDesignSize) * SmallestScale).toSize());
+    sizeGrip_ = new QSizeGrip(this);
+    sizeGrip_->setObjectName(QStringLiteral("SizeGrip"));
+    sizeGrip_->setToolTip(
+        QStringLiteral("Agrandir ou réduire la table (Ctrl+Plus, Ctrl+Moins, F11 plein écran)"));
+    const auto addKey = [this](const QKeySequence& key, auto action) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+    };
+    addKey(QKeySequence::ZoomIn, [this] { ResizeTable(SizeStep); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { ResizeTable(SizeStep); });
+    addKey(QKeySequence::ZoomOut, [this] { ResizeTable(1 / SizeStep); });
+    addKey(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+}
+
+void TForm1::FitToScreen() {
+    const QRect available = screen()->availableGeometry();
+    QSize size = (QSizeF(TableDesignSize) * TableScaleFor(available.size())).toSize();
+    const QSize remembered = settings_.RememberSize ? Remembered().value(SizeKey).toSize() : QSize();
+    if (remembered.isValid()) size = remembered.expandedTo(minimumSize()).boundedTo(available.size());
+    resize(size);
+    FitTableToWindow();
+    move(available.center() - rect().center());
+}
+
+void TForm1::FitTableToWindow() {
+    const qreal scale =
+        std::min(width() / qreal(TableDesignSize.width()), height() / qreal(TableDesignSize.height()));
+    const QSizeF table = QSizeF(TableDesignSize) * scale;
+    const QPoint origin(static_cast<int>((width() - table.width()) / 2),
+                        static_cast<int>((height() - table.height()) / 2));
+    // The controls were placed at the design size: only another size moves them.
+    if (scale != scale_ || origin != origin_) {
+        scale_ = scale;
+        origin_ = origin;
+        ApplyScale();
+    }
+    // The options panel's captions are fitted when it first shows, after the table's first paint.
+    for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
+        if (startedUp_ || !Panel1->isAncestorOf(placement.key())) FitFont(const_cast<QWidget*>(placement.key()));
+    RenderPictures();
+    sizeGrip_->move(width() - sizeGrip_->width(), height() - sizeGrip_->height());
+    sizeGrip_->raise();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitTableToWindow();
+    if (settings_.RememberSize && !isFullScreen() && isVisible()) Remembered().setValue(SizeKey, size());
+}
+
+void TForm1::ResizeTable(qreal factor) {
+    if (isFullScreen()) return;
+    const QRect available = screen()->availableGeometry();
+    const QSize wanted =
+        (QSizeF(size()) * factor).toSize().expandedTo(minimumSize()).boundedTo(available.size());
+    // The table keeps its proportions: the window follows the table's shape.
+    const qreal scale = std::min(wanted.width() / qreal(TableDesignSize.width()),
+                                 wanted.height() / qreal(TableDesignSize.height()));
+    const QRect before = geometry();
+    resize((QSizeF(TableDesignSize) * scale).toSize().expandedTo(minimumSize()));
+    move(before.center() - rect().center());
+}
+
+void TForm1::ToggleFullScreen() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+qreal TForm1::PictureRatio() const {
+    // Whole device pixels per table pixel, so that the sprite sheets' cells stay whole pixels.
+    return std::max(1.0, std::ceil(devicePixelRatioF() * scale_ - 0.01));
+}
+
+void TForm1::RenderPictures() {
+    const qreal ratio = PictureRatio();
+    if (ratio != banksRatio_) {
+        banksRatio_ = ratio;
+        const QImage back = cards_.Picture(quorvane::CardBack, TCardPictures::DesignSize * 2 * ratio);
+        TBankImg* banks[] = {ILG, ILH, ILD};
+        for (int seat = 2; seat <= quorvane::SeatCount; ++seat) {
+            banks[seat - 2]->SetPicture(DrawHandSheet(seat, back, ratio));
+            if (spriteCells_[seat] >= 0) ShowSpriteCell(seat, spriteCells_[seat]);
+        }
+    }
+    if (ownCloth_) {
+        const QSize pixels = (QSizeF(ImageTapis->size()) * devicePixelRatioF()).toSize();
+        if (pixels != ImageTapis->Picture().size()) {
+            QImage cloth = DrawTableCloth(pixels);
+            cloth.setDevicePixelRatio(devicePixelRatioF());
+            ImageTapis->SetPicture(cloth, TImage::Fit::Stretch);
+        }
+    }
+}
