@@ -108,8 +108,8 @@ signals:
     void Closing();
 
 protected:
-    bool event(QEvent* event) override;           // opened or came back to the table: starts it up once
-    void closeEvent(QCloseEvent* event) override; // closed the table: every wait ends, nothing new starts
+    bool event(QEvent* event) override;             // opened or came back to the table: starts it up once
+    void closeEvent(QCloseEvent* event) override;   // closed the table: every wait ends, nothing new starts
     void resizeEvent(QResizeEvent* event) override; // resized the window: the table scales to it
 
 private:
