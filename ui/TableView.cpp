@@ -22,6 +22,7 @@ namespace {
 const QString SizeKey = QStringLiteral("table/size");
 constexpr qreal SizeStep = 1.1;      // Ctrl+Plus / Ctrl+Minus
 constexpr qreal SmallestScale = 0.5; // the smallest table that can still be played
+constexpr int ClothSettles = 150;    // milliseconds without resizing before the cloth is drawn again
 
 QSettings Remembered() {
     return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
@@ -35,6 +36,10 @@ void TForm1::BuildWindowControls() {
     bars.setColor(QPalette::Window, Qt::black);
     setPalette(bars);
     setMinimumSize((QSizeF(TableDesignSize) * SmallestScale).toSize());
+    clothTimer_ = new QTimer(this);
+    clothTimer_->setSingleShot(true);
+    clothTimer_->setInterval(ClothSettles);
+    connect(clothTimer_, &QTimer::timeout, this, &TForm1::RenderCloth);
     sizeGrip_ = new QSizeGrip(this);
     sizeGrip_->setObjectName(QStringLiteral("SizeGrip"));
     sizeGrip_->setToolTip(
@@ -120,12 +125,18 @@ void TForm1::RenderPictures() {
             if (spriteCells_[seat] >= 0) ShowSpriteCell(seat, spriteCells_[seat]);
         }
     }
-    if (ownCloth_) {
-        const QSize pixels = (QSizeF(ImageTapis->size()) * devicePixelRatioF()).toSize();
-        if (pixels != ImageTapis->Picture().size()) {
-            QImage cloth = DrawTableCloth(pixels);
-            cloth.setDevicePixelRatio(devicePixelRatioF());
-            ImageTapis->SetPicture(cloth, TImage::Fit::Stretch);
-        }
-    }
+    // While the player drags the window's size the cloth is only stretched; it is drawn again at
+    // its new pixels once the size settles.
+    if (ImageTapis->Picture().isNull())
+        RenderCloth();
+    else
+        clothTimer_->start();
+}
+
+void TForm1::RenderCloth() {
+    const QSize pixels = (QSizeF(ImageTapis->size()) * devicePixelRatioF()).toSize();
+    if (!ownCloth_ || pixels == ImageTapis->Picture().size()) return;
+    QImage cloth = DrawTableCloth(pixels);
+    cloth.setDevicePixelRatio(devicePixelRatioF());
+    ImageTapis->SetPicture(cloth, TImage::Fit::Stretch);
 }

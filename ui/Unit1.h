@@ -147,6 +147,7 @@ private:
     qreal PictureRatio() const;
     // Draws the sprite sheets and the default cloth again when the device pixels they need change.
     void RenderPictures();
+    void RenderCloth();
     void ApplyScale();
     void FitFont(QWidget* control);
     void SetCaption(QPushButton* button, const QString& caption);
@@ -207,6 +208,7 @@ private:
     qreal scale_ = 1.0;
     QPoint origin_; // the table's top-left corner in the window (letterboxing)
     QWidget* sizeGrip_ = nullptr;
+    QTimer* clothTimer_ = nullptr; // draws the cloth once the window's size settles
     qreal banksRatio_ = 0;                               // the ratio the sprite sheets were drawn at
     std::array<int, 5> spriteCells_{-1, -1, -1, -1, -1}; // the cell 0..8 shown for seat 2..4
     bool ownCloth_ = true; // the cloth is the game's own (no background picture loaded)
