@@ -208,7 +208,7 @@ private:
     qreal scale_ = 1.0;
     QPoint origin_; // the table's top-left corner in the window (letterboxing)
     QWidget* sizeGrip_ = nullptr;
-    QTimer* clothTimer_ = nullptr; // draws the cloth once the window's size settles
+    QTimer* clothTimer_ = nullptr;                       // draws the cloth once the window's size settles
     qreal banksRatio_ = 0;                               // the ratio the sprite sheets were drawn at
     std::array<int, 5> spriteCells_{-1, -1, -1, -1, -1}; // the cell 0..8 shown for seat 2..4
     bool ownCloth_ = true; // the cloth is the game's own (no background picture loaded)
