@@ -105,8 +105,8 @@ void THandKeys::Refresh() {
 }
 
 void THandKeys::Move(int step) {
-    used_ = true;
     if (!table_.engine().WaitsForHuman()) return;
+    used_ = true;
     const quorvane::RowList rows = quorvane::AcceptedRows(table_.engine().State);
     if (rows.empty()) return;
     if (frame_->isVisible() && Playable(row_)) {
@@ -120,16 +120,16 @@ void THandKeys::Move(int step) {
 }
 
 void THandKeys::PlayFramed() {
-    used_ = true;
     if (!table_.engine().WaitsForHuman()) return;
+    used_ = true;
     // A first Enter shows which card it would play; the next one plays it.
     if (!frame_->isVisible() || !Playable(row_)) return Refresh();
     PlayPlace(row_);
 }
 
 void THandKeys::PlayPlace(int row) {
-    used_ = true;
     if (!Playable(row)) return;
+    used_ = true;
     frame_->hide();
     play_(row);
 }

@@ -569,6 +569,7 @@ void TForm1::FormActivate() {
     FitOptionsPanelFonts();
     Panel1->show();
     Panel1->raise();
+    Edit10->setFocus(); // the keys start with the player's name; Enter then starts the match
 }
 
 void TForm1::BoutonAClick() {

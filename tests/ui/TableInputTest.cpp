@@ -160,6 +160,12 @@ void TableInputTest::keyboardPlaysAWholeHand() {
         return QStringLiteral("Oui");
     };
     QVERIFY(QTest::qWaitForWindowActive(&table));
+    // Before the game the hand's keys play nothing, even on the table itself.
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_Right, Qt::Key_Space})
+        QTest::keyClick(&table, key);
+    QCOMPARE(table.HandKeys().FramedRow(), 0);
+    QCOMPARE(harness.State().CardIndex, 0);
+    QVERIFY(table.Panel1->isVisible());
     PressKey(&table, Qt::Key_Return); // "D'accord"
 
     THandKeys& keys = table.HandKeys();
