@@ -64,6 +64,8 @@ void TForm1::FitToScreen() {
 }
 
 void TForm1::FitTableToWindow() {
+    if (size() == fittedSize_) return;
+    fittedSize_ = size();
     const qreal scale =
         std::min(width() / qreal(TableDesignSize.width()), height() / qreal(TableDesignSize.height()));
     const QSizeF table = QSizeF(TableDesignSize) * scale;
@@ -77,7 +79,8 @@ void TForm1::FitTableToWindow() {
     }
     // The options panel's captions are fitted when it first shows, after the table's first paint.
     for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
-        if (startedUp_ || !Panel1->isAncestorOf(placement.key())) FitFont(const_cast<QWidget*>(placement.key()));
+        if (startedUp_ || !Panel1->isAncestorOf(placement.key()))
+            FitFont(const_cast<QWidget*>(placement.key()));
     RenderPictures();
     sizeGrip_->move(width() - sizeGrip_->width(), height() - sizeGrip_->height());
     sizeGrip_->raise();
@@ -118,25 +121,26 @@ void TForm1::RenderPictures() {
     const qreal ratio = PictureRatio();
     if (ratio != banksRatio_) {
         banksRatio_ = ratio;
-        const QImage back = cards_.Picture(quorvane::CardBack, TCardPictures::DesignSize * 2 * ratio);
         TBankImg* banks[] = {ILG, ILH, ILD};
         for (int seat = 2; seat <= quorvane::SeatCount; ++seat) {
-            banks[seat - 2]->SetPicture(DrawHandSheet(seat, back, ratio));
+            banks[seat - 2]->SetSheetSource([this, seat, ratio] { return HandSheet(seat, ratio); });
             if (spriteCells_[seat] >= 0) ShowSpriteCell(seat, spriteCells_[seat]);
         }
     }
     // While the player drags the window's size the cloth is only stretched; it is drawn again at
-    // its new pixels once the size settles.
-    if (ImageTapis->Picture().isNull())
-        RenderCloth();
-    else
-        clothTimer_->start();
+    // its new pixels once the size settles, when it would otherwise be enlarged.
+    if (ClothNeedsPixels()) clothTimer_->start();
+}
+
+bool TForm1::ClothNeedsPixels() const {
+    const QSize pixels = (QSizeF(ImageTapis->size()) * devicePixelRatioF()).toSize();
+    const QSize drawn = ImageTapis->Picture().size();
+    return ownCloth_ && (pixels.width() > drawn.width() || pixels.height() > drawn.height());
 }
 
 void TForm1::RenderCloth() {
-    const QSize pixels = (QSizeF(ImageTapis->size()) * devicePixelRatioF()).toSize();
-    if (!ownCloth_ || pixels == ImageTapis->Picture().size()) return;
-    QImage cloth = DrawTableCloth(pixels);
+    if (!ClothNeedsPixels()) return;
+    QImage cloth = DrawTableCloth((QSizeF(ImageTapis->size()) * devicePixelRatioF()).toSize());
     cloth.setDevicePixelRatio(devicePixelRatioF());
     ImageTapis->SetPicture(cloth, TImage::Fit::Stretch);
 }

@@ -419,7 +419,8 @@ QImage TForm1::HandSheet(int seat, qreal ratio) {
     picturesCached_.waitForFinished();
     if (ratio == 1) return CachedHandSheet(cards_, seat);
     // A HiDPI screen or an enlarged table: drawn at its device pixels from a back as sharp.
-    return DrawHandSheet(seat, cards_.Picture(quorvane::CardBack, TCardPictures::DesignSize * 2 * ratio), ratio);
+    return DrawHandSheet(seat, cards_.Picture(quorvane::CardBack, TCardPictures::DesignSize * 2 * ratio),
+                         ratio);
 }
 
 void TForm1::ConnectHandlers() {

@@ -148,6 +148,7 @@ private:
     // Draws the sprite sheets and the default cloth again when the device pixels they need change.
     void RenderPictures();
     void RenderCloth();
+    bool ClothNeedsPixels() const; // the game's cloth has fewer pixels than the screen shows
     void ApplyScale();
     void FitFont(QWidget* control);
     void SetCaption(QPushButton* button, const QString& caption);
@@ -206,10 +207,11 @@ private:
     };
     QHash<const QWidget*, Placement> placements_;
     qreal scale_ = 1.0;
-    QPoint origin_; // the table's top-left corner in the window (letterboxing)
+    QSize fittedSize_; // the window's size the table was last fitted to
+    QPoint origin_;    // the table's top-left corner in the window (letterboxing)
     QWidget* sizeGrip_ = nullptr;
     QTimer* clothTimer_ = nullptr;                       // draws the cloth once the window's size settles
-    qreal banksRatio_ = 0;                               // the ratio the sprite sheets were drawn at
+    qreal banksRatio_ = 1;                               // the ratio the sprite sheets are drawn at
     std::array<int, 5> spriteCells_{-1, -1, -1, -1, -1}; // the cell 0..8 shown for seat 2..4
     bool ownCloth_ = true; // the cloth is the game's own (no background picture loaded)
 
