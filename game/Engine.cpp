@@ -37,6 +37,7 @@ void Engine::AdvanceGame() {
     while (stage != Stage::WaitForHuman && stage != Stage::End)
         stage = RunStage(stage);
     waitingForHuman_ = stage == Stage::WaitForHuman;
+    if (waitingForHuman_) events_->TurnStarted(State, Human);
 }
 
 Engine::Stage Engine::RunStage(Stage stage) {
@@ -44,6 +45,7 @@ Engine::Stage Engine::RunStage(Stage stage) {
     case Stage::JudgeHumanCard:
         return JudgeHumanCard();
     case Stage::ChooseComputerCard:
+        events_->TurnStarted(State, State.ComputerTurn + 1);
         return ChooseComputerCard();
     case Stage::CommitBestCard:
         return CommitBestCard();
@@ -68,8 +70,13 @@ Engine::Stage Engine::RunStage(Stage stage) {
 
 bool Engine::ClickCard(int row) {
     if (!WaitsForHuman() || row < 1 || row > 8) return false;
-    if (State.HandTable[row][Human] == 0 || !HumanMayPlay(State, row)) return false;
+    if (State.HandTable[row][Human] == 0) return false;
+    if (const Refusal reason = HumanRefusal(State, row); reason != Refusal::None) {
+        events_->CardRefused(State, row, reason);
+        return false;
+    }
     State.CardIndex = row;
+    events_->CardAccepted(row);
     SetSpeechLabels("");
     if (State.AnimationOn == 1)
         StartHumanFlight(row);

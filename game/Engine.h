@@ -133,6 +133,8 @@ private:
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;
 
+    HandResult handResult_; // the hand's account, kept as its tricks end
+
     bool running_ = false;         // AdvanceGame is on the stack
     bool waitingForHuman_ = false; // AdvanceGame returned for the human's card
     bool flying_ = false;          // the human's card is flying to the centre

@@ -18,7 +18,7 @@ TableText ScoreText(int seat, const std::string& name, TableText::Piece score) {
 
 Engine::Stage Engine::ScoreHand() {
     const PerSeat scoresBefore = State.MatchScore;
-    HandResult result;
+    HandResult& result = handResult_; // the tricks were counted as they ended
     for (int seat = 1; seat <= SeatCount; ++seat) {
         // The hand-total line of a seat still shows " " exactly when the seat won no trick.
         if (State.TrickWonFlag[seat] != 0) continue;
@@ -28,6 +28,7 @@ Engine::Stage Engine::ScoreHand() {
     }
     const int holder = State.TrickHolder;
     const int lastBonus = State.TricklessMark == TricklessMarkOn ? 0 : LastTrickBonus;
+    result.LastTrickSeat = lastBonus > 0 ? holder : 0;
     ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder] + lastBonus));
     table_.Pause();
     SetSpeechLabels(" ");
@@ -41,10 +42,11 @@ Engine::Stage Engine::ScoreHand() {
     table_.Pause();
     SetSpeechLabels(" ");
 
-    SettleHand(State);
+    SettleHand(State, result.Settled);
     for (int seat = 1; seat <= SeatCount; ++seat)
         result.Gain[seat] = State.MatchScore[seat] - scoresBefore[seat];
     events_->HandScored(State, result);
+    result = {};
     return Stage::CheckMatchEnd;
 }
 

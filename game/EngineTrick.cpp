@@ -91,6 +91,8 @@ Engine::Stage Engine::EndTrick() {
     const int holder = State.TrickHolder;
     events_->TrickEnded(State.TrickNumber, holder, State.TrickPoints);
     State.TrickWonFlag[holder] = 1;
+    ++handResult_.Tricks[holder];
+    handResult_.TrickPoints[holder] += State.TrickPoints;
     State.HandPointsOf[holder] += State.TrickPoints;
     State.TrickPoints = 0;
     State.TrickPosition = 1;

@@ -1,16 +1,23 @@
-// What happens in a game, told as it happens: for the simulator's trace and for tests. The table
-// does not need it; every hook does nothing unless overridden.
+// What happens in a game, told as it happens: for the simulator's trace, for tests and for the
+// table's own displays (whose turn it is, the trick's winner, the account of a hand). Every hook
+// does nothing unless overridden.
 #pragma once
 
 #include "GameState.h"
+#include "Scoring.h"
+#include "TrickPlay.h"
 
 namespace quorvane {
 
-// The outcome of one hand, after ScoreHand.
+// The outcome of one hand, after ScoreHand: what each seat scored and where it came from.
 struct HandResult {
     PerSeat Gain{};              // increase of each seat's MatchScore in this hand
     std::array<bool, 5> Capot{}; // [seat] marked " CAPOT" (won no trick)
     int Dedans = 0;              // the taker when marked " DEDANS", else 0
+    PerSeat Tricks{};            // tricks 0..8 won by each seat
+    PerSeat TrickPoints{};       // card points of the tricks each seat won
+    int LastTrickSeat = 0;       // seat given the 10 of the last trick, 0 when a seat won no trick
+    Settlement Settled;          // what the contract moved and what went into the scores
 };
 
 class GameEvents {
@@ -26,6 +33,12 @@ public:
     virtual void Contract(int /*taker*/, int /*trump*/) {}
     // The declarations were compared; `bestDeclarer` 0 when nobody declared.
     virtual void DeclarationsCompared(const GameState& /*state*/, int /*bestDeclarer*/) {}
+    // Seat 2..4 starts choosing its card; seat 1: the engine waits for the human's card.
+    virtual void TurnStarted(const GameState& /*state*/, int /*seat*/) {}
+    // The human's click on row 1..8 was refused by the rule `reason`; nothing else changed.
+    virtual void CardRefused(const GameState& /*state*/, int /*row*/, Refusal /*reason*/) {}
+    // The human's card in row 1..8 was taken: it is played at once or flies to the centre.
+    virtual void CardAccepted(int /*row*/) {}
     // A card was played by `seat`: play code and deal code.
     virtual void CardPlayed(int /*seat*/, int /*playCode*/, int /*dealCode*/) {}
     // Trick `number` 1..8 went to `winner` with `points`.

@@ -12,9 +12,10 @@ constexpr int WonATrick = 1;
 constexpr int HeldInSuspense = 2;
 
 // The taker ties with exactly one seat at the top: his points wait for a later hand.
-void HoldTakerInSuspense(GameState& state) {
+void HoldTakerInSuspense(GameState& state, Settlement& settled) {
     const int taker = state.Taker;
-    state.DisputedPoints += state.HandPointsOf[taker] - state.BelotePoints[taker];
+    settled.Suspended = state.HandPointsOf[taker] - state.BelotePoints[taker];
+    state.DisputedPoints += settled.Suspended;
     state.HandPointsOf[taker] = 0;
     state.TrickWonFlag[taker] = HeldInSuspense;
 }
@@ -36,7 +37,7 @@ int BestDefenderOf(const GameState& state) {
 // The taker is below some seat, or ties with two or three: the single best other seat, if there
 // is one, takes the taker's points and those in suspense, and the taker's declarations are lost.
 // The taker keeps his belote either way.
-void GiveTakerPointsAway(GameState& state) {
+void GiveTakerPointsAway(GameState& state, Settlement& settled) {
     const int taker = state.Taker;
     const int receiver = BestDefenderOf(state);
     if (receiver != 0) {
@@ -46,6 +47,8 @@ void GiveTakerPointsAway(GameState& state) {
         if (state.TrickWonFlag[taker] == WonATrick)
             given -= DeclarationSum(state, taker) + state.BelotePoints[taker];
         state.HandPointsOf[receiver] += given;
+        settled.Receiver = receiver;
+        settled.Given = given;
         state.HandPointsOf[taker] = 0;
         for (PerSeat& slot : state.DeclarationPoints)
             slot[taker] = 0;
@@ -54,7 +57,7 @@ void GiveTakerPointsAway(GameState& state) {
     state.HandPointsOf[taker] += state.BelotePoints[taker];
 }
 
-void SettleContract(GameState& state) {
+void SettleContract(GameState& state, Settlement& settled) {
     const int takerPoints = state.HandPointsOf[state.Taker];
     int level = 0;
     int below = 0;
@@ -66,12 +69,13 @@ void SettleContract(GameState& state) {
             ++below;
     }
     if (level == 1 && below == 2) {
-        HoldTakerInSuspense(state);
+        HoldTakerInSuspense(state, settled);
     } else if (below == 3) {
+        settled.Collected = state.DisputedPoints;
         state.HandPointsOf[state.Taker] += state.DisputedPoints;
         state.DisputedPoints = 0;
     } else {
-        GiveTakerPointsAway(state);
+        GiveTakerPointsAway(state, settled);
     }
 }
 
@@ -95,16 +99,16 @@ int TricklessBonus(int tricklessSeats) {
     }
 }
 
-void AddTricklessBonus(GameState& state) {
+void AddTricklessBonus(GameState& state, Settlement& settled) {
     int trickless = 0;
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (state.TrickWonFlag[seat] == WonNoTrick) ++trickless;
-    const int bonus = TricklessBonus(trickless);
+    const int bonus = settled.TricklessBonus = TricklessBonus(trickless);
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (state.TrickWonFlag[seat] != WonNoTrick) state.HandPointsOf[seat] += bonus;
 }
 
-void AddToMatchScore(GameState& state) {
+void AddToMatchScore(GameState& state, Settlement& settled) {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         int& points = state.HandPointsOf[seat];
         const int flag = state.TrickWonFlag[seat];
@@ -112,8 +116,11 @@ void AddToMatchScore(GameState& state) {
         if (seat == state.Taker && points == 30) points = 0;
         if (points == 0 && (flag == HeldInSuspense || flag == WonNoTrick)) {
             state.MatchScore[seat] += state.BelotePoints[seat];
+            settled.Belote[seat] = state.BelotePoints[seat];
         } else if (points >= 0 && flag == WonATrick) {
             state.MatchScore[seat] += points + DeclarationSum(state, seat) + state.BelotePoints[seat];
+            settled.Declarations[seat] = DeclarationSum(state, seat);
+            settled.Belote[seat] = state.BelotePoints[seat];
             points = 0;
         }
     }
@@ -137,11 +144,11 @@ bool TakerIsDedans(const GameState& state) {
     return false;
 }
 
-void SettleHand(GameState& state) {
-    SettleContract(state);
+void SettleHand(GameState& state, Settlement& settled) {
+    SettleContract(state, settled);
     TakeOffDeclarations(state);
-    AddTricklessBonus(state);
-    AddToMatchScore(state);
+    AddTricklessBonus(state, settled);
+    AddToMatchScore(state, settled);
 }
 
 int MatchWinnerOf(const GameState& state) {

@@ -23,12 +23,23 @@ void CountHandPoints(GameState& state);
 // Meant for the points left by CountHandPoints.
 bool TakerIsDedans(const GameState& state);
 
+// What SettleHand did, for the account of the hand given to the player.
+struct Settlement {
+    int Receiver = 0;       // seat 1..4 given the points of a taker below him, 0 for none
+    int Given = 0;          // the points it was given: the taker's and those in suspense
+    int Suspended = 0;      // the taker's points put in suspense (tied at the top with one seat)
+    int Collected = 0;      // the points in suspense the taker collected (strictly best)
+    int TricklessBonus = 0; // what each seat that won a trick got for those that won none
+    PerSeat Declarations{}; // declaration points that went into each seat's MatchScore
+    PerSeat Belote{};       // belote points that went into each seat's MatchScore
+};
+
 // The rest of the hand after CountHandPoints: the contract is settled (the taker's points held in
 // suspense on a tie with one seat at the top, or the taker collects the points in suspense when
 // strictly best, or else the single best other seat takes the taker's points), the provisional
 // declarations and belote are taken off again, the seats that won tricks get the bonus for
 // those that won none (88, 50 or 30), and the points go into MatchScore.
-void SettleHand(GameState& state);
+void SettleHand(GameState& state, Settlement& settled);
 
 // The seat whose MatchScore is at or past TargetPoints and strictly above the three others, or 0.
 int MatchWinnerOf(const GameState& state);

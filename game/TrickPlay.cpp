@@ -48,7 +48,7 @@ constexpr CodeSet When(bool condition, CodeSet cards) {
 
 // The human's cards put through checks made in a fixed order: the first check that applies to a
 // card allows or refuses it; a card no check applies to is allowed. All his cards go through each
-// check at once, as a set.
+// check at once, as a set, and each refused card keeps the rule that refused it.
 class OrderedChecks {
 public:
     explicit OrderedChecks(CodeSet cards) : undecided_(cards) {}
@@ -57,64 +57,85 @@ public:
         allowed_ |= undecided_ & cards;
         undecided_ &= ~cards;
     }
-    void Refuse(CodeSet cards) { undecided_ &= ~cards; }
+    void Refuse(CodeSet cards, Refusal rule) {
+        refused_[static_cast<int>(rule)] |= undecided_ & cards;
+        undecided_ &= ~cards;
+    }
 
     CodeSet Allowed() const { return allowed_ | undecided_; }
+    // The rule that refused `card`, Refusal::None when it is allowed or was not checked.
+    Refusal RefusalOf(CodeSet card) const {
+        for (int rule = 1; rule < RefusalCount; ++rule)
+            if ((refused_[rule] & card) != 0) return static_cast<Refusal>(rule);
+        return Refusal::None;
+    }
 
 private:
+    static constexpr int RefusalCount = static_cast<int>(Refusal::Trump) + 1;
     CodeSet undecided_;
     CodeSet allowed_ = 0;
+    std::array<CodeSet, RefusalCount> refused_{}; // [rule] the cards it refused
 };
 
-// The human's cards `held` he may play on a trick where a trump `led` was led and `high` is the
+// The checks of the human's cards `held` on a trick where a trump `led` was led and `high` is the
 // highest code the computer players put on it. For a plain card the checks all come down to the
 // first: no plain card while holding a trump.
-CodeSet TrumpLedAllowed(CodeSet held, int led, int high) {
+OrderedChecks TrumpLedChecks(CodeSet held, int led, int high) {
     const bool trumpHeld = HighestCode(held) > 24;
     const bool aboveHighHeld = HighestCode(held) > high;
     OrderedChecks checks(held);
-    checks.Refuse(When(trumpHeld, PlainCodes));
-    checks.Refuse(When(high > 24 && aboveHighHeld, PlainCodes));
-    checks.Refuse(When(aboveHighHeld, PlainCodes));
-    checks.Refuse(When(high > 24 && trumpHeld, PlainCodes));
-    checks.Refuse(When(trumpHeld, PlainCodes));
+    checks.Refuse(When(trumpHeld, PlainCodes), Refusal::FollowTrump);
+    checks.Refuse(When(high > 24 && aboveHighHeld, PlainCodes), Refusal::FollowTrump);
+    checks.Refuse(When(aboveHighHeld, PlainCodes), Refusal::FollowTrump);
+    checks.Refuse(When(high > 24 && trumpHeld, PlainCodes), Refusal::FollowTrump);
+    checks.Refuse(When(trumpHeld, PlainCodes), Refusal::FollowTrump);
     checks.Allow(TrumpCodes & CodesAbove(led) & CodesAbove(high));
-    checks.Refuse(When(aboveHighHeld, TrumpCodes & CodesBelow(high)));
-    checks.Refuse(When(HighestCode(held) > led, TrumpCodes & CodesBelow(led)));
+    checks.Refuse(When(aboveHighHeld, TrumpCodes & CodesBelow(high)), Refusal::GoAbove);
+    checks.Refuse(When(HighestCode(held) > led, TrumpCodes & CodesBelow(led)), Refusal::GoAboveLed);
     // Left: a trump below the trick that cannot be helped, or a plain card without a trump.
-    return checks.Allowed();
+    return checks;
 }
 
-// The human's cards `held` he may play on a trick led in the plain block `led`, where `high` is
+// The checks of the human's cards `held` on a trick led in the plain block `led`, where `high` is
 // the highest code the computer players put on it (above 24 once one of them has trumped): follow
 // suit; else over-trump a computer's trump if possible; else any trump; else any card.
-CodeSet PlainLedAllowed(CodeSet held, const LedBlock& led, int high) {
+OrderedChecks PlainLedChecks(CodeSet held, const LedBlock& led, int high) {
     const bool ledSuitHeld = (held & led.Block) != 0;
     const bool trumped = high > 24;
     OrderedChecks checks(held);
     checks.Allow(led.Block);
-    checks.Refuse(When(ledSuitHeld, TrumpCodes));
-    checks.Refuse(When(ledSuitHeld, led.FollowTest));
+    checks.Refuse(When(ledSuitHeld, TrumpCodes), Refusal::FollowSuit);
+    checks.Refuse(When(ledSuitHeld, led.FollowTest), Refusal::FollowSuit);
     checks.Allow(When(trumped, TrumpCodes & CodesAbove(high)));
-    checks.Refuse(When(trumped && HighestCode(held) > high, TrumpCodes & CodesBelow(high)));
+    checks.Refuse(When(trumped && HighestCode(held) > high, TrumpCodes & CodesBelow(high)), Refusal::GoAbove);
     checks.Allow(When(trumped, TrumpCodes & CodesBelow(high)));
-    checks.Refuse(When(HighestCode(held) > 24, led.TrumpTest));
-    return checks.Allowed();
+    checks.Refuse(When(HighestCode(held) > 24, led.TrumpTest), Refusal::Trump);
+    return checks;
+}
+
+// The human's cards put through the checks of the trick as it stands.
+OrderedChecks HumanChecks(const GameState& state) {
+    const CodeSet held = HeldCodes(state, Human);
+    const int led = state.LedCard;
+    if (led > 24) return TrumpLedChecks(held, led, state.TrickHighCode);
+    if (const LedBlock* block = LedBlockOf(led)) return PlainLedChecks(held, *block, state.TrickHighCode);
+    return OrderedChecks(held); // the human leads
 }
 
 } // namespace
 
 CodeSet HumanPlayableCodes(const GameState& state) {
-    const CodeSet held = HeldCodes(state, Human);
-    const int led = state.LedCard;
-    if (led > 24) return TrumpLedAllowed(held, led, state.TrickHighCode);
-    if (const LedBlock* block = LedBlockOf(led)) return PlainLedAllowed(held, *block, state.TrickHighCode);
-    return held; // the human leads
+    return HumanChecks(state).Allowed();
 }
 
 bool HumanMayPlay(const GameState& state, int row) {
     if (row < 1 || row > 8) return false;
     return (HumanPlayableCodes(state) & CodeBit(state.HandTable[row][Human])) != 0;
+}
+
+Refusal HumanRefusal(const GameState& state, int row) {
+    if (row < 1 || row > 8) return Refusal::None;
+    return HumanChecks(state).RefusalOf(CodeBit(state.HandTable[row][Human]));
 }
 
 RowList AcceptedRows(const GameState& state) {

@@ -15,6 +15,20 @@ namespace quorvane {
 // the trick. The checks are made in the game's own order, which decides some odd cases.
 CodeSet HumanPlayableCodes(const GameState& state);
 
+// The rule that refuses a card of the human, from the checks HumanPlayableCodes makes.
+enum class Refusal {
+    None,        // the card may be played
+    FollowSuit,  // he holds the plain suit led
+    FollowTrump, // a trump was led and he holds a trump
+    GoAbove,     // he holds a trump above the highest trump on the trick
+    GoAboveLed,  // a trump was led and he holds a trump above it
+    Trump,       // he lacks the plain suit led and holds a trump
+};
+
+// The rule that refuses the card in row 1..8 of the human's hand now: the check of
+// HumanPlayableCodes that refused it. Refusal::None when he may play it, and for an empty row.
+Refusal HumanRefusal(const GameState& state, int row);
+
 // True when the human may play the card in row 1..8 of his hand now (following suit, trumping
 // and over-trumping), judged against LedCard and TrickHighCode, the cards the computer players
 // put on the trick. False for an empty row.

@@ -25,8 +25,16 @@ public:
         EXPECT_GE(playCode, 1);
         EXPECT_LE(playCode, 32);
     }
-    void TrickEnded(int /*number*/, int /*winner*/, int points) override { pointsOfHand += points; }
-    void HandScored(const GameState& state, const HandResult&) override {
+    void TrickEnded(int /*number*/, int winner, int points) override {
+        pointsOfHand += points;
+        ++tricksOf[winner];
+        pointsOf[winner] += points;
+    }
+    void HandScored(const GameState& state, const HandResult& result) override {
+        EXPECT_EQ(tricksOf, result.Tricks) << "the hand's account counts every seat's tricks";
+        EXPECT_EQ(pointsOf, result.TrickPoints);
+        tricksOf = {};
+        pointsOf = {};
         EXPECT_EQ(32u, cardsOfHand.size());
         EXPECT_EQ(32u, std::set<int>(cardsOfHand.begin(), cardsOfHand.end()).size()) << "a card played twice";
         EXPECT_EQ(152, pointsOfHand);
@@ -49,6 +57,8 @@ public:
 
     std::vector<int> cardsOfHand;
     int pointsOfHand = 0;
+    PerSeat tricksOf{};
+    PerSeat pointsOf{};
     int hands = 0;
     int matches = 0;
     int winnerScore = 0;

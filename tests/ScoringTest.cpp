@@ -277,6 +277,41 @@ const HandCase& CaseNamed(const std::string& name) {
     throw std::invalid_argument(name);
 }
 
+// The account of a hand given to the player: what the contract moved and what was counted.
+struct AccountCase {
+    const char* Hand;
+    int LastTrickSeat;
+    int Receiver, Given, Suspended, Collected, TricklessBonus;
+    PerSeat Declarations, Belote; // counted into the scores
+};
+
+TEST(HandScoringAccount, TellsWhatTheContractMovedAndWhatWasCounted) {
+    const AccountCase cases[] = {
+        {"EverySeatWinsTakerBestCollectsSuspense", 3, 0, 0, 0, 15, 0, {}, {}},
+        {"TakerWinsAllTricks", 0, 0, 0, 0, 30, 88, {0, 0, 20, 0, 0}, {0, 0, 20, 0, 0}},
+        {"TakerLevelWithOneSeatIsHeldInSuspense", 2, 0, 0, 40, 0, 0, {}, {0, 20, 0, 0, 0}},
+        // 30 card points + 20 declarations + 20 belote + 25 in suspense - 40 held back.
+        {"DedansTakerWithTricksLosesPointsToSingleBestSeat", 2, 2, 55, 0, 0, 0, {}, {0, 20, 0, 0, 0}},
+        {"DedansTakerKeepsNoTricklessBonus", 0, 2, 30, 0, 0, 30, {}, {}},
+        {"TricklessDefenderScoresHisBelote", 0, 0, 0, 0, 0, 30, {}, {0, 0, 20, 0, 0}},
+    };
+    for (const AccountCase& c : cases) {
+        SCOPED_TRACE(c.Hand);
+        ScoringTable table(CaseNamed(c.Hand));
+        EngineTestAccess::ScoreHand(table.Game);
+        ASSERT_EQ(table.Events.Hands.size(), 1u);
+        const HandResult& result = table.Events.Hands[0];
+        EXPECT_EQ(result.LastTrickSeat, c.LastTrickSeat);
+        EXPECT_EQ(result.Settled.Receiver, c.Receiver);
+        EXPECT_EQ(result.Settled.Given, c.Given);
+        EXPECT_EQ(result.Settled.Suspended, c.Suspended);
+        EXPECT_EQ(result.Settled.Collected, c.Collected);
+        EXPECT_EQ(result.Settled.TricklessBonus, c.TricklessBonus);
+        EXPECT_EQ(result.Settled.Declarations, c.Declarations);
+        EXPECT_EQ(result.Settled.Belote, c.Belote);
+    }
+}
+
 TEST(HandScoringDisplay, MarksCapotAndDedansAndShowsTheLastTrick) {
     ScoringTable table(CaseNamed("DedansTakerKeepsNoTricklessBonus"));
     EngineTestAccess::ScoreHand(table.Game);

@@ -34,26 +34,36 @@ struct LegalityCase {
     std::vector<int> Hand;
     int Card;
     bool Allowed;
+    Refusal Rule = Refusal::None; // the rule that refuses the card, told to the player
 };
 
+// Whether the card is allowed; the rule that refuses it must be told exactly for refused cards.
 bool Allowed(const LegalityCase& c) {
     GameState state;
     GiveHand(state, Human, c.Hand);
     state.LedCard = c.Led;
     state.TrickHighCode = c.High;
-    return HumanMayPlay(state, RowOf(state, Human, c.Card));
+    const int row = RowOf(state, Human, c.Card);
+    EXPECT_EQ(c.Rule, HumanRefusal(state, row)) << c.What;
+    return HumanMayPlay(state, row);
 }
 
 TEST(HumanMayPlay, TrumpLed) {
     const LegalityCase cases[] = {
         {"above every trump on the trick", 27, 30, {31, 26}, 31, true},
-        {"below the best trump while holding one above it", 27, 30, {31, 26}, 26, false},
+        {"below the best trump while holding one above it", 27, 30, {31, 26}, 26, false, Refusal::GoAbove},
         {"between the led and the best trump, nothing above", 27, 30, {29, 26, 5}, 29, true},
-        {"below the led trump while holding one above it", 27, 30, {29, 26, 5}, 26, false},
-        {"a plain card while holding a trump", 27, 30, {29, 26, 5}, 5, false},
+        {"below the led trump while holding one above it",
+         27,
+         30,
+         {29, 26, 5},
+         26,
+         false,
+         Refusal::GoAboveLed},
+        {"a plain card while holding a trump", 27, 30, {29, 26, 5}, 5, false, Refusal::FollowTrump},
         {"below the led trump, nothing above it", 27, 27, {26, 12}, 26, true},
         {"a plain card without a trump", 27, 30, {12, 3}, 12, true},
-        {"the lead passes through the human's own trump", 26, 26, {32, 25}, 25, false},
+        {"the lead passes through the human's own trump", 26, 26, {32, 25}, 25, false, Refusal::GoAbove},
     };
     for (const LegalityCase& c : cases)
         EXPECT_EQ(c.Allowed, Allowed(c)) << c.What;
@@ -67,15 +77,33 @@ std::vector<LegalityCase> PlainLedCases(int ledStart, int other) {
     const int discard = other + 2;
     return {
         {"follows suit", led, led, {suit, 26, discard}, suit, true},
-        {"trumps while holding the led suit", led, led, {suit, 26, discard}, 26, false},
-        {"discards while holding the led suit", led, led, {suit, 26, discard}, discard, false},
-        {"discards while holding the led suit, no trump", led, led, {suit, discard}, discard, false},
+        {"trumps while holding the led suit", led, led, {suit, 26, discard}, 26, false, Refusal::FollowSuit},
+        {"discards while holding the led suit",
+         led,
+         led,
+         {suit, 26, discard},
+         discard,
+         false,
+         Refusal::FollowSuit},
+        {"discards while holding the led suit, no trump",
+         led,
+         led,
+         {suit, discard},
+         discard,
+         false,
+         Refusal::FollowSuit},
         {"any trump while nobody trumped", led, led, {30, 26, discard}, 26, true},
-        {"discards while holding a trump", led, led, {30, 26, discard}, discard, false},
+        {"discards while holding a trump", led, led, {30, 26, discard}, discard, false, Refusal::Trump},
         {"over-trumps a computer's trump", led, 28, {31, 26}, 31, true},
-        {"under-trumps while able to over-trump", led, 28, {31, 26}, 26, false},
+        {"under-trumps while able to over-trump", led, 28, {31, 26}, 26, false, Refusal::GoAbove},
         {"under-trumps, unable to over-trump", led, 28, {27, 26, discard}, 26, true},
-        {"discards after a computer trumped, holding a trump", led, 28, {27, 26, discard}, discard, false},
+        {"discards after a computer trumped, holding a trump",
+         led,
+         28,
+         {27, 26, discard},
+         discard,
+         false,
+         Refusal::Trump},
         {"discards without the suit or a trump", led, 28, {discard, other + 7}, other + 7, true},
     };
 }
@@ -591,6 +619,61 @@ TEST(TrickClicks, ACardIsTakenOnlyWhileTheEngineWaitsForTheHuman) {
     EXPECT_TRUE(engine.WaitsForHuman());
     EXPECT_EQ(3, state.TrickNumber);
     EXPECT_EQ(3, state.HandTable[3][Human]);
+}
+
+// Whose turn it is and what became of the human's clicks, as the table is told.
+struct TurnRecorder : GameEvents {
+    const Engine* engine = nullptr;
+    std::vector<std::string> Lines;
+    void TurnStarted(const GameState&, int seat) override {
+        Lines.push_back("turn " + std::to_string(seat));
+        EXPECT_EQ(seat == Human, engine->WaitsForHuman()) << "the human's turn is told once he may click";
+    }
+    void CardRefused(const GameState&, int row, Refusal reason) override {
+        Lines.push_back("refused " + std::to_string(row) + " " + std::to_string(static_cast<int>(reason)));
+    }
+    void CardAccepted(int row) override { Lines.push_back("accepted " + std::to_string(row)); }
+};
+
+TEST(TrickClicks, TurnsAndTheHumansClicksAreTold) {
+    FakeTable table;
+    SeededRandom random{3};
+    Engine engine(table, random);
+    TurnRecorder events;
+    events.engine = &engine;
+    engine.SetEvents(&events);
+    GameState& state = engine.State;
+    // CESAR led the ace 24 and the human trumps it with the last card of the trick, then leads 3;
+    // CESAR's 8 takes that trick and he leads 16, of a suit the human holds.
+    GiveHand(state, 1, {28, 27, 12, 3});
+    GiveHand(state, 2, {16, 8});
+    GiveHand(state, 3, {10, 2});
+    GiveHand(state, 4, {11, 4});
+    state.TrickNumber = 1;
+    state.SpriteFrame = 1;
+    state.TrickPosition = 4;
+    state.TrickBestCard = 24;
+    state.TrickHolder = 2;
+    state.LedCard = 24;
+    state.TrickHighCode = 24;
+    state.CardIndex = 1;
+
+    engine.AdvanceGame();
+    EXPECT_EQ(std::vector<std::string>{"turn 1"}, events.Lines);
+    events.Lines.clear();
+    EXPECT_TRUE(engine.ClickCard(4));
+    EXPECT_EQ((std::vector<std::string>{"accepted 4", "turn 2", "turn 3", "turn 4", "turn 2", "turn 3",
+                                        "turn 4", "turn 1"}),
+              events.Lines);
+
+    events.Lines.clear();
+    const CardTable before = state.HandTable;
+    EXPECT_FALSE(engine.ClickCard(2)) << "a trump while holding the suit led";
+    EXPECT_FALSE(engine.ClickCard(4)) << "an empty row is no card: nothing to tell";
+    EXPECT_EQ(std::vector<std::string>{"refused 2 " + std::to_string(static_cast<int>(Refusal::FollowSuit))},
+              events.Lines);
+    EXPECT_EQ(before, state.HandTable);
+    EXPECT_TRUE(engine.WaitsForHuman());
 }
 
 } // namespace
