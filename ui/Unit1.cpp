@@ -140,6 +140,12 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
     BuildOptionsPanel();
     BuildBanks();
     MapTextControls();
+    news_ = new TTableNews(this, engine_.State, Image, cards_,
+                           [this](QWidget* display, QRect design, int fontPixels) {
+                               Place(display, design);
+                               if (fontPixels > 0) SetFontPixels(display, DesktopSans(), fontPixels, false);
+                           });
+    engine_.SetEvents(news_);
     ConnectHandlers();
     ImageTapis->SetPicture(cloth.result(), TImage::Fit::Stretch);
     BuildWindowControls();
@@ -881,7 +887,9 @@ void TForm1::ShowCard(quorvane::ImageId image, int picture) {
 }
 
 void TForm1::ClearPicture(quorvane::ImageId image) {
-    PictureControl(image)->Clear();
+    TImage* picture = PictureControl(image);
+    picture->Clear();
+    news_->PictureCleared(picture);
 }
 
 void TForm1::ShowSpriteCell(int seat, int cell) {

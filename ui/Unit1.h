@@ -6,6 +6,7 @@
 #include "BankImg.h"
 #include "Controls.h"
 #include "Sounds.h"
+#include "TableNews.h"
 
 #include "Engine.h"
 #include "Random.h"
@@ -62,6 +63,8 @@ public:
     ~TForm1() override;
 
     quorvane::Engine& engine() { return engine_; }
+    // The displays that tell the player what happens: turns, tricks, hands, the match.
+    TTableNews& News() { return *news_; }
     // The scale of the table in its window (1 at design size).
     qreal Scale() const { return scale_; }
     // The keys of the human's hand.
@@ -200,6 +203,7 @@ private:
     TInputGate* inputGate_;
     THelpWindow* help_ = nullptr; // made at the first call for help
     THandKeys* handKeys_ = nullptr;
+    TTableNews* news_ = nullptr;
 
     struct Placement {
         QRect Design;

@@ -1,0 +1,28 @@
+// A hand as the engine scored it, with what the displays need to name it: plain data for the hand
+// summary and the score sheet, copied from the engine's HandScored event and never recomputed.
+#pragma once
+
+#include "GameEvents.h"
+#include "GameState.h"
+
+#include <QString>
+
+#include <array>
+
+struct HandAccount {
+    int Number = 0;              // hand 1.. of the match
+    int Taker = 0;               // seat 1..4
+    int Trump = 0;               // suit 1..4
+    std::array<QString, 5> Name; // [seat 1..4]
+    quorvane::HandResult Result;
+    quorvane::PerSeat Total{}; // each seat's MatchScore after the hand
+};
+
+// The account of the hand just scored in `state`, as HandScored tells it.
+HandAccount AccountOf(int number, const quorvane::GameState& state, const quorvane::HandResult& result);
+
+// The name of seat 1..4: the player's name, or the computer player's.
+QString SeatName(const quorvane::GameState& state, int seat);
+
+// A number of points with its sign ("+20", "-55"), empty for 0.
+QString Signed(int points);

@@ -1,0 +1,73 @@
+#include "LastTrick.h"
+
+#include "CardPictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// The card of seat 1..4 inside the overlay, as the cards lie in the centre of the table.
+constexpr QPoint CardCorner[5] = {{}, {141, 222}, {10, 116}, {141, 10}, {272, 116}};
+const QColor Gold(0xff, 0xd7, 0x40);
+
+} // namespace
+
+TLastTrick::TLastTrick(QWidget* parent, const TCardPictures& cards)
+    : TTableOverlay(parent, DesignPlace.width()), cards_(cards) {
+    setObjectName(QStringLiteral("LastTrick"));
+    setToolTip(QStringLiteral("Cliquez pour revenir au jeu"));
+    hide();
+}
+
+void TLastTrick::Keep(const PlayedTrick& trick) {
+    trick_ = trick;
+    available_ = true;
+    emit AvailabilityChanged(true);
+}
+
+void TLastTrick::Forget() {
+    hide();
+    if (!available_) return;
+    available_ = false;
+    emit AvailabilityChanged(false);
+}
+
+void TLastTrick::Look(bool looking) {
+    setVisible(looking && available_);
+    if (isVisibleTo(parentWidget())) raise();
+}
+
+void TLastTrick::mousePressEvent(QMouseEvent* event) {
+    hide();
+    event->accept();
+}
+
+void TLastTrick::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 30, 0, 210));
+    painter.drawRoundedRect(QRectF(rect()), Scaled(12), Scaled(12));
+    painter.setPen(Gold);
+    painter.setFont(GameFont(15));
+    painter.drawText(QRectF(Scaled(8), Scaled(4), Scaled(130), Scaled(40)), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Dernier pli"));
+
+    const QSize cardSize = (QSizeF(TCardPictures::DesignSize) * Scale()).toSize();
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (trick_.DealCode[seat] == 0) continue;
+        const QRectF card(QPointF(CardCorner[seat]) * Scale(), QSizeF(cardSize));
+        painter.drawImage(card.topLeft(), cards_.Picture(trick_.DealCode[seat], cardSize));
+        const QRectF nameStrip(card.left(), card.bottom() - Scaled(24), card.width(), Scaled(24));
+        painter.fillRect(nameStrip, QColor(0, 0, 0, 170));
+        painter.setPen(seat == trick_.Winner ? Gold : QColor(Qt::white));
+        painter.setFont(GameFont(13));
+        painter.drawText(nameStrip, Qt::AlignCenter, trick_.Name[seat]);
+        if (seat == trick_.Winner) {
+            painter.setPen(QPen(Gold, Scaled(4)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(card.adjusted(-2, -2, 2, 2), Scaled(6), Scaled(6));
+        }
+    }
+}

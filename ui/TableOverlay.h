@@ -1,0 +1,24 @@
+// A display of its own drawn over the table: it is placed in design coordinates (1264 x 879) like
+// every control of the table and draws at the table's scale, worked out from its own width.
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+class TTableOverlay : public QWidget {
+    Q_OBJECT
+public:
+    // `designWidth`: the width of the place the table gives it, in design pixels.
+    TTableOverlay(QWidget* parent, int designWidth);
+
+protected:
+    // The table's scale: 1 at design size.
+    qreal Scale() const;
+    // `designPixels` at the table's scale.
+    qreal Scaled(qreal designPixels) const { return designPixels * Scale(); }
+    // The table's comic font of `designPixels`, at the table's scale.
+    QFont GameFont(int designPixels, bool bold = true) const;
+
+private:
+    int designWidth_;
+};
