@@ -45,8 +45,8 @@ void TMatchWinner::paintEvent(QPaintEvent*) {
     painter.setBrush(QColor(0, 0, 0, 200));
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), Scaled(20), Scaled(20));
     painter.setFont(GameFont(60));
-    painter.drawText(QRectF(0, Scaled(30), width(), Scaled(130)), Qt::AlignCenter, Headline());
+    painter.drawText(QRectF(0, Scaled(20), width(), Scaled(120)), Qt::AlignCenter, Headline());
     painter.setPen(Qt::white);
     painter.setFont(GameFont(24));
-    painter.drawText(QRectF(0, Scaled(170), width(), Scaled(70)), Qt::AlignCenter, Scores());
+    painter.drawText(QRectF(0, Scaled(140), width(), Scaled(60)), Qt::AlignCenter, Scores());
 }

@@ -10,8 +10,8 @@
 class TMatchWinner : public TTableOverlay {
     Q_OBJECT
 public:
-    // Over the middle of the table (design coordinates).
-    static constexpr QRect DesignPlace{182, 170, 900, 280};
+    // Over the upper middle of the table, clear of the replay question (design coordinates).
+    static constexpr QRect DesignPlace{182, 100, 900, 230};
 
     explicit TMatchWinner(QWidget* parent);
 

@@ -68,6 +68,7 @@ TScoreSheet::TScoreSheet(QWidget* parent) : QDialog(parent) {
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->verticalHeader()->hide();
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Grid->horizontalHeader()->setStretchLastSection(true);
     auto* copy = new QPushButton(QStringLiteral("Copier"), this);
     copy->setObjectName(QStringLiteral("CopySheet"));
     copy->setToolTip(QStringLiteral("Copier la feuille comme texte"));

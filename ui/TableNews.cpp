@@ -128,6 +128,7 @@ void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::Ha
 }
 
 void TTableNews::MatchWon(int winner, const quorvane::PerSeat& scores) {
+    HandSummary->Close(); // the winner takes the table; the hand stays on the score sheet
     MatchWinner->ShowWinner(winner, Names(), scores);
     matchOver_ = true;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int RefusalShownMs = 1500;
-constexpr QRectF BannerPlace{0, 16, 400, 52}; // inside the overlay, left of the human's centre card
+constexpr QRectF BannerPlace{0, 16, 255, 52}; // inside the overlay, left of the centre places
 const QColor Gold(0xff, 0xd7, 0x40);
 const QColor Playable(0x40, 0xff, 0x70);
 const QColor Refused(0xff, 0x30, 0x30);

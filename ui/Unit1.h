@@ -65,6 +65,7 @@ public:
     quorvane::Engine& engine() { return engine_; }
     // The displays that tell the player what happens: turns, tricks, hands, the match.
     TTableNews& News() { return *news_; }
+    const TTableNews& News() const { return *news_; }
     // The scale of the table in its window (1 at design size).
     qreal Scale() const { return scale_; }
     // The keys of the human's hand.

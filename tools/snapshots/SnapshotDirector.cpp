@@ -137,12 +137,15 @@ void SnapshotDirector::FillOptions() {
 }
 
 bool SnapshotDirector::PlayHumanCard() {
-    // The pictures are clicked from left to right until a click is taken.
+    // The cards are clicked from left to right until a click is taken; the table is looked at
+    // again after every refused click.
     const quorvane::GameState& state = table_->engine().State;
     for (int row = 1; row <= 8; ++row) {
+        if (state.HandTable[row][quorvane::Human] == 0) continue; // a place left empty
         const quorvane::CardTable before = state.HandTable;
         QTest::mouseClick(table_->Image[row], Qt::LeftButton);
         if (!table_->engine().WaitsForHuman() || state.HandTable != before) return true;
+        Catch(Occasion::HumanTurn);
     }
     return false;
 }
@@ -158,6 +161,7 @@ void SnapshotDirector::Catch(Occasion occasion, const QString& boxText) {
     for (std::size_t index = 0; index < taken_.size(); ++index) {
         const Moment& moment = script_.Moments[index];
         if (taken_[index] || moment.When != occasion || !moment.Shows(*table_, boxText)) continue;
+        if (moment.Prepare) moment.Prepare(*table_);
         const QString file = QDir(folder_).filePath(moment.File);
         taken_[index] = ScreenAround(*table_).save(file);
         if (taken_[index]) written_ << file;

@@ -27,11 +27,13 @@ enum class Occasion {
     HumanTurn,     // the game waits for the human's card
 };
 
-// A picture to take: the first time the occasion comes and the table answers `Shows`.
+// A picture to take: the first time the occasion comes and the table answers `Shows`; `Prepare`,
+// when set, is what the player does on the table just before the picture.
 struct Moment {
     QString File;
     Occasion When;
     std::function<bool(const TForm1& table, const QString& boxText)> Shows;
+    std::function<void(TForm1& table)> Prepare = {};
 };
 
 // A game to photograph: the deals, the human's answers and the moments to catch.

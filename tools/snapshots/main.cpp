@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 #include <cstring>
@@ -30,7 +31,12 @@ const char* const HiDpiOption = "--hidpi"; // the desktop screen at two device p
 constexpr quorvane::DrawOrder HumanNamesCoeur = {4,  6,  9, 24, 16, 5,  31, 23, 1,  10, 18,
                                                  26, 14, 2, 3,  19, 7,  12, 17, 27, 15, 21,
                                                  28, 11, 8, 22, 20, 29, 13, 25, 30, 32};
-// Hand 2: the human takes the turned Pique 7 and holds every trump: the three others are " CAPOT"
+// Hand 2: CESAR opens; the human takes the turned Carreau 7 with its jack, nine and ten, and must
+// follow Pique and Trefle under his trumps.
+constexpr quorvane::DrawOrder HumanTakesCarreau = {12, 14, 17, 21, 32, 24, 13, 8,  1,  2, 5,
+                                                   18, 11, 25, 26, 19, 3,  4,  29, 20, 9, 27,
+                                                   28, 22, 6,  10, 7,  23, 30, 31, 15, 16};
+// Hand 3: the human takes the turned Pique 7 and holds every trump: the three others are " CAPOT"
 // and the human wins the match.
 constexpr quorvane::DrawOrder HumanHoldsEveryTrump = {20, 22, 17, 21, 18, 19, 23, 8,  1,  9,  25,
                                                       2,  10, 26, 3,  11, 4,  12, 28, 5,  13, 29,
@@ -55,12 +61,57 @@ bool BestDeclarationShown(const TForm1& table) {
     return false;
 }
 
+bool HandSummaryWithCapotOrDedans(const TForm1& table) {
+    const THandSummary& summary = *table.News().HandSummary;
+    if (!summary.Shown()) return false;
+    for (int seat = 1; seat <= 4; ++seat)
+        if (summary.Cell(seat, THandSummary::Contract) == QStringLiteral("DEDANS") ||
+            summary.Cell(seat, THandSummary::Capot) == QStringLiteral("CAPOT"))
+            return true;
+    return false;
+}
+
+// The displays that tell the player what happens, each at its moment; `suffix` ends the names.
+std::vector<Moment> NewsMoments(const QString& suffix) {
+    const auto name = [&suffix](const char* stem) {
+        return QLatin1String(stem) + suffix + QStringLiteral(".png");
+    };
+    return {
+        {name("turn-human"), Occasion::HumanTurn,
+         [](const TForm1& table, const QString&) {
+             const TTurnSign& sign = *table.News().TurnSign;
+             return sign.TurnShown() && sign.RefusedRow() != 0 &&
+                    sign.Said() != QStringLiteral("À vous de jouer");
+         }},
+        {name("trick-won"), Occasion::Box,
+         [](const TForm1& table, const QString& text) {
+             return text == QStringLiteral("Validez cette main") && !table.News().TrickWinner->isHidden();
+         }},
+        {name("last-trick"), Occasion::HumanTurn,
+         [](const TForm1& table, const QString&) { return table.News().LastTrick->Available(); },
+         [](TForm1& table) { QTest::mouseClick(table.News().Aids->LastTrick, Qt::LeftButton); }},
+        {name("hand-summary"), Occasion::Pause,
+         [](const TForm1& table, const QString&) { return HandSummaryWithCapotOrDedans(table); }},
+        {name("match-won"), Occasion::Box,
+         [](const TForm1& table, const QString& text) {
+             return text == QStringLiteral(" On s'en fait une autre ?->") &&
+                    table.News().MatchWinner->Shown();
+         }},
+        {name("score-sheet"), Occasion::Box,
+         [](const TForm1& table, const QString& text) {
+             return text == QStringLiteral(" On s'en fait une autre ?->") &&
+                    table.News().ScoreSheet->Hands().size() >= 3;
+         },
+         [](TForm1& table) { QTest::mouseClick(table.News().Aids->ScoreSheet, Qt::LeftButton); }},
+    };
+}
+
 SnapshotScript GameScript() {
     SnapshotScript script;
-    script.Deals = {HumanNamesCoeur, HumanHoldsEveryTrump};
+    script.Deals = {HumanNamesCoeur, HumanTakesCarreau, HumanHoldsEveryTrump};
     script.PlayerName = QStringLiteral("lola");
     script.Points = QStringLiteral("300");
-    script.TakeAnswers = {QStringLiteral("Non"), QStringLiteral("Oui")};
+    script.TakeAnswers = {QStringLiteral("Non"), QStringLiteral("Oui"), QStringLiteral("Oui")};
     script.SuitPresses = {30}; // the Coeur box
     return script;
 }
@@ -89,6 +140,8 @@ SnapshotScript DesktopScript() {
              return text == QStringLiteral(" On s'en fait une autre ?->");
          }},
     };
+    for (Moment& moment : NewsMoments(QString()))
+        script.Moments.push_back(std::move(moment));
     return script;
 }
 
@@ -98,6 +151,8 @@ SnapshotScript LaptopScript() {
         {"09-laptop-1366x768.png", Occasion::Box,
          [](const TForm1&, const QString& text) { return text == QStringLiteral("Validez cette main"); }},
     };
+    for (Moment& moment : NewsMoments(QStringLiteral("-1366x768")))
+        script.Moments.push_back(std::move(moment));
     return script;
 }
 
