@@ -570,6 +570,17 @@ TEST_F(TrickTest, AWholeTrickFromTheHumansCard) {
     EXPECT_EQ(2, state.SpriteFrame);
 }
 
+// The first trick of a hand, where CESAR led the ace 24 and the human plays the last card.
+void HumanPlaysLastOnCesarsAce(GameState& state) {
+    state.TrickNumber = 1;
+    state.SpriteFrame = 1;
+    state.TrickPosition = 4;
+    state.TrickBestCard = 24;
+    state.TrickHolder = 2;
+    state.LedCard = 24;
+    state.TrickHighCode = 24;
+}
+
 // A table on which the human tries to click during the belote wait, when no box covers the table.
 class ClickingTable : public FakeTable {
 public:
@@ -594,13 +605,7 @@ TEST(TrickClicks, ACardIsTakenOnlyWhileTheEngineWaitsForTheHuman) {
     GiveHand(state, 3, {2});
     GiveHand(state, 4, {9});
     state.BeloteSeat = Human;
-    state.TrickNumber = 1;
-    state.SpriteFrame = 1;
-    state.TrickPosition = 4;
-    state.TrickBestCard = 24;
-    state.TrickHolder = 2;
-    state.LedCard = 24;
-    state.TrickHighCode = 24;
+    HumanPlaysLastOnCesarsAce(state);
 
     EXPECT_FALSE(engine.ClickCard(1)) << "the engine has not asked for a card yet";
     EXPECT_EQ(28, state.HandTable[1][Human]);
@@ -649,13 +654,7 @@ TEST(TrickClicks, TurnsAndTheHumansClicksAreTold) {
     GiveHand(state, 2, {16, 8});
     GiveHand(state, 3, {10, 2});
     GiveHand(state, 4, {11, 4});
-    state.TrickNumber = 1;
-    state.SpriteFrame = 1;
-    state.TrickPosition = 4;
-    state.TrickBestCard = 24;
-    state.TrickHolder = 2;
-    state.LedCard = 24;
-    state.TrickHighCode = 24;
+    HumanPlaysLastOnCesarsAce(state);
     state.CardIndex = 1;
 
     engine.AdvanceGame();

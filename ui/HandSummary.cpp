@@ -22,9 +22,7 @@ THandSummary::THandSummary(QWidget* parent) : TTableOverlay(parent, DesignPlace.
 
 void THandSummary::ShowHand(const HandAccount& hand) {
     hand_ = hand;
-    show();
-    raise();
-    update();
+    ShowOnTop();
 }
 
 void THandSummary::Close() {
@@ -108,9 +106,7 @@ QString THandSummary::ContractLine() const {
 void THandSummary::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 20, 30, 225));
-    painter.drawRoundedRect(QRectF(rect()), Scaled(10), Scaled(10));
+    PaintGround(painter, QColor(0, 20, 30, 225), 10);
 
     const qreal margin = Scaled(6);
     const auto line = [&](int index) { return margin + Scaled(LineHeight) * index; };

@@ -34,8 +34,10 @@ void TLastTrick::Forget() {
 }
 
 void TLastTrick::Look(bool looking) {
-    setVisible(looking && available_);
-    if (isVisibleTo(parentWidget())) raise();
+    if (looking && available_)
+        ShowOnTop();
+    else
+        hide();
 }
 
 void TLastTrick::mousePressEvent(QMouseEvent* event) {
@@ -46,9 +48,7 @@ void TLastTrick::mousePressEvent(QMouseEvent* event) {
 void TLastTrick::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 30, 0, 210));
-    painter.drawRoundedRect(QRectF(rect()), Scaled(12), Scaled(12));
+    PaintGround(painter, QColor(0, 30, 0, 210), 12);
     painter.setPen(Gold);
     painter.setFont(GameFont(15));
     painter.drawText(QRectF(Scaled(8), Scaled(4), Scaled(130), Scaled(40)), Qt::AlignLeft | Qt::AlignTop,

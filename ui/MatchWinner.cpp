@@ -16,9 +16,7 @@ void TMatchWinner::ShowWinner(int winner, const std::array<QString, 5>& names,
     winner_ = winner;
     names_ = names;
     scores_ = scores;
-    show();
-    raise();
-    update();
+    ShowOnTop();
 }
 
 void TMatchWinner::Clear() {

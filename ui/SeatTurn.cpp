@@ -20,8 +20,10 @@ TSeatTurn::TSeatTurn(QWidget* parent, const QString& name) : TTableOverlay(paren
 }
 
 void TSeatTurn::SetPlaying(bool playing) {
-    setVisible(playing);
-    if (playing) raise();
+    if (playing)
+        ShowOnTop();
+    else
+        hide();
 }
 
 QString TSeatTurn::Said() const {
@@ -31,9 +33,7 @@ QString TSeatTurn::Said() const {
 void TSeatTurn::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 150));
-    painter.drawRoundedRect(QRectF(rect()), Scaled(8), Scaled(8));
+    PaintGround(painter, QColor(0, 0, 0, 150), 8);
     painter.setPen(QColor(0xff, 0xd7, 0x40));
     painter.setFont(GameFont(18));
     painter.drawText(rect(), Qt::AlignCenter, Said());

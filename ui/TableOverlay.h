@@ -2,8 +2,11 @@
 // every control of the table and draws at the table's scale, worked out from its own width.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QWidget>
+
+class QPainter;
 
 class TTableOverlay : public QWidget {
     Q_OBJECT
@@ -11,7 +14,12 @@ public:
     // `designWidth`: the width of the place the table gives it, in design pixels.
     TTableOverlay(QWidget* parent, int designWidth);
 
+    // Shows it over the table's other controls, drawn anew.
+    void ShowOnTop();
+
 protected:
+    // Fills it with `colour`, corners rounded by `radius` design pixels.
+    void PaintGround(QPainter& painter, const QColor& colour, qreal radius) const;
     // The table's scale: 1 at design size.
     qreal Scale() const;
     // `designPixels` at the table's scale.

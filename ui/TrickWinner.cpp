@@ -20,9 +20,7 @@ void TTrickWinner::ShowWinner(const QString& name, int points, const QRect& winn
     name_ = name;
     points_ = points;
     winnerCard_ = winnerCard;
-    show();
-    raise();
-    update();
+    ShowOnTop();
 }
 
 void TTrickWinner::Clear() {

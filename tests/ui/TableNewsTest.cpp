@@ -4,6 +4,8 @@
 // sheet against what the engine scored, the last trick and the match's winner.
 #include "TableHarness.h"
 
+#include "ScriptedDeals.h"
+
 #include "RefusalReasons.h"
 #include "Unit2.h"
 
@@ -27,15 +29,6 @@ namespace {
 
 const QString TakeQuestionEnd = QStringLiteral(" Tu la prends cette carte?");
 const QString ReplayQuestion = QStringLiteral(" On s'en fait une autre ?->");
-
-// Deal codes in the order the shuffle draws them (seat 1's five, its three, then seats 2..4).
-// Hand 1: the human passes the turned Trefle 7 and names Coeur with only its jack and nine;
-// CESAR holds the Coeur ace, king and queen (a belote) and a carré of kings: the human is DEDANS.
-constexpr DrawOrder HumanNamesCoeur = {4, 6,  9,  24, 16, 5,  31, 23, 1, 10, 18, 26, 14, 2,  3,  19,
-                                       7, 12, 17, 27, 15, 21, 28, 11, 8, 22, 20, 29, 13, 25, 30, 32};
-// Hand 2: the human takes the turned Pique 7 and holds every trump: the three others are CAPOT.
-constexpr DrawOrder HumanHoldsEveryTrump = {20, 22, 17, 21, 18, 19, 23, 8,  1,  9,  25, 2,  10, 26, 3,  11,
-                                            4,  12, 28, 5,  13, 29, 6,  14, 27, 30, 7,  15, 31, 16, 32, 24};
 
 // Passes every event on to the table's displays and keeps what the engine said.
 struct Listener : GameEvents {
@@ -186,22 +179,24 @@ void TableNewsTest::CheckMatchEnd(const TForm1& table) {
     QCOMPARE(news.MatchWinner->Headline(), QStringLiteral("LOLA gagne la partie !"));
     // The score sheet's last totals are the final scores the score lines show.
     const std::vector<HandAccount>& hands = news.ScoreSheet->Hands();
-    QCOMPARE(hands.size(), std::size_t{2});
+    QCOMPARE(hands.size(), std::size_t{3});
     for (int seat = 1; seat <= SeatCount; ++seat)
         QCOMPARE(hands.back().Total[seat], ScoreOf(table.ET[9 + seat]));
-    QCOMPARE(news.ScoreSheet->Grid->rowCount(), 2);
-    QVERIFY(news.ScoreSheet->Grid->item(1, 4)->text().contains(QStringLiteral("CAPOT")));
+    QCOMPARE(news.ScoreSheet->Grid->rowCount(), 3);
+    QVERIFY(news.ScoreSheet->Grid->item(2, 4)->text().contains(QStringLiteral("CAPOT")));
     QVERIFY(news.ScoreSheet->Grid->item(0, 3)->text().contains(QStringLiteral("DEDANS")));
     news.ScoreSheet->Copy();
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, ScoreSheetText(hands));
-    QCOMPARE(copied.count(QLatin1Char('\n')), 3);
+    QCOMPARE(copied.count(QLatin1Char('\n')), 4);
     QVERIFY(copied.startsWith(QStringLiteral("Donne\tPreneur\tAtout\tLOLA\tCESAR\tMARIUS\tPANISSE\n")));
 }
 
 void TableNewsTest::aWholeMatchToldToThePlayer() {
     TableHarness harness;
+    // The snapshots' game: the human DEDANS, then the taker, then CAPOT for the three others.
     harness.Random.AddDeal(HumanNamesCoeur);
+    harness.Random.AddDeal(HumanTakesCarreau);
     harness.Random.AddDeal(HumanHoldsEveryTrump);
     harness.Boxes.SuitPresses = {30}; // Coeur
     TForm1& table = *harness.Table;
@@ -242,19 +237,19 @@ void TableNewsTest::aWholeMatchToldToThePlayer() {
         QVERIFY2(!table.News().LastTrick->Available(), "the last trick is gone once a card is played");
     }
     QVERIFY(matchEndChecked);
-    QCOMPARE(events.Hands.size(), std::size_t{2});
-    QCOMPARE(handsChecked, 2);
+    QCOMPARE(events.Hands.size(), std::size_t{3});
+    QCOMPARE(handsChecked, 3);
     QVERIFY(pauses.Pauses > 0);
     QCOMPARE(pauses.SignsDuringPauses, 0);
     QVERIFY2(refusedClicks_ > 0, "the match refused some cards");
     QVERIFY(lastTricksSeen_ > 0);
-    // The first hand had every kind of points: declarations, belote, DEDANS; the second CAPOT.
+    // The first hand had every kind of points: declarations, belote, DEDANS; the last CAPOT.
     const HandResult& first = events.Hands[0];
     QCOMPARE(first.Dedans, 1);
     QCOMPARE(first.Settled.Declarations[2], 120);
     QCOMPARE(first.Settled.Belote[2], 20);
     QCOMPARE(first.Settled.Receiver, 2);
-    QVERIFY(events.Hands[1].Capot[2] && events.Hands[1].Capot[3] && events.Hands[1].Capot[4]);
+    QVERIFY(events.Hands[2].Capot[2] && events.Hands[2].Capot[3] && events.Hands[2].Capot[4]);
 }
 
 QTEST_MAIN(TableNewsTest)
