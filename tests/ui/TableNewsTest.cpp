@@ -71,12 +71,15 @@ public:
     ~PauseWatch() override { qApp->removeEventFilter(this); }
     int Pauses = 0;
     int SignsDuringPauses = 0;
+    int ComputerTurnsShown = 0; // pauses during which a computer player's side said he plays
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && qobject_cast<TForm2*>(watched)) {
             ++Pauses;
             if (table_.News().TurnSign->TurnShown()) ++SignsDuringPauses;
+            for (int seat = 2; seat <= SeatCount; ++seat)
+                if (table_.News().SeatTurn[seat]->Playing()) ++ComputerTurnsShown;
         }
         return false;
     }
@@ -241,6 +244,7 @@ void TableNewsTest::aWholeMatchToldToThePlayer() {
     QCOMPARE(handsChecked, 3);
     QVERIFY(pauses.Pauses > 0);
     QCOMPARE(pauses.SignsDuringPauses, 0);
+    QVERIFY(pauses.ComputerTurnsShown > 0);
     QVERIFY2(refusedClicks_ > 0, "the match refused some cards");
     QVERIFY(lastTricksSeen_ > 0);
     // The first hand had every kind of points: declarations, belote, DEDANS; the last CAPOT.
