@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    static constexpr int RefusalCount = static_cast<int>(Refusal::Trump) + 1;
+    static constexpr int RefusalCount = static_cast<int>(Refusal::Trump) + 1; // Trump is the last rule
     CodeSet undecided_;
     CodeSet allowed_ = 0;
     std::array<CodeSet, RefusalCount> refused_{}; // [rule] the cards it refused

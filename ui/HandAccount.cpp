@@ -11,6 +11,9 @@ HandAccount AccountOf(int number, const quorvane::GameState& state, const quorva
         account.Name[seat] = SeatName(state, seat);
     account.Result = result;
     account.Total = state.MatchScore;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        if (result.Settled.Declarations[seat] > 0)
+            account.DeclarationWords[seat] = QString::fromStdString(state.DeclarationDescription[seat]);
     return account;
 }
 

@@ -16,6 +16,8 @@ struct HandAccount {
     std::array<QString, 5> Name; // [seat 1..4]
     quorvane::HandResult Result;
     quorvane::PerSeat Total{}; // each seat's MatchScore after the hand
+    // [seat 1..4] the declarations that counted for the seat, in words; empty when none did.
+    std::array<QString, 5> DeclarationWords;
 };
 
 // The account of the hand just scored in `state`, as HandScored tells it.

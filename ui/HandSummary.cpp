@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 namespace {
 
@@ -103,6 +104,15 @@ QString THandSummary::ContractLine() const {
     return QStringLiteral("%1 a fait son contrat.").arg(taker);
 }
 
+QString THandSummary::DeclarationsLine() const {
+    QStringList lines;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        if (!hand_.DeclarationWords[seat].isEmpty())
+            lines
+                << QStringLiteral("Annonces de %1 : %2").arg(hand_.Name[seat], hand_.DeclarationWords[seat]);
+    return lines.join(QStringLiteral(" ; "));
+}
+
 void THandSummary::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -137,8 +147,10 @@ void THandSummary::paintEvent(QPaintEvent*) {
     painter.setFont(GameFont(13, false));
     painter.drawText(QRectF(margin, line(6), width() - 2 * margin, Scaled(LineHeight)), Qt::AlignVCenter,
                      ContractLine());
+    painter.drawText(QRectF(margin, line(7), width() - 2 * margin, Scaled(LineHeight)), Qt::AlignVCenter,
+                     DeclarationsLine());
     painter.setPen(QColor(0xc0, 0xc0, 0xc0));
     painter.setFont(GameFont(11, false));
-    painter.drawText(QRectF(margin, line(7), width() - 2 * margin, Scaled(LineHeight) * 0.9),
+    painter.drawText(QRectF(margin, line(8), width() - 2 * margin, Scaled(LineHeight) * 0.9),
                      Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Clic ou Échap pour fermer"));
 }

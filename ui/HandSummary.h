@@ -12,7 +12,7 @@ class THandSummary : public TTableOverlay {
     Q_OBJECT
 public:
     // The top left of the table, clear of the cards and the bidding (design coordinates).
-    static constexpr QRect DesignPlace{8, 8, 520, 206};
+    static constexpr QRect DesignPlace{8, 8, 520, 218};
 
     enum Column {
         Player,
@@ -39,6 +39,8 @@ public:
     static QString Heading(Column column);
     QString Cell(int seat, Column column) const;
     QString ContractLine() const;
+    // What the declarations that counted were, empty when none did.
+    QString DeclarationsLine() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -173,6 +173,9 @@ void TableNewsTest::CheckSummary(TForm1& table, const HandResult& result) {
                  result.Dedans == seat);
         QCOMPARE(summary.Cell(seat, THandSummary::Gain).toInt(), result.Gain[seat]);
         QCOMPARE(summary.Cell(seat, THandSummary::Total).toInt(), table.engine().State.MatchScore[seat]);
+        if (result.Settled.Declarations[seat] > 0)
+            QVERIFY(summary.DeclarationsLine().contains(
+                QString::fromStdString(table.engine().State.DeclarationDescription[seat])));
     }
 }
 
