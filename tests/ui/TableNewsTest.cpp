@@ -105,6 +105,7 @@ class TableNewsTest : public QObject {
     Q_OBJECT
 private slots:
     void aWholeMatchToldToThePlayer();
+    void theSummaryClosesWithEscapeOrAClick();
 
 private:
     void CheckTurn(TForm1& table);
@@ -257,6 +258,25 @@ void TableNewsTest::aWholeMatchToldToThePlayer() {
     QCOMPARE(first.Settled.Belote[2], 20);
     QCOMPARE(first.Settled.Receiver, 2);
     QVERIFY(events.Hands[2].Capot[2] && events.Hands[2].Capot[3] && events.Hands[2].Capot[4]);
+}
+
+void TableNewsTest::theSummaryClosesWithEscapeOrAClick() {
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    QApplication::setActiveWindow(&table);
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    THandSummary& summary = *table.News().HandSummary;
+    HandAccount hand;
+    hand.Taker = 2;
+    hand.Trump = Pique;
+    summary.ShowHand(hand);
+    QVERIFY(summary.Shown());
+    QTest::keyClick(&table, Qt::Key_Escape);
+    QVERIFY(!summary.Shown());
+    summary.ShowHand(hand);
+    QTest::mouseClick(&summary, Qt::LeftButton);
+    QVERIFY(!summary.Shown());
 }
 
 QTEST_MAIN(TableNewsTest)
