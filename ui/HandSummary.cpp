@@ -10,7 +10,7 @@ namespace {
 
 // Column widths in design pixels, Player .. Total.
 constexpr int ColumnWidth[THandSummary::ColumnCount] = {84, 34, 46, 36, 62, 46, 52, 62, 44, 46};
-constexpr int LineHeight = 22;
+constexpr int LineHeight = 21;
 const QColor Gold(0xff, 0xd7, 0x40);
 
 } // namespace
@@ -118,7 +118,7 @@ void THandSummary::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     PaintGround(painter, QColor(0, 20, 30, 225), 10);
 
-    const qreal margin = Scaled(6);
+    const qreal margin = Scaled(5);
     const auto line = [&](int index) { return margin + Scaled(LineHeight) * index; };
     painter.setPen(Gold);
     painter.setFont(GameFont(15));

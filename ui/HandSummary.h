@@ -11,8 +11,9 @@
 class THandSummary : public TTableOverlay {
     Q_OBJECT
 public:
-    // The top left of the table, clear of the cards and the bidding (design coordinates).
-    static constexpr QRect DesignPlace{8, 8, 520, 218};
+    // The top left of the table, clear of the cards, the bidding and the belote label (design
+    // coordinates).
+    static constexpr QRect DesignPlace{8, 4, 520, 200};
 
     enum Column {
         Player,
