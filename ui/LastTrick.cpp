@@ -7,14 +7,12 @@
 
 namespace {
 
-// The card of seat 1..4 inside the overlay, as the cards lie in the centre of the table.
-constexpr QPoint CardCorner[5] = {{}, {141, 222}, {10, 116}, {141, 10}, {272, 116}};
 const QColor Gold(0xff, 0xd7, 0x40);
 
 } // namespace
 
 TLastTrick::TLastTrick(QWidget* parent, const TCardPictures& cards)
-    : TTableOverlay(parent, DesignPlace.width()), cards_(cards) {
+    : TTableOverlay(parent, CentreArea().width()), cards_(cards) {
     setObjectName(QStringLiteral("LastTrick"));
     setToolTip(QStringLiteral("Cliquez pour revenir au jeu"));
     hide();
@@ -57,7 +55,9 @@ void TLastTrick::paintEvent(QPaintEvent*) {
     const QSize cardSize = (QSizeF(TCardPictures::DesignSize) * Scale()).toSize();
     for (int seat = 1; seat <= 4; ++seat) {
         if (trick_.DealCode[seat] == 0) continue;
-        const QRectF card(QPointF(CardCorner[seat]) * Scale(), QSizeF(cardSize));
+        // Each card where it lay on the table.
+        const QPoint corner = CentreCardPlace(seat).topLeft() - CentreArea().topLeft();
+        const QRectF card(QPointF(corner) * Scale(), QSizeF(cardSize));
         painter.drawImage(card.topLeft(), cards_.Picture(trick_.DealCode[seat], cardSize));
         const QRectF nameStrip(card.left(), card.bottom() - Scaled(24), card.width(), Scaled(24));
         painter.fillRect(nameStrip, QColor(0, 0, 0, 170));

@@ -21,9 +21,6 @@ struct PlayedTrick {
 class TLastTrick : public TTableOverlay {
     Q_OBJECT
 public:
-    // Over the four places of the centre (design coordinates).
-    static constexpr QRect DesignPlace{440, 240, 384, 380};
-
     TLastTrick(QWidget* parent, const TCardPictures& cards);
 
     // The trick that can be looked at again from now on.

@@ -1,16 +1,15 @@
 #include "SeatTurn.h"
 
+#include "TableLayout.h"
+
 #include <QPainter>
 
 QRect TSeatTurn::DesignPlace(int seat) {
-    switch (seat) {
-    case 2:
-        return {231, 318, DesignWidth, 30}; // above CESAR's hand
-    case 3:
-        return {360, 150, DesignWidth, 30}; // left of MARIUS's hand
-    default:
-        return {863, 310, DesignWidth, 30}; // above PANISSE's hand
-    }
+    constexpr int Height = 30;
+    const quorvane::TablePoint hand = quorvane::OpponentHandPlace[seat];
+    // MARIUS's score panel stands above his hand: his turn is told on its left.
+    if (seat == 3) return {hand.Left - DesignWidth - 5, hand.Top + 60, DesignWidth, Height};
+    return {hand.Left, hand.Top - Height - 2, DesignWidth, Height}; // above the hand
 }
 
 TSeatTurn::TSeatTurn(QWidget* parent, const QString& name) : TTableOverlay(parent, DesignWidth), name_(name) {

@@ -24,9 +24,9 @@ TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
         place(SeatTurn[seat], TSeatTurn::DesignPlace(seat), 0);
     }
     TrickWinner = new TTrickWinner(table);
-    place(TrickWinner, TTrickWinner::DesignPlace, 0);
+    place(TrickWinner, CentreArea(), 0);
     LastTrick = new TLastTrick(table, cards);
-    place(LastTrick, TLastTrick::DesignPlace, 0);
+    place(LastTrick, CentreArea(), 0);
     HandSummary = new THandSummary(table);
     place(HandSummary, THandSummary::DesignPlace, 0);
     MatchWinner = new TMatchWinner(table);

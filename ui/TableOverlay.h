@@ -4,7 +4,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QWidget>
+
+// The four places of the centre, where the cards of a trick lie, with a margin (design coordinates).
+QRect CentreArea();
+// The place of seat 1..4's card in the centre, and the gap the four places leave in their middle
+// (design coordinates).
+QRect CentreCardPlace(int seat);
+QRect CentreGap();
 
 class QPainter;
 

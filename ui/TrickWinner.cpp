@@ -4,13 +4,11 @@
 
 namespace {
 
-// Where the winner is named: between the four cards.
-constexpr QRectF NamePlace{112, 162, 160, 56};
 const QColor Gold(0xff, 0xd7, 0x40);
 
 } // namespace
 
-TTrickWinner::TTrickWinner(QWidget* parent) : TTableOverlay(parent, DesignPlace.width()) {
+TTrickWinner::TTrickWinner(QWidget* parent) : TTableOverlay(parent, CentreArea().width()) {
     setObjectName(QStringLiteral("TrickWinner"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
@@ -40,12 +38,13 @@ void TTrickWinner::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(winnerCard_.translated(-pos())).adjusted(-2, -2, 2, 2), Scaled(7),
                             Scaled(7));
 
-    const QRectF place(Scaled(NamePlace.left()), Scaled(NamePlace.top()), Scaled(NamePlace.width()),
-                       Scaled(NamePlace.height()));
+    // The winner is named between the four cards.
+    const QRectF gap = CentreGap().translated(-CentreArea().topLeft());
+    const QRectF place(Scaled(gap.left()), Scaled(gap.top()), Scaled(gap.width()), Scaled(gap.height()));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 170));
     painter.drawRoundedRect(place, Scaled(8), Scaled(8));
     painter.setPen(Gold);
-    painter.setFont(GameFont(17));
+    painter.setFont(GameFont(15));
     painter.drawText(place, Qt::AlignCenter, Said());
 }

@@ -9,9 +9,6 @@
 class TTrickWinner : public TTableOverlay {
     Q_OBJECT
 public:
-    // Over the four places of the centre (design coordinates).
-    static constexpr QRect DesignPlace{440, 240, 384, 380};
-
     explicit TTrickWinner(QWidget* parent);
 
     // `winnerCard`: the place of the winning card on the table (widget coordinates of the table).
