@@ -71,8 +71,9 @@ Engine::Stage Engine::RunStage(Stage stage) {
 bool Engine::ClickCard(int row) {
     if (!WaitsForHuman() || row < 1 || row > 8) return false;
     if (State.HandTable[row][Human] == 0) return false;
-    if (const Refusal reason = HumanRefusal(State, row); reason != Refusal::None) {
-        events_->CardRefused(State, row, reason);
+    if (!HumanMayPlay(State, row)) {
+        // The rule that refused it is looked for only now: most clicks are taken.
+        events_->CardRefused(State, row, HumanRefusal(State, row));
         return false;
     }
     State.CardIndex = row;
