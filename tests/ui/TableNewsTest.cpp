@@ -75,7 +75,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && qobject_cast<TForm2*>(watched)) {
+        // The pause's timer ends it: the table has shown the move before it.
+        if (event->type() == QEvent::Timer && watched->parent() && qobject_cast<TForm2*>(watched->parent())) {
             ++Pauses;
             if (table_.News().TurnSign->TurnShown()) ++SignsDuringPauses;
             for (int seat = 2; seat <= SeatCount; ++seat)
@@ -266,6 +267,7 @@ void TableNewsTest::theSummaryClosesWithEscapeOrAClick() {
     TForm1& table = *harness.Table;
     QApplication::setActiveWindow(&table);
     QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.Panel1->hide(); // as in play: Échap is the options panel's own key while it shows
     THandSummary& summary = *table.News().HandSummary;
     HandAccount hand;
     hand.Taker = 2;
