@@ -14,7 +14,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* label = static_cast<QLabel*>(watched);
-        if (event->type() != QEvent::Paint || label->text().isEmpty()) return false;
+        if (event->type() != QEvent::Paint || label->text().trimmed().isEmpty()) return false;
         const QRect text = label->fontMetrics().boundingRect(
             label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
         const qreal pad = label->font().pixelSize() / 6.0 + 1;

@@ -4,5 +4,5 @@
 
 class QLabel;
 
-// The label's text, when there is one, gets a backing drawn under it.
+// The label's text, when it shows something (not only blanks), gets a backing drawn under it.
 void GiveReadableBacking(QLabel* label);
