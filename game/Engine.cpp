@@ -68,6 +68,11 @@ Engine::Stage Engine::RunStage(Stage stage) {
     return stage;
 }
 
+bool Engine::AcceptsClick(int row) const {
+    return WaitsForHuman() && row >= 1 && row <= 8 && State.HandTable[row][Human] != 0 &&
+           HumanMayPlay(State, row);
+}
+
 bool Engine::ClickCard(int row) {
     if (!WaitsForHuman() || row < 1 || row > 8) return false;
     if (State.HandTable[row][Human] == 0) return false;

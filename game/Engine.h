@@ -33,6 +33,10 @@ public:
     // for him and when the card may be played; then it is played at once, or flies to the centre
     // when animation is on. Returns true when the click was accepted.
     bool ClickCard(int row);
+    // True when a click on row 1..8 would be accepted now.
+    bool AcceptsClick(int row) const;
+    // True while the human's card flies to the centre (animation on).
+    bool HumanCardFlying() const { return flying_; }
 
     // A tick of the animation timer: moves the flying card; the human's card landing plays it.
     void Timer1Timer();

@@ -10,6 +10,10 @@
 
 namespace quorvane {
 
+// The points that end a match: chosen in steps of 100 within these bounds.
+constexpr int MinTargetPoints = 200;
+constexpr int MaxTargetPoints = 10000;
+
 using CardTable = std::array<std::array<int, 5>, 33>;
 using PerSeat = std::array<int, 5>;            // index = seat 1..4
 using PerSuitPerSeat = std::array<PerSeat, 5>; // [suit 1..4][seat 1..4]

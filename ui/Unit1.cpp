@@ -35,8 +35,8 @@ using quorvane::BoxSpot;
 
 namespace {
 
-constexpr int MinPoints = 200;
-constexpr int MaxPoints = 10000;
+constexpr int MinPoints = quorvane::MinTargetPoints;
+constexpr int MaxPoints = quorvane::MaxTargetPoints;
 constexpr int PointsStep = 100;
 constexpr int PauseMilliseconds = 400;
 constexpr int AnimationTick = 16; // milliseconds between two steps of a flying card

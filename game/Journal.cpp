@@ -1,0 +1,499 @@
+#include "Journal.h"
+
+#include "Engine.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::string_view HeaderWord = "QUORVANE-JOURNAL ";
+constexpr std::size_t ChecksumDigits = 8;
+
+// The CRC-32 of zip files and PNG pictures (reflected polynomial 0xEDB88320).
+constexpr std::array<std::uint32_t, 256> CrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        std::uint32_t crc = byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        table[byte] = crc;
+    }
+    return table;
+}();
+
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes)
+        crc = CrcTable[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+bool IsEscaped(unsigned char byte) {
+    return byte <= ' ' || byte == '%' || byte == 0x7F;
+}
+
+std::string EscapedName(std::string_view name) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char byte : name) {
+        if (IsEscaped(byte)) {
+            out += '%';
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out;
+}
+
+std::optional<int> HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return std::nullopt;
+}
+
+std::optional<std::string> UnescapedName(std::string_view text) {
+    std::string name;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (IsEscaped(byte) && byte != '%') return std::nullopt;
+        if (byte != '%') {
+            name += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        const auto high = HexDigit(text[i + 1]);
+        const auto low = HexDigit(text[i + 2]);
+        if (!high || !low) return std::nullopt;
+        name += static_cast<char>(*high * 16 + *low);
+        i += 2;
+    }
+    return name;
+}
+
+// A whole number min..max written without sign or leading blank, the whole of `text`.
+std::optional<int> NumberIn(std::string_view text, int min, int max) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end || value < min ||
+        value > max)
+        return std::nullopt;
+    return value;
+}
+
+// The first `count` words of `text` separated by single spaces; with `rest`, what follows the
+// space after them.
+std::optional<std::vector<std::string_view>> Words(std::string_view text, std::size_t count, bool rest) {
+    std::vector<std::string_view> words;
+    while (words.size() < count) {
+        const std::size_t space = text.find(' ');
+        const bool last = words.size() + 1 == count && !rest;
+        if (last) {
+            if (space != std::string_view::npos) return std::nullopt;
+            words.push_back(text);
+            text = {};
+            break;
+        }
+        if (space == std::string_view::npos) return std::nullopt;
+        words.push_back(text.substr(0, space));
+        text.remove_prefix(space + 1);
+    }
+    if (rest) words.push_back(text);
+    return words;
+}
+
+std::optional<MatchOptions> OptionsIn(const std::vector<std::string_view>& words) {
+    const auto target = NumberIn(words[1], MinTargetPoints, MaxTargetPoints);
+    const auto sound = NumberIn(words[2], 0, 1);
+    const auto animation = NumberIn(words[3], 0, 1);
+    if (!target || !sound || !animation) return std::nullopt;
+    return MatchOptions{"", *target, *sound, *animation};
+}
+
+// The record written as `payload` (the line without its checksum), or nothing when it is not one.
+std::optional<JournalRecord> ParsePayload(std::string_view payload) {
+    if (payload.size() < 2 || payload[1] != ' ') return std::nullopt;
+    const std::string_view values = payload.substr(2);
+    JournalRecord record;
+    record.Kind = static_cast<RecordKind>(payload[0]);
+    switch (record.Kind) {
+    case RecordKind::Start:
+    case RecordKind::Options: {
+        const bool start = record.Kind == RecordKind::Start;
+        std::vector<std::string_view> words{""};
+        const auto found = Words(values, 3, start);
+        if (!found) return std::nullopt;
+        words.insert(words.end(), found->begin(), found->end());
+        auto options = OptionsIn(words);
+        if (!options) return std::nullopt;
+        if (start) {
+            auto name = UnescapedName(words[4]);
+            if (!name) return std::nullopt;
+            options->PlayerName = std::move(*name);
+        }
+        record.Options = std::move(*options);
+        return record;
+    }
+    case RecordKind::Draw: {
+        const auto words = Words(values, 2, false);
+        if (!words) return std::nullopt;
+        const auto range = NumberIn((*words)[0], 1, 1'000'000);
+        if (!range) return std::nullopt;
+        const auto value = NumberIn((*words)[1], 0, *range - 1);
+        if (!value) return std::nullopt;
+        record.Range = *range;
+        record.Value = *value;
+        return record;
+    }
+    case RecordKind::Answer:
+    case RecordKind::Suit:
+    case RecordKind::Click: {
+        const int max = record.Kind == RecordKind::Answer ? 99 : record.Kind == RecordKind::Suit ? 4 : 8;
+        const int min = record.Kind == RecordKind::Click ? 1 : 0;
+        const auto value = NumberIn(values, min, max);
+        if (!value) return std::nullopt;
+        record.Value = *value;
+        return record;
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<JournalRecord> ParseLine(std::string_view line) {
+    if (line.size() < ChecksumDigits + 1 || line[ChecksumDigits] != ' ') return std::nullopt;
+    std::uint32_t checksum = 0;
+    const char* digitsEnd = line.data() + ChecksumDigits;
+    const auto [stop, error] = std::from_chars(line.data(), digitsEnd, checksum, 16);
+    if (error != std::errc() || stop != digitsEnd) return std::nullopt;
+    const std::string_view payload = line.substr(ChecksumDigits + 1);
+    if (Crc32(payload) != checksum) return std::nullopt;
+    return ParsePayload(payload);
+}
+
+std::string Payload(const JournalRecord& record) {
+    std::string payload(1, static_cast<char>(record.Kind));
+    payload += ' ';
+    const MatchOptions& options = record.Options;
+    switch (record.Kind) {
+    case RecordKind::Start:
+    case RecordKind::Options:
+        payload += std::to_string(options.TargetPoints) + ' ' + std::to_string(options.SoundOn) + ' ' +
+                   std::to_string(options.AnimationOn);
+        if (record.Kind == RecordKind::Start) payload += ' ' + EscapedName(options.PlayerName);
+        break;
+    case RecordKind::Draw:
+        payload += std::to_string(record.Range) + ' ' + std::to_string(record.Value);
+        break;
+    case RecordKind::Answer:
+    case RecordKind::Suit:
+    case RecordKind::Click:
+        payload += std::to_string(record.Value);
+        break;
+    }
+    return payload;
+}
+
+// The journal's first line read: nothing when it is fine, else the damage.
+std::optional<JournalDamage> HeaderDamage(std::string_view header, bool complete) {
+    if (!complete)
+        return HeaderWord.starts_with(header) || header.starts_with(HeaderWord) ? JournalDamage::Truncated
+                                                                                : JournalDamage::NotAJournal;
+    if (!header.starts_with(HeaderWord)) return JournalDamage::NotAJournal;
+    const auto version = NumberIn(header.substr(HeaderWord.size()), 1, 1'000'000);
+    if (!version) return JournalDamage::NotAJournal;
+    if (*version > JournalVersion) return JournalDamage::NewerVersion;
+    return std::nullopt;
+}
+
+} // namespace
+
+MatchOptions OptionsOf(const GameState& state) {
+    return {state.PlayerName, state.TargetPoints, state.SoundOn, state.AnimationOn};
+}
+
+void ApplyOptions(GameState& state, const MatchOptions& options) {
+    state.PlayerName = options.PlayerName;
+    state.TargetPoints = options.TargetPoints;
+    state.SoundOn = static_cast<unsigned char>(options.SoundOn);
+    state.AnimationOn = options.AnimationOn;
+}
+
+std::string JournalHeader() {
+    return std::string(HeaderWord) + std::to_string(JournalVersion) + '\n';
+}
+
+std::string RecordLine(const JournalRecord& record) {
+    const std::string payload = Payload(record);
+    char checksum[ChecksumDigits + 1];
+    std::snprintf(checksum, sizeof checksum, "%08x", static_cast<unsigned>(Crc32(payload)));
+    return std::string(checksum) + ' ' + payload + '\n';
+}
+
+JournalReading ReadJournal(std::string_view bytes) {
+    JournalReading reading;
+    if (bytes.empty()) {
+        reading.Damage = JournalDamage::Empty;
+        return reading;
+    }
+    std::size_t lineEnd = bytes.find('\n');
+    if (const auto damage = HeaderDamage(bytes.substr(0, lineEnd), lineEnd != std::string_view::npos)) {
+        reading.Damage = *damage;
+        return reading;
+    }
+    bytes.remove_prefix(lineEnd + 1);
+    while (!bytes.empty()) {
+        lineEnd = bytes.find('\n');
+        if (lineEnd == std::string_view::npos) {
+            reading.Damage = JournalDamage::Truncated;
+            break;
+        }
+        const auto record = ParseLine(bytes.substr(0, lineEnd));
+        // A match has one start, its first record.
+        const bool isStart = record && record->Kind == RecordKind::Start;
+        if (!record || isStart != reading.Records.empty()) {
+            reading.Damage = JournalDamage::BadRecord;
+            break;
+        }
+        reading.Records.push_back(*record);
+        bytes.remove_prefix(lineEnd + 1);
+    }
+    return reading;
+}
+
+std::string DamageMessage(JournalDamage damage, std::size_t kept) {
+    const std::string notRestored = "La partie en cours n'a pas pu être reprise : ";
+    switch (damage) {
+    case JournalDamage::None:
+        return "";
+    case JournalDamage::Unreadable:
+        return notRestored + "son journal est illisible.";
+    case JournalDamage::Empty:
+        return notRestored + "son journal est vide.";
+    case JournalDamage::NotAJournal:
+        return notRestored + "son fichier n'est pas un journal de partie.";
+    case JournalDamage::NewerVersion:
+        return notRestored + "son journal vient d'une version plus récente du jeu.";
+    case JournalDamage::Truncated:
+    case JournalDamage::BadRecord:
+    case JournalDamage::Refused:
+        break;
+    }
+    const std::string why = damage == JournalDamage::Truncated ? "la fin de son journal est coupée."
+                            : damage == JournalDamage::BadRecord
+                                ? "la suite de son journal est abîmée."
+                                : "la suite de son journal ne se rejoue pas.";
+    if (kept == 0) return notRestored + why;
+    return "La partie a été reprise jusqu'à son action " + std::to_string(kept) + " : " + why;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table of a journaled match
+
+void JournalTable::Write(const JournalRecord& record) {
+    if (sink_ == nullptr) return;
+    sink_->Write(RecordLine(record));
+    unsynced_ = true;
+}
+
+void JournalTable::Sync() {
+    if (sink_ != nullptr && unsynced_) sink_->Sync();
+    unsynced_ = false;
+}
+
+void JournalTable::RecordStart(const MatchOptions& options) {
+    if (sink_ == nullptr) return;
+    sink_->Begin();
+    Write({RecordKind::Start, 0, 0, options});
+}
+
+void JournalTable::RecordOptions(const MatchOptions& options) {
+    Write({RecordKind::Options, 0, 0, {"", options.TargetPoints, options.SoundOn, options.AnimationOn}});
+}
+
+bool JournalTable::ClickCard(Engine& engine, int row) {
+    state_ = &engine.State;
+    if (replaying_) return false;
+    if (engine.AcceptsClick(row)) Write({RecordKind::Click, 0, row, {}});
+    return engine.ClickCard(row);
+}
+
+JournalTable::Replay JournalTable::Restore(Engine& engine, const std::vector<JournalRecord>& records,
+                                           const GoingLive& goingLive) {
+    state_ = &engine.State;
+    records_ = &records;
+    goingLive_ = goingLive;
+    picture_ = {};
+    refused_ = false;
+    replaying_ = true;
+    next_ = 1;
+    const MatchOptions& start = records.front().Options;
+    ApplyOptions(engine.State, start);
+    replayedName_ = start.PlayerName;
+    engine.AdvanceGame();
+    while (replaying_) {
+        if (next_ == records.size() || engine.Ended()) {
+            GoLive(false);
+            break;
+        }
+        const JournalRecord& record = records[next_];
+        if (record.Kind == RecordKind::Options) {
+            ApplyReplayedOptions(engine.State, record.Options);
+            ++next_;
+        } else if (record.Kind == RecordKind::Click && engine.AcceptsClick(record.Value)) {
+            ++next_;
+            PlayReplayedClick(engine, record.Value);
+        } else {
+            GoLive(true);
+        }
+    }
+    return {next_, refused_};
+}
+
+void JournalTable::ApplyReplayedOptions(GameState& state, const MatchOptions& options) {
+    ApplyOptions(state, {state.PlayerName, options.TargetPoints, options.SoundOn, options.AnimationOn});
+}
+
+void JournalTable::PlayReplayedClick(Engine& engine, int row) {
+    engine.ClickCard(row);
+    // Options changed while the card flew were taken before it landed.
+    while (replaying_ && next_ < records_->size() && (*records_)[next_].Kind == RecordKind::Options)
+        ApplyReplayedOptions(engine.State, (*records_)[next_++].Options);
+    while (engine.HumanCardFlying())
+        engine.Timer1Timer();
+}
+
+const JournalRecord* JournalTable::NextReplayed(RecordKind kind) {
+    if (!replaying_) return nullptr;
+    if (next_ < records_->size() && (*records_)[next_].Kind == kind) return &(*records_)[next_++];
+    GoLive(next_ < records_->size());
+    return nullptr;
+}
+
+void JournalTable::GoLive(bool refused) {
+    replaying_ = false;
+    refused_ = refused;
+    picture_.ShowOn(shown_);
+    picture_ = {};
+    if (goingLive_) goingLive_(Replay{next_, refused});
+}
+
+void JournalTable::SetText(std::string_view control, const TableText& text) {
+    if (replaying_)
+        picture_.SetText(control, text);
+    else
+        shown_.SetText(control, text);
+}
+
+std::string_view JournalTable::NameBoxText() {
+    return replaying_ ? std::string_view(replayedName_) : shown_.NameBoxText();
+}
+
+void JournalTable::ShowCard(std::string_view image, int picture) {
+    if (replaying_)
+        picture_.ShowCard(image, picture);
+    else
+        shown_.ShowCard(image, picture);
+}
+
+void JournalTable::ClearPicture(std::string_view image) {
+    if (replaying_)
+        picture_.ClearPicture(image);
+    else
+        shown_.ClearPicture(image);
+}
+
+void JournalTable::ShowSpriteCell(int seat, int cell) {
+    if (replaying_)
+        picture_.ShowSpriteCell(seat, cell);
+    else
+        shown_.ShowSpriteCell(seat, cell);
+}
+
+void JournalTable::MovePicture(std::string_view image, int left, int top) {
+    if (replaying_)
+        picture_.MovePicture(image, left, top);
+    else
+        shown_.MovePicture(image, left, top);
+}
+
+void JournalTable::SetAnimationTimer(bool on) {
+    if (replaying_)
+        picture_.SetAnimationTimer(on);
+    else
+        shown_.SetAnimationTimer(on);
+}
+
+void JournalTable::Pause() {
+    if (!replaying_) shown_.Pause();
+}
+
+void JournalTable::Wait(int milliseconds) {
+    if (!replaying_) shown_.Wait(milliseconds);
+}
+
+void JournalTable::Inform(const TableText& text, BoxSpot spot) {
+    if (!replaying_) shown_.Inform(text, spot);
+}
+
+int JournalTable::Ask(const TableText& text, BoxSpot spot) {
+    if (const JournalRecord* replayed = NextReplayed(RecordKind::Answer)) return replayed->Value;
+    Sync();
+    const int answer = shown_.Ask(text, spot);
+    // The replay question is asked once a match is won: that match's journal is done.
+    if (spot == BoxSpot::Centre) {
+        if (sink_ != nullptr) sink_->Finish();
+        unsynced_ = false;
+        if (answer == AnswerYes && state_ != nullptr) RecordStart(OptionsOf(*state_));
+        return answer;
+    }
+    Write({RecordKind::Answer, 0, answer, {}});
+    return answer;
+}
+
+int JournalTable::ChooseSuit(int turnedSuit) {
+    if (const JournalRecord* replayed = NextReplayed(RecordKind::Suit)) {
+        if (replayed->Value == 0 || replayed->Value != turnedSuit) return replayed->Value;
+        --next_; // the turned suit cannot be named: the record is refused
+        GoLive(true);
+    }
+    Sync();
+    const int suit = shown_.ChooseSuit(turnedSuit);
+    Write({RecordKind::Suit, 0, suit, {}});
+    return suit;
+}
+
+void JournalTable::PlaySound(const std::string& fileName) {
+    if (!replaying_) shown_.PlaySound(fileName);
+}
+
+void JournalTable::EndProgram() {
+    shown_.EndProgram();
+}
+
+void JournalTable::SeedRandom() {
+    live_.SeedRandom();
+}
+
+int JournalTable::Random(int n) {
+    if (replaying_) {
+        const JournalRecord* replayed = NextReplayed(RecordKind::Draw);
+        if (replayed != nullptr && replayed->Range == n) return replayed->Value;
+        if (replayed != nullptr) {
+            --next_;
+            GoLive(true);
+        }
+    }
+    const int value = live_.Random(n);
+    Write({RecordKind::Draw, n, value, {}});
+    return value;
+}
+
+} // namespace quorvane

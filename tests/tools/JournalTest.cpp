@@ -1,0 +1,296 @@
+// The match journal: records read back as written, damaged files, and restored matches that end
+// exactly as the uninterrupted ones.
+#include "Journal.h"
+#include "Engine.h"
+#include "FakeTable.h"
+#include "HumanPolicy.h"
+#include "SimTable.h"
+#include "Simulator.h"
+#include "TablePicture.h"
+#include "TrickPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+// The policies' table that keeps what it would show.
+class ShowingTable : public SimTable {
+public:
+    using SimTable::SimTable;
+    TablePicture Picture;
+
+    bool ShowsTexts() const override { return true; }
+    void SetText(std::string_view control, const TableText& text) override { Picture.SetText(control, text); }
+    void ShowCard(std::string_view image, int picture) override { Picture.ShowCard(image, picture); }
+    void ClearPicture(std::string_view image) override { Picture.ClearPicture(image); }
+    void ShowSpriteCell(int seat, int cell) override { Picture.ShowSpriteCell(seat, cell); }
+    void MovePicture(std::string_view image, int left, int top) override {
+        Picture.MovePicture(image, left, top);
+    }
+    void SetAnimationTimer(bool on) override { Picture.SetAnimationTimer(on); }
+};
+
+// What a picture shows, as the calls that show it.
+std::vector<std::string> Shown(const TablePicture& picture) {
+    FakeTable table;
+    picture.ShowOn(table);
+    return table.Log;
+}
+
+// The game's events as lines.
+class EventLog : public GameEvents {
+public:
+    std::string Text;
+    void Dealt(const GameState& state, int opener) override { Add("deal", opener, state.TurnedCard); }
+    void Bid(int round, int seat, int suit) override { Add("bid", round, seat, suit); }
+    void Contract(int taker, int trump) override { Add("contract", taker, trump); }
+    void CardPlayed(int seat, int playCode, int dealCode) override { Add("card", seat, playCode, dealCode); }
+    void TrickEnded(int number, int winner, int points) override { Add("trick", number, winner, points); }
+    void HandScored(const GameState& state, const HandResult&) override {
+        Add("hand", state.MatchScore[1], state.MatchScore[2], state.MatchScore[3], state.MatchScore[4]);
+    }
+    void MatchWon(int winner, const PerSeat&) override { Add("match", winner); }
+
+private:
+    template <typename... Values> void Add(const char* event, Values... values) {
+        Text += event;
+        ((Text += ' ' + std::to_string(values)), ...);
+        Text += '\n';
+    }
+};
+
+// The draws of a journal from the `skip`-th on: the live source of a restored match, which draws
+// on as the interrupted match did. Used up, it ends the run.
+class DrawsOf : public RandomSource {
+public:
+    DrawsOf(const std::vector<JournalRecord>& records, std::size_t skip) {
+        for (const JournalRecord& record : records)
+            if (record.Kind == RecordKind::Draw) draws_.push_back(record.Value);
+        next_ = skip;
+    }
+    void SeedRandom() override {}
+    int Random(int) override {
+        if (next_ >= draws_.size()) throw NoDealLeft();
+        return draws_[next_++];
+    }
+
+private:
+    std::vector<int> draws_;
+    std::size_t next_ = 0;
+};
+
+// An engine on a journaled table, seat 1 played by the policies.
+struct JournaledGame {
+    explicit JournaledGame(RandomSource& live) : Journal(Table, live), Game(Journal, Journal) {
+        Table.Watch(Game.State);
+        Journal.Watch(Game.State);
+        Game.SetEvents(&Events);
+        Game.State.SpriteFrame = 1;
+        Game.State.TrumpsFallen = 0;
+    }
+
+    // Seat 1 plays until the draws are used up; `pictures` (may be nullptr) gets the table before
+    // each of his cards. From his `changeAt`-th card on, the sounds are switched on.
+    void PlayOn(std::vector<TablePicture>* pictures, std::size_t changeAt) {
+        try {
+            for (std::size_t turn = 0; Game.WaitsForHuman(); ++turn) {
+                if (pictures) pictures->push_back(Table.Picture);
+                if (turn == changeAt) {
+                    Game.State.SoundOn = 1;
+                    Journal.RecordOptions(OptionsOf(Game.State));
+                }
+                const int row = HumanCardRow(Game.State, AcceptedRows(Game.State), PlayPolicy::Robot);
+                ASSERT_TRUE(Journal.ClickCard(Game, row));
+                while (Game.HumanCardFlying())
+                    Game.Timer1Timer();
+            }
+        } catch (const NoDealLeft&) {
+        }
+    }
+
+    ShowingTable Table{BidPolicy::Robot};
+    JournalTable Journal;
+    Engine Game;
+    EventLog Events;
+};
+
+struct LiveMatch {
+    std::vector<JournalRecord> Records;
+    std::string Trace;
+    std::vector<TablePicture> Pictures; // before each of seat 1's cards
+};
+
+constexpr std::size_t SoundsOnAt = 5;
+
+LiveMatch PlayLiveMatch(int deals, std::uint32_t seed, int animation) {
+    ShuffledDeals live(deals, seed);
+    JournaledGame game(live);
+    StringSink sink;
+    game.Journal.SetSink(&sink);
+    const MatchOptions options{DefaultPlayerName, 2500, 0, animation};
+    game.Journal.RecordStart(options);
+    ApplyOptions(game.Game.State, options);
+    LiveMatch match;
+    try {
+        game.Game.AdvanceGame();
+    } catch (const NoDealLeft&) {
+    }
+    game.PlayOn(&match.Pictures, SoundsOnAt);
+    match.Trace = game.Events.Text;
+    const JournalReading reading = ReadJournal(sink.Text);
+    EXPECT_EQ(reading.Damage, JournalDamage::None);
+    match.Records = reading.Records;
+    return match;
+}
+
+struct CutCase {
+    std::uint32_t Seed;
+    int Animation;
+};
+
+class JournalCut : public testing::TestWithParam<CutCase> {};
+
+TEST_P(JournalCut, MatchRestoredFromEveryCutEndsAsTheUncutOne) {
+    const LiveMatch uncut = PlayLiveMatch(8, GetParam().Seed, GetParam().Animation);
+    ASSERT_GT(uncut.Records.size(), 300u);
+    std::size_t drawsBefore = 0;
+    std::size_t clicksBefore = 0;
+    for (std::size_t cut = 1; cut <= uncut.Records.size(); ++cut) {
+        const JournalRecord& last = uncut.Records[cut - 1];
+        drawsBefore += last.Kind == RecordKind::Draw;
+        clicksBefore += last.Kind == RecordKind::Click;
+        const std::vector<JournalRecord> kept(uncut.Records.begin(), uncut.Records.begin() + cut);
+        DrawsOf live(uncut.Records, drawsBefore);
+        JournaledGame restored(live);
+        JournalTable::Replay replay;
+        try {
+            replay = restored.Journal.Restore(restored.Game, kept, {});
+        } catch (const NoDealLeft&) {
+            replay.Replayed = cut;
+        }
+        ASSERT_EQ(replay.Replayed, cut);
+        ASSERT_FALSE(replay.Refused);
+        // Cut just before a card of seat 1: the table shows what it showed before that card.
+        const bool beforeClick = cut < uncut.Records.size() && uncut.Records[cut].Kind == RecordKind::Click;
+        if (beforeClick && restored.Game.WaitsForHuman()) {
+            ASSERT_EQ(Shown(restored.Table.Picture), Shown(uncut.Pictures[clicksBefore])) << "cut " << cut;
+        }
+        restored.PlayOn(nullptr, SoundsOnAt > clicksBefore ? SoundsOnAt - clicksBefore : SIZE_MAX);
+        ASSERT_EQ(restored.Events.Text, uncut.Trace) << "cut " << cut;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, JournalCut, testing::Values(CutCase{7, 0}, CutCase{11, 1}));
+
+TEST(Journal, RecordsReadBackAsWritten) {
+    const std::vector<JournalRecord> records = {
+        {RecordKind::Start, 0, 0, {"M° %BRUN\n x", 2500, 1, 0}},
+        {RecordKind::Start, 0, 0, {"", 200, 0, 1}},
+        {RecordKind::Options, 0, 0, {"", 10000, 0, 1}},
+        {RecordKind::Draw, 32, 31, {}},
+        {RecordKind::Answer, 0, AnswerNo, {}},
+        {RecordKind::Suit, 0, 0, {}},
+        {RecordKind::Click, 0, 8, {}},
+    };
+    for (const JournalRecord& record : records) {
+        const bool start = record.Kind == RecordKind::Start;
+        const JournalReading reading = ReadJournal(JournalHeader() + RecordLine(start ? record : records[0]) +
+                                                   (start ? "" : RecordLine(record)));
+        EXPECT_EQ(reading.Damage, JournalDamage::None) << RecordLine(record);
+        EXPECT_EQ(reading.Records.back(), record) << RecordLine(record);
+    }
+}
+
+std::string JournalOf(const std::vector<JournalRecord>& records) {
+    std::string text = JournalHeader();
+    for (const JournalRecord& record : records)
+        text += RecordLine(record);
+    return text;
+}
+
+TEST(Journal, DamagedFilesKeepTheRecordsBeforeTheDamage) {
+    const std::vector<JournalRecord> records = {
+        {RecordKind::Start, 0, 0, {"Paul", 2500, 0, 0}},
+        {RecordKind::Draw, 32, 4, {}},
+        {RecordKind::Draw, 3, 2, {}},
+        {RecordKind::Click, 0, 3, {}},
+    };
+    const std::string whole = JournalOf(records);
+    const std::size_t header = JournalHeader().size();
+    const std::size_t secondRecordEnd =
+        header + RecordLine(records[0]).size() + RecordLine(records[1]).size();
+    std::string flipped = whole;
+    flipped[secondRecordEnd - 3] ^= 0x01; // inside the second record
+    std::string badValue = whole;
+    badValue.replace(header, RecordLine(records[0]).size(),
+                     RecordLine(records[0]).substr(0, 9) +
+                         "X 2500 0 0 Paul\n"); // checksum kept, kind changed
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        std::size_t Kept;
+        JournalDamage Damage;
+    };
+    const Case cases[] = {
+        {"whole", whole, 4, JournalDamage::None},
+        {"empty", "", 0, JournalDamage::Empty},
+        {"header cut", whole.substr(0, 7), 0, JournalDamage::Truncated},
+        {"header only", whole.substr(0, header), 0, JournalDamage::None},
+        {"cut at a record's end", whole.substr(0, secondRecordEnd), 2, JournalDamage::None},
+        {"cut inside a record", whole.substr(0, secondRecordEnd + 4), 2, JournalDamage::Truncated},
+        {"cut before the last end of line", whole.substr(0, whole.size() - 1), 3, JournalDamage::Truncated},
+        {"flipped byte", flipped, 1, JournalDamage::BadRecord},
+        {"record changed under its checksum", badValue, 0, JournalDamage::BadRecord},
+        {"newer version", "QUORVANE-JOURNAL 2\n" + whole.substr(header), 0, JournalDamage::NewerVersion},
+        {"another program's file", "[Desktop Entry]\nName=Quorvane\n", 0, JournalDamage::NotAJournal},
+        {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 0, JournalDamage::NotAJournal},
+        {"a second start", whole + RecordLine(records[0]), 4, JournalDamage::BadRecord},
+        {"no start first", JournalHeader() + RecordLine(records[1]), 0, JournalDamage::BadRecord},
+        {"draw out of its range",
+         JournalHeader() + RecordLine(records[0]) + RecordLine({RecordKind::Draw, 3, 3, {}}), 1,
+         JournalDamage::BadRecord},
+    };
+    for (const Case& c : cases) {
+        const JournalReading reading = ReadJournal(c.Bytes);
+        EXPECT_EQ(reading.Damage, c.Damage) << c.Name;
+        ASSERT_EQ(reading.Records.size(), c.Kept) << c.Name;
+        EXPECT_TRUE(std::equal(reading.Records.begin(), reading.Records.end(), records.begin())) << c.Name;
+        EXPECT_EQ(DamageMessage(c.Damage, c.Kept).empty(), c.Damage == JournalDamage::None) << c.Name;
+    }
+}
+
+// A record the match could not have taken where it stands: the records before it are replayed,
+// the match goes on live from there, and it is a match the rules reach.
+TEST(Journal, RestoreStopsAtARecordTheMatchRefuses) {
+    const LiveMatch uncut = PlayLiveMatch(2, 3, 0);
+    std::size_t firstClick = 0;
+    while (uncut.Records[firstClick].Kind != RecordKind::Click)
+        ++firstClick;
+    struct Case {
+        const char* Name;
+        std::size_t At;
+        JournalRecord Record;
+    };
+    const Case cases[] = {
+        {"a draw of another range", 1, {RecordKind::Draw, 31, 0, {}}},
+        {"a click while the cards are dealt", 1, {RecordKind::Click, 0, 1, {}}},
+        {"a card already played", firstClick + 1, uncut.Records[firstClick]},
+    };
+    for (const Case& c : cases) {
+        std::vector<JournalRecord> records = uncut.Records;
+        records.insert(records.begin() + static_cast<std::ptrdiff_t>(c.At), c.Record);
+        SeededRandom live(5);
+        JournaledGame restored(live);
+        const JournalTable::Replay replay = restored.Journal.Restore(restored.Game, records, {});
+        EXPECT_TRUE(replay.Refused) << c.Name;
+        EXPECT_EQ(replay.Replayed, c.At) << c.Name;
+        EXPECT_TRUE(restored.Game.WaitsForHuman()) << c.Name;
+    }
+}
+
+} // namespace
+} // namespace quorvane
