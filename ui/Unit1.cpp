@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 using quorvane::BoxSpot;
@@ -129,10 +130,23 @@ QString ApplicationTitle() {
     return QStringLiteral("Quorvane");
 }
 
+QString StateFolder() {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir(base).filePath(QStringLiteral("quorvane"));
+}
+
 TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, TableSettings settings)
-    : cards_(cards), settings_(settings), engine_(*this, random), inputGate_(new TInputGate(this)) {
+    : cards_(cards), settings_(settings), journal_(*this, random), engine_(journal_, journal_),
+      inputGate_(new TInputGate(this)) {
     // The cloth is read (or drawn) beside the building of the controls.
     QFuture<QImage> cloth = QtConcurrent::run(CachedTableCloth);
+    journal_.Watch(engine_.State);
+    if (!settings_.JournalFolder.isEmpty()) {
+        journalFile_ = std::make_unique<quorvane::JournalFile>(
+            QDir(settings_.JournalFolder).filePath(QStringLiteral("partie-en-cours.journal")).toStdString());
+        journal_.SetSink(journalFile_.get());
+    }
     BuildTable();
     BuildSeatPanels();
     BuildInfoPanel();
@@ -573,10 +587,94 @@ void TForm1::FormActivate() {
     } else {
         Box(QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
     }
+    if (OfferUnfinishedMatch()) return;
     FitOptionsPanelFonts();
     Panel1->show();
     Panel1->raise();
     Edit10->setFocus(); // the keys start with the player's name; Enter then starts the match
+}
+
+bool TForm1::OfferUnfinishedMatch() {
+    if (!journalFile_) return false;
+    std::error_code error;
+    if (!std::filesystem::exists(journalFile_->Path(), error)) return false;
+    if (Question(QStringLiteral("Reprendre la partie en cours ?"), BoxSpot::Centre) == quorvane::AnswerYes)
+        return RestoreUnfinishedMatch();
+    quorvane::SetJournalAside(journalFile_->Path());
+    return false;
+}
+
+bool TForm1::RestoreUnfinishedMatch() {
+    const quorvane::JournalReading reading = quorvane::ReadJournalFile(journalFile_->Path());
+    if (reading.Records.empty()) {
+        quorvane::SetJournalAside(journalFile_->Path());
+        const std::string message = quorvane::DamageMessage(reading.Damage, 0);
+        if (!message.empty()) Box(QString::fromStdString(message), BoxSpot::Table);
+        return false;
+    }
+    for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
+        ShowSpriteCell(seat, 3);
+    Panel1->hide();
+    journal_.Restore(
+        engine_, reading.Records,
+        [this, &reading](const quorvane::JournalTable::Replay& replay) { ContinueJournal(reading, replay); });
+    return true;
+}
+
+void TForm1::ContinueJournal(const quorvane::JournalReading& reading,
+                             const quorvane::JournalTable::Replay& replay) {
+    ShowMatchOptions();
+    const bool whole = reading.Damage == quorvane::JournalDamage::None && !replay.Refused &&
+                       replay.Replayed == reading.Records.size();
+    if (whole) {
+        journalFile_->Continue();
+        WarnIfJournalFailed();
+        return;
+    }
+    // What did not replay stays in the file set aside; the match goes on from what did.
+    quorvane::SetJournalAside(journalFile_->Path());
+    journalFile_->BeginWith({reading.Records.begin(), reading.Records.begin() + replay.Replayed});
+    const quorvane::JournalDamage damage = replay.Refused ? quorvane::JournalDamage::Refused : reading.Damage;
+    Box(QString::fromStdString(quorvane::DamageMessage(damage, replay.Replayed)), BoxSpot::Table);
+    WarnIfJournalFailed();
+}
+
+void TForm1::ShowMatchOptions() {
+    const quorvane::GameState& state = engine_.State;
+    Edit10->setText(QString::fromStdString(state.PlayerName));
+    CheckBox1->setChecked(state.SoundOn == 1);
+    CheckBox2->setChecked(state.AnimationOn == 1);
+    ShowSoundCaption();
+    ShowAnimationCaption();
+    for (QLineEdit* edit : {Edit1, Edit11}) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(QString::number(state.TargetPoints));
+        acceptedPoints_[edit] = edit->text();
+    }
+}
+
+void TForm1::ShowSoundCaption() {
+    SetCaption(BitBtn2, engine_.State.SoundOn == 1 ? QStringLiteral("  Oter le Son")
+                                                   : QStringLiteral("Mettre le Son"));
+}
+
+void TForm1::ShowAnimationCaption() {
+    SetCaption(BitBtn3, engine_.State.AnimationOn == 1 ? QStringLiteral("Oter l' Animation")
+                                                       : QStringLiteral("Mettre Animation"));
+}
+
+void TForm1::JournalOptions() {
+    journal_.RecordOptions(quorvane::OptionsOf(engine_.State));
+}
+
+void TForm1::WarnIfJournalFailed() {
+    if (!journalFile_ || !journalFile_->Failed() || journalFailureShown_) return;
+    journalFailureShown_ = true;
+    Box(QStringLiteral(
+            "La partie ne pourra pas être reprise après une interruption : son journal ne peut pas "
+            "être écrit dans %1.")
+            .arg(QDir::toNativeSeparators(settings_.JournalFolder)),
+        BoxSpot::Table);
 }
 
 void TForm1::BoutonAClick() {
@@ -586,17 +684,15 @@ void TForm1::BoutonAClick() {
             ShowSpriteCell(seat, 3);
         state.PlayerName = Edit10->text().toStdString();
         state.SoundOn = CheckBox1->isChecked() ? 1 : 0;
-        if (CheckBox2->isChecked()) {
-            state.AnimationOn = 1;
-            SetCaption(BitBtn3, QStringLiteral("Oter l' Animation"));
-            Box(QStringLiteral("Animation activée."), BoxSpot::Table);
-        } else {
-            state.AnimationOn = 0;
-            SetCaption(BitBtn3, QStringLiteral("Mettre Animation"));
-            Box(QStringLiteral("Animation innactive."), BoxSpot::Table);
-        }
+        state.AnimationOn = CheckBox2->isChecked() ? 1 : 0;
+        ShowAnimationCaption();
+        Box(state.AnimationOn == 1 ? QStringLiteral("Animation activée.")
+                                   : QStringLiteral("Animation innactive."),
+            BoxSpot::Table);
         Panel1->hide();
         setFocus(); // the keys now play the hand
+        journal_.RecordStart(quorvane::OptionsOf(state));
+        WarnIfJournalFailed();
         engine_.AdvanceGame();
     });
 }
@@ -634,6 +730,7 @@ bool TForm1::TakePoints(QLineEdit* edit, bool typingDone) {
     if (number && points >= MinPoints && points <= MaxPoints) {
         engine_.State.TargetPoints = points;
         acceptedPoints_[edit] = edit->text();
+        JournalOptions();
         return true;
     }
     // Digits may still become a number of points while the player types; anything else cannot.
@@ -714,30 +811,23 @@ void TForm1::Button4Click() {
 void TForm1::BitBtn2Click() {
     RunEngine([this] {
         quorvane::GameState& state = engine_.State;
-        if (state.SoundOn == 1) {
-            state.SoundOn = 0;
-            SetCaption(BitBtn2, QStringLiteral("Mettre le Son"));
-            Box(QStringLiteral("Le son est innactif."), BoxSpot::Table);
-        } else {
-            state.SoundOn = 1;
-            SetCaption(BitBtn2, QStringLiteral("  Oter le Son"));
-            Box(QStringLiteral("Le son est actif."), BoxSpot::Table);
-        }
+        state.SoundOn = state.SoundOn == 1 ? 0 : 1;
+        JournalOptions();
+        ShowSoundCaption();
+        Box(state.SoundOn == 1 ? QStringLiteral("Le son est actif.") : QStringLiteral("Le son est innactif."),
+            BoxSpot::Table);
     });
 }
 
 void TForm1::BitBtn3Click() {
     RunEngine([this] {
         quorvane::GameState& state = engine_.State;
-        if (state.AnimationOn == 1) {
-            state.AnimationOn = 0;
-            SetCaption(BitBtn3, QStringLiteral("Mettre Animation"));
-            Box(QStringLiteral("Animation innactive."), BoxSpot::Table);
-        } else {
-            state.AnimationOn = 1;
-            SetCaption(BitBtn3, QStringLiteral("Oter l' Animation"));
-            Box(QStringLiteral("Animation activée."), BoxSpot::Table);
-        }
+        state.AnimationOn = state.AnimationOn == 1 ? 0 : 1;
+        JournalOptions();
+        ShowAnimationCaption();
+        Box(state.AnimationOn == 1 ? QStringLiteral("Animation activée.")
+                                   : QStringLiteral("Animation innactive."),
+            BoxSpot::Table);
     });
 }
 
@@ -746,7 +836,7 @@ void TForm1::ImageTapisMouseDown() {
 }
 
 void TForm1::ImageClick(int row) {
-    RunEngine([this, row] { engine_.ClickCard(row); });
+    RunEngine([this, row] { journal_.ClickCard(engine_, row); });
 }
 
 void TForm1::Timer1Timer() {
@@ -771,6 +861,7 @@ template <class Step> void TForm1::RunEngine(Step&& step) {
     if (closing_) return;
     try {
         step();
+        journal_.Sync();
         handKeys_->Refresh();
     } catch (const quorvane::TableClosed&) {
         // The table closed during a wait: the game stops where it was.

@@ -9,6 +9,8 @@
 #include "TableNews.h"
 
 #include "Engine.h"
+#include "Journal.h"
+#include "JournalFile.h"
 #include "Random.h"
 #include "Table.h"
 #include "TableLayout.h"
@@ -25,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QEventLoop;
@@ -44,7 +47,13 @@ struct TableSettings {
     // The window opens at the size it had when the game was last closed, and remembers its size.
     // Tests and snapshots set false: their table is always of the size its screen gives.
     bool RememberSize = true;
+    // The folder where the match being played is journaled, to be taken up again at the next
+    // start; empty: no journal (the game's is the player's state folder, StateFolder()).
+    QString JournalFolder = {};
 };
+
+// The player's state folder of the game: $XDG_STATE_HOME/quorvane, by default ~/.local/state/quorvane.
+QString StateFolder();
 
 // The size the table is designed for; it is shown scaled to its window, letterboxed.
 inline constexpr QSize TableDesignSize{quorvane::TableDesign.Width, quorvane::TableDesign.Height};
@@ -174,6 +183,19 @@ private:
     void ImageClick(int row);                    // clicked the card of the fan's row 1..8
     void Timer1Timer();                          // nothing: the animation timer ticked a flying card on
 
+    // The match left unfinished at the last run: offered at start, restored on "Oui".
+    bool OfferUnfinishedMatch();
+    bool RestoreUnfinishedMatch();
+    void ContinueJournal(const quorvane::JournalReading& reading,
+                         const quorvane::JournalTable::Replay& replay);
+    // The options of the match in the panel's boxes and on the tool buttons.
+    void ShowMatchOptions();
+    void ShowSoundCaption();
+    void ShowAnimationCaption();
+    // The options changed during a match go to its journal.
+    void JournalOptions();
+    void WarnIfJournalFailed();
+
     // Points typed in Edit1 or Edit11: taken when they are a number of points, refused with a
     // message when they cannot become one.
     bool TakePoints(QLineEdit* edit, bool typingDone);
@@ -199,6 +221,8 @@ private:
 
     const TCardPictures& cards_;
     TableSettings settings_;
+    quorvane::JournalTable journal_;
+    std::unique_ptr<quorvane::JournalFile> journalFile_;
     quorvane::Engine engine_;
     TSounds sounds_;
     TInputGate* inputGate_;
@@ -229,4 +253,5 @@ private:
     bool startedUp_ = false;
     bool closing_ = false;
     bool refusingPoints_ = false;
+    bool journalFailureShown_ = false;
 };

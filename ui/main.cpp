@@ -54,7 +54,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     quorvane::ClockRandom random;
-    TForm1 Form1(random, cards);
+    TableSettings settings;
+    settings.JournalFolder = StateFolder();
+    TForm1 Form1(random, cards, settings);
     Form1.show();
     Form1.activateWindow();
     return QApplication::exec();

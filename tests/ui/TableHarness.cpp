@@ -80,10 +80,15 @@ void CloseFromDesktop(QWidget* window) {
         window->windowHandle());
 }
 
-TableHarness::TableHarness(double waitScale) {
+TableHarness::TableHarness(double waitScale) : TableHarness(waitScale, QString()) {}
+
+TableHarness::TableHarness(const QString& journalFolder) : TableHarness(0.0, journalFolder) {}
+
+TableHarness::TableHarness(double waitScale, const QString& journalFolder) {
     TableSettings quick;
     quick.WaitScale = waitScale;
     quick.RememberSize = false;
+    quick.JournalFolder = journalFolder;
     owned_ = std::make_unique<TForm1>(Random, Cards(), quick);
     Table = owned_.get();
 }

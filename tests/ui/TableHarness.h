@@ -70,6 +70,8 @@ void CloseFromDesktop(QWidget* window);
 class TableHarness {
 public:
     explicit TableHarness(double waitScale = 0.0);
+    // With `journalFolder`, the match is journaled there (and an unfinished one offered at start).
+    explicit TableHarness(const QString& journalFolder);
     ~TableHarness();
 
     // The card pictures, read once for all tests.
@@ -86,5 +88,7 @@ public:
     quorvane::GameState& State() { return Table->engine().State; }
 
 private:
+    TableHarness(double waitScale, const QString& journalFolder);
+
     std::unique_ptr<TForm1> owned_;
 };
