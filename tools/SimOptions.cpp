@@ -50,6 +50,10 @@ bool SetOption(SimOptions& options, const std::string& name, const std::string& 
         options.Seed = static_cast<std::uint32_t>(seed.value_or(0));
         return seed.has_value();
     }
+    if (name == "--journal") {
+        options.JournalFile = value;
+        return !value.empty();
+    }
     if (name == "--target") {
         const auto target = NumberIn(value, 200, 10'000);
         options.TargetPoints = static_cast<int>(target.value_or(0));
@@ -82,13 +86,15 @@ bool IsEmptyLine(const std::string& line) {
 
 std::string SimUsage() {
     return "usage: quorvane-sim (--deals FILE | --random N [--seed S]) [--bid robot|pass|take]\n"
-           "                    [--play robot|first|last] [--target POINTS] [--trace]\n"
+           "                    [--play robot|first|last] [--target POINTS] [--trace] [--journal FILE]\n"
            "  --deals FILE     play the deals of FILE: per line 32 deal codes 1..32 in draw order\n"
            "  --random N       play N deals of the simulator's shuffle, seeded by S (default 1)\n"
            "  --bid            seat 1's bidding (default robot)\n"
            "  --play           seat 1's card among the accepted ones (default robot)\n"
            "  --target POINTS  points that end a match, 200..10000 (default 2500)\n"
-           "  --trace          one JSON line per event instead of the summary\n";
+           "  --trace          one JSON line per event instead of the summary\n"
+           "  --journal FILE   when FILE exists, play its match again, then on with the deals if any;\n"
+           "                   otherwise write the journal of the run to FILE (its unfinished match)\n";
 }
 
 std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& arguments) {
@@ -106,7 +112,10 @@ std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& argu
     }
     const bool fromFile = seen.count("--deals") == 1;
     const bool fromShuffle = seen.count("--random") == 1;
-    if (fromFile == fromShuffle || (fromFile && seen.count("--seed") == 1)) return std::nullopt;
+    const bool fromJournal = seen.count("--journal") == 1;
+    if ((fromFile && fromShuffle) || (!fromFile && !fromShuffle && !fromJournal) ||
+        (!fromShuffle && seen.count("--seed") == 1))
+        return std::nullopt;
     return options;
 }
 

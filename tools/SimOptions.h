@@ -20,6 +20,7 @@ struct SimOptions {
     PlayPolicy Play = PlayPolicy::Robot;
     int TargetPoints = 2500; // 200..10000
     bool Trace = false;      // one JSON line per event instead of the summary
+    std::string JournalFile; // --journal FILE: the match played again from it, or written to it
 };
 
 // The usage text shown for a bad command line.

@@ -2,11 +2,14 @@
 
 #include "Cards.h"
 #include "Declarations.h"
+#include "JournalFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
@@ -129,27 +132,86 @@ private:
     SimWatcher* watcher_;
 };
 
-// The options' deal source: the deals file, or the simulator's shuffle.
-int RunFromOptions(const SimOptions& options, std::ostream& out, std::ostream& err) {
+// Why a journal could not be played again whole, for the simulator's messages.
+const char* DamageReason(JournalDamage damage) {
+    switch (damage) {
+    case JournalDamage::None:
+        break;
+    case JournalDamage::Unreadable:
+        return "cannot be read";
+    case JournalDamage::Empty:
+        return "is empty";
+    case JournalDamage::NotAJournal:
+        return "is not a journal";
+    case JournalDamage::NewerVersion:
+        return "was written by a newer version";
+    case JournalDamage::Truncated:
+        return "ends inside a record";
+    case JournalDamage::BadRecord:
+        return "holds a damaged record";
+    case JournalDamage::Refused:
+        return "holds a record the match refuses";
+    }
+    return "";
+}
+
+// Plays from the options' deal source: the deals file, the simulator's shuffle, or none (a
+// journal played again up to its end). Returns the exit status.
+int RunWithDeals(const SimOptions& options, const SimJournal& journal, SimSummary& summary, std::ostream& out,
+                 std::ostream& err) {
     std::ostream* trace = options.Trace ? &out : nullptr;
-    SimSummary summary;
-    if (options.DealsFile.empty()) {
+    if (options.RandomDeals > 0) {
         ShuffledDeals deals(options.RandomDeals, options.Seed);
-        summary = RunSimulation(options, deals, trace);
-    } else {
-        std::ifstream file(options.DealsFile);
-        if (!file) {
-            err << "quorvane-sim: cannot read the deals file " << options.DealsFile << '\n';
+        summary = RunSimulation(options, deals, trace, nullptr, journal);
+        return 0;
+    }
+    if (options.DealsFile.empty()) {
+        ScriptedRandom noDeals;
+        summary = RunSimulation(options, noDeals, trace, nullptr, journal);
+        return 0;
+    }
+    std::ifstream file(options.DealsFile);
+    if (!file) {
+        err << "quorvane-sim: cannot read the deals file " << options.DealsFile << '\n';
+        return 2;
+    }
+    const DealsFile read = ReadDealsFile(file);
+    if (read.BadLine != 0) {
+        err << "quorvane-sim: " << options.DealsFile << ": line " << read.BadLine
+            << " is not 32 deal codes 1..32, each once\n";
+        return 2;
+    }
+    ScriptedRandom deals({read.Deals.begin(), read.Deals.end()});
+    summary = RunSimulation(options, deals, trace, nullptr, journal);
+    return 0;
+}
+
+int RunFromOptions(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    SimJournal journal;
+    std::unique_ptr<JournalFile> written;
+    std::error_code error;
+    if (!options.JournalFile.empty() && std::filesystem::exists(options.JournalFile, error)) {
+        JournalReading reading = ReadJournalFile(options.JournalFile);
+        if (reading.Damage != JournalDamage::None)
+            err << "quorvane-sim: the journal " << options.JournalFile << ' ' << DamageReason(reading.Damage)
+                << "; " << reading.Records.size() << " records are played\n";
+        if (reading.Records.empty()) return 2;
+        journal.Restored = std::move(reading.Records);
+    } else if (!options.JournalFile.empty()) {
+        if (options.DealsFile.empty() && options.RandomDeals == 0) {
+            err << "quorvane-sim: no journal " << options.JournalFile
+                << " to play again, and no deals to write one\n";
             return 2;
         }
-        const DealsFile read = ReadDealsFile(file);
-        if (read.BadLine != 0) {
-            err << "quorvane-sim: " << options.DealsFile << ": line " << read.BadLine
-                << " is not 32 deal codes 1..32, each once\n";
-            return 2;
-        }
-        ScriptedRandom deals({read.Deals.begin(), read.Deals.end()});
-        summary = RunSimulation(options, deals, trace);
+        written = std::make_unique<JournalFile>(options.JournalFile);
+        journal.Sink = written.get();
+    }
+    SimSummary summary;
+    const int status = RunWithDeals(options, journal, summary, out, err);
+    if (status != 0) return status;
+    if (written && written->Failed()) {
+        err << "quorvane-sim: cannot write the journal " << options.JournalFile << '\n';
+        return 1;
     }
     if (!options.Trace) out << SummaryJson(summary) << '\n';
     return 0;
@@ -174,12 +236,18 @@ void ShuffledDeals::ShuffleNextDeal() {
 }
 
 SimGame::SimGame(const SimOptions& options, RandomSource& deals)
-    : table_(options.Bid), engine_(table_, deals), play_(options.Play) {
+    : table_(options.Bid), journal_(table_, deals), engine_(journal_, journal_), play_(options.Play) {
+    journal_.Watch(engine_.State);
     table_.Watch(engine_.State);
     GameState& state = engine_.State;
     SetStartValues(state);
     state.TargetPoints = options.TargetPoints;
     state.PlayerName = DefaultPlayerName;
+}
+
+void SimGame::Start() {
+    journal_.RecordStart(OptionsOf(engine_.State));
+    engine_.AdvanceGame();
 }
 
 bool SimGame::PlayHumanTurn(SimWatcher* watcher) {
@@ -188,20 +256,24 @@ bool SimGame::PlayHumanTurn(SimWatcher* watcher) {
     if (accepted.empty()) throw std::logic_error("seat 1 holds no card the engine accepts");
     const int row = HumanCardRow(engine_.State, accepted, play_);
     if (watcher) watcher->HumanPlays(engine_.State, accepted, row);
-    if (!engine_.ClickCard(row))
+    if (!journal_.ClickCard(engine_, row))
         throw std::logic_error("the engine refused seat 1's card in row " + std::to_string(row));
     return true;
 }
 
 SimSummary RunSimulation(const SimOptions& options, RandomSource& deals, std::ostream* trace,
-                         SimWatcher* watcher) {
+                         SimWatcher* watcher, const SimJournal& journal) {
     const auto start = std::chrono::steady_clock::now();
     SimSummary summary;
     SimRecorder recorder(summary, trace, watcher);
     SimGame game(options, deals);
     game.SetEvents(&recorder);
+    game.SetJournal(journal.Sink);
     try {
-        game.Start();
+        if (journal.Restored.empty())
+            game.Start();
+        else
+            game.Restore(journal.Restored);
         while (game.PlayHumanTurn(&recorder)) {
         }
     } catch (const NoDealLeft&) {

@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "GameEvents.h"
+#include "Journal.h"
 #include "Random.h"
 #include "SimOptions.h"
 #include "SimTable.h"
@@ -51,9 +52,13 @@ public:
     SimGame(const SimOptions& options, RandomSource& deals);
 
     void SetEvents(GameEvents* events) { engine_.SetEvents(events); }
+    // Where the journal of the match goes; nullptr for none.
+    void SetJournal(JournalSink* sink) { journal_.SetSink(sink); }
 
     // The start button: a new match, run until seat 1 must play.
-    void Start() { engine_.AdvanceGame(); }
+    void Start();
+    // The match of a journal played again, then on, until seat 1 must play.
+    void Restore(const std::vector<JournalRecord>& records) { journal_.Restore(engine_, records, {}); }
     // Seat 1 plays its card through the click, and the engine runs until seat 1 must play again.
     // False when the engine does not wait for seat 1 (the game stopped). Throws std::logic_error
     // when no card of seat 1 is accepted. `watcher` (may be nullptr) is told the choice first.
@@ -61,6 +66,7 @@ public:
 
 private:
     SimTable table_;
+    JournalTable journal_;
     Engine engine_;
     PlayPolicy play_;
 };
@@ -79,11 +85,18 @@ struct SimSummary {
     double Seconds = 0;
 };
 
+// The journal of a simulation: the match to play again first (none: a new match), and where the
+// records of the play go (nullptr: nowhere).
+struct SimJournal {
+    std::vector<JournalRecord> Restored;
+    JournalSink* Sink = nullptr;
+};
+
 // Plays with the engine on a silent table from `deals` until a deal is needed that it does not
 // have. With `trace`, writes one JSON line per event to it; `watcher` (may be nullptr) follows.
 // Throws std::logic_error when seat 1 has no card the engine accepts.
 SimSummary RunSimulation(const SimOptions& options, RandomSource& deals, std::ostream* trace,
-                         SimWatcher* watcher = nullptr);
+                         SimWatcher* watcher = nullptr, const SimJournal& journal = {});
 
 // The summary as one JSON object (a line).
 std::string SummaryJson(const SimSummary& summary);

@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "FakeTable.h"
 #include "HumanPolicy.h"
+#include "SimRun.h"
 #include "SimTable.h"
 #include "Simulator.h"
 #include "TablePicture.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -290,6 +293,31 @@ TEST(Journal, RestoreStopsAtARecordTheMatchRefuses) {
         EXPECT_EQ(replay.Replayed, c.At) << c.Name;
         EXPECT_TRUE(restored.Game.WaitsForHuman()) << c.Name;
     }
+}
+
+std::string WithoutSeatOneChoices(const std::string& trace) {
+    std::istringstream lines(trace);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(R"("ev":"legal")") == std::string::npos) kept += line + '\n';
+    return kept;
+}
+
+// A player's journal played again headless gives the trace of the match as it was played (seat
+// 1's choices aside: they come from the journal, not from a policy).
+TEST(SimJournal, WritesAJournalAndPlaysItAgainToTheSameTrace) {
+    const std::string journal = TestPath("match.journal");
+    std::remove(journal.c_str());
+    const ProgramRun written = RunSimProgram("--random 3 --seed 9 --trace --journal '" + journal + "'");
+    ASSERT_EQ(written.Status, 0) << written.Err;
+    const ProgramRun replayed = RunSimProgram("--trace --journal '" + journal + "'");
+    ASSERT_EQ(replayed.Status, 0) << replayed.Err;
+    EXPECT_EQ(WithoutSeatOneChoices(replayed.Out), WithoutSeatOneChoices(written.Out));
+    EXPECT_NE(replayed.Out.find(R"("ev":"trick")"), std::string::npos);
+
+    const ProgramRun missing = RunSimProgram("--journal '" + TestPath("none.journal") + "'");
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_NE(missing.Err.find("no journal"), std::string::npos);
 }
 
 } // namespace

@@ -67,6 +67,9 @@ TEST(SimProgram, RefusesABadCommandLineWithTheUsage) {
         "--random 5 --trace --trace",
         "--random 5 --frobnicate", // unknown option
         "--random 5 extra",
+        "--journal",                // missing value
+        "--journal j.txt --seed 3", // a seed without the shuffle
+        "--journal j.txt --journal k.txt",
     };
     for (const char* commandLine : badCommandLines) {
         SCOPED_TRACE(commandLine);
