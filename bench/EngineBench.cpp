@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -36,6 +38,65 @@ void WholeHands(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WholeHands);
+
+// The journal of one whole match, as it stands when the match is won: the new match's is not kept.
+class FirstMatchJournal : public StringSink {
+public:
+    bool Won = false;
+    void Begin() override {
+        if (!Won) StringSink::Begin();
+    }
+    void Write(std::string_view line) override {
+        if (!Won) StringSink::Write(line);
+    }
+    void Finish() override { Won = true; }
+};
+
+// The policies' table showing its texts, as the window does: the restore puts every text together.
+class TextTable : public SimTable {
+public:
+    using SimTable::SimTable;
+    bool ShowsTexts() const override { return true; }
+};
+
+// A match to 2500 points dealt by a clock-like source (the shuffle draws again the cards already
+// dealt), journaled to the end.
+std::string JournalOfAWholeMatch() {
+    SimOptions options;
+    SeededRandom draws(7);
+    SimGame game(options, draws);
+    FirstMatchJournal journal;
+    game.SetJournal(&journal);
+    game.Start();
+    while (!journal.Won && game.PlayHumanTurn(nullptr)) {
+    }
+    return journal.Text;
+}
+
+// One iteration reads the journal of a whole 2500-point match and plays it again, as the table
+// does at start on "Oui" to the restore question.
+void RestoreAWholeMatch(benchmark::State& state) {
+    const std::string text = JournalOfAWholeMatch();
+    std::size_t records = 0;
+    for (auto _ : state) {
+        const JournalReading reading = ReadJournal(text);
+        records = reading.Records.size();
+        TextTable table(BidPolicy::Robot);
+        ScriptedRandom noDraw;
+        JournalTable journal(table, noDraw);
+        Engine engine(journal, journal);
+        table.Watch(engine.State);
+        engine.State.SpriteFrame = 1;
+        try {
+            journal.Restore(engine, reading.Records, {});
+        } catch (const NoDealLeft&) {
+            // The match was played again to its end: the next one finds no deal.
+        }
+        benchmark::DoNotOptimize(engine.State.MatchWinner);
+    }
+    state.counters["records"] = static_cast<double>(records);
+}
+BENCHMARK(RestoreAWholeMatch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvane

@@ -295,6 +295,43 @@ TEST(Journal, RestoreStopsAtARecordTheMatchRefuses) {
     }
 }
 
+// Once a match is won and another one begun on "Oui", the journal holds the new match alone,
+// which a fresh game restores to the very same play.
+TEST(Journal, WonMatchEndsItsJournalAndTheNextMatchStartsOne) {
+    struct CountingSink : StringSink {
+        int Finished = 0;
+        void Finish() override {
+            ++Finished;
+            StringSink::Finish();
+        }
+    } sink;
+    ShuffledDeals live(12, 5);
+    JournaledGame game(live);
+    game.Journal.SetSink(&sink);
+    const MatchOptions options{DefaultPlayerName, 200, 0, 0};
+    game.Journal.RecordStart(options);
+    ApplyOptions(game.Game.State, options);
+    game.Game.AdvanceGame();
+    game.PlayOn(nullptr, SIZE_MAX);
+    ASSERT_GE(sink.Finished, 1);
+    const std::string uncut = game.Events.Text;
+    const std::size_t matchEnd = uncut.rfind("match ");
+    const std::string secondMatch = uncut.substr(uncut.find('\n', matchEnd) + 1);
+    ASSERT_NE(secondMatch.find("card "), std::string::npos);
+
+    const JournalReading reading = ReadJournal(sink.Text);
+    ASSERT_EQ(reading.Damage, JournalDamage::None);
+    EXPECT_EQ(reading.Records.front().Options, options);
+    DrawsOf draws(reading.Records, 0);
+    JournaledGame restored(draws);
+    try {
+        restored.Journal.Restore(restored.Game, reading.Records, {});
+    } catch (const NoDealLeft&) {
+    }
+    restored.PlayOn(nullptr, SIZE_MAX);
+    EXPECT_EQ(restored.Events.Text, secondMatch);
+}
+
 std::string WithoutSeatOneChoices(const std::string& trace) {
     std::istringstream lines(trace);
     std::string kept;
