@@ -1,0 +1,170 @@
+#include "PlayerRecord.h"
+
+#include "Cards.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::string_view RecordHeader = "QUORVANE-RECORD 1";
+
+void AddSeats(SeatTotals& totals, const SeatTotals& added) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        totals[seat] += added[seat];
+}
+
+// The line "name v1 v2 v3 v4" of seats 1..4.
+std::string SeatLine(const char* name, const SeatTotals& totals) {
+    std::string line = name;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        line += ' ' + std::to_string(totals[seat]);
+    return line + '\n';
+}
+
+std::string OutcomeLine(const char* name, const MatchOutcome& outcome) {
+    std::string line = std::string(name) + ' ' + std::to_string(outcome.Margin);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        line += ' ' + std::to_string(outcome.Scores[seat]);
+    return line + '\n';
+}
+
+// The numbers of a line "name n1 n2 ...", when its name is `name` and it holds `count` numbers.
+std::optional<std::vector<long long>> NumbersOf(std::string_view line, std::string_view name,
+                                                std::size_t count) {
+    if (!line.starts_with(name) || line.size() == name.size() || line[name.size()] != ' ')
+        return std::nullopt;
+    line.remove_prefix(name.size() + 1);
+    std::vector<long long> numbers;
+    const char* at = line.data();
+    const char* end = line.data() + line.size();
+    while (at < end) {
+        long long value = 0;
+        const auto [stop, error] = std::from_chars(at, end, value);
+        if (error != std::errc() || (stop != end && *stop != ' ')) return std::nullopt;
+        numbers.push_back(value);
+        at = stop == end ? end : stop + 1;
+    }
+    if (numbers.size() != count) return std::nullopt;
+    return numbers;
+}
+
+bool ReadSeats(std::string_view line, std::string_view name, SeatTotals& totals) {
+    const auto numbers = NumbersOf(line, name, SeatCount);
+    if (!numbers) return false;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if ((*numbers)[seat - 1] < 0) return false;
+        totals[seat] = (*numbers)[seat - 1];
+    }
+    return true;
+}
+
+bool ReadOutcome(std::string_view line, std::string_view name, std::optional<MatchOutcome>& outcome) {
+    const auto numbers = NumbersOf(line, name, SeatCount + 1);
+    if (!numbers) return false;
+    MatchOutcome read;
+    read.Margin = static_cast<int>((*numbers)[0]);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        read.Scores[seat] = static_cast<int>((*numbers)[seat]);
+    outcome = read;
+    return true;
+}
+
+} // namespace
+
+void AddMatches(PlayerRecord& record, const PlayerRecord& match) {
+    record.Matches += match.Matches;
+    AddSeats(record.Wins, match.Wins);
+    record.Hands += match.Hands;
+    AddSeats(record.Points, match.Points);
+    AddSeats(record.ContractsTaken, match.ContractsTaken);
+    AddSeats(record.ContractsMade, match.ContractsMade);
+    AddSeats(record.Capots, match.Capots);
+    AddSeats(record.Dedans, match.Dedans);
+    if (match.Best && (!record.Best || match.Best->Margin > record.Best->Margin)) record.Best = match.Best;
+    if (match.Worst && (!record.Worst || match.Worst->Margin < record.Worst->Margin))
+        record.Worst = match.Worst;
+}
+
+double PointsPerHand(const PlayerRecord& record, int seat) {
+    return record.Hands == 0 ? 0.0
+                             : static_cast<double>(record.Points[seat]) / static_cast<double>(record.Hands);
+}
+
+std::string RecordText(const PlayerRecord& record) {
+    std::string text = std::string(RecordHeader) + '\n';
+    text += "matches " + std::to_string(record.Matches) + '\n';
+    text += SeatLine("wins", record.Wins);
+    text += "hands " + std::to_string(record.Hands) + '\n';
+    text += SeatLine("points", record.Points);
+    text += SeatLine("taken", record.ContractsTaken);
+    text += SeatLine("made", record.ContractsMade);
+    text += SeatLine("capots", record.Capots);
+    text += SeatLine("dedans", record.Dedans);
+    if (record.Best) text += OutcomeLine("best", *record.Best);
+    if (record.Worst) text += OutcomeLine("worst", *record.Worst);
+    return text;
+}
+
+std::optional<PlayerRecord> ReadRecord(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return std::nullopt; // cut short
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    if (lines.size() != 9 && lines.size() != 11) return std::nullopt;
+    PlayerRecord record;
+    const auto matches = NumbersOf(lines[1], "matches", 1);
+    const auto hands = NumbersOf(lines[3], "hands", 1);
+    if (lines[0] != RecordHeader || !matches || !hands || (*matches)[0] < 0 || (*hands)[0] < 0)
+        return std::nullopt;
+    record.Matches = (*matches)[0];
+    record.Hands = (*hands)[0];
+    const bool seatsRead =
+        ReadSeats(lines[2], "wins", record.Wins) && ReadSeats(lines[4], "points", record.Points) &&
+        ReadSeats(lines[5], "taken", record.ContractsTaken) &&
+        ReadSeats(lines[6], "made", record.ContractsMade) && ReadSeats(lines[7], "capots", record.Capots) &&
+        ReadSeats(lines[8], "dedans", record.Dedans);
+    if (!seatsRead) return std::nullopt;
+    // The best and worst matches are there once a match was played.
+    if ((lines.size() == 11) != (record.Matches > 0)) return std::nullopt;
+    if (lines.size() == 11 &&
+        !(ReadOutcome(lines[9], "best", record.Best) && ReadOutcome(lines[10], "worst", record.Worst)))
+        return std::nullopt;
+    return record;
+}
+
+void MatchTally::Contract(int taker, int) {
+    taker_ = taker;
+    ++match_.ContractsTaken[taker];
+}
+
+void MatchTally::HandScored(const GameState&, const HandResult& result) {
+    ++match_.Hands;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        match_.Points[seat] += result.Gain[seat];
+        match_.Capots[seat] += result.Capot[seat] ? 1 : 0;
+    }
+    if (result.Dedans != 0) ++match_.Dedans[result.Dedans];
+    if (taker_ != 0 && result.Dedans != taker_) ++match_.ContractsMade[taker_];
+    taker_ = 0;
+}
+
+void MatchTally::MatchWon(int winner, const PerSeat& scores) {
+    match_.Matches = 1;
+    ++match_.Wins[winner];
+    MatchOutcome outcome{scores[1] - std::max({scores[2], scores[3], scores[4]}), scores};
+    match_.Best = outcome;
+    match_.Worst = outcome;
+    if (MatchOver) MatchOver(match_);
+    match_ = {};
+    taker_ = 0;
+}
+
+} // namespace quorvane
