@@ -78,7 +78,7 @@ JournalReading ReadJournalFile(const std::filesystem::path& path) {
     return ReadJournal(bytes.str());
 }
 
-std::filesystem::path SetJournalAside(const std::filesystem::path& path) {
+std::filesystem::path SetFileAside(const std::filesystem::path& path) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -46,8 +46,8 @@ private:
 // Reads the journal at `path`; a path that cannot be read as a file is Unreadable.
 JournalReading ReadJournalFile(const std::filesystem::path& path);
 
-// Moves the journal at `path` (a file, or whatever stands in its place) aside in its folder,
+// Moves the file at `path` (or whatever stands in its place) aside in its folder,
 // renamed with the date and time of now. Returns the new path, empty when it could not be moved.
-std::filesystem::path SetJournalAside(const std::filesystem::path& path);
+std::filesystem::path SetFileAside(const std::filesystem::path& path);
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include "InputGate.h"
 #include "KeyboardPlay.h"
 #include "SpeechBacking.h"
+#include "Statistics.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
@@ -22,6 +23,7 @@
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QProcess>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWindow>
@@ -142,11 +144,14 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
     // The cloth is read (or drawn) beside the building of the controls.
     QFuture<QImage> cloth = QtConcurrent::run(CachedTableCloth);
     journal_.Watch(engine_.State);
-    if (!settings_.JournalFolder.isEmpty()) {
+    if (!settings_.SaveFolder.isEmpty()) {
         journalFile_ = std::make_unique<quorvane::JournalFile>(
-            QDir(settings_.JournalFolder).filePath(QStringLiteral("partie-en-cours.journal")).toStdString());
+            QDir(settings_.SaveFolder).filePath(QStringLiteral("partie-en-cours.journal")).toStdString());
         journal_.SetSink(journalFile_.get());
     }
+    tally_.MatchOver = [this](const quorvane::PlayerRecord& match) { AddMatchToRecord(match); };
+    engine_.SetEvents(&tally_);
+    LoadRecord();
     BuildTable();
     BuildSeatPanels();
     BuildInfoPanel();
@@ -348,6 +353,9 @@ void TForm1::BuildToolPanel() {
     HB->setObjectName(QStringLiteral("HB"));
     HB->setToolTip(QStringLiteral("Augmente ou diminue les points"));
     Place(HB, QRect(207, 68, 16, 18));
+    BoutonStats = NewButton(this, QStringLiteral("BoutonStats"), QStringLiteral("Statistiques"),
+                            QRect(1143, 114, 120, 26));
+    BoutonStats->setToolTip(QStringLiteral("Vos parties gagnées, vos contrats, vos capots"));
     StaticText2 =
         NewLabel(Panel7, QStringLiteral("StaticText2"),
                  QStringLiteral("  Cliquer sur les flêches pour + ou -   Î"), QRect(3, 89, 224, 18));
@@ -475,6 +483,7 @@ void TForm1::ConnectHandlers() {
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BoutonStats, &QPushButton::clicked, this, &TForm1::BoutonStatsClick);
     connect(ImageTapis, &TImage::Pressed, this, &TForm1::ImageTapisMouseDown);
     for (int row = 1; row <= 8; ++row)
         connect(Image[row], &TImage::Clicked, this, [this, row] { ImageClick(row); });
@@ -587,6 +596,11 @@ void TForm1::FormActivate() {
     } else {
         Box(QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
     }
+    if (recordDamaged_)
+        Box(QStringLiteral(
+                "Le fichier des statistiques était abîmé : il a été mis de côté et les statistiques "
+                "repartent de zéro."),
+            BoxSpot::Table);
     if (OfferUnfinishedMatch()) return;
     FitOptionsPanelFonts();
     Panel1->show();
@@ -600,14 +614,14 @@ bool TForm1::OfferUnfinishedMatch() {
     if (!std::filesystem::exists(journalFile_->Path(), error)) return false;
     if (Question(QStringLiteral("Reprendre la partie en cours ?"), BoxSpot::Centre) == quorvane::AnswerYes)
         return RestoreUnfinishedMatch();
-    quorvane::SetJournalAside(journalFile_->Path());
+    quorvane::SetFileAside(journalFile_->Path());
     return false;
 }
 
 bool TForm1::RestoreUnfinishedMatch() {
     const quorvane::JournalReading reading = quorvane::ReadJournalFile(journalFile_->Path());
     if (reading.Records.empty()) {
-        quorvane::SetJournalAside(journalFile_->Path());
+        quorvane::SetFileAside(journalFile_->Path());
         const std::string message = quorvane::DamageMessage(reading.Damage, 0);
         if (!message.empty()) Box(QString::fromStdString(message), BoxSpot::Table);
         return false;
@@ -632,11 +646,70 @@ void TForm1::ContinueJournal(const quorvane::JournalReading& reading,
         return;
     }
     // What did not replay stays in the file set aside; the match goes on from what did.
-    quorvane::SetJournalAside(journalFile_->Path());
+    quorvane::SetFileAside(journalFile_->Path());
     journalFile_->BeginWith({reading.Records.begin(), reading.Records.begin() + replay.Replayed});
     const quorvane::JournalDamage damage = replay.Refused ? quorvane::JournalDamage::Refused : reading.Damage;
     Box(QString::fromStdString(quorvane::DamageMessage(damage, replay.Replayed)), BoxSpot::Table);
     WarnIfJournalFailed();
+}
+
+QString TForm1::RecordPath() const {
+    return QDir(settings_.SaveFolder).filePath(QStringLiteral("statistiques.txt"));
+}
+
+void TForm1::LoadRecord() {
+    if (settings_.SaveFolder.isEmpty()) return;
+    QFile file(RecordPath());
+    if (!file.exists()) return;
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (const auto record = quorvane::ReadRecord(std::string_view(text.constData(), text.size()))) {
+        record_ = *record;
+        return;
+    }
+    quorvane::SetFileAside(RecordPath().toStdString());
+    recordDamaged_ = true;
+}
+
+void TForm1::AddMatchToRecord(const quorvane::PlayerRecord& match) {
+    // A match won before the game was interrupted was counted then: playing it again counts nothing.
+    if (journal_.Replaying() || settings_.SaveFolder.isEmpty()) return;
+    quorvane::AddMatches(record_, match);
+    SaveRecord();
+}
+
+void TForm1::SaveRecord() {
+    if (settings_.SaveFolder.isEmpty()) return;
+    QDir().mkpath(settings_.SaveFolder);
+    QSaveFile file(RecordPath());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QByteArray::fromStdString(quorvane::RecordText(record_)));
+        if (file.commit()) return;
+    }
+    Box(QStringLiteral("Les statistiques n'ont pas pu être enregistrées dans %1.")
+            .arg(QDir::toNativeSeparators(RecordPath())),
+        BoxSpot::Table);
+}
+
+void TForm1::BoutonStatsClick() {
+    RunEngine([this] {
+        const QString name = Edit10->text().isEmpty() ? QStringLiteral("Vous") : Edit10->text();
+        QStringList names{name};
+        for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
+            names << QString::fromStdString(quorvane::ComputerName(seat));
+        TStatistics window(this, names);
+        window.Show(record_);
+        connect(&window, &TStatistics::ResetAsked, this, [this, &window] {
+            RunEngine([this, &window] {
+                if (Question(QStringLiteral("Remettre les statistiques à zéro ?"), BoxSpot::Centre) !=
+                    quorvane::AnswerYes)
+                    return;
+                record_ = {};
+                SaveRecord();
+                window.Show(record_);
+            });
+        });
+        RunModal(window);
+    });
 }
 
 void TForm1::ShowMatchOptions() {
@@ -673,7 +746,7 @@ void TForm1::WarnIfJournalFailed() {
     Box(QStringLiteral(
             "La partie ne pourra pas être reprise après une interruption : son journal ne peut pas "
             "être écrit dans %1.")
-            .arg(QDir::toNativeSeparators(settings_.JournalFolder)),
+            .arg(QDir::toNativeSeparators(settings_.SaveFolder)),
         BoxSpot::Table);
 }
 

@@ -11,6 +11,7 @@
 #include "Engine.h"
 #include "Journal.h"
 #include "JournalFile.h"
+#include "PlayerRecord.h"
 #include "Random.h"
 #include "Table.h"
 #include "TableLayout.h"
@@ -47,9 +48,10 @@ struct TableSettings {
     // The window opens at the size it had when the game was last closed, and remembers its size.
     // Tests and snapshots set false: their table is always of the size its screen gives.
     bool RememberSize = true;
-    // The folder where the match being played is journaled, to be taken up again at the next
-    // start; empty: no journal (the game's is the player's state folder, StateFolder()).
-    QString JournalFolder = {};
+    // The folder of the journal of the match being played (taken up again at the next start) and
+    // of the player's record; empty: neither is kept (the game's is the player's state folder,
+    // StateFolder()).
+    QString SaveFolder = {};
 };
 
 // The player's state folder of the game: $XDG_STATE_HOME/quorvane, by default ~/.local/state/quorvane.
@@ -112,6 +114,7 @@ public:
     TUpDown *UpDown1, *HB;
     QCheckBox *CheckBox1, *CheckBox2;
     QPushButton *Button1, *Button2, *Button3, *Button4, *BitBtn2, *BitBtn3, *BoutonA, *BoutonQ;
+    QPushButton* BoutonStats; // opens the "Statistiques" window
     QLabel *StaticText1, *StaticText2, *StaticText4;
     TBankImg *ILG, *ILH, *ILD;
     QTimer* Timer1;
@@ -181,6 +184,7 @@ private:
     void BitBtn3Click();                         // switched the flying cards on or off
     void ImageTapisMouseDown();                  // pressed on the cloth to drag the window
     void ImageClick(int row);                    // clicked the card of the fan's row 1..8
+    void BoutonStatsClick();                     // asked for the "Statistiques" window
     void Timer1Timer();                          // nothing: the animation timer ticked a flying card on
 
     // The match left unfinished at the last run: offered at start, restored on "Oui".
@@ -195,6 +199,12 @@ private:
     // The options changed during a match go to its journal.
     void JournalOptions();
     void WarnIfJournalFailed();
+
+    // The player's record: read at start, written at each match's end.
+    void LoadRecord();
+    void AddMatchToRecord(const quorvane::PlayerRecord& match);
+    void SaveRecord(); // says so when it cannot
+    QString RecordPath() const;
 
     // Points typed in Edit1 or Edit11: taken when they are a number of points, refused with a
     // message when they cannot become one.
@@ -222,6 +232,9 @@ private:
     const TCardPictures& cards_;
     TableSettings settings_;
     quorvane::JournalTable journal_;
+    quorvane::MatchTally tally_;
+    quorvane::PlayerRecord record_;
+    bool recordDamaged_ = false;
     std::unique_ptr<quorvane::JournalFile> journalFile_;
     quorvane::Engine engine_;
     TSounds sounds_;

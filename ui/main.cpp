@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     }
     quorvane::ClockRandom random;
     TableSettings settings;
-    settings.JournalFolder = StateFolder();
+    settings.SaveFolder = StateFolder();
     TForm1 Form1(random, cards, settings);
     Form1.show();
     Form1.activateWindow();

@@ -82,13 +82,13 @@ void CloseFromDesktop(QWidget* window) {
 
 TableHarness::TableHarness(double waitScale) : TableHarness(waitScale, QString()) {}
 
-TableHarness::TableHarness(const QString& journalFolder) : TableHarness(0.0, journalFolder) {}
+TableHarness::TableHarness(const QString& saveFolder) : TableHarness(0.0, saveFolder) {}
 
-TableHarness::TableHarness(double waitScale, const QString& journalFolder) {
+TableHarness::TableHarness(double waitScale, const QString& saveFolder) {
     TableSettings quick;
     quick.WaitScale = waitScale;
     quick.RememberSize = false;
-    quick.JournalFolder = journalFolder;
+    quick.SaveFolder = saveFolder;
     owned_ = std::make_unique<TForm1>(Random, Cards(), quick);
     Table = owned_.get();
 }

@@ -70,8 +70,8 @@ void CloseFromDesktop(QWidget* window);
 class TableHarness {
 public:
     explicit TableHarness(double waitScale = 0.0);
-    // With `journalFolder`, the match is journaled there (and an unfinished one offered at start).
-    explicit TableHarness(const QString& journalFolder);
+    // With `saveFolder`, the match is journaled there (and an unfinished one offered at start).
+    explicit TableHarness(const QString& saveFolder);
     ~TableHarness();
 
     // The card pictures, read once for all tests.
@@ -88,7 +88,7 @@ public:
     quorvane::GameState& State() { return Table->engine().State; }
 
 private:
-    TableHarness(double waitScale, const QString& journalFolder);
+    TableHarness(double waitScale, const QString& saveFolder);
 
     std::unique_ptr<TForm1> owned_;
 };
