@@ -1,6 +1,7 @@
 #include "Journal.h"
 
 #include "Engine.h"
+#include "TextNumbers.h"
 
 #include <array>
 #include <charconv>
@@ -78,15 +79,11 @@ std::optional<std::string> UnescapedName(std::string_view text) {
     return name;
 }
 
-// A whole number min..max written without sign or leading blank, the whole of `text`.
+// A whole number min..max, the whole of `text`.
 std::optional<int> NumberIn(std::string_view text, int min, int max) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end || value < min ||
-        value > max)
-        return std::nullopt;
-    return value;
+    const auto value = WholeNumberIn(text, min, max);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 // The first `count` words of `text` separated by single spaces; with `rest`, what follows the

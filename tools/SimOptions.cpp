@@ -1,6 +1,8 @@
 #include "SimOptions.h"
 
-#include <charconv>
+#include "GameState.h"
+#include "TextNumbers.h"
+
 #include <istream>
 #include <set>
 #include <sstream>
@@ -8,17 +10,6 @@
 namespace quorvane {
 
 namespace {
-
-// A whole decimal number without sign in min..max, or nothing.
-std::optional<long long> NumberIn(const std::string& text, long long min, long long max) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end || value < min ||
-        value > max)
-        return std::nullopt;
-    return value;
-}
 
 std::optional<BidPolicy> BidPolicyNamed(const std::string& name) {
     if (name == "robot") return BidPolicy::Robot;
@@ -41,12 +32,12 @@ bool SetOption(SimOptions& options, const std::string& name, const std::string& 
         return !value.empty();
     }
     if (name == "--random") {
-        const auto deals = NumberIn(value, 1, 2'000'000'000);
+        const auto deals = WholeNumberIn(value, 1, 2'000'000'000);
         options.RandomDeals = static_cast<int>(deals.value_or(0));
         return deals.has_value();
     }
     if (name == "--seed") {
-        const auto seed = NumberIn(value, 0, 4'294'967'295);
+        const auto seed = WholeNumberIn(value, 0, 4'294'967'295);
         options.Seed = static_cast<std::uint32_t>(seed.value_or(0));
         return seed.has_value();
     }
@@ -55,7 +46,7 @@ bool SetOption(SimOptions& options, const std::string& name, const std::string& 
         return !value.empty();
     }
     if (name == "--target") {
-        const auto target = NumberIn(value, 200, 10'000);
+        const auto target = WholeNumberIn(value, MinTargetPoints, MaxTargetPoints);
         options.TargetPoints = static_cast<int>(target.value_or(0));
         return target.has_value();
     }
@@ -126,7 +117,7 @@ std::optional<DrawOrder> ParseDrawOrder(const std::string& line) {
     std::size_t count = 0;
     std::string word;
     while (words >> word) {
-        const auto code = NumberIn(word, 1, 32);
+        const auto code = WholeNumberIn(word, 1, 32);
         if (!code || count == deal.size() || drawn[*code]) return std::nullopt;
         drawn[*code] = true;
         deal[count++] = static_cast<int>(*code);

@@ -873,11 +873,18 @@ void TForm1::Button1Click() {
 
 void TForm1::Button4Click() {
     RunEngine([this] {
+        // The match is given up: the new copy starts afresh, the match's journal kept aside. The
+        // journal stays open, so that the match goes on being journaled if no copy starts.
+        const std::filesystem::path aside =
+            journalFile_ ? quorvane::SetFileAside(journalFile_->Path()) : std::filesystem::path();
         if (settings_.StartNewCopy ? settings_.StartNewCopy()
-                                   : QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
+                                   : QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
             close();
-        else
-            Box(QStringLiteral("Impossible de relancer le jeu."), BoxSpot::Table);
+            return;
+        }
+        std::error_code ignored;
+        if (!aside.empty()) std::filesystem::rename(aside, journalFile_->Path(), ignored);
+        Box(QStringLiteral("Impossible de relancer le jeu."), BoxSpot::Table);
     });
 }
 

@@ -305,7 +305,7 @@ TEST(Journal, WonMatchEndsItsJournalAndTheNextMatchStartsOne) {
             StringSink::Finish();
         }
     } sink;
-    ShuffledDeals live(12, 5);
+    ShuffledDeals live(13, 5);
     JournaledGame game(live);
     game.Journal.SetSink(&sink);
     const MatchOptions options{DefaultPlayerName, 200, 0, 0};
@@ -322,8 +322,8 @@ TEST(Journal, WonMatchEndsItsJournalAndTheNextMatchStartsOne) {
     const JournalReading reading = ReadJournal(sink.Text);
     ASSERT_EQ(reading.Damage, JournalDamage::None);
     EXPECT_EQ(reading.Records.front().Options, options);
-    DrawsOf draws(reading.Records, 0);
-    JournaledGame restored(draws);
+    ScriptedRandom noDeal; // the uncut run had no deal left either
+    JournaledGame restored(noDeal);
     try {
         restored.Journal.Restore(restored.Game, reading.Records, {});
     } catch (const NoDealLeft&) {

@@ -135,6 +135,29 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath(JournalName)));
     }
 
+    void folderInTheJournalsPlaceIsSaidAndSetAside() {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(JournalName));
+        TableHarness harness(folder.path());
+        harness.Start();
+        QVERIFY(harness.Boxes.Seen.contains(
+            QStringLiteral("La partie en cours n'a pas pu être reprise : son journal est illisible.")));
+        QVERIFY(!QFileInfo::exists(folder.filePath(JournalName)));
+    }
+
+    void restartSetsTheMatchAside() {
+        QTemporaryDir folder;
+        TableHarness harness(folder.path());
+        harness.AddOrderedDeal();
+        harness.Start();
+        QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
+        QVERIFY(WaitForHumanCard(harness));
+        QVERIFY(QFile::exists(folder.filePath(JournalName)));
+        QTest::mouseClick(harness.Table->Button4, Qt::LeftButton);
+        QVERIFY(!QFile::exists(folder.filePath(JournalName)));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    }
+
     void unwritableFolderIsSaidOnceAndTheMatchIsPlayed() {
         QTemporaryDir folder;
         const QString blocked = folder.filePath(QStringLiteral("blocked"));

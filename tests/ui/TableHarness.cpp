@@ -89,6 +89,7 @@ TableHarness::TableHarness(double waitScale, const QString& saveFolder) {
     quick.WaitScale = waitScale;
     quick.RememberSize = false;
     quick.SaveFolder = saveFolder;
+    quick.StartNewCopy = [] { return true; }; // "Remise à zéro" starts no second program
     owned_ = std::make_unique<TForm1>(Random, Cards(), quick);
     Table = owned_.get();
 }
