@@ -110,6 +110,39 @@ private slots:
         QVERIFY(QFileInfo(folder.filePath(JournalName)).size() > size);
     }
 
+    // A journal cut inside its last record: the match comes back without that record, the player
+    // is told so, and the match goes on in a new journal while the cut one is kept aside.
+    void cutJournalIsRestoredUpToTheCut() {
+        QTemporaryDir folder;
+        {
+            TableHarness first(folder.path());
+            first.AddOrderedDeal();
+            first.Start();
+            QTest::mouseClick(first.Table->BoutonA, Qt::LeftButton);
+            QVERIFY(WaitForHumanCard(first));
+            QTest::mouseClick(first.Table->Image[AcceptedRows(first.State()).front()], Qt::LeftButton);
+            QVERIFY(WaitForHumanCard(first));
+        }
+        const QString path = folder.filePath(JournalName);
+        QFile journal(path);
+        QVERIFY(journal.open(QIODevice::ReadWrite));
+        const QByteArray bytes = journal.readAll();
+        const int records = bytes.count('\n') - 1;
+        QVERIFY(journal.resize(bytes.size() - 3));
+        journal.close();
+
+        TableHarness harness(folder.path());
+        harness.AddOrderedDeal();
+        harness.Table->show();
+        QVERIFY(WaitForHumanCard(harness));
+        QVERIFY(harness.Boxes.Seen.contains(
+            QStringLiteral(
+                "La partie a été reprise jusqu'à son action %1 : la fin de son journal est coupée.")
+                .arg(records - 1)));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+        QVERIFY(QFile::exists(path));
+    }
+
     void nonSetsTheJournalAsideAndShowsTheOptions() {
         QTemporaryDir folder;
         WriteFile(folder.filePath(JournalName), "QUORVANE-JOURNAL 1\n");

@@ -5,6 +5,7 @@
 // doubled and the game may never be stuck; every end must close the window and stop the game.
 #include "CardPictures.h"
 #include "EngineTestAccess.h"
+#include "Statistics.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -241,6 +242,7 @@ private:
         if (modal && modal->isVisible()) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) return ActOnBox(box);
             if (auto* window = qobject_cast<TForm3*>(modal)) return ActOnSuitWindow(window);
+            if (auto* window = qobject_cast<TStatistics*>(modal)) return ActOnStatistics(window);
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 Note(QStringLiteral("picture dialog"));
                 Log(QStringLiteral("picture dialog cancelled"));
@@ -250,6 +252,18 @@ private:
         }
         if (table_->Panel1->isVisible()) return ActOnOptions();
         ActDuringMatch();
+    }
+
+    void ActOnStatistics(TStatistics* window) {
+        Note(QStringLiteral("statistics"));
+        const int roll = Roll(3);
+        QPushButton* button = roll == 0 ? window->ResetButton : window->CloseButton;
+        if (roll == 2) {
+            Log(QStringLiteral("statistics escaped"));
+            return QTest::keyClick(window, Qt::Key_Escape);
+        }
+        Log(QStringLiteral("click: ") + button->text());
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     void ActOnBox(QMessageBox* box) {
@@ -379,6 +393,7 @@ private:
             if (auto* window = qobject_cast<TForm3*>(modal))
                 return QTest::mouseClick(window->Image14, Qt::LeftButton, {}, QPoint(300, 40));
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) return dialog->reject();
+            if (auto* window = qobject_cast<TStatistics*>(modal)) return window->reject();
             return;
         }
         if (table_->engine().WaitsForHuman() || table_->Panel1->isVisible())
