@@ -266,6 +266,24 @@ TEST(Journal, DamagedFilesKeepTheRecordsBeforeTheDamage) {
     }
 }
 
+// Cut at any byte, a journal keeps exactly its whole records, and says it was cut unless the cut
+// falls at the end of a line.
+TEST(Journal, CutAtEveryByteKeepsTheWholeRecords) {
+    const LiveMatch match = PlayLiveMatch(1, 4, 1);
+    const std::string whole = JournalOf(match.Records);
+    std::size_t wholeLines = 0;
+    for (std::size_t length = 1; length <= whole.size(); ++length) {
+        const bool atLineEnd = whole[length - 1] == '\n';
+        wholeLines += atLineEnd;
+        const JournalReading reading = ReadJournal(whole.substr(0, length));
+        ASSERT_EQ(reading.Damage, atLineEnd ? JournalDamage::None : JournalDamage::Truncated) << length;
+        const std::size_t records = wholeLines == 0 ? 0 : wholeLines - 1;
+        ASSERT_EQ(reading.Records.size(), records) << length;
+        ASSERT_TRUE(std::equal(reading.Records.begin(), reading.Records.end(), match.Records.begin()))
+            << length;
+    }
+}
+
 // A record the match could not have taken where it stands: the records before it are replayed,
 // the match goes on live from there, and it is a match the rules reach.
 TEST(Journal, RestoreStopsAtARecordTheMatchRefuses) {
