@@ -86,7 +86,7 @@ void RestoreAWholeMatch(benchmark::State& state) {
         JournalTable journal(table, noDraw);
         Engine engine(journal, journal);
         table.Watch(engine.State);
-        engine.State.SpriteFrame = 1;
+        SetStartValues(engine.State);
         try {
             journal.Restore(engine, reading.Records, {});
         } catch (const NoDealLeft&) {

@@ -382,7 +382,7 @@ void JournalTable::GoLive(bool refused) {
     if (goingLive_) goingLive_(Replay{next_, refused});
 }
 
-void JournalTable::SetText(std::string_view control, const TableText& text) {
+void JournalTable::SetText(TextId control, const TableText& text) {
     if (replaying_)
         picture_.SetText(control, text);
     else
@@ -393,14 +393,14 @@ std::string_view JournalTable::NameBoxText() {
     return replaying_ ? std::string_view(replayedName_) : shown_.NameBoxText();
 }
 
-void JournalTable::ShowCard(std::string_view image, int picture) {
+void JournalTable::ShowCard(ImageId image, int picture) {
     if (replaying_)
         picture_.ShowCard(image, picture);
     else
         shown_.ShowCard(image, picture);
 }
 
-void JournalTable::ClearPicture(std::string_view image) {
+void JournalTable::ClearPicture(ImageId image) {
     if (replaying_)
         picture_.ClearPicture(image);
     else
@@ -414,7 +414,7 @@ void JournalTable::ShowSpriteCell(int seat, int cell) {
         shown_.ShowSpriteCell(seat, cell);
 }
 
-void JournalTable::MovePicture(std::string_view image, int left, int top) {
+void JournalTable::MovePicture(ImageId image, int left, int top) {
     if (replaying_)
         picture_.MovePicture(image, left, top);
     else

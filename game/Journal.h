@@ -155,13 +155,13 @@ public:
     // True while a restore plays records.
     bool Replaying() const { return replaying_; }
 
-    void SetText(std::string_view control, const TableText& text) override;
+    void SetText(TextId control, const TableText& text) override;
     bool ShowsTexts() const override { return shown_.ShowsTexts(); }
     std::string_view NameBoxText() override;
-    void ShowCard(std::string_view image, int picture) override;
-    void ClearPicture(std::string_view image) override;
+    void ShowCard(ImageId image, int picture) override;
+    void ClearPicture(ImageId image) override;
     void ShowSpriteCell(int seat, int cell) override;
-    void MovePicture(std::string_view image, int left, int top) override;
+    void MovePicture(ImageId image, int left, int top) override;
     void SetAnimationTimer(bool on) override;
     void Pause() override;
     void Wait(int milliseconds) override;

@@ -6,48 +6,46 @@ namespace {
 
 constexpr int Cleared = -1;
 
-template <typename Value>
-void Keep(std::map<std::string, Value, std::less<>>& kept, std::string_view control, Value value) {
-    const auto found = kept.find(control);
-    if (found != kept.end())
-        found->second = std::move(value);
-    else
-        kept.emplace(std::string(control), std::move(value));
+constexpr std::size_t Index(TextId control) {
+    return static_cast<std::size_t>(control);
+}
+constexpr std::size_t Index(ImageId image) {
+    return static_cast<std::size_t>(image);
 }
 
 } // namespace
 
-void TablePicture::SetText(std::string_view control, const TableText& text) {
-    Keep(texts_, control, text.str());
+void TablePicture::SetText(TextId control, const TableText& text) {
+    texts_[Index(control)] = text.str();
 }
 
-void TablePicture::ShowCard(std::string_view image, int picture) {
-    Keep(pictures_, image, picture);
+void TablePicture::ShowCard(ImageId image, int picture) {
+    pictures_[Index(image)] = picture;
 }
 
-void TablePicture::ClearPicture(std::string_view image) {
-    Keep(pictures_, image, Cleared);
+void TablePicture::ClearPicture(ImageId image) {
+    pictures_[Index(image)] = Cleared;
 }
 
 void TablePicture::ShowSpriteCell(int seat, int cell) {
     spriteCells_[seat] = cell;
 }
 
-void TablePicture::MovePicture(std::string_view image, int left, int top) {
-    Keep(places_, image, Place{left, top});
+void TablePicture::MovePicture(ImageId image, int left, int top) {
+    places_[Index(image)] = Place{left, top};
 }
 
 void TablePicture::ShowOn(Table& table) const {
-    for (const auto& [control, text] : texts_)
-        table.SetText(control, text);
-    for (const auto& [image, picture] : pictures_) {
-        if (picture == Cleared)
+    for (int id = 1; id < TextIdCount; ++id)
+        if (texts_[id]) table.SetText(static_cast<TextId>(id), *texts_[id]);
+    for (int id = 1; id < ImageIdCount; ++id) {
+        const auto image = static_cast<ImageId>(id);
+        if (pictures_[id] == Cleared)
             table.ClearPicture(image);
-        else
-            table.ShowCard(image, picture);
+        else if (pictures_[id])
+            table.ShowCard(image, *pictures_[id]);
+        if (places_[id]) table.MovePicture(image, places_[id]->Left, places_[id]->Top);
     }
-    for (const auto& [image, place] : places_)
-        table.MovePicture(image, place.Left, place.Top);
     for (int seat = 2; seat <= 4; ++seat)
         if (spriteCells_[seat]) table.ShowSpriteCell(seat, *spriteCells_[seat]);
     if (animationTimer_) table.SetAnimationTimer(*animationTimer_);

@@ -7,20 +7,18 @@
 #include "Table.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace quorvane {
 
 class TablePicture {
 public:
-    void SetText(std::string_view control, const TableText& text);
-    void ShowCard(std::string_view image, int picture);
-    void ClearPicture(std::string_view image);
+    void SetText(TextId control, const TableText& text);
+    void ShowCard(ImageId image, int picture);
+    void ClearPicture(ImageId image);
     void ShowSpriteCell(int seat, int cell);
-    void MovePicture(std::string_view image, int left, int top);
+    void MovePicture(ImageId image, int left, int top);
     void SetAnimationTimer(bool on) { animationTimer_ = on; }
 
     // Shows everything kept on `table`.
@@ -34,9 +32,10 @@ private:
         int Top = 0;
         bool operator==(const Place&) const = default;
     };
-    std::map<std::string, std::string, std::less<>> texts_;
-    std::map<std::string, int, std::less<>> pictures_; // picture 0..36; -1 cleared
-    std::map<std::string, Place, std::less<>> places_;
+    // Indexed by the ids; nothing for a control the table was not told about.
+    std::array<std::optional<std::string>, TextIdCount> texts_{};
+    std::array<std::optional<int>, ImageIdCount> pictures_{}; // picture 0..36; -1 cleared
+    std::array<std::optional<Place>, ImageIdCount> places_{};
     std::array<std::optional<int>, 5> spriteCells_{}; // [seat 2..4]
     std::optional<bool> animationTimer_;
 };

@@ -27,13 +27,11 @@ public:
     TablePicture Picture;
 
     bool ShowsTexts() const override { return true; }
-    void SetText(std::string_view control, const TableText& text) override { Picture.SetText(control, text); }
-    void ShowCard(std::string_view image, int picture) override { Picture.ShowCard(image, picture); }
-    void ClearPicture(std::string_view image) override { Picture.ClearPicture(image); }
+    void SetText(TextId control, const TableText& text) override { Picture.SetText(control, text); }
+    void ShowCard(ImageId image, int picture) override { Picture.ShowCard(image, picture); }
+    void ClearPicture(ImageId image) override { Picture.ClearPicture(image); }
     void ShowSpriteCell(int seat, int cell) override { Picture.ShowSpriteCell(seat, cell); }
-    void MovePicture(std::string_view image, int left, int top) override {
-        Picture.MovePicture(image, left, top);
-    }
+    void MovePicture(ImageId image, int left, int top) override { Picture.MovePicture(image, left, top); }
     void SetAnimationTimer(bool on) override { Picture.SetAnimationTimer(on); }
 };
 
@@ -92,8 +90,7 @@ struct JournaledGame {
         Table.Watch(Game.State);
         Journal.Watch(Game.State);
         Game.SetEvents(&Events);
-        Game.State.SpriteFrame = 1;
-        Game.State.TrumpsFallen = 0;
+        SetStartValues(Game.State);
     }
 
     // Seat 1 plays until the draws are used up; `pictures` (may be nullptr) gets the table before
