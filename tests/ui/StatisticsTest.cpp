@@ -77,8 +77,11 @@ private slots:
 
         QStringList shown;
         QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<TStatistics*>(QApplication::activeModalWidget());
-            QVERIFY(window);
+            TStatistics* window = nullptr;
+            QVERIFY(QTest::qWaitFor([&] {
+                window = harness.Table->findChild<TStatistics*>();
+                return window && window->isVisible();
+            }));
             shown << window->Figures->text();
             QTest::mouseClick(window->ResetButton, Qt::LeftButton);
             shown << window->Figures->text();
