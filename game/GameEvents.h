@@ -49,4 +49,43 @@ public:
     virtual void MatchWon(int /*winner*/, const PerSeat& /*scores*/) {}
 };
 
+// Events that also go on to another follower, `Next` (nullptr: none): for a follower that
+// watches the game beside the one the engine was given.
+class ForwardedEvents : public GameEvents {
+public:
+    GameEvents* Next = nullptr;
+
+    void Dealt(const GameState& state, int opener) override { Forward(&GameEvents::Dealt, state, opener); }
+    void Bid(int round, int seat, int suit) override { Forward(&GameEvents::Bid, round, seat, suit); }
+    void Redealt() override { Forward(&GameEvents::Redealt); }
+    void Contract(int taker, int trump) override { Forward(&GameEvents::Contract, taker, trump); }
+    void DeclarationsCompared(const GameState& state, int bestDeclarer) override {
+        Forward(&GameEvents::DeclarationsCompared, state, bestDeclarer);
+    }
+    void TurnStarted(const GameState& state, int seat) override {
+        Forward(&GameEvents::TurnStarted, state, seat);
+    }
+    void CardRefused(const GameState& state, int row, Refusal reason) override {
+        Forward(&GameEvents::CardRefused, state, row, reason);
+    }
+    void CardAccepted(int row) override { Forward(&GameEvents::CardAccepted, row); }
+    void CardPlayed(int seat, int playCode, int dealCode) override {
+        Forward(&GameEvents::CardPlayed, seat, playCode, dealCode);
+    }
+    void TrickEnded(int number, int winner, int points) override {
+        Forward(&GameEvents::TrickEnded, number, winner, points);
+    }
+    void HandScored(const GameState& state, const HandResult& result) override {
+        Forward(&GameEvents::HandScored, state, result);
+    }
+    void MatchWon(int winner, const PerSeat& scores) override {
+        Forward(&GameEvents::MatchWon, winner, scores);
+    }
+
+private:
+    template <typename Hook, typename... Args> void Forward(Hook hook, const Args&... args) {
+        if (Next != nullptr) (Next->*hook)(args...);
+    }
+};
+
 } // namespace quorvane

@@ -140,12 +140,14 @@ std::optional<PlayerRecord> ReadRecord(std::string_view text) {
     return record;
 }
 
-void MatchTally::Contract(int taker, int) {
+void MatchTally::Contract(int taker, int trump) {
+    ForwardedEvents::Contract(taker, trump);
     taker_ = taker;
     ++match_.ContractsTaken[taker];
 }
 
-void MatchTally::HandScored(const GameState&, const HandResult& result) {
+void MatchTally::HandScored(const GameState& state, const HandResult& result) {
+    ForwardedEvents::HandScored(state, result);
     ++match_.Hands;
     for (int seat = 1; seat <= SeatCount; ++seat) {
         match_.Points[seat] += result.Gain[seat];
@@ -157,6 +159,7 @@ void MatchTally::HandScored(const GameState&, const HandResult& result) {
 }
 
 void MatchTally::MatchWon(int winner, const PerSeat& scores) {
+    ForwardedEvents::MatchWon(winner, scores);
     match_.Matches = 1;
     ++match_.Wins[winner];
     MatchOutcome outcome{scores[1] - std::max({scores[2], scores[3], scores[4]}), scores};

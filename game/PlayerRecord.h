@@ -46,9 +46,9 @@ double PointsPerHand(const PlayerRecord& record, int seat);
 std::string RecordText(const PlayerRecord& record);
 std::optional<PlayerRecord> ReadRecord(std::string_view text);
 
-// Counts the match being played from the game's events; at its end, hands it over as a record of
-// one match and starts again from zero.
-class MatchTally : public GameEvents {
+// Counts the match being played from the game's events (and passes them on to Next); at its end,
+// hands it over as a record of one match and starts again from zero.
+class MatchTally : public ForwardedEvents {
 public:
     std::function<void(const PlayerRecord& match)> MatchOver;
 

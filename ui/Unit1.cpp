@@ -150,7 +150,6 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
         journal_.SetSink(journalFile_.get());
     }
     tally_.MatchOver = [this](const quorvane::PlayerRecord& match) { AddMatchToRecord(match); };
-    engine_.SetEvents(&tally_);
     LoadRecord();
     BuildTable();
     BuildSeatPanels();
@@ -164,7 +163,9 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
                                Place(display, design);
                                if (fontPixels > 0) SetFontPixels(display, DesktopSans(), fontPixels, false);
                            });
-    engine_.SetEvents(news_);
+    // The record counts the match from the events the table's displays follow.
+    tally_.Next = news_;
+    engine_.SetEvents(&tally_);
     ConnectHandlers();
     ImageTapis->SetPicture(cloth.result(), TImage::Fit::Stretch);
     BuildWindowControls();
