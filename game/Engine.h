@@ -9,6 +9,7 @@
 // which work on the GameState alone and never reach the table.
 #pragma once
 
+#include "Expert.h"
 #include "GameEvents.h"
 #include "GameState.h"
 #include "Random.h"
@@ -46,6 +47,20 @@ public:
     // True once the program was told to end.
     bool Ended() const { return ended_; }
 
+    // How the computer seats 2..4 decide, and the expert's effort. Every seat is Classique until
+    // set; the level of seat 1 is not read.
+    void SetLevels(const SeatLevels& levels, const ExpertSettings& settings) {
+        levels_ = levels;
+        expert_ = settings;
+    }
+
+    const SeatLevels& Levels() const { return levels_; }
+
+    // What the expert would play in the human's place, while the engine waits for his card.
+    ExpertChoice HumanCardAdvice() const {
+        return ExpertCardRow(PlayKnowledge(State, Human, levels_), expert_);
+    }
+
     // Follow the game's events (the simulator's trace); nullptr for none.
     void SetEvents(GameEvents* events) { events_ = events ? events : &noEvents_; }
 
@@ -81,6 +96,10 @@ private:
 
     // Computer play.
     Stage ChooseComputerCard();
+    // An expert seat's decision, searched while the table stays alive.
+    ExpertChoice ThinkAs(ExpertChoice (*decide)(const SeatKnowledge&, const ExpertSettings&),
+                         const SeatKnowledge& knowledge);
+    bool IsExpert(int seat) const { return levels_[seat] == Level::Expert; }
 
     // Scoring and match end.
     Stage ScoreHand();
@@ -136,6 +155,8 @@ private:
     RandomSource& random_;
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;
+    SeatLevels levels_ = ClassicSeats;
+    ExpertSettings expert_;
 
     HandResult handResult_; // the hand's account, kept as its tricks end
 

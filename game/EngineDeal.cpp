@@ -187,7 +187,10 @@ bool Engine::HumanFirstRoundTurn(int promptSound) {
 
 bool Engine::ComputerFirstRoundTurn(int seat) {
     ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
-    if (ComputerTakesTurnedCard(State, seat)) {
+    const bool takes = IsExpert(seat)
+                           ? ThinkAs(ExpertFirstRoundBid, BiddingKnowledge(State, seat)).Choice == 1
+                           : ComputerTakesTurnedCard(State, seat);
+    if (takes) {
         ShowText(SpeechLabel(seat), "Je prends");
         table_.Pause();
         return true;
@@ -241,7 +244,8 @@ int Engine::HumanSecondRoundTurn() {
 int Engine::ComputerSecondRoundTurn(int seat) {
     ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
     ShowText(TextId::ET3, "TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener));
-    const int suit = ComputerSecondRoundSuit(State, seat);
+    const int suit = IsExpert(seat) ? ThinkAs(ExpertSecondRoundBid, BiddingKnowledge(State, seat)).Choice
+                                    : ComputerSecondRoundSuit(State, seat);
     if (suit != 0) {
         State.TurnedCard = AceOf(suit);
         State.TrumpSuit = suit;

@@ -23,9 +23,9 @@ Engine::Stage Engine::ScoreHand() {
         // The hand-total line of a seat still shows " " exactly when the seat won no trick.
         if (State.TrickWonFlag[seat] != 0) continue;
         ShowText(SpeechLabel(seat), " CAPOT");
-        State.TricklessMark = TricklessMarkOn;
         result.Capot[seat] = true;
     }
+    MarkTricklessHand(State);
     const int holder = State.TrickHolder;
     const int lastBonus = State.TricklessMark == TricklessMarkOn ? 0 : LastTrickBonus;
     result.LastTrickSeat = lastBonus > 0 ? holder : 0;

@@ -36,11 +36,8 @@ Engine::Stage Engine::AccountPlayedCard() {
     const int points = State.CardPoints[State.CardIndex][seat];
     events_->CardPlayed(seat, card, State.CardPicture[card]);
     ShowPlayedCard(seat, card, points);
-    if (State.TrickPosition == 1 && seat != Human && card > 0) State.LedCard = card;
-    if (seat != Human) State.TrickHighCode = std::max(State.TrickHighCode, card);
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
-    State.TrickPoints += points;
-    State.HandTable[State.CardIndex][seat] = 0;
+    LayCardOnTrick(State);
     ShowText(TextId::ET2, "TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints);
     if (State.TrickPosition == 4) return Stage::EndTrick;
     ++State.TrickPosition;
@@ -90,21 +87,13 @@ void Engine::AnnounceBelote(int seat, int playCode) {
 Engine::Stage Engine::EndTrick() {
     const int holder = State.TrickHolder;
     events_->TrickEnded(State.TrickNumber, holder, State.TrickPoints);
-    State.TrickWonFlag[holder] = 1;
     ++handResult_.Tricks[holder];
     handResult_.TrickPoints[holder] += State.TrickPoints;
-    State.HandPointsOf[holder] += State.TrickPoints;
-    State.TrickPoints = 0;
-    State.TrickPosition = 1;
-    ++State.TrickNumber;
-    State.TrickBestCard = 0;
-    State.BestBeforeTrump = 0;
+    CollectTrick(State);
     ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
     table_.Inform("Validez cette main", BoxSpot::Table); // the four cards stay until it is dismissed
     if (State.SpriteFrame == 8) State.SpriteFrame = 0;
     ++State.SpriteFrame;
-    State.TrickHighCode = 0;
-    State.LedCard = 0;
     ShowText(TextId::Meilleur, " ");
     SetSpeechLabels(" ");
     for (int seat = 1; seat <= SeatCount; ++seat)
@@ -117,10 +106,18 @@ Engine::Stage Engine::EndTrick() {
 Engine::Stage Engine::ChooseComputerCard() {
     ShowText(TextId::ET14, "LES ADVERSAIRES JOUENT");
     const int seat = State.ComputerTurn + 1;
-    State.CardIndex = ComputerCardRow(State, seat);
+    State.CardIndex = IsExpert(seat) ? ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_)).Choice
+                                     : ComputerCardRow(State, seat);
     const int card = State.HandTable[State.CardIndex][seat];
     NoteCardPlayed(State);
     return JudgeCardOnTrick(State, card) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
+}
+
+ExpertChoice Engine::ThinkAs(ExpertChoice (*decide)(const SeatKnowledge&, const ExpertSettings&),
+                             const SeatKnowledge& knowledge) {
+    ExpertChoice choice;
+    table_.Think([&] { choice = decide(knowledge, expert_); });
+    return choice;
 }
 
 } // namespace quorvane

@@ -60,6 +60,8 @@ struct GameState {
     std::array<int, 33> CardPicture{};         // [play code 1..32] -> deal code (picture index)
     std::array<unsigned char, 33> DealtFlag{}; // [deal code 1..32] 1 = drawn in this deal
     PlayedFlags PlayedFlag{};                  // card memory of the hand
+    std::array<int, 33> PlayedBy{};  // [play code 1..32] seat 1..4 that played it this hand, 0 = not yet
+    std::array<int, 33> PlayOrder{}; // [card 1..32 of the hand, in the order played] play code
 
     PerSuitPerSeat GoodCardCount{}; // [suit][seat] A, K, Q, J, 10, 9 among the five first cards
     PerSeat TrumpCount{};           // trumps dealt to the seat, counted when the deal is completed

@@ -436,6 +436,14 @@ void JournalTable::Wait(int milliseconds) {
     if (!replaying_) shown_.Wait(milliseconds);
 }
 
+// A restore searches at once; a live game searches as its table does, beside the window.
+void JournalTable::Think(const std::function<void()>& search) {
+    if (replaying_)
+        search();
+    else
+        shown_.Think(search);
+}
+
 void JournalTable::Inform(const TableText& text, BoxSpot spot) {
     if (!replaying_) shown_.Inform(text, spot);
 }

@@ -165,6 +165,7 @@ public:
     void SetAnimationTimer(bool on) override;
     void Pause() override;
     void Wait(int milliseconds) override;
+    void Think(const std::function<void()>& search) override;
     void Inform(const TableText& text, BoxSpot spot) override;
     int Ask(const TableText& text, BoxSpot spot) override;
     int ChooseSuit(int turnedSuit) override;

@@ -128,6 +128,18 @@ void AddToMatchScore(GameState& state, Settlement& settled) {
 
 } // namespace
 
+void MarkTricklessHand(GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (state.TrickWonFlag[seat] == WonNoTrick) state.TricklessMark = TricklessMarkOn;
+}
+
+void ScoreHandPoints(GameState& state) {
+    MarkTricklessHand(state);
+    CountHandPoints(state);
+    Settlement settlement; // what the table would be told: not needed without one
+    SettleHand(state, settlement);
+}
+
 void CountHandPoints(GameState& state) {
     state.BeloteSeat = 0;
     state.BeloteState = 0;

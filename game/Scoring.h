@@ -13,6 +13,13 @@ namespace quorvane {
 constexpr int TricklessMarkOn = 10; // TricklessMark while some seat won no trick
 constexpr int LastTrickBonus = 10;  // the last trick's holder's bonus when every seat won a trick
 
+// TricklessMark becomes 10 when some seat won no trick in the hand (it is left as it was otherwise).
+void MarkTricklessHand(GameState& state);
+
+// The whole scoring of a hand once its eighth trick is over, without a table: MarkTricklessHand,
+// CountHandPoints, then SettleHand; MatchScore receives the hand.
+void ScoreHandPoints(GameState& state);
+
 // The hand's points once the eighth trick is over, before the contract is judged: the belote of
 // the hand is over; the holder of the last trick gets 10 unless some seat won no trick
 // (TricklessMark 10), and TricklessMark goes back to 0; every seat that won a trick counts its

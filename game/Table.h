@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -175,6 +176,12 @@ public:
     // The suit-choice window of the second round: the suit 1..4 named, or 0 for a pass.
     // `turnedSuit` is the suit that cannot be named (its box leaves the window open).
     virtual int ChooseSuit(int turnedSuit) = 0;
+
+    // Runs a computer player's search, which may take a while, and returns once it is done. The
+    // search reads only what it was given, so a window may run it beside its own work and keep
+    // repainting, animating and answering its close button meanwhile; closed during the search, it
+    // throws TableClosed once the search is over. This one runs it at once.
+    virtual void Think(const std::function<void()>& search) { search(); }
 
     // Play a sound of the sound folder by its file name ("Jepas1.wav", "C.Wav", ...).
     virtual void PlaySound(const std::string& fileName) = 0;

@@ -113,19 +113,36 @@ OrderedChecks PlainLedChecks(CodeSet held, const LedBlock& led, int high) {
     return checks;
 }
 
+// A seat's cards `held` put through the checks of a trick led with `led` (0 when the seat leads),
+// `high` the highest code on it that counts for the checks.
+OrderedChecks SeatChecks(CodeSet held, int led, int high) {
+    if (led > 24) return TrumpLedChecks(held, led, high);
+    if (const LedBlock* block = LedBlockOf(led)) return PlainLedChecks(held, *block, high);
+    return OrderedChecks(held); // the seat leads
+}
+
 // The human's cards put through the checks of the trick as it stands.
 OrderedChecks HumanChecks(const GameState& state) {
-    const CodeSet held = HeldCodes(state, Human);
-    const int led = state.LedCard;
-    if (led > 24) return TrumpLedChecks(held, led, state.TrickHighCode);
-    if (const LedBlock* block = LedBlockOf(led)) return PlainLedChecks(held, *block, state.TrickHighCode);
-    return OrderedChecks(held); // the human leads
+    return SeatChecks(HeldCodes(state, Human), state.LedCard, state.TrickHighCode);
 }
 
 } // namespace
 
+CodeSet AllowedCodes(CodeSet held, int led, int high) {
+    return SeatChecks(held, led, high).Allowed();
+}
+
 CodeSet HumanPlayableCodes(const GameState& state) {
     return HumanChecks(state).Allowed();
+}
+
+CodeSet PlayableCodes(const GameState& state, int seat) {
+    const int first = FirstCardOfTrick(state);
+    const int led = state.TrickPosition > 1 ? state.PlayOrder[first] : 0;
+    int high = 0;
+    for (int card = first; card < first + state.TrickPosition - 1; ++card)
+        high = std::max(high, state.PlayOrder[card]);
+    return AllowedCodes(HeldCodes(state, seat), led, high);
 }
 
 bool HumanMayPlay(const GameState& state, int row) {
@@ -155,6 +172,8 @@ void StartFirstTrick(GameState& state) {
     state.TrickPoints = 0;
     state.TrickNumber = 1;
     state.PlayedFlag = {};
+    state.PlayedBy = {};
+    state.PlayOrder = {};
     state.ComputerTurn = state.DealOpener - 1;
 }
 
@@ -163,6 +182,30 @@ void NoteCardPlayed(GameState& state) {
     if (card == 0) return;
     state.TrumpsFallen += IsTrump(card) ? 1 : 0;
     state.PlayedFlag[PlayedFlagIndex(card)] = 1;
+}
+
+void LayCardOnTrick(GameState& state) {
+    const int seat = state.ComputerTurn + 1;
+    const int card = state.HandTable[state.CardIndex][seat];
+    if (state.TrickPosition == 1 && seat != Human && card > 0) state.LedCard = card;
+    if (seat != Human) state.TrickHighCode = std::max(state.TrickHighCode, card);
+    state.TrickPoints += state.CardPoints[state.CardIndex][seat];
+    state.PlayedBy[card] = seat;
+    state.PlayOrder[FirstCardOfTrick(state) + state.TrickPosition - 1] = card;
+    state.HandTable[state.CardIndex][seat] = 0;
+}
+
+void CollectTrick(GameState& state) {
+    const int holder = state.TrickHolder;
+    state.TrickWonFlag[holder] = 1;
+    state.HandPointsOf[holder] += state.TrickPoints;
+    state.TrickPoints = 0;
+    state.TrickPosition = 1;
+    ++state.TrickNumber;
+    state.TrickBestCard = 0;
+    state.BestBeforeTrump = 0;
+    state.TrickHighCode = 0;
+    state.LedCard = 0;
 }
 
 bool JudgeCardOnTrick(GameState& state, int card) {

@@ -10,6 +10,11 @@
 
 namespace quorvane {
 
+// The play codes of `held` a seat may play on a trick led with play code `led` (0 when the seat
+// leads), where `high` is the highest code put on the trick by the seats that count for the check.
+// The checks are made in the game's own order, which decides some odd cases.
+CodeSet AllowedCodes(CodeSet held, int led, int high);
+
 // The play codes of the human's hand he may play now (following suit, trumping and
 // over-trumping), judged against LedCard and TrickHighCode, the cards the computer players put on
 // the trick. The checks are made in the game's own order, which decides some odd cases.
@@ -28,6 +33,11 @@ enum class Refusal {
 // The rule that refuses the card in row 1..8 of the human's hand now: the check of
 // HumanPlayableCodes that refused it. Refusal::None when he may play it, and for an empty row.
 Refusal HumanRefusal(const GameState& state, int row);
+
+// The play codes seat 1..4 may play now, held to the same checks as the human, judged against
+// every card already on the trick (the hand's record of play). For seat 1 this is
+// HumanPlayableCodes, whose trick cards are all the computer players'.
+CodeSet PlayableCodes(const GameState& state, int seat);
 
 // True when the human may play the card in row 1..8 of his hand now (following suit, trumping
 // and over-trumping), judged against LedCard and TrickHighCode, the cards the computer players
@@ -58,8 +68,8 @@ private:
 // whose click is accepted.
 RowList AcceptedRows(const GameState& state);
 
-// The first trick of a hand: nothing on it yet, nothing played remembered, and the opener of the
-// bidding to lead, whoever took.
+// The first trick of a hand: nothing on it yet, nothing played remembered (nor who played it), and
+// the opener of the bidding to lead, whoever took.
 void StartFirstTrick(GameState& state);
 
 // Record in the card memory the card HandTable[CardIndex][ComputerTurn + 1] being played.
@@ -77,6 +87,20 @@ inline CodeSet HeldCodes(const GameState& state, int seat) {
         held |= CodeBit(state.HandTable[row][seat]);
     return held;
 }
+
+// Card 1..32 of the hand, in the order played, that opens the current trick TrickNumber 1..8.
+inline int FirstCardOfTrick(const GameState& state) {
+    return 4 * (state.TrickNumber - 1) + 1;
+}
+
+// The state's part of putting the card of row CardIndex of seat ComputerTurn + 1 on the trick,
+// once judged: the lead and the highest code of a computer player are kept, the trick's points
+// grow, the card is recorded as played by the seat in its place of the hand, and leaves the hand.
+void LayCardOnTrick(GameState& state);
+
+// The state's part of the end of a trick: TrickHolder wins it and its points, the next trick
+// starts empty (TrickNumber becomes 9 after the eighth).
+void CollectTrick(GameState& state);
 
 // Play code `card` is put on the trick by seat ComputerTurn + 1. When it is the first trump on a
 // trick led in a plain suit, the led suit's best card TrickBestCard is kept in BestBeforeTrump.

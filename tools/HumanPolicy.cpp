@@ -8,8 +8,10 @@
 
 namespace quorvane {
 
-bool HumanTakesTurnedCard(const GameState& state, BidPolicy policy) {
+bool HumanTakesTurnedCard(const GameState& state, BidPolicy policy, const ExpertSettings& expert) {
     switch (policy) {
+    case BidPolicy::Expert:
+        return ExpertFirstRoundBid(BiddingKnowledge(state, Human), expert).Choice == 1;
     case BidPolicy::Robot:
         return ComputerTakesTurnedCard(state, Human);
     case BidPolicy::Pass:
@@ -20,8 +22,10 @@ bool HumanTakesTurnedCard(const GameState& state, BidPolicy policy) {
     return false;
 }
 
-int HumanSecondRoundSuit(const GameState& state, BidPolicy policy) {
+int HumanSecondRoundSuit(const GameState& state, BidPolicy policy, const ExpertSettings& expert) {
     switch (policy) {
+    case BidPolicy::Expert:
+        return ExpertSecondRoundBid(BiddingKnowledge(state, Human), expert).Choice;
     case BidPolicy::Robot:
         // Seat 1 passed the turned suit as a computer player would, so it is never named here.
         return ComputerSecondRoundSuit(state, Human);
@@ -33,8 +37,11 @@ int HumanSecondRoundSuit(const GameState& state, BidPolicy policy) {
     return 0;
 }
 
-int HumanCardRow(const GameState& state, const RowList& accepted, PlayPolicy policy) {
+int HumanCardRow(const GameState& state, const RowList& accepted, PlayPolicy policy,
+                 const ExpertSettings& expert, const SeatLevels& levels) {
     switch (policy) {
+    case PlayPolicy::Expert:
+        return ExpertCardRow(PlayKnowledge(state, Human, levels), expert).Choice;
     case PlayPolicy::Robot: {
         const int row = ComputerCardRow(state, Human);
         return std::find(accepted.begin(), accepted.end(), row) != accepted.end() ? row : accepted.front();

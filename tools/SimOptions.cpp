@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "TextNumbers.h"
 
+#include <array>
 #include <istream>
 #include <set>
 #include <sstream>
@@ -15,6 +16,7 @@ std::optional<BidPolicy> BidPolicyNamed(const std::string& name) {
     if (name == "robot") return BidPolicy::Robot;
     if (name == "pass") return BidPolicy::Pass;
     if (name == "take") return BidPolicy::Take;
+    if (name == "expert") return BidPolicy::Expert;
     return std::nullopt;
 }
 
@@ -22,7 +24,28 @@ std::optional<PlayPolicy> PlayPolicyNamed(const std::string& name) {
     if (name == "robot") return PlayPolicy::Robot;
     if (name == "first") return PlayPolicy::First;
     if (name == "last") return PlayPolicy::Last;
+    if (name == "expert") return PlayPolicy::Expert;
     return std::nullopt;
+}
+
+// The levels of a --level value: comma-separated SEAT=LEVEL with a seat 2..4 and a level
+// "classic" or "expert", each seat at most once; the seats not named stay classic.
+std::optional<SeatLevels> LevelsNamed(const std::string& value) {
+    SeatLevels levels = ClassicSeats;
+    std::array<bool, 5> named{};
+    std::istringstream items(value);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        const std::size_t equals = item.find('=');
+        if (equals == std::string::npos) return std::nullopt;
+        const auto seat = WholeNumberIn(item.substr(0, equals), 2, 4);
+        const std::string level = item.substr(equals + 1);
+        if (!seat || named[*seat] || (level != "classic" && level != "expert")) return std::nullopt;
+        named[*seat] = true;
+        levels[*seat] = level == "expert" ? Level::Expert : Level::Classique;
+    }
+    if (value.empty() || value.back() == ',') return std::nullopt;
+    return levels;
 }
 
 // Sets the option `name` from `value`; false when the value is not one the option takes.
@@ -55,6 +78,16 @@ bool SetOption(SimOptions& options, const std::string& name, const std::string& 
         options.Bid = policy.value_or(BidPolicy::Robot);
         return policy.has_value();
     }
+    if (name == "--level") {
+        const auto levels = LevelsNamed(value);
+        options.Levels = levels.value_or(ClassicSeats);
+        return levels.has_value();
+    }
+    if (name == "--expert-worlds") {
+        const auto worlds = WholeNumberIn(value, 1, 100'000);
+        options.Expert.Worlds = static_cast<int>(worlds.value_or(0));
+        return worlds.has_value();
+    }
     if (name == "--play") {
         const auto policy = PlayPolicyNamed(value);
         options.Play = policy.value_or(PlayPolicy::Robot);
@@ -76,12 +109,17 @@ bool IsEmptyLine(const std::string& line) {
 } // namespace
 
 std::string SimUsage() {
-    return "usage: quorvane-sim (--deals FILE | --random N [--seed S]) [--bid robot|pass|take]\n"
-           "                    [--play robot|first|last] [--target POINTS] [--trace] [--journal FILE]\n"
+    return "usage: quorvane-sim (--deals FILE | --random N [--seed S]) [--bid robot|pass|take|expert]\n"
+           "                    [--play robot|first|last|expert] [--level SEAT=LEVEL,...]\n"
+           "                    [--expert-worlds N] [--target POINTS] [--trace] [--journal FILE]\n"
            "  --deals FILE     play the deals of FILE: per line 32 deal codes 1..32 in draw order\n"
            "  --random N       play N deals of the simulator's shuffle, seeded by S (default 1)\n"
            "  --bid            seat 1's bidding (default robot)\n"
            "  --play           seat 1's card among the accepted ones (default robot)\n"
+           "  --level          the computer seats' levels, e.g. 2=expert,4=expert (default classic)\n"
+           "  --expert-worlds  deals the expert draws for each decision, 1..100000 (default " +
+           std::to_string(DefaultExpertWorlds) +
+           ")\n"
            "  --target POINTS  points that end a match, 200..10000 (default 2500)\n"
            "  --trace          one JSON line per event instead of the summary\n"
            "  --journal FILE   when FILE exists, play its match again, then on with the deals if any;\n"

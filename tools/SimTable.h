@@ -15,7 +15,7 @@ extern const char* const DefaultPlayerName;
 
 class SimTable : public Table {
 public:
-    explicit SimTable(BidPolicy bid) : bid_(bid) {}
+    SimTable(BidPolicy bid, const ExpertSettings& expert) : bid_(bid), expert_(expert) {}
     // The engine's state, read when seat 1 must bid; set before the game starts.
     void Watch(const GameState& state) { state_ = &state; }
 
@@ -43,6 +43,7 @@ public:
 private:
     const GameState* state_ = nullptr;
     BidPolicy bid_;
+    ExpertSettings expert_;
 };
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 #include "Simulator.h"
 
 #include "Cards.h"
+#include "DealAndBidding.h"
 #include "Declarations.h"
 #include "JournalFile.h"
 
@@ -235,10 +236,23 @@ void ShuffledDeals::ShuffleNextDeal() {
     nextDraw_ = 0;
 }
 
+GameState DealBeforeBidding(RandomSource& deals) {
+    GameState state;
+    for (int draw = 1; draw <= 32; ++draw)
+        PlaceDrawnCard(state, draw, deals.Random(32) + 1);
+    SortFirstCards(state);
+    TakeTrumpFromTurnedCard(state);
+    state.DealOpener = 1;
+    state.Speaker = 1;
+    return state;
+}
+
 SimGame::SimGame(const SimOptions& options, RandomSource& deals)
-    : table_(options.Bid), journal_(table_, deals), engine_(journal_, journal_), play_(options.Play) {
+    : table_(options.Bid, options.Expert), journal_(table_, deals), engine_(journal_, journal_),
+      play_(options.Play), expert_(options.Expert) {
     journal_.Watch(engine_.State);
     table_.Watch(engine_.State);
+    engine_.SetLevels(options.Levels, options.Expert);
     GameState& state = engine_.State;
     SetStartValues(state);
     state.TargetPoints = options.TargetPoints;
@@ -254,7 +268,7 @@ bool SimGame::PlayHumanTurn(SimWatcher* watcher) {
     if (!engine_.WaitsForHuman()) return false;
     const RowList accepted = AcceptedRows(engine_.State);
     if (accepted.empty()) throw std::logic_error("seat 1 holds no card the engine accepts");
-    const int row = HumanCardRow(engine_.State, accepted, play_);
+    const int row = HumanCardRow(engine_.State, accepted, play_, expert_, engine_.Levels());
     if (watcher) watcher->HumanPlays(engine_.State, accepted, row);
     if (!journal_.ClickCard(engine_, row))
         throw std::logic_error("the engine refused seat 1's card in row " + std::to_string(row));

@@ -38,6 +38,10 @@ private:
     std::size_t nextDraw_ = deal_.size(); // the draw 0..31 dealt next; 32 = the deal is used up
 };
 
+// The next deal of `deals` as the engine deals it, before the bidding: the first cards sorted, the
+// turned card proposed, seat 1 to open. For the tests and benchmarks of a single decision.
+GameState DealBeforeBidding(RandomSource& deals);
+
 // Follows a simulation: the game's events, and seat 1's choice of card.
 class SimWatcher : public GameEvents {
 public:
@@ -69,6 +73,7 @@ private:
     JournalTable journal_;
     Engine engine_;
     PlayPolicy play_;
+    ExpertSettings expert_;
 };
 
 // What a simulation did.

@@ -5,6 +5,7 @@
 #include "HelpWindow.h"
 #include "InputGate.h"
 #include "KeyboardPlay.h"
+#include "LevelsDialog.h"
 #include "SpeechBacking.h"
 #include "Statistics.h"
 #include "Unit2.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 using quorvane::BoxSpot;
@@ -141,6 +144,7 @@ QString StateFolder() {
 TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, TableSettings settings)
     : cards_(cards), settings_(settings), journal_(*this, random), engine_(journal_, journal_),
       inputGate_(new TInputGate(this)) {
+    engine_.SetLevels(LoadSeatLevels(), quorvane::ExpertSettings{});
     // The cloth is read (or drawn) beside the building of the controls.
     QFuture<QImage> cloth = QtConcurrent::run(CachedTableCloth);
     journal_.Watch(engine_.State);
@@ -268,6 +272,9 @@ void TForm1::BuildTable() {
         GiveReadableBacking(label);
     }
     Meilleur->setWordWrap(true);
+
+    PanelConseil = new TAdvicePanel(this);
+    Place(PanelConseil, QRect(950, 790, 310, 86));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -453,6 +460,10 @@ QImage TForm1::HandSheet(int seat, qreal ratio) {
 }
 
 void TForm1::ConnectHandlers() {
+    connect(PanelConseil, &TAdvicePanel::AdviceAsked, this, &TForm1::BoutonConseilClick);
+    connect(PanelConseil, &TAdvicePanel::LevelsAsked, this, &TForm1::BoutonNiveauxClick);
+    connect(new QShortcut(QKeySequence(Qt::Key_C), this), &QShortcut::activated, this,
+            &TForm1::BoutonConseilClick);
     connect(BoutonA, &QPushButton::clicked, this, &TForm1::BoutonAClick);
     connect(BoutonQ, &QPushButton::clicked, this, &TForm1::BoutonQClick);
     connect(Edit11, &QLineEdit::textChanged, this, &TForm1::Edit11Change);
@@ -917,7 +928,30 @@ void TForm1::ImageTapisMouseDown() {
 }
 
 void TForm1::ImageClick(int row) {
-    RunEngine([this, row] { journal_.ClickCard(engine_, row); });
+    RunEngine([this, row] {
+        if (journal_.ClickCard(engine_, row)) PanelConseil->ShowAdvice(QString());
+    });
+}
+
+void TForm1::BoutonConseilClick() {
+    RunEngine([this] {
+        if (!engine_.WaitsForHuman()) {
+            PanelConseil->ShowAdvice(NoAdviceLine());
+            return;
+        }
+        quorvane::ExpertChoice choice;
+        Think([&] { choice = engine_.HumanCardAdvice(); });
+        PanelConseil->ShowAdvice(AdviceLine(engine_.State, choice));
+    });
+}
+
+void TForm1::BoutonNiveauxClick() {
+    RunEngine([this] {
+        TLevelsDialog dialog(this, engine_.Levels());
+        if (RunModal(dialog) != QDialog::Accepted) return;
+        SaveSeatLevels(dialog.Levels());
+        engine_.SetLevels(dialog.Levels(), quorvane::ExpertSettings{});
+    });
 }
 
 void TForm1::Timer1Timer() {
@@ -1092,6 +1126,19 @@ void TForm1::Wait(int milliseconds) {
     QEventLoop loop;
     connect(&pause, &TForm2::Finished, &loop, &QEventLoop::quit);
     RunWait(loop);
+    ThrowIfClosing();
+}
+
+void TForm1::Think(const std::function<void()>& search) {
+    ThrowIfClosing();
+    // The search runs beside the table, which waits for it as for a pause.
+    QEventLoop loop;
+    std::thread worker([&search, &loop] {
+        search();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    RunWait(loop);
+    worker.join();
     ThrowIfClosing();
 }
 

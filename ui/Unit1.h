@@ -3,6 +3,7 @@
 // to the engine.
 #pragma once
 
+#include "AdvicePanel.h"
 #include "BankImg.h"
 #include "Controls.h"
 #include "Sounds.h"
@@ -102,6 +103,9 @@ public:
     int ChooseSuit(int turnedSuit) override;
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;
+    // The search runs on a thread of its own while the table waits as in a pause: it repaints, its
+    // cards fly, and it may be closed (the search is let finish first).
+    void Think(const std::function<void()>& search) override;
 
     // Controls, by their names on the table.
     TImage* ImageTapis;
@@ -118,6 +122,7 @@ public:
     QLabel *StaticText1, *StaticText2, *StaticText4;
     TBankImg *ILG, *ILH, *ILD;
     QTimer* Timer1;
+    TAdvicePanel* PanelConseil; // "Conseil" and "Niveaux"
 
 signals:
     // The table is closing: every wait ends.
@@ -186,6 +191,8 @@ private:
     void ImageClick(int row);                    // clicked the card of the fan's row 1..8
     void BoutonStatsClick();                     // asked for the "Statistiques" window
     void Timer1Timer();                          // nothing: the animation timer ticked a flying card on
+    void BoutonConseilClick();                   // asked for advice ("Conseil" or the key C)
+    void BoutonNiveauxClick();                   // asked to choose the opponents' levels ("Niveaux")
 
     // The match left unfinished at the last run: offered at start, restored on "Oui".
     bool OfferUnfinishedMatch();

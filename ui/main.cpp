@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     fontSystem.join();
     QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setOrganizationName(ApplicationTitle()); // where the opponents' levels are kept
     QApplication::setStyle(QStringLiteral("Fusion"));
     SpeakQtInFrench();
 

@@ -112,7 +112,7 @@ struct JournaledGame {
         }
     }
 
-    ShowingTable Table{BidPolicy::Robot};
+    ShowingTable Table{BidPolicy::Robot, ExpertSettings{}};
     JournalTable Journal;
     Engine Game;
     EventLog Events;

@@ -31,6 +31,22 @@ TEST(SimArguments, ReadsEveryOption) {
     EXPECT_TRUE(options->DealsFile.empty());
 }
 
+TEST(SimArguments, ReadsTheLevelsAndTheExpertsEffort) {
+    const auto options = ParseSimArguments({"--random", "5", "--level", "2=expert,4=expert,3=classic",
+                                            "--bid", "expert", "--play", "expert", "--expert-worlds", "7"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->Levels[2], Level::Expert);
+    EXPECT_EQ(options->Levels[3], Level::Classique);
+    EXPECT_EQ(options->Levels[4], Level::Expert);
+    EXPECT_EQ(options->Bid, BidPolicy::Expert);
+    EXPECT_EQ(options->Play, PlayPolicy::Expert);
+    EXPECT_EQ(options->Expert.Worlds, 7);
+    const auto byDefault = ParseSimArguments({"--random", "5"});
+    ASSERT_TRUE(byDefault);
+    EXPECT_EQ(byDefault->Levels, ClassicSeats);
+    EXPECT_EQ(byDefault->Expert.Worlds, DefaultExpertWorlds);
+}
+
 TEST(SimArguments, DefaultsToRobotsTheStandardTargetAndSeedOne) {
     const auto options = ParseSimArguments({"--deals", "some.txt"});
     ASSERT_TRUE(options);
@@ -65,6 +81,14 @@ TEST(SimProgram, RefusesABadCommandLineWithTheUsage) {
         "--random 5 --bid robots", // unknown policy
         "--random 5 --play middle",
         "--random 5 --trace --trace",
+        "--random 5 --level 1=expert", // seat 1 is played by --bid and --play
+        "--random 5 --level 5=expert",
+        "--random 5 --level 2=genius",
+        "--random 5 --level 2=expert,2=classic",
+        "--random 5 --level 2=expert,",
+        "--random 5 --level expert",
+        "--random 5 --expert-worlds 0",
+        "--random 5 --expert-worlds 100001",
         "--random 5 --frobnicate", // unknown option
         "--random 5 extra",
         "--journal",                // missing value

@@ -5,6 +5,7 @@
 // doubled and the game may never be stuck; every end must close the window and stop the game.
 #include "CardPictures.h"
 #include "EngineTestAccess.h"
+#include "LevelsDialog.h"
 #include "Statistics.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -17,6 +18,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -243,6 +246,7 @@ private:
             if (auto* box = qobject_cast<QMessageBox*>(modal)) return ActOnBox(box);
             if (auto* window = qobject_cast<TForm3*>(modal)) return ActOnSuitWindow(window);
             if (auto* window = qobject_cast<TStatistics*>(modal)) return ActOnStatistics(window);
+            if (auto* window = qobject_cast<TLevelsDialog*>(modal)) return ActOnLevelsWindow(window);
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 Note(QStringLiteral("picture dialog"));
                 Log(QStringLiteral("picture dialog cancelled"));
@@ -301,6 +305,20 @@ private:
         if (box->text() == QStringLiteral(" On s'en fait une autre ?->") && chosen->text() == "Non")
             Note(QStringLiteral("end: no other match"));
         QTest::mouseClick(chosen, Qt::LeftButton);
+    }
+
+    // The opponents' levels: now and then an expert, chosen or given up.
+    void ActOnLevelsWindow(TLevelsDialog* window) {
+        Note(QStringLiteral("levels window"));
+        for (int seat = 2; seat <= SeatCount; ++seat)
+            window->Niveau[seat]->setCurrentIndex(Roll(4) == 0 ? 1 : 0);
+        if (Roll(2) == 0) {
+            Log(QStringLiteral("levels chosen"));
+            window->accept();
+        } else {
+            Log(QStringLiteral("levels window closed"));
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
     }
 
     void ActOnSuitWindow(TForm3* window) {
@@ -584,6 +602,8 @@ void LeaveOutOffscreenLimits(QtMsgType type, const QMessageLogContext& context, 
 
 void TableMonkeyTest::initTestCase() {
     testMessages = qInstallMessageHandler(LeaveOutOffscreenLimits);
+    QStandardPaths::setTestModeEnabled(true); // the levels the monkey chooses are not the player's
+    QSettings().clear();
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 

@@ -1,0 +1,172 @@
+// The expert on the real table: the window lives while a search runs, the advice names the
+// expert's card without playing it, and the opponents' levels are chosen in their window and kept.
+#include "TableHarness.h"
+
+#include "LevelsDialog.h"
+
+#include "Cards.h"
+#include "TrickPlay.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <chrono>
+#include <thread>
+
+using namespace quorvane;
+
+class TableExpertTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void tableRepaintsAndClosesWhileASearchRuns();
+    void adviceNamesTheExpertsCardAndPlaysNothing();
+    void expertOpponentsPlayADealThroughTheWindow();
+    void levelsAreChosenInTheirWindowAndKept();
+};
+
+void TableExpertTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true); // the player's own settings stay untouched
+    QSettings().clear();
+}
+
+void TableExpertTest::cleanup() {
+    QSettings().clear();
+}
+
+void TableExpertTest::tableRepaintsAndClosesWhileASearchRuns() {
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    int ticks = 0;
+    int paints = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] {
+        table.Meilleur->setText(QString::number(++ticks));
+        table.repaint();
+        ++paints;
+        if (ticks == 10) table.close();
+    });
+    ticker.start(5);
+    // A search far longer than the ten ticks: the table lives on meanwhile, and closes during it.
+    bool closed = false;
+    try {
+        table.Think([] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+    } catch (const TableClosed&) {
+        closed = true;
+    }
+    QVERIFY(closed);
+    QVERIFY(ticks >= 10);
+    QVERIFY(paints >= 10);
+    QVERIFY(!table.isVisible());
+}
+
+namespace {
+
+// Plays the human's turns of the hand under way by `row(state)` until the table closes, which the
+// harness does at the first box of the next deal. Returns the number of tricks acknowledged.
+template <typename Row> int PlayHand(TableHarness& harness, Row row) {
+    int tricks = 0;
+    harness.Boxes.Reply = [&](const QString& text) {
+        if (tricks == 8) return BoxAnswerer::CloseTable;
+        if (text == QStringLiteral("Validez cette main")) ++tricks;
+        return QStringLiteral("Oui");
+    };
+    QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
+    while (harness.Table->isVisible()) {
+        if (!QTest::qWaitFor(
+                [&] { return harness.Table->engine().WaitsForHuman() || !harness.Table->isVisible(); }))
+            return -1;
+        if (!harness.Table->isVisible()) break;
+        const int chosen = row(harness.State());
+        QTest::mouseClick(harness.Table->Image[chosen], Qt::LeftButton);
+        if (!QTest::qWaitFor(
+                [&] { return harness.State().HandTable[chosen][Human] == 0 || !harness.Table->isVisible(); }))
+            return -1;
+    }
+    return tricks;
+}
+
+} // namespace
+
+void TableExpertTest::adviceNamesTheExpertsCardAndPlaysNothing() {
+    TableHarness harness;
+    harness.AddOrderedDeal();
+    harness.AddOrderedDeal();
+    harness.Start();
+    TForm1& table = *harness.Table;
+    QTest::mouseClick(table.PanelConseil->BoutonConseil, Qt::LeftButton);
+    QCOMPARE(table.PanelConseil->LigneConseil->text(), NoAdviceLine());
+
+    int advised = 0;
+    QStringList wrong; // what went wrong, turn by turn
+    const int tricks = PlayHand(harness, [&](const GameState& state) {
+        const GameState before = state;
+        // The key on the first turn, the button on the others.
+        if (advised == 0) {
+            table.activateWindow();
+            if (!QTest::qWaitForWindowActive(&table)) wrong << "the table is not the active window";
+            QTest::keyClick(&table, Qt::Key_C);
+        } else {
+            QTest::mouseClick(table.PanelConseil->BoutonConseil, Qt::LeftButton);
+        }
+        const ExpertChoice expected = table.engine().HumanCardAdvice();
+        if (table.PanelConseil->LigneConseil->text() != AdviceLine(state, expected))
+            wrong << table.PanelConseil->LigneConseil->text();
+        if (state.HandTable != before.HandTable || !table.engine().WaitsForHuman())
+            wrong << "a card was played";
+        if (!HumanMayPlay(state, expected.Choice)) wrong << "the advice is not a card he may play";
+        ++advised;
+        return expected.Choice;
+    });
+    QCOMPARE(tricks, 8);
+    QCOMPARE(advised, 8);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TableExpertTest::expertOpponentsPlayADealThroughTheWindow() {
+    TableHarness harness;
+    harness.AddOrderedDeal();
+    harness.AddOrderedDeal();
+    harness.Start();
+    harness.Table->engine().SetLevels(
+        {Level::Classique, Level::Classique, Level::Expert, Level::Expert, Level::Expert}, ExpertSettings{});
+    const int tricks = PlayHand(harness, [](const GameState& state) { return AcceptedRows(state).front(); });
+    QCOMPARE(tricks, 8);
+}
+
+void TableExpertTest::levelsAreChosenInTheirWindowAndKept() {
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    QTimer::singleShot(0, [] {
+        auto* window = qobject_cast<TLevelsDialog*>(OpenTableDialog());
+        QVERIFY(window);
+        QCOMPARE(window->Niveau[3]->currentText(), QStringLiteral("Classique"));
+        window->Niveau[3]->setCurrentText(QStringLiteral("Expert"));
+        window->accept();
+    });
+    QTest::mouseClick(table.PanelConseil->BoutonNiveaux, Qt::LeftButton);
+    QCOMPARE(table.engine().Levels()[2], Level::Classique);
+    QCOMPARE(table.engine().Levels()[3], Level::Expert);
+    QCOMPARE(table.engine().Levels()[4], Level::Classique);
+
+    TableHarness next;
+    QCOMPARE(next.Table->engine().Levels()[3], Level::Expert);
+
+    QTimer::singleShot(0, [] {
+        auto* window = qobject_cast<TLevelsDialog*>(OpenTableDialog());
+        QVERIFY(window);
+        window->Niveau[2]->setCurrentText(QStringLiteral("Expert"));
+        window->reject();
+    });
+    QTest::mouseClick(table.PanelConseil->BoutonNiveaux, Qt::LeftButton);
+    QCOMPARE(table.engine().Levels()[2], Level::Classique);
+    QCOMPARE(LoadSeatLevels()[2], Level::Classique);
+}
+
+QTEST_MAIN(TableExpertTest)
+#include "TableExpertTest.moc"

@@ -1,0 +1,35 @@
+// The expert's corner of the table: the "Conseil" button and its line, and the button that opens
+// the choice of the opponents' levels.
+#pragma once
+
+#include "Expert.h"
+#include "GameState.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+class TAdvicePanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TAdvicePanel(QWidget* parent);
+
+    QPushButton* BoutonConseil; // "Conseil": the expert's card for the human
+    QPushButton* BoutonNiveaux; // "Niveaux": the opponents' levels
+    QLabel* LigneConseil;       // the advice, one short line
+
+    void ShowAdvice(const QString& line) { LigneConseil->setText(line); }
+
+signals:
+    void AdviceAsked();
+    void LevelsAsked();
+};
+
+// The advice for the human's card in French, in one short line: the card the expert would play
+// from row 1..8 of seat 1, what it expects to gain with it and how much more than with the next
+// best card.
+QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice);
+
+// The line shown when the human is asked for advice while it is not his turn to play a card.
+QString NoAdviceLine();

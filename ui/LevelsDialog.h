@@ -1,0 +1,25 @@
+// The opponents' levels: a small window to choose "Classique" or "Expert" for CESAR, MARIUS and
+// PANISSE, and the player's choice kept between two games.
+#pragma once
+
+#include "Expert.h"
+
+#include <QComboBox>
+#include <QDialog>
+
+#include <array>
+
+class TLevelsDialog : public QDialog {
+    Q_OBJECT
+public:
+    TLevelsDialog(QWidget* parent, const quorvane::SeatLevels& levels);
+
+    std::array<QComboBox*, 5> Niveau{}; // [seat 2..4] the level chosen for the seat
+
+    // The levels as chosen in the window.
+    quorvane::SeatLevels Levels() const;
+};
+
+// The levels kept from the last choice; every seat "Classique" the first time.
+quorvane::SeatLevels LoadSeatLevels();
+void SaveSeatLevels(const quorvane::SeatLevels& levels);
