@@ -232,8 +232,9 @@ private:
         if (table_->isVisible()) Check();
     }
 
+    // Every other restart is refused, so that a run meets both ends whatever the dice did.
     bool StartNewCopy() {
-        const bool started = Roll(3) != 0;
+        const bool started = ++restartRequests_ % 2 == 0;
         Note(started ? QStringLiteral("end: restart") : QStringLiteral("restart refused"));
         return started;
     }
@@ -572,6 +573,7 @@ private:
 
     const TCardPictures& cards_;
     std::mt19937 dice_;
+    int restartRequests_ = 0;
     std::unique_ptr<TForm1> table_;
     CardLedger ledger_;
     QEventLoop* loop_ = nullptr;           // runs the events of the table in play
