@@ -362,7 +362,7 @@ void TForm1::BuildToolPanel() {
     HB->setToolTip(QStringLiteral("Augmente ou diminue les points"));
     Place(HB, QRect(207, 68, 16, 18));
     BoutonStats = NewButton(this, QStringLiteral("BoutonStats"), QStringLiteral("Statistiques"),
-                            QRect(1143, 114, 120, 26));
+                            QRect(1141, 206, 120, 26));
     BoutonStats->setToolTip(QStringLiteral("Vos parties gagnées, vos contrats, vos capots"));
     StaticText2 =
         NewLabel(Panel7, QStringLiteral("StaticText2"),
