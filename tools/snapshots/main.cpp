@@ -84,7 +84,9 @@ std::vector<Moment> NewsMoments(const QString& suffix) {
              return text == QStringLiteral(" On s'en fait une autre ?->") &&
                     table.News().ScoreSheet->Hands().size() >= 3;
          },
-         [](TForm1& table) { QTest::mouseClick(table.News().Aids->ScoreSheet, Qt::LeftButton); }},
+         // The table takes no click while the replay question waits: the sheet is opened as its
+         // button opens it.
+         [](TForm1& table) { table.News().Aids->ScoreSheet->click(); }},
     };
 }
 
