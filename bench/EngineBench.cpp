@@ -81,7 +81,7 @@ void RestoreAWholeMatch(benchmark::State& state) {
     for (auto _ : state) {
         const JournalReading reading = ReadJournal(text);
         records = reading.Records.size();
-        TextTable table(BidPolicy::Robot);
+        TextTable table(BidPolicy::Robot, ExpertSettings{});
         ScriptedRandom noDraw;
         JournalTable journal(table, noDraw);
         Engine engine(journal, journal);
