@@ -55,6 +55,7 @@ public:
     }
 
     const SeatLevels& Levels() const { return levels_; }
+    const ExpertSettings& ExpertEffort() const { return expert_; }
 
     // What the expert would play in the human's place, while the engine waits for his card.
     ExpertChoice HumanCardAdvice() const {

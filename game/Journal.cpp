@@ -107,6 +107,17 @@ std::optional<std::vector<std::string_view>> Words(std::string_view text, std::s
     return words;
 }
 
+// A level in a levels record: c Classique, e Expert.
+char LevelLetter(Level level) {
+    return level == Level::Expert ? 'e' : 'c';
+}
+
+std::optional<Level> LevelOfLetter(std::string_view letter) {
+    if (letter == "c") return Level::Classique;
+    if (letter == "e") return Level::Expert;
+    return std::nullopt;
+}
+
 std::optional<MatchOptions> OptionsIn(const std::vector<std::string_view>& words) {
     const auto target = NumberIn(words[1], MinTargetPoints, MaxTargetPoints);
     const auto sound = NumberIn(words[2], 0, 1);
@@ -148,6 +159,16 @@ std::optional<JournalRecord> ParsePayload(std::string_view payload) {
         if (!value) return std::nullopt;
         record.Range = *range;
         record.Value = *value;
+        return record;
+    }
+    case RecordKind::Levels: {
+        const auto words = Words(values, 3, false);
+        if (!words) return std::nullopt;
+        for (int seat = 2; seat <= SeatCount; ++seat) {
+            const auto level = LevelOfLetter((*words)[seat - 2]);
+            if (!level) return std::nullopt;
+            record.Levels[seat] = *level;
+        }
         return record;
     }
     case RecordKind::Answer:
@@ -194,6 +215,12 @@ std::string Payload(const JournalRecord& record) {
     case RecordKind::Click:
         payload += std::to_string(record.Value);
         break;
+    case RecordKind::Levels:
+        for (int seat = 2; seat <= SeatCount; ++seat) {
+            if (seat > 2) payload += ' ';
+            payload += LevelLetter(record.Levels[seat]);
+        }
+        break;
     }
     return payload;
 }
@@ -228,10 +255,13 @@ std::string JournalHeader() {
 }
 
 std::string RecordLine(const JournalRecord& record) {
-    const std::string payload = Payload(record);
+    return ChecksummedLine(Payload(record));
+}
+
+std::string ChecksummedLine(std::string_view payload) {
     char checksum[ChecksumDigits + 1];
     std::snprintf(checksum, sizeof checksum, "%08x", static_cast<unsigned>(Crc32(payload)));
-    return std::string(checksum) + ' ' + payload + '\n';
+    return std::string(checksum) + ' ' + std::string(payload) + '\n';
 }
 
 JournalReading ReadJournal(std::string_view bytes) {
@@ -305,18 +335,23 @@ void JournalTable::Sync() {
     unsynced_ = false;
 }
 
-void JournalTable::RecordStart(const MatchOptions& options) {
+void JournalTable::RecordStart(const MatchOptions& options, const SeatLevels& levels) {
     if (sink_ == nullptr) return;
     sink_->Begin();
     Write({RecordKind::Start, 0, 0, options});
+    RecordLevels(levels);
 }
 
 void JournalTable::RecordOptions(const MatchOptions& options) {
     Write({RecordKind::Options, 0, 0, {"", options.TargetPoints, options.SoundOn, options.AnimationOn}});
 }
 
+void JournalTable::RecordLevels(const SeatLevels& levels) {
+    Write({RecordKind::Levels, 0, 0, {}, levels});
+}
+
 bool JournalTable::ClickCard(Engine& engine, int row) {
-    state_ = &engine.State;
+    engine_ = &engine;
     if (replaying_) return false;
     if (engine.AcceptsClick(row)) Write({RecordKind::Click, 0, row, {}});
     return engine.ClickCard(row);
@@ -324,7 +359,7 @@ bool JournalTable::ClickCard(Engine& engine, int row) {
 
 JournalTable::Replay JournalTable::Restore(Engine& engine, const std::vector<JournalRecord>& records,
                                            const GoingLive& goingLive) {
-    state_ = &engine.State;
+    engine_ = &engine;
     records_ = &records;
     goingLive_ = goingLive;
     picture_ = {};
@@ -334,17 +369,17 @@ JournalTable::Replay JournalTable::Restore(Engine& engine, const std::vector<Jou
     const MatchOptions& start = records.front().Options;
     ApplyOptions(engine.State, start);
     replayedName_ = start.PlayerName;
+    engine.SetLevels(ClassicSeats, engine.ExpertEffort());
+    ApplyReplayedChanges(engine);
     engine.AdvanceGame();
     while (replaying_) {
+        ApplyReplayedChanges(engine);
         if (next_ == records.size() || engine.Ended()) {
             GoLive(false);
             break;
         }
         const JournalRecord& record = records[next_];
-        if (record.Kind == RecordKind::Options) {
-            ApplyReplayedOptions(engine.State, record.Options);
-            ++next_;
-        } else if (record.Kind == RecordKind::Click && engine.AcceptsClick(record.Value)) {
+        if (record.Kind == RecordKind::Click && engine.AcceptsClick(record.Value)) {
             ++next_;
             PlayReplayedClick(engine, record.Value);
         } else {
@@ -354,15 +389,24 @@ JournalTable::Replay JournalTable::Restore(Engine& engine, const std::vector<Jou
     return {next_, refused_};
 }
 
-void JournalTable::ApplyReplayedOptions(GameState& state, const MatchOptions& options) {
-    ApplyOptions(state, {state.PlayerName, options.TargetPoints, options.SoundOn, options.AnimationOn});
+void JournalTable::ApplyReplayedChanges(Engine& engine) {
+    for (; replaying_ && next_ < records_->size(); ++next_) {
+        const JournalRecord& record = (*records_)[next_];
+        GameState& state = engine.State;
+        if (record.Kind == RecordKind::Options)
+            ApplyOptions(state, {state.PlayerName, record.Options.TargetPoints, record.Options.SoundOn,
+                                 record.Options.AnimationOn});
+        else if (record.Kind == RecordKind::Levels)
+            engine.SetLevels(record.Levels, engine.ExpertEffort());
+        else
+            break;
+    }
 }
 
 void JournalTable::PlayReplayedClick(Engine& engine, int row) {
     engine.ClickCard(row);
-    // Options changed while the card flew were taken before it landed.
-    while (replaying_ && next_ < records_->size() && (*records_)[next_].Kind == RecordKind::Options)
-        ApplyReplayedOptions(engine.State, (*records_)[next_++].Options);
+    // Options and levels changed while the card flew were taken before it landed.
+    ApplyReplayedChanges(engine);
     while (engine.HumanCardFlying())
         engine.Timer1Timer();
 }
@@ -456,7 +500,8 @@ int JournalTable::Ask(const TableText& text, BoxSpot spot) {
     if (spot == BoxSpot::Centre) {
         if (sink_ != nullptr) sink_->Finish();
         unsynced_ = false;
-        if (answer == AnswerYes && state_ != nullptr) RecordStart(OptionsOf(*state_));
+        if (answer == AnswerYes && engine_ != nullptr)
+            RecordStart(OptionsOf(engine_->State), engine_->Levels());
         return answer;
     }
     Write({RecordKind::Answer, 0, answer, {}});

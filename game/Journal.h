@@ -11,10 +11,14 @@
 //   A answer                        the answer to a question box (6 "Oui", 7 "Non", other: closed)
 //   U suit                          the suit window: suit 1..4 named, 0 a pass
 //   K row                           the human's card of row 1..8 was clicked and accepted
+//   L cesar marius panisse          the opponents' levels, each c (Classique) or e (Expert): written
+//                                   after every start, and when the player changes them
 // The name is written with '%' and the bytes up to ' ' as %XX. A record is one line written at
 // once and never rewritten, so an interruption at any byte loses at most the record being written.
+// A journal without levels was written before the opponents had any: they are all Classique.
 #pragma once
 
+#include "Expert.h"
 #include "Random.h"
 #include "Table.h"
 #include "TablePicture.h"
@@ -53,19 +57,23 @@ enum class RecordKind : char {
     Answer = 'A',
     Suit = 'U',
     Click = 'K',
+    Levels = 'L',
 };
 
 struct JournalRecord {
     RecordKind Kind = RecordKind::Start;
-    int Range = 0;        // Draw: n of random(n)
-    int Value = 0;        // Draw: the value drawn; Answer, Suit, Click: the answer, suit or row
-    MatchOptions Options; // Start, Options
+    int Range = 0;                    // Draw: n of random(n)
+    int Value = 0;                    // Draw: the value drawn; Answer, Suit, Click: the answer, suit or row
+    MatchOptions Options;             // Start, Options
+    SeatLevels Levels = ClassicSeats; // Levels: seats 2..4
     bool operator==(const JournalRecord&) const = default;
 };
 
 // The first line of a journal, and a record as its line (with the end of line).
 std::string JournalHeader();
 std::string RecordLine(const JournalRecord& record);
+// A line of `payload` (a record's kind and values) framed by its checksum: any contents, good or not.
+std::string ChecksummedLine(std::string_view payload);
 
 // What kept a journal from being restored whole.
 enum class JournalDamage {
@@ -125,15 +133,17 @@ public:
 
     // Where live records go; nullptr for none.
     void SetSink(JournalSink* sink) { sink_ = sink; }
-    // The state of the engine this table serves: its options start the journal of the next match.
-    void Watch(const GameState& state) { state_ = &state; }
+    // The engine this table serves: its options and levels start the journal of the next match.
+    void Watch(const Engine& engine) { engine_ = &engine; }
     // Makes the records written so far survive a power cut; done before every wait for the human.
     void Sync();
 
-    // The start button: a new match with these options begins its journal.
-    void RecordStart(const MatchOptions& options);
+    // The start button: a new match with these options and opponents' levels begins its journal.
+    void RecordStart(const MatchOptions& options, const SeatLevels& levels);
     // The player changed the options during the match.
     void RecordOptions(const MatchOptions& options);
+    // The player changed the opponents' levels during the match.
+    void RecordLevels(const SeatLevels& levels);
     // The human clicks his card of row 1..8: recorded when the engine accepts it, then played.
     bool ClickCard(Engine& engine, int row);
 
@@ -147,9 +157,10 @@ public:
     using GoingLive = std::function<void(const Replay& replay)>;
 
     // Plays `records` again into `engine`, whose state holds the start-up values; the first record
-    // must start a match. The match then goes on live, where the records end or a record is
-    // refused (inside the engine when it asks what no record answers). Returns once the engine
-    // waits for the human's card (or ended).
+    // must start a match. The opponents play at the levels the journal gives them, whatever the
+    // engine's were, and keep the last of them. The match then goes on live, where the records end
+    // or a record is refused (inside the engine when it asks what no record answers). Returns once
+    // the engine waits for the human's card (or ended).
     Replay Restore(Engine& engine, const std::vector<JournalRecord>& records, const GoingLive& goingLive);
 
     // True while a restore plays records.
@@ -180,14 +191,15 @@ private:
     // The next record when it is of `kind`, else nullptr: the replay then goes live.
     const JournalRecord* NextReplayed(RecordKind kind);
     void GoLive(bool refused);
-    void ApplyReplayedOptions(GameState& state, const MatchOptions& options);
+    // Takes the options and levels the player changed at this point of the match.
+    void ApplyReplayedChanges(Engine& engine);
     void PlayReplayedClick(Engine& engine, int row);
 
     Table& shown_;
     RandomSource& live_;
     JournalSink* sink_ = nullptr;
     bool unsynced_ = false;
-    const GameState* state_ = nullptr;
+    const Engine* engine_ = nullptr;
 
     bool replaying_ = false;
     const std::vector<JournalRecord>* records_ = nullptr;

@@ -250,7 +250,7 @@ GameState DealBeforeBidding(RandomSource& deals) {
 SimGame::SimGame(const SimOptions& options, RandomSource& deals)
     : table_(options.Bid, options.Expert), journal_(table_, deals), engine_(journal_, journal_),
       play_(options.Play), expert_(options.Expert) {
-    journal_.Watch(engine_.State);
+    journal_.Watch(engine_);
     table_.Watch(engine_.State);
     engine_.SetLevels(options.Levels, options.Expert);
     GameState& state = engine_.State;
@@ -260,7 +260,7 @@ SimGame::SimGame(const SimOptions& options, RandomSource& deals)
 }
 
 void SimGame::Start() {
-    journal_.RecordStart(OptionsOf(engine_.State));
+    journal_.RecordStart(OptionsOf(engine_.State), engine_.Levels());
     engine_.AdvanceGame();
 }
 

@@ -147,7 +147,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
     engine_.SetLevels(LoadSeatLevels(), quorvane::ExpertSettings{});
     // The cloth is read (or drawn) beside the building of the controls.
     QFuture<QImage> cloth = QtConcurrent::run(CachedTableCloth);
-    journal_.Watch(engine_.State);
+    journal_.Watch(engine_);
     if (!settings_.SaveFolder.isEmpty()) {
         journalFile_ = std::make_unique<quorvane::JournalFile>(
             QDir(settings_.SaveFolder).filePath(QStringLiteral("partie-en-cours.journal")).toStdString());
@@ -650,6 +650,9 @@ bool TForm1::RestoreUnfinishedMatch() {
 void TForm1::ContinueJournal(const quorvane::JournalReading& reading,
                              const quorvane::JournalTable::Replay& replay) {
     ShowMatchOptions();
+    // The restored match's opponents play on as they played: the Niveaux window shows their levels,
+    // and the next match starts with them.
+    SaveSeatLevels(engine_.Levels());
     const bool whole = reading.Damage == quorvane::JournalDamage::None && !replay.Refused &&
                        replay.Replayed == reading.Records.size();
     if (whole) {
@@ -776,7 +779,7 @@ void TForm1::BoutonAClick() {
             BoxSpot::Table);
         Panel1->hide();
         setFocus(); // the keys now play the hand
-        journal_.RecordStart(quorvane::OptionsOf(state));
+        journal_.RecordStart(quorvane::OptionsOf(state), engine_.Levels());
         WarnIfJournalFailed();
         engine_.AdvanceGame();
     });
@@ -949,8 +952,11 @@ void TForm1::BoutonNiveauxClick() {
     RunEngine([this] {
         TLevelsDialog dialog(this, engine_.Levels());
         if (RunModal(dialog) != QDialog::Accepted) return;
-        SaveSeatLevels(dialog.Levels());
-        engine_.SetLevels(dialog.Levels(), quorvane::ExpertSettings{});
+        const quorvane::SeatLevels levels = dialog.Levels();
+        SaveSeatLevels(levels);
+        if (levels == engine_.Levels()) return;
+        engine_.SetLevels(levels, engine_.ExpertEffort());
+        journal_.RecordLevels(levels);
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -84,17 +85,23 @@ private:
     std::size_t next_ = 0;
 };
 
-// An engine on a journaled table, seat 1 played by the policies.
+// The expert's effort in these matches: small, so that expert opponents play quickly.
+constexpr ExpertSettings FastExpert = {6, 5};
+
+// An engine on a journaled table, seat 1 played by the policies, the opponents at `levels`.
 struct JournaledGame {
-    explicit JournaledGame(RandomSource& live) : Journal(Table, live), Game(Journal, Journal) {
+    explicit JournaledGame(RandomSource& live, const SeatLevels& levels = ClassicSeats)
+        : Journal(Table, live), Game(Journal, Journal) {
         Table.Watch(Game.State);
-        Journal.Watch(Game.State);
+        Journal.Watch(Game);
         Game.SetEvents(&Events);
+        Game.SetLevels(levels, FastExpert);
         SetStartValues(Game.State);
     }
 
     // Seat 1 plays until the draws are used up; `pictures` (may be nullptr) gets the table before
-    // each of his cards. From his `changeAt`-th card on, the sounds are switched on.
+    // each of his cards. From his `changeAt`-th card on, the sounds are switched on and the
+    // opponents play at LevelsLater.
     void PlayOn(std::vector<TablePicture>* pictures, std::size_t changeAt) {
         try {
             for (std::size_t turn = 0; Game.WaitsForHuman(); ++turn) {
@@ -102,6 +109,10 @@ struct JournaledGame {
                 if (turn == changeAt) {
                     Game.State.SoundOn = 1;
                     Journal.RecordOptions(OptionsOf(Game.State));
+                    if (LevelsLater != Game.Levels()) {
+                        Game.SetLevels(LevelsLater, FastExpert);
+                        Journal.RecordLevels(LevelsLater);
+                    }
                 }
                 const int row = HumanCardRow(Game.State, AcceptedRows(Game.State), PlayPolicy::Robot);
                 ASSERT_TRUE(Journal.ClickCard(Game, row));
@@ -116,9 +127,21 @@ struct JournaledGame {
     JournalTable Journal;
     Engine Game;
     EventLog Events;
+    SeatLevels LevelsLater = ClassicSeats;
+};
+
+// A match as it is played live: its deals, the flying cards or not, and the opponents' levels
+// at the start and from seat 1's SoundsOnAt-th card on.
+struct MatchPlan {
+    int Deals = 8;
+    std::uint32_t Seed = 1;
+    int Animation = 0;
+    SeatLevels Levels = ClassicSeats;
+    SeatLevels LevelsLater = ClassicSeats;
 };
 
 struct LiveMatch {
+    MatchPlan Plan;
     std::vector<JournalRecord> Records;
     std::string Trace;
     std::vector<TablePicture> Pictures; // before each of seat 1's cards
@@ -126,15 +149,16 @@ struct LiveMatch {
 
 constexpr std::size_t SoundsOnAt = 5;
 
-LiveMatch PlayLiveMatch(int deals, std::uint32_t seed, int animation) {
-    ShuffledDeals live(deals, seed);
-    JournaledGame game(live);
+LiveMatch PlayLiveMatch(const MatchPlan& plan) {
+    ShuffledDeals live(plan.Deals, plan.Seed);
+    JournaledGame game(live, plan.Levels);
+    game.LevelsLater = plan.LevelsLater;
     StringSink sink;
     game.Journal.SetSink(&sink);
-    const MatchOptions options{DefaultPlayerName, 2500, 0, animation};
-    game.Journal.RecordStart(options);
+    const MatchOptions options{DefaultPlayerName, 2500, 0, plan.Animation};
+    game.Journal.RecordStart(options, plan.Levels);
     ApplyOptions(game.Game.State, options);
-    LiveMatch match;
+    LiveMatch match{plan, {}, {}, {}};
     try {
         game.Game.AdvanceGame();
     } catch (const NoDealLeft&) {
@@ -147,6 +171,40 @@ LiveMatch PlayLiveMatch(int deals, std::uint32_t seed, int animation) {
     return match;
 }
 
+std::size_t CountOf(const std::vector<JournalRecord>& records, std::size_t end, RecordKind kind) {
+    return static_cast<std::size_t>(
+        std::count_if(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(end),
+                      [kind](const JournalRecord& record) { return record.Kind == kind; }));
+}
+
+// The match's first `cut` records restored into a game whose opponents were at `levels`, then
+// played on live as the uncut match was: it shows what the uncut one showed and ends as it ended.
+void ExpectRestoredEndsAsUncut(const LiveMatch& uncut, std::size_t cut, const SeatLevels& levels) {
+    const std::size_t clicksBefore = CountOf(uncut.Records, cut, RecordKind::Click);
+    const std::vector<JournalRecord> kept(uncut.Records.begin(),
+                                          uncut.Records.begin() + static_cast<std::ptrdiff_t>(cut));
+    DrawsOf live(uncut.Records, CountOf(uncut.Records, cut, RecordKind::Draw));
+    JournaledGame restored(live, levels);
+    restored.LevelsLater = uncut.Plan.LevelsLater;
+    JournalTable::Replay replay;
+    try {
+        replay = restored.Journal.Restore(restored.Game, kept, {});
+    } catch (const NoDealLeft&) {
+        replay.Replayed = cut;
+    }
+    ASSERT_EQ(replay.Replayed, cut);
+    ASSERT_FALSE(replay.Refused);
+    // Cut just before a card of seat 1: the table shows what it showed before that card.
+    const bool beforeClick = cut < uncut.Records.size() && uncut.Records[cut].Kind == RecordKind::Click;
+    if (beforeClick && restored.Game.WaitsForHuman()) {
+        ASSERT_EQ(Shown(restored.Table.Picture), Shown(uncut.Pictures[clicksBefore])) << "cut " << cut;
+    }
+    // The options record is the change of the SoundsOnAt-th card: made again unless restored.
+    const bool changed = CountOf(uncut.Records, cut, RecordKind::Options) > 0;
+    restored.PlayOn(nullptr, changed ? SIZE_MAX : SoundsOnAt - clicksBefore);
+    ASSERT_EQ(restored.Events.Text, uncut.Trace) << "cut " << cut;
+}
+
 struct CutCase {
     std::uint32_t Seed;
     int Animation;
@@ -155,32 +213,11 @@ struct CutCase {
 class JournalCut : public testing::TestWithParam<CutCase> {};
 
 TEST_P(JournalCut, MatchRestoredFromEveryCutEndsAsTheUncutOne) {
-    const LiveMatch uncut = PlayLiveMatch(8, GetParam().Seed, GetParam().Animation);
+    const LiveMatch uncut = PlayLiveMatch({8, GetParam().Seed, GetParam().Animation});
     ASSERT_GT(uncut.Records.size(), 300u);
-    std::size_t drawsBefore = 0;
-    std::size_t clicksBefore = 0;
     for (std::size_t cut = 1; cut <= uncut.Records.size(); ++cut) {
-        const JournalRecord& last = uncut.Records[cut - 1];
-        drawsBefore += last.Kind == RecordKind::Draw;
-        clicksBefore += last.Kind == RecordKind::Click;
-        const std::vector<JournalRecord> kept(uncut.Records.begin(), uncut.Records.begin() + cut);
-        DrawsOf live(uncut.Records, drawsBefore);
-        JournaledGame restored(live);
-        JournalTable::Replay replay;
-        try {
-            replay = restored.Journal.Restore(restored.Game, kept, {});
-        } catch (const NoDealLeft&) {
-            replay.Replayed = cut;
-        }
-        ASSERT_EQ(replay.Replayed, cut);
-        ASSERT_FALSE(replay.Refused);
-        // Cut just before a card of seat 1: the table shows what it showed before that card.
-        const bool beforeClick = cut < uncut.Records.size() && uncut.Records[cut].Kind == RecordKind::Click;
-        if (beforeClick && restored.Game.WaitsForHuman()) {
-            ASSERT_EQ(Shown(restored.Table.Picture), Shown(uncut.Pictures[clicksBefore])) << "cut " << cut;
-        }
-        restored.PlayOn(nullptr, SoundsOnAt > clicksBefore ? SoundsOnAt - clicksBefore : SIZE_MAX);
-        ASSERT_EQ(restored.Events.Text, uncut.Trace) << "cut " << cut;
+        ExpectRestoredEndsAsUncut(uncut, cut, ClassicSeats);
+        if (testing::Test::HasFatalFailure()) return;
     }
 }
 
@@ -195,6 +232,12 @@ TEST(Journal, RecordsReadBackAsWritten) {
         {RecordKind::Answer, 0, AnswerNo, {}},
         {RecordKind::Suit, 0, 0, {}},
         {RecordKind::Click, 0, 8, {}},
+        {RecordKind::Levels,
+         0,
+         0,
+         {},
+         {Level::Classique, Level::Classique, Level::Expert, Level::Classique, Level::Expert}},
+        {RecordKind::Levels, 0, 0, {}, ClassicSeats},
     };
     for (const JournalRecord& record : records) {
         const bool start = record.Kind == RecordKind::Start;
@@ -253,6 +296,17 @@ TEST(Journal, DamagedFilesKeepTheRecordsBeforeTheDamage) {
         {"draw out of its range",
          JournalHeader() + RecordLine(records[0]) + RecordLine({RecordKind::Draw, 3, 3, {}}), 1,
          JournalDamage::BadRecord},
+        {"a level unknown", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L c x c"), 1,
+         JournalDamage::BadRecord},
+        {"a level missing", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L c e"), 1,
+         JournalDamage::BadRecord},
+        {"a level too many", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L c e c e"), 1,
+         JournalDamage::BadRecord},
+        {"a level in capitals", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L C E C"), 1,
+         JournalDamage::BadRecord},
+        {"levels cut short",
+         JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L c e c").substr(0, 14), 1,
+         JournalDamage::Truncated},
     };
     for (const Case& c : cases) {
         const JournalReading reading = ReadJournal(c.Bytes);
@@ -266,7 +320,7 @@ TEST(Journal, DamagedFilesKeepTheRecordsBeforeTheDamage) {
 // Cut at any byte, a journal keeps exactly its whole records, and says it was cut unless the cut
 // falls at the end of a line.
 TEST(Journal, CutAtEveryByteKeepsTheWholeRecords) {
-    const LiveMatch match = PlayLiveMatch(1, 4, 1);
+    const LiveMatch match = PlayLiveMatch({1, 4, 1});
     const std::string whole = JournalOf(match.Records);
     std::size_t wholeLines = 0;
     for (std::size_t length = 1; length <= whole.size(); ++length) {
@@ -284,7 +338,7 @@ TEST(Journal, CutAtEveryByteKeepsTheWholeRecords) {
 // A record the match could not have taken where it stands: the records before it are replayed,
 // the match goes on live from there, and it is a match the rules reach.
 TEST(Journal, RestoreStopsAtARecordTheMatchRefuses) {
-    const LiveMatch uncut = PlayLiveMatch(2, 3, 0);
+    const LiveMatch uncut = PlayLiveMatch({2, 3, 0});
     std::size_t firstClick = 0;
     while (uncut.Records[firstClick].Kind != RecordKind::Click)
         ++firstClick;
@@ -310,6 +364,55 @@ TEST(Journal, RestoreStopsAtARecordTheMatchRefuses) {
     }
 }
 
+constexpr SeatLevels CesarExpert = {Level::Classique, Level::Classique, Level::Expert, Level::Classique,
+                                    Level::Classique};
+constexpr SeatLevels MariusAndPanisseExperts = {Level::Classique, Level::Classique, Level::Classique,
+                                                Level::Expert, Level::Expert};
+constexpr SeatLevels AllExperts = {Level::Classique, Level::Expert, Level::Expert, Level::Expert,
+                                   Level::Expert};
+
+// A match whose opponents' levels were changed while it was played, restored by a game set to
+// other levels: every opponent plays at the level he had at that point of the match, before and
+// after the change, and the restored game keeps the match's levels.
+TEST(JournalLevels, MatchWithLevelsChangedIsRestoredAtItsOwnLevels) {
+    const LiveMatch uncut = PlayLiveMatch({3, 7, 0, CesarExpert, MariusAndPanisseExperts});
+    std::vector<std::size_t> levelRecords;
+    for (std::size_t at = 0; at < uncut.Records.size(); ++at)
+        if (uncut.Records[at].Kind == RecordKind::Levels) levelRecords.push_back(at);
+    ASSERT_EQ(levelRecords.size(), 2u);
+    EXPECT_EQ(levelRecords[0], 1u); // right after the start
+    EXPECT_EQ(uncut.Records[levelRecords[1]].Levels, MariusAndPanisseExperts);
+    // The change goes with the sounds switched on just before it: cut before both, or after both.
+    const std::size_t changed = levelRecords[1];
+    ASSERT_EQ(uncut.Records[changed - 1].Kind, RecordKind::Options);
+    for (const std::size_t cut : {levelRecords[0] + 1, changed - 1, changed + 1, uncut.Records.size()}) {
+        ExpectRestoredEndsAsUncut(uncut, cut, AllExperts);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    DrawsOf noDraw(uncut.Records, SIZE_MAX);
+    JournaledGame restored(noDraw, AllExperts);
+    try {
+        restored.Journal.Restore(restored.Game, uncut.Records, {});
+    } catch (const NoDealLeft&) {
+    }
+    EXPECT_EQ(restored.Game.Levels(), MariusAndPanisseExperts);
+}
+
+// A journal written before the opponents had levels has no levels record: its match was played
+// by classic opponents, and is restored so, whatever the restoring game's levels.
+TEST(JournalLevels, JournalWithoutLevelsIsRestoredWithClassicOpponents) {
+    const LiveMatch uncut = PlayLiveMatch({2, 3, 0});
+    std::vector<JournalRecord> records = uncut.Records;
+    ASSERT_EQ(
+        std::erase_if(records, [](const JournalRecord& record) { return record.Kind == RecordKind::Levels; }),
+        1u);
+    const LiveMatch old{uncut.Plan, records, uncut.Trace, uncut.Pictures};
+    for (const std::size_t cut : {std::size_t{1}, records.size() / 2, records.size()}) {
+        ExpectRestoredEndsAsUncut(old, cut, AllExperts);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
 // Once a match is won and another one begun on "Oui", the journal holds the new match alone,
 // which a fresh game restores to the very same play.
 TEST(Journal, WonMatchEndsItsJournalAndTheNextMatchStartsOne) {
@@ -324,7 +427,7 @@ TEST(Journal, WonMatchEndsItsJournalAndTheNextMatchStartsOne) {
     JournaledGame game(live);
     game.Journal.SetSink(&sink);
     const MatchOptions options{DefaultPlayerName, 200, 0, 0};
-    game.Journal.RecordStart(options);
+    game.Journal.RecordStart(options, ClassicSeats);
     ApplyOptions(game.Game.State, options);
     game.Game.AdvanceGame();
     game.PlayOn(nullptr, SIZE_MAX);
@@ -358,14 +461,27 @@ std::string WithoutSeatOneChoices(const std::string& trace) {
 // A player's journal played again headless gives the trace of the match as it was played (seat
 // 1's choices aside: they come from the journal, not from a policy).
 TEST(SimJournal, WritesAJournalAndPlaysItAgainToTheSameTrace) {
+    // The opponents' levels come from the journal: a replay given other levels plays the match's.
+    struct Case {
+        const char* Written;
+        const char* Replayed;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"--level 2=expert,4=expert --expert-worlds 4", "--level 3=expert --expert-worlds 4"},
+    };
     const std::string journal = TestPath("match.journal");
-    std::remove(journal.c_str());
-    const ProgramRun written = RunSimProgram("--random 3 --seed 9 --trace --journal '" + journal + "'");
-    ASSERT_EQ(written.Status, 0) << written.Err;
-    const ProgramRun replayed = RunSimProgram("--trace --journal '" + journal + "'");
-    ASSERT_EQ(replayed.Status, 0) << replayed.Err;
-    EXPECT_EQ(WithoutSeatOneChoices(replayed.Out), WithoutSeatOneChoices(written.Out));
-    EXPECT_NE(replayed.Out.find(R"("ev":"trick")"), std::string::npos);
+    for (const Case& c : cases) {
+        std::remove(journal.c_str());
+        const ProgramRun written = RunSimProgram(std::string("--random 3 --seed 9 --trace ") + c.Written +
+                                                 " --journal '" + journal + "'");
+        ASSERT_EQ(written.Status, 0) << written.Err;
+        const ProgramRun replayed =
+            RunSimProgram(std::string("--trace ") + c.Replayed + " --journal '" + journal + "'");
+        ASSERT_EQ(replayed.Status, 0) << replayed.Err;
+        EXPECT_EQ(WithoutSeatOneChoices(replayed.Out), WithoutSeatOneChoices(written.Out)) << c.Written;
+        EXPECT_NE(replayed.Out.find(R"("ev":"trick")"), std::string::npos) << c.Written;
+    }
 
     const ProgramRun missing = RunSimProgram("--journal '" + TestPath("none.journal") + "'");
     EXPECT_EQ(missing.Status, 2);
