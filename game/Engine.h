@@ -62,6 +62,14 @@ public:
         return ExpertCardRow(PlayKnowledge(State, Human, levels_), expert_);
     }
 
+    // What the expert would bid in the human's place, while he is asked in the bidding round
+    // BiddingPhase: take or pass in the first, a suit or pass in the second.
+    ExpertChoice HumanBidAdvice() const {
+        const SeatKnowledge knowledge = BiddingKnowledge(State, Human);
+        return State.BiddingPhase == 2 ? ExpertSecondRoundBid(knowledge, expert_)
+                                       : ExpertFirstRoundBid(knowledge, expert_);
+    }
+
     // Follow the game's events (the simulator's trace); nullptr for none.
     void SetEvents(GameEvents* events) { events_ = events ? events : &noEvents_; }
 

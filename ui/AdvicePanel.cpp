@@ -21,6 +21,14 @@ int Rounded(double points) {
     return static_cast<int>(std::lround(points));
 }
 
+// What the advice expects: ", 23 points espérés, 7 de plus qu'avec la meilleure autre carte."
+QString GainText(const quorvane::ExpertChoice& choice, const QString& thanTheNextBest) {
+    return QStringLiteral(", %1 points espérés, %2 de plus %3.")
+        .arg(Rounded(choice.Gain))
+        .arg(Rounded(choice.Gain - choice.NextBestGain))
+        .arg(thanTheNextBest);
+}
+
 } // namespace
 
 TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
@@ -51,11 +59,17 @@ QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoic
     const int card = state.CardPicture[state.HandTable[choice.Choice][quorvane::Human]];
     const QString line = QStringLiteral("Conseil : ") + CardName(card);
     if (choice.Alternatives < 2) return line + QStringLiteral(", la seule carte permise.");
-    const int gain = Rounded(choice.Gain);
-    const int margin = Rounded(choice.Gain - choice.NextBestGain);
-    return line + QStringLiteral(", %1 points espérés, %2 de plus qu'avec la meilleure autre carte.")
-                      .arg(gain)
-                      .arg(margin);
+    return line + GainText(choice, QStringLiteral("qu'avec la meilleure autre carte"));
+}
+
+QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice) {
+    if (choice.Choice == 0)
+        return QStringLiteral("Conseil : passer") + GainText(choice, QStringLiteral("qu'en prenant"));
+    if (round == 1)
+        return QStringLiteral("Conseil : prendre") + GainText(choice, QStringLiteral("qu'en passant"));
+    return QStringLiteral("Conseil : prendre à ") +
+           QString::fromStdString(quorvane::SuitName(choice.Choice)) +
+           GainText(choice, QStringLiteral("qu'avec le meilleur autre choix"));
 }
 
 QString NoAdviceLine() {

@@ -31,5 +31,10 @@ signals:
 // best card.
 QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice);
 
+// The advice for the human's bid in French, in one short line: in bidding round 1..2, the bid the
+// expert would make (round 1: 1 takes, 0 passes; round 2: the suit 1..4 named, 0 passes), what it
+// expects to gain with it and how much more than with the next best bid.
+QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice);
+
 // The line shown when the human is asked for advice while it is not his turn to play a card.
 QString NoAdviceLine();

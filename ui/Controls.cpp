@@ -5,6 +5,7 @@
 #include "Table.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -196,6 +197,11 @@ void TBox::SetCorner(QPoint corner) {
 
 void TBox::SetQuestionIcon() {
     setIcon(QMessageBox::Question);
+}
+
+void TBox::AddRow(QWidget* row) {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 int TBox::Answer() const {

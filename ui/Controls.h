@@ -100,6 +100,8 @@ public:
     // Place the top-left corner at `corner` (screen coordinates); by default the box is centred.
     void SetCorner(QPoint corner);
     void SetQuestionIcon();
+    // Adds `row` under the buttons, across the box (the bidding question's "Conseil").
+    void AddRow(QWidget* row);
     // 6 for "Oui", 7 for "Non", Closed otherwise.
     int Answer() const;
 

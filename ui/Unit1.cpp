@@ -948,6 +948,19 @@ void TForm1::BoutonConseilClick() {
     });
 }
 
+void TForm1::ConnectBidAdvice(TBidAdvice* advice) {
+    connect(advice, &TBidAdvice::AdviceAsked, this, [this, advice] {
+        RunEngine([this, advice] {
+            // One search at a time: the window keeps its other buttons meanwhile.
+            advice->BoutonConseil->setEnabled(false);
+            quorvane::ExpertChoice choice;
+            Think([&] { choice = engine_.HumanBidAdvice(); });
+            advice->ShowAdvice(BidAdviceLine(engine_.State.BiddingPhase, choice));
+            advice->BoutonConseil->setEnabled(true);
+        });
+    });
+}
+
 void TForm1::BoutonNiveauxClick() {
     RunEngine([this] {
         TLevelsDialog dialog(this, engine_.Levels());
@@ -1056,6 +1069,13 @@ int TForm1::Question(const QString& text, BoxSpot spot) {
         box.SetQuestionIcon();
     else
         box.SetCorner(BoxCorner(spot));
+    if (spot == BoxSpot::Bidding) {
+        auto* advice = new TBidAdvice(&box, QStringLiteral("L'enchère que ferait un expert (touche C)"));
+        box.AddRow(advice);
+        connect(new QShortcut(QKeySequence(Qt::Key_C), &box), &QShortcut::activated, advice->BoutonConseil,
+                &QPushButton::click);
+        ConnectBidAdvice(advice);
+    }
     RunModal(box);
     return box.Answer();
 }
@@ -1159,6 +1179,7 @@ int TForm1::Ask(const quorvane::TableText& text, BoxSpot spot) {
 int TForm1::ChooseSuit(int turnedSuit) {
     TForm3 form(this, turnedSuit);
     connect(&form, &TForm3::SymbolChosen, this, [this](int picture) { Image[13]->ShowCard(picture); });
+    ConnectBidAdvice(form.Advice);
     RunModal(form);
     return form.TrumpSuit();
 }

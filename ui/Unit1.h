@@ -5,6 +5,7 @@
 
 #include "AdvicePanel.h"
 #include "BankImg.h"
+#include "BidAdvice.h"
 #include "Controls.h"
 #include "Sounds.h"
 #include "TableNews.h"
@@ -193,6 +194,8 @@ private:
     void Timer1Timer();                          // nothing: the animation timer ticked a flying card on
     void BoutonConseilClick();                   // asked for advice ("Conseil" or the key C)
     void BoutonNiveauxClick();                   // asked to choose the opponents' levels ("Niveaux")
+    // The "Conseil" of a bidding window shows there the expert's bid for the human.
+    void ConnectBidAdvice(TBidAdvice* advice);
 
     // The match left unfinished at the last run: offered at start, restored on "Oui".
     bool OfferUnfinishedMatch();

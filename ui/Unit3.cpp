@@ -51,10 +51,14 @@ TForm3::TForm3(QWidget* parent, int turnedSuit)
     Image14->SetPicture(DrawSuitChoicePicture(devicePixelRatioF()));
     const quorvane::TableSize size = quorvane::SuitChoiceSize;
     Image14->setGeometry(0, 0, size.Width, size.Height);
-    setFixedSize(size.Width, size.Height);
+    Advice = new TBidAdvice(this, QStringLiteral("L'enchère que ferait un expert (touche ?)"));
+    const int adviceHeight = Advice->sizeHint().height();
+    Advice->setGeometry(0, size.Height, size.Width, adviceHeight);
+    setFixedSize(size.Width, size.Height + adviceHeight);
+    // The picture stands centred on the desktop, the advice under it.
     const QRect desktop = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    move(desktop.center() - rect().center());
-    setToolTip(QStringLiteral("Touches : C Coeur, K Carreau, P Pique, T Trèfle, Échap je passe"));
+    move(desktop.center() - Image14->geometry().center());
+    setToolTip(QStringLiteral("Touches : C Coeur, K Carreau, P Pique, T Trèfle, Échap je passe, ? conseil"));
 }
 
 void TForm3::keyPressEvent(QKeyEvent* event) {
@@ -70,6 +74,11 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
             Image14MouseDown(PointInBox(box));
             return;
         }
+    if (event->key() == Qt::Key_Question) {
+        event->accept();
+        Advice->BoutonConseil->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

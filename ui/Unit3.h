@@ -1,6 +1,8 @@
-// The suit-choice window of the second bidding round: a picture of four suit boxes and a pass box.
+// The suit-choice window of the second bidding round: a picture of four suit boxes and a pass box,
+// and under it the "Conseil" of the bidding.
 #pragma once
 
+#include "BidAdvice.h"
 #include "SuitChoice.h"
 
 #include <QDialog>
@@ -17,6 +19,7 @@ public:
     int TrumpSuit() const { return choice_.TrumpSuit; }
 
     TImage* Image14;
+    TBidAdvice* Advice; // "Conseil" (the key ?, as C names Coeur)
 
 signals:
     // A suit box was pressed: its symbol picture 33..36 is shown on the table.
@@ -27,7 +30,8 @@ public slots:
     void reject() override {}
 
 protected:
-    // C, K, P, T name a suit as a press on its box would; Escape presses the pass box.
+    // C, K, P, T name a suit as a press on its box would; Escape presses the pass box; ? asks for
+    // advice.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

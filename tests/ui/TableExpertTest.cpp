@@ -2,12 +2,17 @@
 // expert's card without playing it, and the opponents' levels are chosen in their window and kept.
 #include "TableHarness.h"
 
+#include "BidAdvice.h"
 #include "LevelsDialog.h"
+#include "ModalAnswers.h"
+#include "Unit3.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -24,6 +29,7 @@ private slots:
     void cleanup();
     void tableRepaintsAndClosesWhileASearchRuns();
     void adviceNamesTheExpertsCardAndPlaysNothing();
+    void bidAdviceNamesTheExpertsBidAndAnswersNothing();
     void expertOpponentsPlayADealThroughTheWindow();
     void levelsAreChosenInTheirWindowAndKept();
 };
@@ -124,6 +130,82 @@ void TableExpertTest::adviceNamesTheExpertsCardAndPlaysNothing() {
     });
     QCOMPARE(tricks, 8);
     QCOMPARE(advised, 8);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// A deal in which nobody takes the turned card and the player opens both rounds.
+DrawOrder DealPassedInTheFirstRound() {
+    DrawOrder deal{};
+    for (int draw = 0; draw < 32; ++draw)
+        deal[draw] = (draw + 1) % 32 + 1;
+    return deal;
+}
+
+// Asks for the bidding advice in its window, with the key, then with the button, and expects the
+// line of the expert's bid in the state of the moment, the window still open and no bid made.
+void ExpectBidAdvice(TForm1& table, QWidget* window, TBidAdvice* advice, Qt::Key key, QStringList& wrong) {
+    const GameState before = table.engine().State;
+    const QString expected = BidAdviceLine(before.BiddingPhase, table.engine().HumanBidAdvice());
+    for (const bool byKey : {true, false}) {
+        const QString how =
+            QStringLiteral("round %1, %2: ").arg(before.BiddingPhase).arg(byKey ? "key" : "button");
+        advice->ShowAdvice(QString());
+        if (byKey) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window)) wrong << how + "the window is not active";
+            QTest::keyClick(window, key);
+        } else {
+            QTest::mouseClick(advice->BoutonConseil, Qt::LeftButton);
+        }
+        if (advice->LigneConseil->text() != expected)
+            wrong << how + QStringLiteral("\"%1\" instead of \"%2\"")
+                               .arg(advice->LigneConseil->text(), expected);
+        if (!window->isVisible()) wrong << how + "the window closed";
+        const GameState& after = table.engine().State;
+        if (after.Taker != before.Taker || after.TrumpSuit != before.TrumpSuit ||
+            after.Speaker != before.Speaker)
+            wrong << how + "a bid was made";
+    }
+}
+
+} // namespace
+
+// At both of the player's bidding turns, "Conseil" (its key and its button) writes the expert's bid in the
+// bidding window and leaves the answer to him.
+void TableExpertTest::bidAdviceNamesTheExpertsBidAndAnswersNothing() {
+    TableHarness harness;
+    harness.Random.AddDeal(DealPassedInTheFirstRound());
+    harness.Start();
+    TForm1& table = *harness.Table;
+    table.engine().SetLevels(ClassicSeats, ExpertSettings{8, 3});
+    harness.Boxes.Answering = false;
+    QStringList wrong;
+    QStringList rounds; // the bidding windows met, in order
+    bool acting = false;
+    QTimer actor;
+    connect(&actor, &QTimer::timeout, [&] {
+        if (acting) return; // a search runs: its window waits for it
+        const QScopedValueRollback<bool> busy(acting, true);
+        QWidget* window = ShownModalWindow();
+        if (auto* suits = qobject_cast<TForm3*>(window)) {
+            rounds << QStringLiteral("suits");
+            ExpectBidAdvice(table, suits, suits->Advice, Qt::Key_Question, wrong);
+            table.close();
+        } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            auto* advice = box->findChild<TBidAdvice*>();
+            if (advice) {
+                rounds << QStringLiteral("question");
+                ExpectBidAdvice(table, box, advice, Qt::Key_C, wrong);
+            }
+            ClickBoxButton(box, advice ? QStringLiteral("Non") : QStringLiteral("Oui"));
+        }
+    });
+    actor.start(1);
+    QTest::mouseClick(table.BoutonA, Qt::LeftButton);
+    QTRY_VERIFY(!table.isVisible());
+    QCOMPARE(rounds, (QStringList{"question", "suits"}));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 

@@ -1,0 +1,23 @@
+// The "Conseil" of a bidding window (the first round's question, the suit choice): a button, its
+// key, and the line where the expert's bid shows. It never answers for the player.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+class TBidAdvice : public QWidget {
+    Q_OBJECT
+public:
+    // `toolTip` names the key of the window that presses the button.
+    TBidAdvice(QWidget* parent, const QString& toolTip);
+
+    QPushButton* BoutonConseil; // "Conseil": the expert's bid for the human
+    QLabel* LigneConseil;       // the advice, one short line
+
+    void ShowAdvice(const QString& line) { LigneConseil->setText(line); }
+
+signals:
+    void AdviceAsked();
+};
