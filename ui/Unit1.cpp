@@ -652,7 +652,7 @@ void TForm1::ContinueJournal(const quorvane::JournalReading& reading,
     ShowMatchOptions();
     // The restored match's opponents play on as they played: the Niveaux window shows their levels,
     // and the next match starts with them.
-    SaveSeatLevels(engine_.Levels());
+    if (engine_.Levels() != LoadSeatLevels()) SaveSeatLevels(engine_.Levels());
     const bool whole = reading.Damage == quorvane::JournalDamage::None && !replay.Refused &&
                        replay.Replayed == reading.Records.size();
     if (whole) {

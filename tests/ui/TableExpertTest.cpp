@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -32,6 +33,7 @@ private slots:
     void bidAdviceNamesTheExpertsBidAndAnswersNothing();
     void expertOpponentsPlayADealThroughTheWindow();
     void levelsAreChosenInTheirWindowAndKept();
+    void resumedMatchKeepsItsLevels();
 };
 
 void TableExpertTest::initTestCase() {
@@ -248,6 +250,52 @@ void TableExpertTest::levelsAreChosenInTheirWindowAndKept() {
     QTest::mouseClick(table.PanelConseil->BoutonNiveaux, Qt::LeftButton);
     QCOMPARE(table.engine().Levels()[2], Level::Classique);
     QCOMPARE(LoadSeatLevels()[2], Level::Classique);
+}
+
+// A match begun with CESAR at the expert level, resumed after the settings went back to
+// "Classique": the match is played again and on with CESAR as it was, and the Niveaux window and
+// the settings say so.
+void TableExpertTest::resumedMatchKeepsItsLevels() {
+    QTemporaryDir folder;
+    constexpr ExpertSettings Quick = {8, 3};
+    GameState before;
+    {
+        TableHarness harness(folder.path());
+        harness.AddOrderedDeal();
+        harness.Table->engine().SetLevels(ClassicSeats, Quick);
+        harness.Start();
+        QTimer::singleShot(0, [] {
+            auto* window = qobject_cast<TLevelsDialog*>(OpenTableDialog());
+            QVERIFY(window);
+            window->Niveau[2]->setCurrentText(QStringLiteral("Expert"));
+            window->accept();
+        });
+        QTest::mouseClick(harness.Table->PanelConseil->BoutonNiveaux, Qt::LeftButton);
+        QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return harness.Table->engine().WaitsForHuman(); }));
+        before = harness.State();
+    }
+    SaveSeatLevels(ClassicSeats);
+
+    TableHarness resumed(folder.path());
+    resumed.Table->engine().SetLevels(ClassicSeats, Quick);
+    resumed.Table->show();
+    QVERIFY(QTest::qWaitFor([&] { return resumed.Table->engine().WaitsForHuman(); }));
+    QVERIFY(resumed.Boxes.Seen.contains(QStringLiteral("Reprendre la partie en cours ?")));
+    QCOMPARE(resumed.State().Taker, before.Taker);
+    QCOMPARE(resumed.State().TrumpSuit, before.TrumpSuit);
+    QVERIFY(resumed.State().HandTable == before.HandTable);
+    QCOMPARE(resumed.Table->engine().Levels()[2], Level::Expert);
+    QCOMPARE(LoadSeatLevels()[2], Level::Expert);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* window = qobject_cast<TLevelsDialog*>(OpenTableDialog());
+        QVERIFY(window);
+        shown = window->Niveau[2]->currentText();
+        window->reject();
+    });
+    QTest::mouseClick(resumed.Table->PanelConseil->BoutonNiveaux, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("Expert"));
 }
 
 QTEST_MAIN(TableExpertTest)
