@@ -4,10 +4,10 @@
 
 namespace {
 
-// The advice line has room for two lines of this width from the start: the window does not grow
+// The advice line has room for three lines of this width from the start: the window does not grow
 // when the advice shows.
 constexpr int LineWidth = 260;
-constexpr int LineRows = 2;
+constexpr int LineRows = 3;
 
 } // namespace
 
