@@ -31,6 +31,8 @@ private slots:
     void tableRepaintsAndClosesWhileASearchRuns();
     void adviceNamesTheExpertsCardAndPlaysNothing();
     void bidAdviceNamesTheExpertsBidAndAnswersNothing();
+    void bidAdviceLines_data();
+    void bidAdviceLines();
     void expertOpponentsPlayADealThroughTheWindow();
     void levelsAreChosenInTheirWindowAndKept();
     void resumedMatchKeepsItsLevels();
@@ -209,6 +211,32 @@ void TableExpertTest::bidAdviceNamesTheExpertsBidAndAnswersNothing() {
     QTRY_VERIFY(!table.isVisible());
     QCOMPARE(rounds, (QStringList{"question", "suits"}));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TableExpertTest::bidAdviceLines_data() {
+    QTest::addColumn<int>("round");
+    QTest::addColumn<int>("bid");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("take") << 1 << 1
+                          << QStringLiteral(
+                                 "Conseil : prendre, 61 points espérés, 14 de plus qu'en passant.");
+    QTest::newRow("pass in the first round")
+        << 1 << 0 << QStringLiteral("Conseil : passer, 61 points espérés, 14 de plus qu'en prenant.");
+    QTest::newRow("name a suit")
+        << 2 << Carreau
+        << QStringLiteral(
+               "Conseil : prendre à Carreau, 61 points espérés, 14 de plus qu'avec le meilleur autre "
+               "choix.");
+    QTest::newRow("pass in the second round")
+        << 2 << 0 << QStringLiteral("Conseil : passer, 61 points espérés, 14 de plus qu'en prenant.");
+}
+
+// The points are rounded to whole points, the margin from the unrounded gains.
+void TableExpertTest::bidAdviceLines() {
+    QFETCH(int, round);
+    QFETCH(int, bid);
+    QFETCH(QString, line);
+    QCOMPARE(BidAdviceLine(round, ExpertChoice{bid, 61.4, 47.6, 2}), line);
 }
 
 void TableExpertTest::expertOpponentsPlayADealThroughTheWindow() {
