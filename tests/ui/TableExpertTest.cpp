@@ -280,9 +280,24 @@ void TableExpertTest::levelsAreChosenInTheirWindowAndKept() {
     QCOMPARE(LoadSeatLevels()[2], Level::Classique);
 }
 
-// A match begun with CESAR at the expert level, resumed after the settings went back to
-// "Classique": the match is played again and on with CESAR as it was, and the Niveaux window and
-// the settings say so.
+namespace {
+
+// Sets the level of `seat` 2..4 in the Niveaux window, opened by its button.
+void ChooseLevel(TForm1& table, int seat, const QString& level) {
+    QTimer::singleShot(0, [seat, level] {
+        auto* window = qobject_cast<TLevelsDialog*>(OpenTableDialog());
+        QVERIFY(window);
+        window->Niveau[seat]->setCurrentText(level);
+        window->accept();
+    });
+    QTest::mouseClick(table.PanelConseil->BoutonNiveaux, Qt::LeftButton);
+}
+
+} // namespace
+
+// A match begun with CESAR at the expert level, MARIUS made an expert during its first hand, and
+// resumed after the settings went back to "Classique": the match is played again and on with
+// both as they were, and the Niveaux window and the settings say so.
 void TableExpertTest::resumedMatchKeepsItsLevels() {
     QTemporaryDir folder;
     constexpr ExpertSettings Quick = {8, 3};
@@ -292,15 +307,10 @@ void TableExpertTest::resumedMatchKeepsItsLevels() {
         harness.AddOrderedDeal();
         harness.Table->engine().SetLevels(ClassicSeats, Quick);
         harness.Start();
-        QTimer::singleShot(0, [] {
-            auto* window = qobject_cast<TLevelsDialog*>(OpenTableDialog());
-            QVERIFY(window);
-            window->Niveau[2]->setCurrentText(QStringLiteral("Expert"));
-            window->accept();
-        });
-        QTest::mouseClick(harness.Table->PanelConseil->BoutonNiveaux, Qt::LeftButton);
+        ChooseLevel(*harness.Table, 2, QStringLiteral("Expert"));
         QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return harness.Table->engine().WaitsForHuman(); }));
+        ChooseLevel(*harness.Table, 3, QStringLiteral("Expert"));
         before = harness.State();
     }
     SaveSeatLevels(ClassicSeats);
@@ -313,17 +323,20 @@ void TableExpertTest::resumedMatchKeepsItsLevels() {
     QCOMPARE(resumed.State().Taker, before.Taker);
     QCOMPARE(resumed.State().TrumpSuit, before.TrumpSuit);
     QVERIFY(resumed.State().HandTable == before.HandTable);
-    QCOMPARE(resumed.Table->engine().Levels()[2], Level::Expert);
-    QCOMPARE(LoadSeatLevels()[2], Level::Expert);
-    QString shown;
+    const SeatLevels expected = {Level::Classique, Level::Classique, Level::Expert, Level::Expert,
+                                 Level::Classique};
+    QVERIFY(resumed.Table->engine().Levels() == expected);
+    QVERIFY(LoadSeatLevels() == expected);
+    QStringList shown;
     QTimer::singleShot(0, [&shown] {
         auto* window = qobject_cast<TLevelsDialog*>(OpenTableDialog());
         QVERIFY(window);
-        shown = window->Niveau[2]->currentText();
+        for (int seat = 2; seat <= SeatCount; ++seat)
+            shown << window->Niveau[seat]->currentText();
         window->reject();
     });
     QTest::mouseClick(resumed.Table->PanelConseil->BoutonNiveaux, Qt::LeftButton);
-    QCOMPARE(shown, QStringLiteral("Expert"));
+    QCOMPARE(shown, (QStringList{"Expert", "Expert", "Classique"}));
 }
 
 QTEST_MAIN(TableExpertTest)
