@@ -151,7 +151,9 @@ DrawOrder DealPassedInTheFirstRound() {
 // line of the expert's bid in the state of the moment, the window still open and no bid made.
 void ExpectBidAdvice(TForm1& table, QWidget* window, TBidAdvice* advice, Qt::Key key, QStringList& wrong) {
     const GameState before = table.engine().State;
-    const QString expected = BidAdviceLine(before.BiddingPhase, table.engine().HumanBidAdvice());
+    const ExpertChoice choice = table.engine().HumanBidAdvice();
+    if (before.BiddingPhase == 2 && choice.Choice == before.TurnedSuit) wrong << "the turned suit is advised";
+    const QString expected = BidAdviceLine(before.BiddingPhase, choice);
     for (const bool byKey : {true, false}) {
         const QString how =
             QStringLiteral("round %1, %2: ").arg(before.BiddingPhase).arg(byKey ? "key" : "button");
@@ -176,8 +178,8 @@ void ExpectBidAdvice(TForm1& table, QWidget* window, TBidAdvice* advice, Qt::Key
 
 } // namespace
 
-// At both of the player's bidding turns, "Conseil" (its key and its button) writes the expert's bid in the
-// bidding window and leaves the answer to him.
+// At both of the player's bidding turns, "Conseil" (its key and its button) writes the expert's bid
+// in the bidding window and leaves the answer to him.
 void TableExpertTest::bidAdviceNamesTheExpertsBidAndAnswersNothing() {
     TableHarness harness;
     harness.Random.AddDeal(DealPassedInTheFirstRound());
