@@ -64,7 +64,7 @@ public:
 std::string JournalOfAWholeMatch() {
     SimOptions options;
     SeededRandom draws(7);
-    SimGame game(options, draws);
+    SimGame game(options, draws, true);
     FirstMatchJournal journal;
     game.SetJournal(&journal);
     game.Start();

@@ -247,8 +247,10 @@ GameState DealBeforeBidding(RandomSource& deals) {
     return state;
 }
 
-SimGame::SimGame(const SimOptions& options, RandomSource& deals)
-    : table_(options.Bid, options.Expert), journal_(table_, deals), engine_(journal_, journal_),
+SimGame::SimGame(const SimOptions& options, RandomSource& deals, bool journaled)
+    : table_(options.Bid, options.Expert), journal_(table_, deals), journaled_(journaled),
+      engine_(journaled ? static_cast<Table&>(journal_) : table_,
+              journaled ? static_cast<RandomSource&>(journal_) : deals),
       play_(options.Play), expert_(options.Expert) {
     journal_.Watch(engine_);
     table_.Watch(engine_.State);
@@ -259,8 +261,22 @@ SimGame::SimGame(const SimOptions& options, RandomSource& deals)
     state.PlayerName = DefaultPlayerName;
 }
 
+void SimGame::RequireJournal() const {
+    if (!journaled_) throw std::logic_error("the game was not made to keep a journal");
+}
+
+void SimGame::SetJournal(JournalSink* sink) {
+    RequireJournal();
+    journal_.SetSink(sink);
+}
+
+void SimGame::Restore(const std::vector<JournalRecord>& records) {
+    RequireJournal();
+    journal_.Restore(engine_, records, {});
+}
+
 void SimGame::Start() {
-    journal_.RecordStart(OptionsOf(engine_.State), engine_.Levels());
+    if (journaled_) journal_.RecordStart(OptionsOf(engine_.State), engine_.Levels());
     engine_.AdvanceGame();
 }
 
@@ -270,8 +286,8 @@ bool SimGame::PlayHumanTurn(SimWatcher* watcher) {
     if (accepted.empty()) throw std::logic_error("seat 1 holds no card the engine accepts");
     const int row = HumanCardRow(engine_.State, accepted, play_, expert_, engine_.Levels());
     if (watcher) watcher->HumanPlays(engine_.State, accepted, row);
-    if (!journal_.ClickCard(engine_, row))
-        throw std::logic_error("the engine refused seat 1's card in row " + std::to_string(row));
+    const bool played = journaled_ ? journal_.ClickCard(engine_, row) : engine_.ClickCard(row);
+    if (!played) throw std::logic_error("the engine refused seat 1's card in row " + std::to_string(row));
     return true;
 }
 
@@ -280,9 +296,10 @@ SimSummary RunSimulation(const SimOptions& options, RandomSource& deals, std::os
     const auto start = std::chrono::steady_clock::now();
     SimSummary summary;
     SimRecorder recorder(summary, trace, watcher);
-    SimGame game(options, deals);
+    const bool journaled = journal.Sink != nullptr || !journal.Restored.empty();
+    SimGame game(options, deals, journaled);
     game.SetEvents(&recorder);
-    game.SetJournal(journal.Sink);
+    if (journaled) game.SetJournal(journal.Sink);
     try {
         if (journal.Restored.empty())
             game.Start();

@@ -53,24 +53,32 @@ public:
 // button (no sound, no animation, the default name, the points target).
 class SimGame {
 public:
-    SimGame(const SimOptions& options, RandomSource& deals);
+    // `journaled`: the engine plays through the journal's table, which can write the match's
+    // journal (SetJournal) or play one again (Restore). Without it the engine plays straight on the
+    // silent table and the deals: the journal's table would only pass every call on.
+    SimGame(const SimOptions& options, RandomSource& deals, bool journaled = false);
 
     void SetEvents(GameEvents* events) { engine_.SetEvents(events); }
-    // Where the journal of the match goes; nullptr for none.
-    void SetJournal(JournalSink* sink) { journal_.SetSink(sink); }
+    // Where the journal of the match goes; nullptr for none. Only for a journaled game.
+    void SetJournal(JournalSink* sink);
 
     // The start button: a new match, run until seat 1 must play.
     void Start();
-    // The match of a journal played again, then on, until seat 1 must play.
-    void Restore(const std::vector<JournalRecord>& records) { journal_.Restore(engine_, records, {}); }
+    // The match of a journal played again, then on, until seat 1 must play. Only for a journaled
+    // game.
+    void Restore(const std::vector<JournalRecord>& records);
     // Seat 1 plays its card through the click, and the engine runs until seat 1 must play again.
     // False when the engine does not wait for seat 1 (the game stopped). Throws std::logic_error
     // when no card of seat 1 is accepted. `watcher` (may be nullptr) is told the choice first.
     bool PlayHumanTurn(SimWatcher* watcher);
 
 private:
+    // Throws std::logic_error unless the game is journaled.
+    void RequireJournal() const;
+
     SimTable table_;
     JournalTable journal_;
+    const bool journaled_;
     Engine engine_;
     PlayPolicy play_;
     ExpertSettings expert_;
