@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 
 namespace quorvane {
@@ -93,24 +94,30 @@ int KeyAt(const GameState& state, int seat, int row) {
     return state.SequenceKey[FirstRowOf(seat) + row - 1][seat];
 }
 
-// A seat's eight rows as the search reads them: the deal code of each row, and the length of the
-// run that starts there, the rows below holding the next codes of the same suit (0 for an empty
-// row). A run of `length` from a row is a sequence of that length whose top card is in that row.
+// A seat's eight rows as the search reads them: the deal code of each row, the deal codes held (a
+// set of codes 1..32), and the length of the run that starts in each row, the rows below holding
+// the next codes of the same suit (0 for an empty row). A run of `length` from a row is a sequence
+// of that length whose top card is in that row.
 struct SeatRows {
     std::array<int, RowsPerSeat + 2> Code{};      // [row 1..8], row 9 empty
     std::array<int, RowsPerSeat + 2> RunLength{}; // [row 1..8], row 9 empty
+    CodeSet Held = 0;
 };
 
 SeatRows ReadSeatRows(const GameState& state, int seat) {
     SeatRows rows;
-    for (int row = 1; row <= RowsPerSeat; ++row)
+    for (int row = 1; row <= RowsPerSeat; ++row) {
         rows.Code[row] = CodeAt(state, seat, row);
-    for (int row = RowsPerSeat; row >= 1; --row) {
+        rows.Held |= CodeBit(rows.Code[row]);
+    }
+    // The rows are sorted and each code is held once, so the rows below a card hold the next codes
+    // of its suit exactly when the seat holds them: the run is the unbroken start of the codes held
+    // from this card to the seven of its suit.
+    for (int row = 1; row <= RowsPerSeat; ++row) {
         const int code = rows.Code[row];
-        if (code == 0) continue;
-        const int next = rows.Code[row + 1];
-        const bool nextOfSameSuit = next == code + 1 && SuitOfDealCode(next) == SuitOfDealCode(code);
-        rows.RunLength[row] = nextOfSameSuit ? rows.RunLength[row + 1] + 1 : 1;
+        const unsigned heldToTheSeven =
+            code == 0 ? 0 : (rows.Held >> (code - 1)) & (0xFFu >> DealOffset(code));
+        rows.RunLength[row] = std::countr_one(heldToTheSeven);
     }
     return rows;
 }
@@ -138,13 +145,11 @@ Sequence StrongestRun(const SeatRows& rows, int length) {
     return strongest;
 }
 
-// Belote: the trump king and queen, next to each other in the sorted rows.
+// Belote: the trump king and queen.
 bool HoldsBelote(const GameState& state, const SeatRows& rows) {
     const int king = 8 * (state.TrumpSuit - 1) + 2;
-    bool holds = false;
-    for (int row = 1; row < RowsPerSeat; ++row)
-        holds |= (rows.Code[row] == king) & (rows.Code[row + 1] == king + 1);
-    return holds;
+    const CodeSet kingAndQueen = CodeBit(king) | CodeBit(king + 1);
+    return (rows.Held & kingAndQueen) == kingAndQueen;
 }
 
 void CountRanks(GameState& state, const SeatRows& rows) {
