@@ -23,7 +23,8 @@ private:
 } // namespace
 
 Engine::Engine(Table& table, RandomSource& random)
-    : table_(table), tableShowsTexts_(table.ShowsTexts()), random_(random) {}
+    : table_(table), tableShowsTexts_(table.ShowsTexts()), tableShowsPictures_(table.ShowsPictures()),
+      random_(random) {}
 
 void Engine::AdvanceGame() {
     if (running_ || ended_) return;
@@ -95,8 +96,8 @@ void Engine::StartHumanFlight(int row) {
     flying_ = true;
     flightLeft_ = HandFan[row].Left;
     flightTop_ = FlightStartTop;
-    table_.MovePicture(HandImage(row), flightLeft_, flightTop_);
-    table_.SetAnimationTimer(true);
+    MovePicture(HandImage(row), flightLeft_, flightTop_);
+    SetAnimationTimer(true);
 }
 
 void Engine::Timer1Timer() {
@@ -104,13 +105,13 @@ void Engine::Timer1Timer() {
         const int row = State.CardIndex;
         flightLeft_ += FlightStep[row].Left;
         flightTop_ += FlightStep[row].Top;
-        table_.MovePicture(HandImage(row), flightLeft_, flightTop_);
+        MovePicture(HandImage(row), flightLeft_, flightTop_);
         if (flightTop_ >= FlightLandingTop) return;
-        table_.SetAnimationTimer(false);
+        SetAnimationTimer(false);
         flying_ = false;
         // The picture goes home before the card is played: the card itself is shown in the centre
         // and the empty slot must not be displaced when the hand ends and a new deal is laid out.
-        table_.MovePicture(HandImage(row), FlightHome[row].Left, FlightHome[row].Top);
+        MovePicture(HandImage(row), FlightHome[row].Left, FlightHome[row].Top);
         if (State.HandTable[row][Human] > 0) AdvanceGame();
         return;
     }
@@ -127,31 +128,31 @@ void Engine::Timer1Timer() {
         flightLeft_ -= SlideStep;
         landed = flightLeft_ <= CentrePlace[4].Left;
     }
-    table_.MovePicture(CentreImage(seat), flightLeft_, flightTop_);
-    if (landed) table_.SetAnimationTimer(false);
+    MovePicture(CentreImage(seat), flightLeft_, flightTop_);
+    if (landed) SetAnimationTimer(false);
 }
 
 void Engine::StartComputerFlight(int seat) {
     flightLeft_ = SlideStart[seat].Left;
     flightTop_ = SlideStart[seat].Top;
-    table_.MovePicture(CentreImage(seat), flightLeft_, flightTop_);
-    table_.SetAnimationTimer(true);
+    MovePicture(CentreImage(seat), flightLeft_, flightTop_);
+    SetAnimationTimer(true);
 }
 
 void Engine::LandComputerCard(int seat) {
     // Whether or not the slide reached it, the card ends at its place and the slide stops there.
-    table_.SetAnimationTimer(false);
-    table_.MovePicture(CentreImage(seat), CentrePlace[seat].Left, CentrePlace[seat].Top);
+    SetAnimationTimer(false);
+    MovePicture(CentreImage(seat), CentrePlace[seat].Left, CentrePlace[seat].Top);
 }
 
 void Engine::RestoreHandFan() {
     for (int row = 1; row <= 8; ++row)
-        table_.MovePicture(HandImage(row), HandFan[row].Left, HandFan[row].Top);
+        MovePicture(HandImage(row), HandFan[row].Left, HandFan[row].Top);
 }
 
 void Engine::ShowOpponentHands(int cell) {
     for (int seat = 2; seat <= SeatCount; ++seat)
-        table_.ShowSpriteCell(seat, cell);
+        ShowSpriteCell(seat, cell);
 }
 
 void Engine::SetSpeechLabels(std::string_view text) {

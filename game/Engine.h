@@ -153,6 +153,31 @@ private:
         if (tableShowsTexts_) table_.SetText(control, text);
     }
     void SetSpeechLabels(std::string_view text);
+    // The table's pictures, pauses and boxes; not for a table that shows no picture.
+    void ShowCard(ImageId image, int picture) {
+        if (tableShowsPictures_) table_.ShowCard(image, picture);
+    }
+    void ClearPicture(ImageId image) {
+        if (tableShowsPictures_) table_.ClearPicture(image);
+    }
+    void ShowSpriteCell(int seat, int cell) {
+        if (tableShowsPictures_) table_.ShowSpriteCell(seat, cell);
+    }
+    void MovePicture(ImageId image, int left, int top) {
+        if (tableShowsPictures_) table_.MovePicture(image, left, top);
+    }
+    void SetAnimationTimer(bool on) {
+        if (tableShowsPictures_) table_.SetAnimationTimer(on);
+    }
+    void Pause() {
+        if (tableShowsPictures_) table_.Pause();
+    }
+    void Wait(int milliseconds) {
+        if (tableShowsPictures_) table_.Wait(milliseconds);
+    }
+    void Inform(const TableText& text, BoxSpot spot) {
+        if (tableShowsPictures_) table_.Inform(text, spot);
+    }
     // Seat 1 by PlayerName, the others by their fixed names.
     const std::string& SeatName(int seat) const;
     // Seat 1 by the current text of the name box, the others by their fixed names; valid until
@@ -161,6 +186,7 @@ private:
 
     Table& table_;
     const bool tableShowsTexts_;
+    const bool tableShowsPictures_;
     RandomSource& random_;
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;

@@ -39,7 +39,7 @@ std::string FirstCharacters(const std::string& text, int count) {
 Engine::Stage Engine::NewDeal() {
     while (!DealAndBid()) {
         events_->Redealt();
-        table_.Inform("TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!", BoxSpot::Table);
+        Inform("TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!", BoxSpot::Table);
         SetSpeechLabels("");
     }
     events_->Contract(State.Taker, State.TrumpSuit);
@@ -133,8 +133,8 @@ void Engine::ShuffleAndDeal() {
 void Engine::ShowFirstCards() {
     SortFirstCards(State);
     for (int row = 1; row <= FirstCardCount; ++row)
-        table_.ShowCard(HandImage(row), State.DealCards[row][Human]);
-    table_.ShowCard(ImageId::Image13, State.TurnedCard);
+        ShowCard(HandImage(row), State.DealCards[row][Human]);
+    ShowCard(ImageId::Image13, State.TurnedCard);
 }
 
 void Engine::TrumpFromTurnedCard() {
@@ -174,13 +174,13 @@ bool Engine::HumanFirstRoundTurn(int promptSound) {
                    BoxSpot::Bidding);
     if (State.DialogAnswer == AnswerYes) {
         ShowText(SpeechLabel(Human), "Je prends");
-        table_.Pause();
+        Pause();
         return true;
     }
     // A box closed without an answer passes without a word.
     if (State.DialogAnswer == AnswerNo) {
         ShowText(SpeechLabel(Human), "Je passe");
-        table_.Pause();
+        Pause();
     }
     return false;
 }
@@ -192,13 +192,13 @@ bool Engine::ComputerFirstRoundTurn(int seat) {
                            : ComputerTakesTurnedCard(State, seat);
     if (takes) {
         ShowText(SpeechLabel(seat), "Je prends");
-        table_.Pause();
+        Pause();
         return true;
     }
-    table_.Wait(1000);
+    Wait(1000);
     ShowText(SpeechLabel(seat), "Je passe");
     PlaySoundIfOn("Jepas", seat - 1, ".wav");
-    table_.Pause();
+    Pause();
     return false;
 }
 
@@ -237,7 +237,7 @@ int Engine::HumanSecondRoundTurn() {
     State.TrumpSuit = suit;
     State.TurnedCard = suit != 0 ? AceOf(suit) : 0;
     ShowText(SpeechLabel(Human), suit != 0 ? "Je prends" : "Deux");
-    table_.Pause();
+    Pause();
     return suit;
 }
 
@@ -250,13 +250,13 @@ int Engine::ComputerSecondRoundTurn(int seat) {
         State.TurnedCard = AceOf(suit);
         State.TrumpSuit = suit;
         ShowText(SpeechLabel(seat), "Je prends");
-        table_.Pause();
+        Pause();
         return suit;
     }
-    table_.Wait(1000);
+    Wait(1000);
     PlaySoundIfOn("Deux", seat - 1, ".wav");
     ShowText(SpeechLabel(seat), "Deux");
-    table_.Pause();
+    Pause();
     return 0;
 }
 
@@ -272,15 +272,15 @@ void Engine::SortDealtHands() {
     PlaySoundIfOn(TrumpSounds[State.TrumpSuit]);
     State.TrumpSymbolPicture = SuitSymbolPicture(State.TrumpSuit);
     for (int row = 1; row <= 8; ++row)
-        table_.ShowCard(HandImage(row), State.DealCards[row][Human]);
-    table_.ShowCard(ImageId::Image13, State.TrumpSymbolPicture);
+        ShowCard(HandImage(row), State.DealCards[row][Human]);
+    ShowCard(ImageId::Image13, State.TrumpSymbolPicture);
     ShowText(TextId::ET14, "VERIFICATION St ANNONCES");
 }
 
 void Engine::SortHands() {
     SortHandTable(State);
     for (int row = 1; row <= 8; ++row)
-        table_.ShowCard(HandImage(row), State.CardPicture[State.HandTable[row][Human]]);
+        ShowCard(HandImage(row), State.CardPicture[State.HandTable[row][Human]]);
     CountTrumps(State);
 }
 
@@ -288,7 +288,7 @@ void Engine::AnnounceComputerTaker() {
     random_.SeedRandom();
     const int sound = random_.Random(3) + 1;
     PlaySoundIfOn("Gprend", sound, ".wav");
-    table_.Inform({ComputerName(State.Taker), " prend à ", SuitName(State.TrumpSuit)}, BoxSpot::Table);
+    Inform({ComputerName(State.Taker), " prend à ", SuitName(State.TrumpSuit)}, BoxSpot::Table);
 }
 
 void Engine::FindDeclarations() {

@@ -30,7 +30,7 @@ Engine::Stage Engine::ScoreHand() {
     const int lastBonus = State.TricklessMark == TricklessMarkOn ? 0 : LastTrickBonus;
     result.LastTrickSeat = lastBonus > 0 ? holder : 0;
     ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder] + lastBonus));
-    table_.Pause();
+    Pause();
     SetSpeechLabels(" ");
 
     CountHandPoints(State);
@@ -38,8 +38,8 @@ Engine::Stage Engine::ScoreHand() {
         ShowText(SpeechLabel(State.Taker), " DEDANS");
         result.Dedans = State.Taker;
     }
-    table_.Pause();
-    table_.Pause();
+    Pause();
+    Pause();
     SetSpeechLabels(" ");
 
     SettleHand(State, result.Settled);
@@ -90,8 +90,8 @@ Engine::Stage Engine::NewMatch() {
 
 void Engine::ResetMatchDisplay() {
     for (int row = 1; row <= 8; ++row)
-        table_.ShowCard(HandImage(row), CardBack);
-    table_.ShowCard(ImageId::Image13, CardBack);
+        ShowCard(HandImage(row), CardBack);
+    ShowCard(ImageId::Image13, CardBack);
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(ScoreLine(seat), ScoreText(seat, SeatName(seat), "0000"));
 }

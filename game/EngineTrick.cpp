@@ -52,20 +52,20 @@ Engine::Stage Engine::AccountPlayedCard() {
 void Engine::ShowPlayedCard(int seat, int playCode, int points) {
     const int picture = State.CardPicture[playCode];
     if (seat == Human) {
-        table_.ShowCard(CentreImage(Human), picture);
-        table_.ClearPicture(HandImage(State.CardIndex));
+        ShowCard(CentreImage(Human), picture);
+        ClearPicture(HandImage(State.CardIndex));
     } else {
-        table_.ShowSpriteCell(seat, State.SpriteFrame);
-        table_.Pause();
-        table_.ShowCard(CentreImage(seat), picture);
+        ShowSpriteCell(seat, State.SpriteFrame);
+        Pause();
+        ShowCard(CentreImage(seat), picture);
         if (State.AnimationOn == 1) {
             StartComputerFlight(seat);
-            table_.Pause(); // the card slides in meanwhile
+            Pause(); // the card slides in meanwhile
         }
         LandComputerCard(seat);
     }
     ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ", points);
-    if (seat == Human) table_.Pause();
+    if (seat == Human) Pause();
 }
 
 void Engine::AnnounceBelote(int seat, int playCode) {
@@ -73,7 +73,7 @@ void Engine::AnnounceBelote(int seat, int playCode) {
     const bool king = playCode == TrumpKing;
     const auto announce = [&](const char* sound, const char* words) {
         PlaySoundIfOn(sound);
-        table_.Wait(1000);
+        Wait(1000);
         ShowText(TextId::Meilleur, words, seat);
     };
     if (State.BeloteState == 0 && (queen || king)) {
@@ -91,13 +91,13 @@ Engine::Stage Engine::EndTrick() {
     handResult_.TrickPoints[holder] += State.TrickPoints;
     CollectTrick(State);
     ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
-    table_.Inform("Validez cette main", BoxSpot::Table); // the four cards stay until it is dismissed
+    Inform("Validez cette main", BoxSpot::Table); // the four cards stay until it is dismissed
     if (State.SpriteFrame == 8) State.SpriteFrame = 0;
     ++State.SpriteFrame;
     ShowText(TextId::Meilleur, " ");
     SetSpeechLabels(" ");
     for (int seat = 1; seat <= SeatCount; ++seat)
-        table_.ClearPicture(CentreImage(seat));
+        ClearPicture(CentreImage(seat));
     if (State.TrickNumber == 9) return Stage::ScoreHand;
     State.ComputerTurn = holder - 1; // the holder leads the next trick
     return holder == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;

@@ -168,6 +168,7 @@ public:
 
     void SetText(TextId control, const TableText& text) override;
     bool ShowsTexts() const override { return shown_.ShowsTexts(); }
+    bool ShowsPictures() const override { return shown_.ShowsPictures(); }
     std::string_view NameBoxText() override;
     void ShowCard(ImageId image, int picture) override;
     void ClearPicture(ImageId image) override;

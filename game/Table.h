@@ -152,6 +152,10 @@ public:
     virtual void SetText(TextId control, const TableText& text) = 0;
     // False for a table that shows no text control (the simulator's): it is sent none.
     virtual bool ShowsTexts() const { return true; }
+    // False for a table that shows no picture (the simulator's): it is sent no picture, and none of
+    // the pauses, waits and boxes that let the player look at them; only its questions. A table
+    // that shows no text shows no picture either, unless it says otherwise.
+    virtual bool ShowsPictures() const { return ShowsTexts(); }
     // The text of the name box "Edit10", valid until the next call.
     virtual std::string_view NameBoxText() = 0;
 
