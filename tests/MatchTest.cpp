@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -191,6 +192,43 @@ TEST(Match, OuiToTheReplayQuestionStartsANewMatch) {
     ASSERT_FALSE(afterFirstReplay.empty());
     EXPECT_NE(afterFirstReplay.end(), std::find(afterFirstReplay.begin(), afterFirstReplay.end(),
                                                 "SetText ET10 =  1 - SCORE de M° BRUN = 0000"));
+}
+
+// A table that shows no text, hence no picture (the simulator's kind).
+class TableShowingNothing : public FakeTable {
+public:
+    bool ShowsTexts() const override { return false; }
+};
+
+// The calls of a table's log that are not about what it shows: its questions, sounds and the end.
+std::vector<std::string> CallsBesidesTheShow(const FakeTable& table) {
+    std::vector<std::string> calls;
+    for (const std::string& line : table.Log)
+        for (const char* kind : {"Ask ", "ChooseSuit ", "PlaySound ", "EndProgram"})
+            if (line.starts_with(kind)) calls.push_back(line);
+    return calls;
+}
+
+// A table that shows nothing is sent no text, picture, pause, wait or box, and the match goes on
+// as on a table that shows everything: the same questions and sounds, the same winner and scores.
+TEST(Match, ATableThatShowsNothingIsSentOnlyItsQuestionsAndSounds) {
+    FakeTable shown;
+    TableShowingNothing silent;
+    std::array<HandChecker, 2> checkers;
+    std::array<FakeTable*, 2> tables = {&shown, &silent};
+    for (int i = 0; i < 2; ++i) {
+        SeededRandom random(5);
+        Engine engine(*tables[i], random);
+        engine.SetEvents(&checkers[i]);
+        StartAsTheOptionsPanelDoes(engine, 1000);
+        engine.State.SoundOn = 1;
+        PlayToTheEnd(engine);
+    }
+    EXPECT_EQ(CallsBesidesTheShow(shown), silent.Log);
+    EXPECT_LT(CallsBesidesTheShow(shown).size(), shown.Log.size());
+    EXPECT_EQ(1, checkers[1].matches);
+    EXPECT_EQ(checkers[0].hands, checkers[1].hands);
+    EXPECT_EQ(checkers[0].winnerScore, checkers[1].winnerScore);
 }
 
 } // namespace
