@@ -43,28 +43,22 @@ constexpr std::array<CodeSet, 6> DiscardClasses = [] {
     return classes;
 }();
 
-// The eight rows of one seat and the play codes they hold. The rows are sorted descending, so the
-// lowest card of a search is the last row that holds one.
+// The eight rows of one seat and the play codes they hold.
 class SeatHand {
 public:
-    SeatHand(const GameState& state, int seat) : firstRow_(FirstRowOf(seat)) {
-        for (int i = 0; i < 8; ++i) {
-            codes_[i] = state.HandTable[firstRow_ + i][seat];
-            held_ |= CodeBit(codes_[i]);
+    SeatHand(const GameState& state, int seat) {
+        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
+            const int code = state.HandTable[row][seat];
+            held_ |= CodeBit(code);
+            rowOf_[code] = static_cast<unsigned char>(row);
+            trumpsHeld_ += IsTrump(code) ? 1 : 0;
         }
     }
 
     bool Holds(int code) const { return (held_ & CodeBit(code)) != 0; }
 
-    // The row holding play code `code`, 0 when the seat does not hold it. The eight rows are all
-    // looked at, without a branch: where the card lies follows no pattern the processor could guess.
-    int RowOf(int code) const {
-        if (!Holds(code)) return 0;
-        unsigned holding = 0;
-        for (int i = 0; i < 8; ++i)
-            holding |= unsigned(codes_[i] == code) << i;
-        return firstRow_ + std::countr_zero(holding);
-    }
+    // The row holding play code `code`, 0 when the seat does not hold it.
+    int RowOf(int code) const { return Holds(code) ? rowOf_[code] : 0; }
 
     // The play codes held among `codes`.
     CodeSet HeldAmong(CodeSet codes) const { return held_ & codes; }
@@ -75,7 +69,7 @@ public:
     // The row of the lowest card held among play codes low..high, 0 when none.
     int LowestIn(int low, int high) const { return RowOf(LowestCode(HeldBetween(low, high))); }
 
-    int TrumpsHeld() const { return std::popcount(HeldBetween(25, 32)); }
+    int TrumpsHeld() const { return trumpsHeld_; }
 
     // The row of the card to throw away among play codes low..high: the lowest with 0 points, else
     // 2, 3, 4, 10, 11. 0 when none.
@@ -87,31 +81,30 @@ public:
     }
 
 private:
-    int firstRow_;
-    std::array<int, 8> codes_{}; // the play codes of the seat's rows, 0 for a card played
     CodeSet held_ = 0;
+    int trumpsHeld_ = 0;
+    // [play code 1..32] the row 1..32 holding it, set only for the codes held (read through RowOf).
+    std::array<unsigned char, 33> rowOf_;
 };
 
 // The master cards of the plain block from play code `start`: a card is a master when every card of
 // its block above it has been played, that is when it is at least the block's highest card still
 // to be played.
-int LowestMasterOf(const GameState& state, int start) {
-    int highestToPlay = start; // every card of the block played: all of them are masters
-    for (int code = start; code < start + 8; ++code)
-        highestToPlay = std::max(highestToPlay, HasFallen(state, code) ? 0 : code);
-    return highestToPlay;
+int LowestMasterOf(CodeSet fallen, int start) {
+    const CodeSet toPlay = CodesBetween(start, start + AceOffset) & ~fallen;
+    return toPlay == 0 ? start : HighestCode(toPlay); // every card played: all of them are masters
 }
 
 // The lead rules that draw trumps, while some trump is neither played nor in the seat's hand.
-int TrumpDrawRow(const GameState& state, const SeatHand& hand, int seat) {
+int TrumpDrawRow(const GameState& state, CodeSet fallen, const SeatHand& hand, int seat) {
     if (state.TrumpsFallen + hand.TrumpsHeld() == 8) return 0;
     const int dealt = state.TrumpCount[seat];
-    const bool jackFallen = HasFallen(state, TrumpJack);
-    const bool nineFallen = HasFallen(state, TrumpNine);
+    const bool jackFallen = (fallen & CodeBit(TrumpJack)) != 0;
+    const bool nineFallen = (fallen & CodeBit(TrumpNine)) != 0;
     if (dealt > 1 && !jackFallen && hand.Holds(TrumpJack)) return hand.RowOf(TrumpJack);
     if (dealt > 1 && jackFallen && hand.Holds(TrumpNine)) return hand.RowOf(TrumpNine);
     if (dealt > 2 && jackFallen && nineFallen && hand.Holds(TrumpAce)) return hand.RowOf(TrumpAce);
-    if (dealt > 2 && jackFallen && nineFallen && HasFallen(state, TrumpAce) && hand.Holds(TrumpTen))
+    if (dealt > 2 && jackFallen && nineFallen && (fallen & CodeBit(TrumpAce)) != 0 && hand.Holds(TrumpTen))
         return hand.RowOf(TrumpTen);
     // From the third trick, a low trump flushes out the jack or the nine still missing.
     if (state.TrickNumber > 2 && dealt > 2 && (!jackFallen || !nineFallen)) return hand.LowestIn(25, 32);
@@ -139,7 +132,7 @@ int TrumpLedRow(const SeatHand& hand, int best) {
 int PlainTrickRow(const GameState& state, const SeatHand& hand, int best) {
     const int start = BlockBaseOf(best) + 1;
     // Take the trick with a card nobody can beat any more, the strongest first.
-    const int lowestWinner = std::max(best + 1, LowestMasterOf(state, start));
+    const int lowestWinner = std::max(best + 1, LowestMasterOf(FallenCodes(state), start));
     if (const CodeSet masters = hand.HeldBetween(lowestWinner, start + AceOffset))
         return hand.RowOf(HighestCode(masters));
     // Give the lowest card below the best one.
@@ -152,11 +145,11 @@ int PlainTrickRow(const GameState& state, const SeatHand& hand, int best) {
 
 // The master card to lead, rank by rank from the ten down, each rank in the blocks in the order the
 // rules try them; 0 when the seat holds no master below an ace.
-int MasterLeadCode(const GameState& state, const SeatHand& hand) {
+int MasterLeadCode(CodeSet fallen, const SeatHand& hand) {
     int code = 0;
     int bestOffset = -1;
     for (const int start : PlainBlockStarts) {
-        const CodeSet masters = hand.HeldBetween(LowestMasterOf(state, start), start + TenOffset);
+        const CodeSet masters = hand.HeldBetween(LowestMasterOf(fallen, start), start + TenOffset);
         const int offset = HighestCode(masters) - start;
         if (masters != 0 && offset > bestOffset) {
             bestOffset = offset;
@@ -186,11 +179,12 @@ int LowestPlainLeadCode(const SeatHand& hand) {
 
 int LeadRow(const GameState& state, int seat) {
     const SeatHand hand(state, seat);
-    if (const int row = TrumpDrawRow(state, hand, seat)) return row;
+    const CodeSet fallen = FallenCodes(state);
+    if (const int row = TrumpDrawRow(state, fallen, hand, seat)) return row;
     // Any ace, 24 before 16 before 8.
     if (const CodeSet aces = hand.HeldAmong(PlainAces)) return hand.RowOf(HighestCode(aces));
     // The master cards of the plain suits, rank by rank from the ten down.
-    if (const int code = MasterLeadCode(state, hand)) return hand.RowOf(code);
+    if (const int code = MasterLeadCode(fallen, hand)) return hand.RowOf(code);
     // The lowest plain card, rank by rank from the seven up, then the lowest trump.
     if (const int code = LowestPlainLeadCode(hand)) return hand.RowOf(code);
     return hand.LowestIn(25, 32);

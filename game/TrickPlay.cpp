@@ -2,6 +2,10 @@
 
 #include "Cards.h"
 
+#include <array>
+#include <cstddef>
+#include <tuple>
+
 namespace quorvane {
 
 namespace {
@@ -127,6 +131,21 @@ OrderedChecks HumanChecks(const GameState& state) {
 }
 
 } // namespace
+
+CodeSet FallenCodes(const GameState& state) {
+    // [card memory index] the play code the flag stands for, as a set; none for the two cells
+    // that are never set.
+    static constexpr std::array<CodeSet, std::tuple_size_v<PlayedFlags>> FlagCodes = [] {
+        std::array<CodeSet, std::tuple_size_v<PlayedFlags>> codes{};
+        for (int playCode = 1; playCode <= 32; ++playCode)
+            codes[PlayedFlagIndex(playCode)] = CodeBit(playCode);
+        return codes;
+    }();
+    CodeSet fallen = 0;
+    for (std::size_t index = 0; index < FlagCodes.size(); ++index)
+        fallen |= FlagCodes[index] & (0u - static_cast<CodeSet>(state.PlayedFlag[index] == 1));
+    return fallen;
+}
 
 CodeSet AllowedCodes(CodeSet held, int led, int high) {
     return SeatChecks(held, led, high).Allowed();

@@ -80,6 +80,10 @@ inline bool HasFallen(const GameState& state, int playCode) {
     return state.PlayedFlag[PlayedFlagIndex(playCode)] == 1;
 }
 
+// The play codes played in this hand (HasFallen), read from the card memory at once: the rules
+// ask about many of them for one card.
+CodeSet FallenCodes(const GameState& state);
+
 // The play codes seat 1..4 still holds in its rows.
 inline CodeSet HeldCodes(const GameState& state, int seat) {
     CodeSet held = 0;

@@ -162,6 +162,7 @@ TEST(NoteCardPlayed, FlagsByFaceAndTrumpsFallen) {
         EXPECT_EQ(expected, state.PlayedFlag) << "card " << c.Card;
         EXPECT_EQ(c.TrumpsFallen, state.TrumpsFallen) << "card " << c.Card;
         EXPECT_TRUE(HasFallen(state, c.Card));
+        EXPECT_EQ(CodeBit(c.Card), FallenCodes(state)) << "card " << c.Card;
     }
 }
 
@@ -180,6 +181,7 @@ TEST(NoteCardPlayed, AWholeHandAndAnEmptyRow) {
     EXPECT_EQ(8, state.TrumpsFallen);
     for (int code = 1; code <= 32; ++code)
         EXPECT_TRUE(HasFallen(state, code)) << code;
+    EXPECT_EQ(CodesBetween(1, 32), FallenCodes(state));
     EXPECT_EQ(0, state.PlayedFlag[2 + 4 * 3 + 3]) << "the jack row's trump cell is never set";
     EXPECT_EQ(0, state.PlayedFlag[2 + 4 * 5 + 3]) << "the nine row's trump cell is never set";
 
@@ -188,6 +190,7 @@ TEST(NoteCardPlayed, AWholeHandAndAnEmptyRow) {
     NoteCardPlayed(empty);
     EXPECT_EQ(PlayedFlags{}, empty.PlayedFlag);
     EXPECT_EQ(0, empty.TrumpsFallen);
+    EXPECT_EQ(0u, FallenCodes(empty));
 }
 
 // ---- The engine's trick steps ----
