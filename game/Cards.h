@@ -149,6 +149,7 @@ constexpr bool SameBlock(int a, int b) {
 }
 
 // A set of play codes 1..32, one bit each (bit code - 1): the cards a seat holds, a range of codes.
+// Where said, a set of deal codes 1..32 in the same way.
 using CodeSet = std::uint32_t;
 
 // The set of play code 0..32 alone, empty for 0 (no card), worked out once: a seat's cards are

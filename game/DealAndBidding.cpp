@@ -12,21 +12,6 @@ namespace {
 
 constexpr int TurnedCardRow = 32; // the turned card is seat 4's last reserve card
 
-// The place 0..Count-1 of each value once the values are in ascending order, equal values keeping
-// their order: the number of values below it, an equal value met before it counting as below
-// (each value is compared joined to its index, as value x Count + index). No step depends on how
-// two values compare, which on a handful of cards is faster than a sort that searches and swaps.
-template <std::size_t Count> std::array<int, Count> AscendingPlaces(const std::array<int, Count>& values) {
-    std::array<int, Count> keys{};
-    for (std::size_t i = 0; i < Count; ++i)
-        keys[i] = values[i] * static_cast<int>(Count) + static_cast<int>(i);
-    std::array<int, Count> places{};
-    for (std::size_t i = 0; i < Count; ++i)
-        for (std::size_t j = 0; j < Count; ++j)
-            places[i] += keys[j] < keys[i] ? 1 : 0;
-    return places;
-}
-
 // Sorts the `count` rows from firstRow of column `seat` of a card table by ascending card code.
 // The rows hold cards of one seat, all different (1..32), so the set of them, read from its lowest
 // card up, is the sorted column.
@@ -59,9 +44,11 @@ void TakeTrumpFromTurnedCard(GameState& state) {
 }
 
 void CountGoodCards(GameState& state, int suit) {
+    // The A, K, Q, J, 10 and 9 of the suit: the six deal codes from its ace.
+    const CodeSet goodCards = CodesBetween(AceOf(suit), AceOf(suit) + 5);
     for (int seat = 1; seat <= SeatCount; ++seat)
         for (int row = FirstRowOf(seat); row < FirstRowOf(seat) + FirstCardCount; ++row)
-            state.GoodCardCount[suit][seat] += IsGoodCardOf(state.DealCards[row][seat], suit) ? 1 : 0;
+            state.GoodCardCount[suit][seat] += (CodeBit(state.DealCards[row][seat]) & goodCards) != 0 ? 1 : 0;
 }
 
 bool ComputerTakesTurnedCard(const GameState& state, int seat) {
@@ -104,19 +91,30 @@ void RenumberForTrump(GameState& state) {
 
 void SortHandTable(GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat) {
-        const int firstRow = FirstRowOf(seat);
-        std::array<int, 8> codes{};
-        std::array<int, 8> points{};
-        std::array<int, 8> lowestFirst{}; // the codes negated: the highest code comes first
-        for (int i = 0; i < 8; ++i) {
-            codes[i] = state.HandTable[firstRow + i][seat];
-            points[i] = state.CardPoints[firstRow + i][seat];
-            lowestFirst[i] = -codes[i];
+        // The cards of a seat are all different, so the set of them, read from its highest card
+        // down, is the sorted column; each card's points go with it. The empty rows (0) come last,
+        // in their order, with theirs.
+        CodeSet codes = 0;
+        std::array<int, 33> pointsOf; // [play code 1..32] the points of the card, read for those held
+        std::array<int, 9> emptyRowPoints{};
+        int emptyRows = 0;
+        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
+            const int code = state.HandTable[row][seat];
+            codes |= CodeBit(code);
+            pointsOf[code] = state.CardPoints[row][seat];
+            emptyRowPoints[emptyRows] = state.CardPoints[row][seat];
+            emptyRows += code == 0 ? 1 : 0;
         }
-        const std::array<int, 8> places = AscendingPlaces(lowestFirst);
-        for (int i = 0; i < 8; ++i) {
-            state.HandTable[firstRow + places[i]][seat] = codes[i];
-            state.CardPoints[firstRow + places[i]][seat] = points[i];
+        int row = FirstRowOf(seat);
+        for (; codes != 0; ++row) {
+            const int code = HighestCode(codes);
+            codes &= ~CodeBit(code);
+            state.HandTable[row][seat] = code;
+            state.CardPoints[row][seat] = pointsOf[code];
+        }
+        for (int empty = 0; row <= LastRowOf(seat); ++row, ++empty) {
+            state.HandTable[row][seat] = 0;
+            state.CardPoints[row][seat] = emptyRowPoints[empty];
         }
     }
 }

@@ -152,14 +152,14 @@ bool HoldsBelote(const GameState& state, const SeatRows& rows) {
     return (rows.Held & kingAndQueen) == kingAndQueen;
 }
 
+// The cards of each rank the seat holds, one per suit at most.
 void CountRanks(GameState& state, const SeatRows& rows) {
-    std::array<int, 9> counts{}; // [rank 1..8: A, K, Q, J, 10, 9, 8, 7], [0] the empty rows
-    for (int row = 1; row <= RowsPerSeat; ++row) {
-        const int code = rows.Code[row];
-        ++counts[code > 0 ? DealOffset(code) + 1 : 0];
+    for (int rank = 1; rank <= 6; ++rank) {
+        int count = 0;
+        for (int suit = Coeur; suit <= Trefle; ++suit)
+            count += (rows.Held & CodeBit(AceOf(suit) + rank - 1)) != 0 ? 1 : 0;
+        state.RankCount[rank] = count;
     }
-    for (int rank = 1; rank <= 6; ++rank)
-        state.RankCount[rank] = counts[rank];
 }
 
 void FindCarres(GameState& state, int seat) {
