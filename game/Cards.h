@@ -9,7 +9,6 @@
 // A card, a seat and a suit are plain integers; 0 means none.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -164,13 +163,21 @@ constexpr CodeSet CodeBit(int playCode) {
     return CodeBits[playCode];
 }
 
-// Play codes low..high; empty when high < low. The codes up to high less the codes below low,
-// which leaves nothing when high < low with no branch for the processor to guess.
+// The play codes 1..code for code -1..33: none up to 0, all of them from 32 on. Worked out once
+// (at index code + 1): the rules ask for ranges of codes for every card chosen.
+inline constexpr std::array<CodeSet, 35> CodesUpToTable = [] {
+    std::array<CodeSet, 35> sets{};
+    for (int code = 1; code <= 33; ++code)
+        sets[code + 1] = sets[code] | (code <= 32 ? CodeSet{1} << (code - 1) : 0);
+    return sets;
+}();
+constexpr CodeSet CodesUpTo(int code) {
+    return CodesUpToTable[code + 1];
+}
+
+// Play codes low..high, for low 0..34 and high -1..33; empty when high < low.
 constexpr CodeSet CodesBetween(int low, int high) {
-    const auto codesUpTo = [](int code) {
-        return static_cast<CodeSet>((std::uint64_t{1} << std::clamp(code, 0, 32)) - 1);
-    };
-    return codesUpTo(high) & ~codesUpTo(low - 1);
+    return CodesUpTo(high) & ~CodesUpTo(low - 1);
 }
 
 // The lowest and the highest play code of a set, 0 for an empty set.

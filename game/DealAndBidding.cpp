@@ -91,9 +91,9 @@ void RenumberForTrump(GameState& state) {
 
 void SortHandTable(GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat) {
-        // The cards of a seat are all different, so the set of them, read from its highest card
-        // down, is the sorted column; each card's points go with it. The empty rows (0) come last,
-        // in their order, with theirs.
+        // The cards of a seat are all different, so the set of them, read from its lowest card up
+        // into the rows from the last one held, is the sorted column; each card's points go with
+        // it. The empty rows (0) come last, in their order, with theirs.
         CodeSet codes = 0;
         std::array<int, 33> pointsOf; // [play code 1..32] the points of the card, read for those held
         std::array<int, 9> emptyRowPoints{};
@@ -105,16 +105,15 @@ void SortHandTable(GameState& state) {
             emptyRowPoints[emptyRows] = state.CardPoints[row][seat];
             emptyRows += code == 0 ? 1 : 0;
         }
-        int row = FirstRowOf(seat);
-        for (; codes != 0; ++row) {
-            const int code = HighestCode(codes);
-            codes &= ~CodeBit(code);
+        const int firstEmptyRow = LastRowOf(seat) + 1 - emptyRows;
+        for (int row = firstEmptyRow - 1; codes != 0; --row, codes &= codes - 1) {
+            const int code = LowestCode(codes);
             state.HandTable[row][seat] = code;
             state.CardPoints[row][seat] = pointsOf[code];
         }
-        for (int empty = 0; row <= LastRowOf(seat); ++row, ++empty) {
+        for (int row = firstEmptyRow; row <= LastRowOf(seat); ++row) {
             state.HandTable[row][seat] = 0;
-            state.CardPoints[row][seat] = emptyRowPoints[empty];
+            state.CardPoints[row][seat] = emptyRowPoints[row - firstEmptyRow];
         }
     }
 }

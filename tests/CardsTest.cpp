@@ -82,6 +82,8 @@ TEST(Cards, SetsOfCodes) {
         {1, 8, 0xFFu},        {9, 9, 0x100u},
         {33, 32, 0},          {1, 0, 0},
         {20, 19, 0},          {0, 1, 1u},
+        {1, -1, 0},           {34, 33, 0},
+        {0, 33, 0xFFFFFFFFu},
     };
     for (const auto& r : ranges)
         EXPECT_EQ(r.Codes, CodesBetween(r.Low, r.High)) << r.Low << ".." << r.High;
