@@ -77,15 +77,16 @@ void SortDealtCards(GameState& state) {
 }
 
 void RenumberForTrump(GameState& state) {
+    const int trumpSuit = state.TrumpSuit;
     for (int seat = 1; seat <= SeatCount; ++seat)
         for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
             const int dealCode = state.DealCards[row][seat];
             if (dealCode == 0) continue;
-            const int playCode = PlayCodeOf(dealCode, state.TrumpSuit);
+            const int playCode = PlayCodeOf(dealCode, trumpSuit);
             state.HandTable[row][seat] = playCode;
             state.CardPicture[playCode] = dealCode;
-            state.CardPoints[row][seat] = PointsOf(dealCode, state.TrumpSuit);
-            state.SequenceKey[row][seat] = SequenceKeyOf(dealCode, state.TrumpSuit);
+            state.CardPoints[row][seat] = PointsOf(dealCode, trumpSuit);
+            state.SequenceKey[row][seat] = SequenceKeyOf(dealCode, trumpSuit);
         }
 }
 
@@ -120,9 +121,12 @@ void SortHandTable(GameState& state) {
 
 void CountTrumps(GameState& state) {
     state.TrumpCount = {};
-    for (int seat = 1; seat <= SeatCount; ++seat)
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        int trumps = 0;
         for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
-            if (IsTrump(state.HandTable[row][seat])) ++state.TrumpCount[seat];
+            trumps += IsTrump(state.HandTable[row][seat]) ? 1 : 0;
+        state.TrumpCount[seat] = trumps;
+    }
 }
 
 } // namespace quorvane
