@@ -96,15 +96,15 @@ int LowestMasterOf(CodeSet fallen, int start) {
 }
 
 // The lead rules that draw trumps, while some trump is neither played nor in the seat's hand.
-int TrumpDrawRow(const GameState& state, CodeSet fallen, const SeatHand& hand, int seat) {
+int TrumpDrawRow(const GameState& state, const SeatHand& hand, int seat) {
     if (state.TrumpsFallen + hand.TrumpsHeld() == 8) return 0;
     const int dealt = state.TrumpCount[seat];
-    const bool jackFallen = (fallen & CodeBit(TrumpJack)) != 0;
-    const bool nineFallen = (fallen & CodeBit(TrumpNine)) != 0;
+    const bool jackFallen = HasFallen(state, TrumpJack);
+    const bool nineFallen = HasFallen(state, TrumpNine);
     if (dealt > 1 && !jackFallen && hand.Holds(TrumpJack)) return hand.RowOf(TrumpJack);
     if (dealt > 1 && jackFallen && hand.Holds(TrumpNine)) return hand.RowOf(TrumpNine);
     if (dealt > 2 && jackFallen && nineFallen && hand.Holds(TrumpAce)) return hand.RowOf(TrumpAce);
-    if (dealt > 2 && jackFallen && nineFallen && (fallen & CodeBit(TrumpAce)) != 0 && hand.Holds(TrumpTen))
+    if (dealt > 2 && jackFallen && nineFallen && HasFallen(state, TrumpAce) && hand.Holds(TrumpTen))
         return hand.RowOf(TrumpTen);
     // From the third trick, a low trump flushes out the jack or the nine still missing.
     if (state.TrickNumber > 2 && dealt > 2 && (!jackFallen || !nineFallen)) return hand.LowestIn(25, 32);
@@ -131,10 +131,13 @@ int TrumpLedRow(const SeatHand& hand, int best) {
 // On a plain-suit trick not yet trumped, whose best card is plain code `best`.
 int PlainTrickRow(const GameState& state, const SeatHand& hand, int best) {
     const int start = BlockBaseOf(best) + 1;
-    // Take the trick with a card nobody can beat any more, the strongest first.
-    const int lowestWinner = std::max(best + 1, LowestMasterOf(FallenCodes(state), start));
-    if (const CodeSet masters = hand.HeldBetween(lowestWinner, start + AceOffset))
-        return hand.RowOf(HighestCode(masters));
+    // Take the trick with a card nobody can beat any more, the strongest first; the cards played
+    // are looked at only when the seat holds a card above the best one.
+    if (hand.HeldBetween(best + 1, start + AceOffset) != 0) {
+        const int lowestWinner = std::max(best + 1, LowestMasterOf(FallenCodes(state), start));
+        if (const CodeSet masters = hand.HeldBetween(lowestWinner, start + AceOffset))
+            return hand.RowOf(HighestCode(masters));
+    }
     // Give the lowest card below the best one.
     if (const int row = hand.LowestIn(start, best - 1)) return row;
     // Only higher cards of the suit left, none sure to stay best: the lowest must go over.
@@ -179,12 +182,11 @@ int LowestPlainLeadCode(const SeatHand& hand) {
 
 int LeadRow(const GameState& state, int seat) {
     const SeatHand hand(state, seat);
-    const CodeSet fallen = FallenCodes(state);
-    if (const int row = TrumpDrawRow(state, fallen, hand, seat)) return row;
+    if (const int row = TrumpDrawRow(state, hand, seat)) return row;
     // Any ace, 24 before 16 before 8.
     if (const CodeSet aces = hand.HeldAmong(PlainAces)) return hand.RowOf(HighestCode(aces));
     // The master cards of the plain suits, rank by rank from the ten down.
-    if (const int code = MasterLeadCode(fallen, hand)) return hand.RowOf(code);
+    if (const int code = MasterLeadCode(FallenCodes(state), hand)) return hand.RowOf(code);
     // The lowest plain card, rank by rank from the seven up, then the lowest trump.
     if (const int code = LowestPlainLeadCode(hand)) return hand.RowOf(code);
     return hand.LowestIn(25, 32);
