@@ -9,6 +9,7 @@
 #include "Cards.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
@@ -31,10 +32,6 @@ QSettings Remembered() {
 } // namespace
 
 void TForm1::BuildWindowControls() {
-    setAutoFillBackground(true);
-    QPalette bars = palette();
-    bars.setColor(QPalette::Window, Qt::black);
-    setPalette(bars);
     setMinimumSize((QSizeF(TableDesignSize) * SmallestScale).toSize());
     clothTimer_ = new QTimer(this);
     clothTimer_->setSingleShot(true);
@@ -84,6 +81,12 @@ void TForm1::FitTableToWindow() {
     RenderPictures();
     sizeGrip_->move(width() - sizeGrip_->width(), height() - sizeGrip_->height());
     sizeGrip_->raise();
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    // Black bars where the window is wider or taller than the table; the cloth covers the rest.
+    // They are painted rather than set in the window's palette, which every panel would inherit.
+    QPainter(this).fillRect(rect(), Qt::black);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

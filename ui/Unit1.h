@@ -133,6 +133,7 @@ protected:
     bool event(QEvent* event) override;             // opened or came back to the table: starts it up once
     void closeEvent(QCloseEvent* event) override;   // closed the table: every wait ends, nothing new starts
     void resizeEvent(QResizeEvent* event) override; // resized the window: the table scales to it
+    void paintEvent(QPaintEvent* event) override;   // the window shown: bars around the table
 
 private:
     // Building the table.

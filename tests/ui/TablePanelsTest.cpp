@@ -43,6 +43,7 @@ private slots:
     void textIdsReachTheirControls();
     void tableScalesWithItsWindow_data();
     void tableScalesWithItsWindow();
+    void panelsKeepTheirGroundBesideTheBars();
     void picturesAreDrawnAtTheDevicePixels();
 };
 
@@ -525,6 +526,22 @@ void TablePanelsTest::tableScalesWithItsWindow() {
     QVERIFY(qAbs(last.left() - 807 * scale) <= 1);
     QVERIFY(qAbs(last.top() - 637 * scale) <= 1);
     QVERIFY(qAbs(last.width() - 102 * scale) <= 1);
+}
+
+void TablePanelsTest::panelsKeepTheirGroundBesideTheBars() {
+    // A window wider than the table shows black bars at its sides; the panels on the table keep
+    // the desktop's ground under their black captions.
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    table.resize(TableDesignSize.width() + 200, TableDesignSize.height());
+    QVERIFY(table.ImageTapis->x() > 2);
+    QCOMPARE(table.grab().toImage().pixelColor(2, table.height() / 2), QColor(Qt::black));
+    const QColor desktop = QApplication::palette().color(QPalette::Window);
+    for (QWidget* panel : {static_cast<QWidget*>(table.Panel1), static_cast<QWidget*>(table.Panel7)}) {
+        const QImage ground = panel->grab().toImage();
+        QCOMPARE(ground.pixelColor(ground.width() / 2, ground.height() - 3), desktop);
+    }
 }
 
 void TablePanelsTest::picturesAreDrawnAtTheDevicePixels() {
