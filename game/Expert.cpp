@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -27,16 +28,28 @@ constexpr int RedealGain = 70;      // points an expert seat gains on an average
 constexpr int SearchedTricks = 4;   // the last tricks in which the search tries all the seat's cards
 constexpr int BidWorldsFactor = 4;  // a bid weighs a few choices only: it draws more deals
 constexpr int ReplayAttempts = 100; // deals drawn at most until one fits the classic seats' cards
+constexpr int DrawAttempts = 1000;  // ... and until one fits the bids and the declarations heard
+// [rank row 1..6 of FourKindFlag: J, 9, A, 10, K, Q] the rank's place in a block of deal codes
+constexpr int CarreRankOffset[7] = {0, 3, 5, 0, 4, 1, 2};
 
 // The play codes of the block of eight holding play code `code`.
 constexpr CodeSet BlockOf(int code) {
     return CodesBetween(BlockBaseOf(code) + 1, BlockBaseOf(code) + 8);
 }
 
+// The best declarer 1..4 as his line showed it once the declarations were compared: the only seat
+// whose declarations count; 0 when nobody declared.
+int ShownBestDeclarer(const GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (DeclarationSum(state, seat) > 0) return seat;
+    return 0;
+}
+
 // Empties what the other seats hold from the state: their rows of the card tables, the counts and
 // the details of their declarations. What every player saw stays: the cards played, the bids, the
-// belote holder, the best declarer's points, the scores.
+// belote holder, the best declarer's points and carrés, the scores.
 void HideOtherSeats(GameState& state, int seat) {
+    const int best = ShownBestDeclarer(state);
     for (int other = 1; other <= SeatCount; ++other) {
         if (other == seat) continue;
         for (int row = FirstRowOf(other); row <= LastRowOf(other); ++row) {
@@ -47,8 +60,9 @@ void HideOtherSeats(GameState& state, int seat) {
         }
         for (PerSeat& suit : state.GoodCardCount)
             suit[other] = 0;
-        for (PerSeat& rank : state.FourKindFlag)
-            rank[other] = 0;
+        if (other != best)
+            for (PerSeat& rank : state.FourKindFlag)
+                rank[other] = 0;
         state.TrumpCount[other] = 0;
         state.CentTopKey[other] = 0;
         state.CinquanteTopKey[other] = 0;
@@ -66,12 +80,17 @@ void HideOtherSeats(GameState& state, int seat) {
     state.DeclarationPointsText = {};
 }
 
+// The number of cards played so far in the hand, 0..32: PlayOrder holds them in the order played.
+int CardsPlayed(const GameState& state) {
+    return 4 * (state.TrickNumber - 1) + state.TrickPosition - 1;
+}
+
 // What the cards played so far tell of the hands: a seat that did not follow the suit led lacks
 // it, one that neither followed nor trumped holds no trump, and one that played a trump below the
 // highest trump on the trick holds none above it.
 void NoteWhatPlaysShowed(SeatKnowledge& knowledge) {
     const GameState& state = knowledge.Seen;
-    const int played = 4 * (state.TrickNumber - 1) + state.TrickPosition - 1;
+    const int played = CardsPlayed(state);
     for (int card = 1; card <= played; ++card) {
         const int first = 4 * ((card - 1) / 4) + 1;
         if (card == first) continue;
@@ -85,6 +104,37 @@ void NoteWhatPlaysShowed(SeatKnowledge& knowledge) {
         if (!SameBlock(code, led) && !IsTrump(code)) impossible |= TrumpCodes;
         if (IsTrump(code) && IsTrump(high) && code < high) impossible |= CodesBetween(high + 1, 32);
     }
+}
+
+// The play codes the best declarer's line names, all known to be his: the four cards of each of
+// his carrés and the cards of each of his sequences, from its top card ("Tierce: au Roi de Coeur":
+// the king, queen and jack of Coeur) down.
+CodeSet DeclaredCodes(const GameState& seen, int best, std::string_view line) {
+    CodeSet codes = 0;
+    const auto declare = [&](int dealCode) { codes |= CodeBit(PlayCodeOf(dealCode, seen.TrumpSuit)); };
+    for (int rank = 1; rank <= 6; ++rank)
+        if (seen.FourKindFlag[rank][best] != 0)
+            for (int suit = Coeur; suit <= Trefle; ++suit)
+                declare(AceOf(suit) + CarreRankOffset[rank]);
+    struct SequenceWords {
+        std::string_view Kind;
+        int Length;
+    };
+    constexpr SequenceWords Sequences[] = {{"Cent: ", 5}, {"Cinquante: ", 4}, {"Tierce: ", 3}};
+    constexpr std::string_view Joint = " + ";
+    while (!line.empty()) {
+        const std::size_t end = std::min(line.find(Joint), line.size());
+        const std::string_view piece = line.substr(0, end);
+        for (const SequenceWords& sequence : Sequences) {
+            if (!piece.starts_with(sequence.Kind)) continue;
+            for (int top = 1; top <= 32; ++top)
+                if (DealOffset(top) <= 5 && SequenceTopName(top) == piece.substr(sequence.Kind.size()))
+                    for (int card = top; card < top + sequence.Length; ++card)
+                        declare(card);
+        }
+        line.remove_prefix(std::min(end + Joint.size(), line.size()));
+    }
+    return codes;
 }
 
 // A generator for one decision, seeded by the settings and by what the seat knows, so that the
@@ -124,20 +174,27 @@ std::array<CodeSet, 5> DrawHands(const SeatKnowledge& knowledge, CodeSet unseen,
         return room[seat] > 0 && (!keepConstraints || (knowledge.Impossible[seat] & card) == 0);
     };
 
-    std::vector<int> cards;
+    std::array<int, 32> shuffled{};
+    int count = 0;
     for (CodeSet left = unseen; left != 0; left &= left - 1)
-        cards.push_back(LowestCode(left));
-    for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
-        std::swap(cards[i], cards[Draw(generator, i + 1)]);
+        shuffled[count++] = LowestCode(left);
+    for (int i = count - 1; i > 0; --i)
+        std::swap(shuffled[i], shuffled[Draw(generator, i + 1)]);
     const auto holders = [&](int code) {
-        int count = 0;
+        int seats = 0;
         for (int seat = 1; seat <= SeatCount; ++seat)
-            count += mayHold(seat, CodeBit(code)) ? 1 : 0;
-        return count;
+            seats += mayHold(seat, CodeBit(code)) ? 1 : 0;
+        return seats;
     };
-    std::stable_sort(cards.begin(), cards.end(), [&](int a, int b) { return holders(a) < holders(b); });
+    // The cards fewest seats may hold are dealt first, in the shuffled order among equals.
+    std::array<int, 32> cards{};
+    int sorted = 0;
+    for (int seats = 0; seats <= SeatCount; ++seats)
+        for (int i = 0; i < count; ++i)
+            if (holders(shuffled[i]) == seats) cards[sorted++] = shuffled[i];
 
-    for (const int code : cards) {
+    for (int i = 0; i < count; ++i) {
+        const int code = cards[i];
         int totalRoom = 0;
         for (int seat = 1; seat <= SeatCount; ++seat)
             totalRoom += mayHold(seat, CodeBit(code)) ? room[seat] : 0;
@@ -184,10 +241,65 @@ void WriteHand(GameState& state, int seat, CodeSet hand) {
     state.TrumpCount[seat] = std::popcount(hand & TrumpCodes) + trumpsPlayed;
 }
 
-// True when the classic seats would have played, with the hands drawn, every card they played so
+// The hands as they were dealt (play codes): the cards each seat holds in `hands` and those it
+// played.
+std::array<CodeSet, 5> DealtHands(const GameState& seen, std::array<CodeSet, 5> hands) {
+    const int played = CardsPlayed(seen);
+    for (int card = 1; card <= played; ++card)
+        hands[seen.PlayedBy[seen.PlayOrder[card]]] |= CodeBit(seen.PlayOrder[card]);
+    return hands;
+}
+
+// True when the seat 1..4 spoke in bidding round 1 or 2 before the bidding ended: in the taker's
+// round, the seats from the opener to the taker.
+bool SpokeInRound(const GameState& seen, int seat, int round) {
+    const int takerRound = seen.TrumpSuit == seen.TurnedSuit ? 1 : 2;
+    if (round < takerRound) return true;
+    const auto place = [&](int other) { return (other - seen.DealOpener + SeatCount) % SeatCount; };
+    return round == takerRound && place(seat) <= place(seen.Taker);
+}
+
+// True when the classic seats would have bid as they did with the hands dealt. Which five of its
+// eight cards a seat held while bidding nobody saw: they are drawn, never the turned card of a
+// first-round taker, which came with his reserve. `scratch` (a copy of the seen state) receives
+// them and their counts, and the bids are judged by the classic rules as the game judged them.
+bool ClassicSeatsBidAsHeard(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt,
+                            GameState& scratch, Mt19937& generator);
+
+// True when every other seat's declaration line and belote, as the deal dealt would have shown
+// them, are those the table showed. `scratch` (a copy of the seen state) receives the dealt cards
+// in deal numbering and the declarations found in them.
+bool DeclarationsAsShown(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt,
+                         GameState& scratch);
+
+// True when the classic seats would have played, with the hands dealt, every card they played so
 // far in this hand: their rules are known, so a deal in which they would have played otherwise is
 // not the one on the table.
-bool ClassicSeatsPlayAsSeen(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& hands);
+bool ClassicSeatsPlayAsSeen(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt);
+
+// A deal the seat cannot tell from the true one, in which the classic seats bid and played as
+// they did and every seat's declarations are those shown. The draws are made again until one
+// fits; should none fit in a reasonable number of draws, the last that fits the bids and the
+// declarations (else the last drawn) stands rather than the decision.
+std::array<CodeSet, 5> DrawFittingHands(const SeatKnowledge& knowledge, CodeSet unseen, GameState& scratch,
+                                        Mt19937& generator) {
+    std::array<CodeSet, 5> hands{};
+    std::array<CodeSet, 5> fallback{};
+    bool fallbackFound = false;
+    int replays = 0;
+    for (int attempt = 0; attempt < DrawAttempts && replays < ReplayAttempts; ++attempt) {
+        hands = DrawConsistentHands(knowledge, unseen, generator);
+        const std::array<CodeSet, 5> dealt = DealtHands(knowledge.Seen, hands);
+        if (!ClassicSeatsBidAsHeard(knowledge, dealt, scratch, generator) ||
+            !DeclarationsAsShown(knowledge, dealt, scratch))
+            continue;
+        ++replays;
+        if (ClassicSeatsPlayAsSeen(knowledge, dealt)) return hands;
+        fallback = hands;
+        fallbackFound = true;
+    }
+    return fallbackFound ? fallback : hands;
+}
 
 } // namespace
 
@@ -254,9 +366,80 @@ int PlayOutHand(GameState& state, int seat) {
 }
 
 // The average gains of the choices and the best of them (the first on a tie).
-bool ClassicSeatsPlayAsSeen(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& hands) {
+bool ClassicSeatsBidAsHeard(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt,
+                            GameState& scratch, Mt19937& generator) {
     const GameState& seen = knowledge.Seen;
-    const int played = 4 * (seen.TrickNumber - 1) + seen.TrickPosition - 1;
+    const bool secondRound = seen.TrumpSuit != seen.TurnedSuit;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (!knowledge.PlaysByTheRules[seat]) continue;
+        const int turned = !secondRound && seat == seen.Taker ? seen.TurnedCard : 0;
+        std::array<int, 8> cards{};
+        int count = 0;
+        for (CodeSet left = dealt[seat]; left != 0; left &= left - 1)
+            if (const int dealCode = seen.CardPicture[LowestCode(left)]; dealCode != turned)
+                cards[count++] = dealCode;
+        for (int row = 0; row < FirstCardCount; ++row) {
+            std::swap(cards[row], cards[row + Draw(generator, count - row)]);
+            scratch.DealCards[FirstRowOf(seat) + row][seat] = cards[row];
+        }
+    }
+    scratch.GoodCardCount = {};
+    scratch.TrumpSuit = seen.TurnedSuit;
+    CountGoodCards(scratch, seen.TurnedSuit);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (knowledge.PlaysByTheRules[seat] && SpokeInRound(seen, seat, 1) &&
+            ComputerTakesTurnedCard(scratch, seat) != (!secondRound && seat == seen.Taker))
+            return false;
+    if (!secondRound) return true;
+    // The second round counts every suit once more, as the game counts them.
+    for (int suit = Coeur; suit <= Trefle; ++suit)
+        CountGoodCards(scratch, suit);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (knowledge.PlaysByTheRules[seat] && SpokeInRound(seen, seat, 2) &&
+            ComputerSecondRoundSuit(scratch, seat) != (seat == seen.Taker ? seen.TrumpSuit : 0))
+            return false;
+    return true;
+}
+
+bool DeclarationsAsShown(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt,
+                         GameState& scratch) {
+    const GameState& seen = knowledge.Seen;
+    scratch.TrumpSuit = seen.TrumpSuit;
+    scratch.DeclarationPoints = {};
+    scratch.BelotePoints = {};
+    scratch.FourKindFlag = {};
+    scratch.CentTopKey = {};
+    scratch.CinquanteTopKey = {};
+    scratch.TierceTopKey = {};
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        int row = FirstRowOf(seat);
+        std::array<int, 8> cards{};
+        for (CodeSet left = dealt[seat]; left != 0; left &= left - 1)
+            cards[row++ - FirstRowOf(seat)] = seen.CardPicture[LowestCode(left)];
+        std::sort(cards.begin(), cards.end());
+        for (row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
+            const int dealCode = cards[row - FirstRowOf(seat)];
+            scratch.DealCards[row][seat] = dealCode;
+            scratch.SequenceKey[row][seat] = SequenceKeyOf(dealCode, seen.TrumpSuit);
+        }
+        FindSeatDeclarations(scratch, seat);
+        ValueSeatDeclarations(scratch, seat);
+    }
+    const int best = BestDeclarer(scratch);
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (seat == knowledge.Seat) continue;
+        if ((scratch.BelotePoints[seat] > 0) != (seen.BeloteSeat == seat)) return false;
+        const std::string& description = scratch.DeclarationDescription[seat];
+        const std::string_view line =
+            seat == best ? std::string_view(description) : TooWeakMessage(description);
+        if (line != knowledge.DeclarationLine[seat]) return false;
+    }
+    return true;
+}
+
+bool ClassicSeatsPlayAsSeen(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt) {
+    const GameState& seen = knowledge.Seen;
+    const int played = CardsPlayed(seen);
     GameState replay = seen;
     replay.PlayedBy = {};
     replay.PlayOrder = {};
@@ -270,12 +453,8 @@ bool ClassicSeatsPlayAsSeen(const SeatKnowledge& knowledge, const std::array<Cod
     replay.TrickPoints = 0;
     replay.LedCard = 0;
     replay.TrickHighCode = 0;
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        CodeSet dealt = hands[seat];
-        for (int card = 1; card <= played; ++card)
-            dealt |= seen.PlayedBy[seen.PlayOrder[card]] == seat ? CodeBit(seen.PlayOrder[card]) : 0;
-        WriteHand(replay, seat, dealt);
-    }
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        WriteHand(replay, seat, dealt[seat]);
     replay.ComputerTurn = played == 0 ? 0 : seen.PlayedBy[seen.PlayOrder[1]] - 1;
     for (int card = 1; card <= played; ++card) {
         const int seat = replay.ComputerTurn + 1;
@@ -480,6 +659,15 @@ SeatKnowledge PlayKnowledge(const GameState& state, int seat, const SeatLevels& 
         knowledge.Known[state.BeloteSeat] |= (CodeBit(TrumpQueen) | CodeBit(TrumpKing)) & ~played;
     if (state.Taker != seat && state.TrumpSuit == state.TurnedSuit && state.TurnedCard != 0)
         knowledge.Known[state.Taker] |= CodeBit(PlayCodeOf(state.TurnedCard, state.TrumpSuit)) & ~played;
+    const int best = ShownBestDeclarer(state);
+    for (int other = 1; other <= SeatCount; ++other) {
+        const std::string& description = state.DeclarationDescription[other];
+        knowledge.DeclarationLine[other] =
+            other == best ? description : std::string(TooWeakMessage(description));
+    }
+    if (best != 0 && best != seat)
+        knowledge.Known[best] |=
+            DeclaredCodes(knowledge.Seen, best, knowledge.DeclarationLine[best]) & ~played;
     NoteWhatPlaysShowed(knowledge);
     for (int other = 1; other <= SeatCount; ++other)
         knowledge.Impossible[other] &= ~knowledge.Known[other];
@@ -518,11 +706,9 @@ ExpertChoice ExpertCardRow(const SeatKnowledge& knowledge, const ExpertSettings&
     std::vector<long long> totals(rows.size(), 0);
     const int worlds = std::max(1, settings.Worlds);
     GameState world = seen;
+    GameState scratch = seen;
     for (int draw = 0; draw < worlds; ++draw) {
-        std::array<CodeSet, 5> hands = DrawConsistentHands(knowledge, unseen, generator);
-        for (int attempt = 1; attempt < ReplayAttempts && !ClassicSeatsPlayAsSeen(knowledge, hands);
-             ++attempt)
-            hands = DrawConsistentHands(knowledge, unseen, generator);
+        const std::array<CodeSet, 5> hands = DrawFittingHands(knowledge, unseen, scratch, generator);
         for (int other = 1; other <= SeatCount; ++other)
             if (other != seat) WriteHand(world, other, hands[other]);
         for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace quorvane {
 
@@ -49,7 +50,9 @@ void StartHand(GameState& state, int taker);
 // judged, laid on the trick, and the turn passes on, or the trick goes to its holder, who leads.
 void PlayRow(GameState& state, int row);
 
-// What a seat knows: everything a player sitting there has seen, and nothing else.
+// What a seat knows: everything a player sitting there has seen, and nothing else. A classic
+// seat's bids, every seat's declaration line and the belote tell of its cards too: the deals
+// drawn agree with them.
 struct SeatKnowledge {
     int Seat = 0; // 1..4
     // The state with every card the seat cannot see taken out: the other seats' rows of the card
@@ -60,6 +63,10 @@ struct SeatKnowledge {
     std::array<CodeSet, 5> Known{};        // [seat 1..4] play codes known to be in that hand
     std::array<CodeSet, 5> Impossible{};   // [seat 1..4] play codes that hand cannot hold
     std::array<bool, 5> PlaysByTheRules{}; // [seat 1..4] a computer seat of the classic level
+    // [seat 1..4] what the seat's declaration line showed before the first card: the best
+    // declarer's declarations in words ("Tierce: au Roi de Coeur"), another declaring seat's
+    // "Tierce trop faible" and the like, "" for a seat that declared nothing.
+    std::array<std::string, 5> DeclarationLine{};
 };
 
 // The knowledge of `seat` 1..4 during the play of a hand (the deal is completed). The levels of
