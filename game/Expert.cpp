@@ -22,7 +22,6 @@ constexpr CodeSet TrumpCodes = CodesBetween(25, 32);
 constexpr int TrumpQueen = 27;
 constexpr int TrumpKing = 28;
 constexpr int TurnedCardRow = 32;   // the turned card is seat 4's last reserve card
-constexpr int FirstCardCount = 5;   // cards dealt before the bidding
 constexpr int ReserveSlots = 3;     // cards given after the bidding
 constexpr int RedealGain = 70;      // points an expert seat gains on an average hand
 constexpr int SearchedTricks = 4;   // the last tricks in which the search tries all the seat's cards
@@ -259,29 +258,27 @@ bool SpokeInRound(const GameState& seen, int seat, int round) {
     return round == takerRound && place(seat) <= place(seen.Taker);
 }
 
-// True when the classic seats would have bid as they did with the hands dealt. Which five of its
-// eight cards a seat held while bidding nobody saw: they are drawn, never the turned card of a
-// first-round taker, which came with his reserve. `scratch` (a copy of the seen state) receives
-// them and their counts, and the bids are judged by the classic rules as the game judged them.
-bool ClassicSeatsBidAsHeard(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt,
-                            GameState& scratch, Mt19937& generator);
+// Which five of its eight cards each classic seat held while bidding nobody saw: they are drawn,
+// never the turned card of a first-round taker, which came with his reserve.
+void DrawFirstCards(const SeatKnowledge& knowledge, DealtCards& deal, Mt19937& generator) {
+    const GameState& seen = knowledge.Seen;
+    const bool secondRound = seen.TrumpSuit != seen.TurnedSuit;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (!knowledge.PlaysByTheRules[seat]) continue;
+        const int turned = !secondRound && seat == seen.Taker ? seen.TurnedCard : 0;
+        std::array<int, 8> cards{};
+        int count = 0;
+        for (CodeSet left = deal.Hands[seat]; left != 0; left &= left - 1)
+            if (const int dealCode = seen.CardPicture[LowestCode(left)]; dealCode != turned)
+                cards[count++] = dealCode;
+        for (int card = 0; card < FirstCardCount; ++card) {
+            std::swap(cards[card], cards[card + Draw(generator, count - card)]);
+            deal.FirstCards[seat][card] = cards[card];
+        }
+    }
+}
 
-// True when every other seat's declaration line and belote, as the deal dealt would have shown
-// them, are those the table showed. `scratch` (a copy of the seen state) receives the dealt cards
-// in deal numbering and the declarations found in them.
-bool DeclarationsAsShown(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt,
-                         GameState& scratch);
-
-// True when the classic seats would have played, with the hands dealt, every card they played so
-// far in this hand: their rules are known, so a deal in which they would have played otherwise is
-// not the one on the table.
-bool ClassicSeatsPlayAsSeen(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt);
-
-// A deal the seat cannot tell from the true one, in which the classic seats bid and played as
-// they did and every seat's declarations are those shown. The draws are made again until one
-// fits; should none fit in a reasonable number of draws, the last that fits the bids and the
-// declarations (else the last drawn) stands rather than the decision.
-std::array<CodeSet, 5> DrawFittingHands(const SeatKnowledge& knowledge, CodeSet unseen, GameState& scratch,
+std::array<CodeSet, 5> DrawFittingHands(const SeatKnowledge& knowledge, CodeSet unseen, DealJudge& judge,
                                         Mt19937& generator) {
     std::array<CodeSet, 5> hands{};
     std::array<CodeSet, 5> fallback{};
@@ -289,12 +286,12 @@ std::array<CodeSet, 5> DrawFittingHands(const SeatKnowledge& knowledge, CodeSet 
     int replays = 0;
     for (int attempt = 0; attempt < DrawAttempts && replays < ReplayAttempts; ++attempt) {
         hands = DrawConsistentHands(knowledge, unseen, generator);
-        const std::array<CodeSet, 5> dealt = DealtHands(knowledge.Seen, hands);
-        if (!ClassicSeatsBidAsHeard(knowledge, dealt, scratch, generator) ||
-            !DeclarationsAsShown(knowledge, dealt, scratch))
-            continue;
+        DealtCards deal;
+        deal.Hands = DealtHands(knowledge.Seen, hands);
+        DrawFirstCards(knowledge, deal, generator);
+        if (!judge.BidsAgree(deal) || !judge.DeclarationsAgree(deal)) continue;
         ++replays;
-        if (ClassicSeatsPlayAsSeen(knowledge, dealt)) return hands;
+        if (judge.PlaysAgree(deal)) return hands;
         fallback = hands;
         fallbackFound = true;
     }
@@ -366,109 +363,6 @@ int PlayOutHand(GameState& state, int seat) {
 }
 
 // The average gains of the choices and the best of them (the first on a tie).
-bool ClassicSeatsBidAsHeard(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt,
-                            GameState& scratch, Mt19937& generator) {
-    const GameState& seen = knowledge.Seen;
-    const bool secondRound = seen.TrumpSuit != seen.TurnedSuit;
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        if (!knowledge.PlaysByTheRules[seat]) continue;
-        const int turned = !secondRound && seat == seen.Taker ? seen.TurnedCard : 0;
-        std::array<int, 8> cards{};
-        int count = 0;
-        for (CodeSet left = dealt[seat]; left != 0; left &= left - 1)
-            if (const int dealCode = seen.CardPicture[LowestCode(left)]; dealCode != turned)
-                cards[count++] = dealCode;
-        for (int row = 0; row < FirstCardCount; ++row) {
-            std::swap(cards[row], cards[row + Draw(generator, count - row)]);
-            scratch.DealCards[FirstRowOf(seat) + row][seat] = cards[row];
-        }
-    }
-    scratch.GoodCardCount = {};
-    scratch.TrumpSuit = seen.TurnedSuit;
-    CountGoodCards(scratch, seen.TurnedSuit);
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        if (knowledge.PlaysByTheRules[seat] && SpokeInRound(seen, seat, 1) &&
-            ComputerTakesTurnedCard(scratch, seat) != (!secondRound && seat == seen.Taker))
-            return false;
-    if (!secondRound) return true;
-    // The second round counts every suit once more, as the game counts them.
-    for (int suit = Coeur; suit <= Trefle; ++suit)
-        CountGoodCards(scratch, suit);
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        if (knowledge.PlaysByTheRules[seat] && SpokeInRound(seen, seat, 2) &&
-            ComputerSecondRoundSuit(scratch, seat) != (seat == seen.Taker ? seen.TrumpSuit : 0))
-            return false;
-    return true;
-}
-
-bool DeclarationsAsShown(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt,
-                         GameState& scratch) {
-    const GameState& seen = knowledge.Seen;
-    scratch.TrumpSuit = seen.TrumpSuit;
-    scratch.DeclarationPoints = {};
-    scratch.BelotePoints = {};
-    scratch.FourKindFlag = {};
-    scratch.CentTopKey = {};
-    scratch.CinquanteTopKey = {};
-    scratch.TierceTopKey = {};
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        int row = FirstRowOf(seat);
-        std::array<int, 8> cards{};
-        for (CodeSet left = dealt[seat]; left != 0; left &= left - 1)
-            cards[row++ - FirstRowOf(seat)] = seen.CardPicture[LowestCode(left)];
-        std::sort(cards.begin(), cards.end());
-        for (row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
-            const int dealCode = cards[row - FirstRowOf(seat)];
-            scratch.DealCards[row][seat] = dealCode;
-            scratch.SequenceKey[row][seat] = SequenceKeyOf(dealCode, seen.TrumpSuit);
-        }
-        FindSeatDeclarations(scratch, seat);
-        ValueSeatDeclarations(scratch, seat);
-    }
-    const int best = BestDeclarer(scratch);
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        if (seat == knowledge.Seat) continue;
-        if ((scratch.BelotePoints[seat] > 0) != (seen.BeloteSeat == seat)) return false;
-        const std::string& description = scratch.DeclarationDescription[seat];
-        const std::string_view line =
-            seat == best ? std::string_view(description) : TooWeakMessage(description);
-        if (line != knowledge.DeclarationLine[seat]) return false;
-    }
-    return true;
-}
-
-bool ClassicSeatsPlayAsSeen(const SeatKnowledge& knowledge, const std::array<CodeSet, 5>& dealt) {
-    const GameState& seen = knowledge.Seen;
-    const int played = CardsPlayed(seen);
-    GameState replay = seen;
-    replay.PlayedBy = {};
-    replay.PlayOrder = {};
-    replay.PlayedFlag = {};
-    replay.TrumpsFallen = 0;
-    replay.TrickNumber = 1;
-    replay.TrickPosition = 1;
-    replay.TrickBestCard = 0;
-    replay.BestBeforeTrump = 0;
-    replay.TrickHolder = 0;
-    replay.TrickPoints = 0;
-    replay.LedCard = 0;
-    replay.TrickHighCode = 0;
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        WriteHand(replay, seat, dealt[seat]);
-    replay.ComputerTurn = played == 0 ? 0 : seen.PlayedBy[seen.PlayOrder[1]] - 1;
-    for (int card = 1; card <= played; ++card) {
-        const int seat = replay.ComputerTurn + 1;
-        const int code = seen.PlayOrder[card];
-        if (knowledge.PlaysByTheRules[seat] && replay.HandTable[ComputerCardRow(replay, seat)][seat] != code)
-            return false;
-        int row = FirstRowOf(seat);
-        while (replay.HandTable[row][seat] != code)
-            ++row;
-        PlayRow(replay, row);
-    }
-    return true;
-}
-
 ExpertChoice BestOf(const std::vector<int>& choices, const std::vector<long long>& totals, int worlds) {
     ExpertChoice best;
     best.Alternatives = static_cast<int>(choices.size());
@@ -618,6 +512,103 @@ ExpertChoice WeighBids(const SeatKnowledge& knowledge, const ExpertSettings& set
 
 } // namespace
 
+DealJudge::DealJudge(const SeatKnowledge& knowledge) : knowledge_(knowledge), scratch_(knowledge.Seen) {}
+
+bool DealJudge::BidsAgree(const DealtCards& deal) {
+    const GameState& seen = knowledge_.Seen;
+    const bool secondRound = seen.TrumpSuit != seen.TurnedSuit;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        for (int card = 0; card < FirstCardCount; ++card)
+            scratch_.DealCards[FirstRowOf(seat) + card][seat] = deal.FirstCards[seat][card];
+    scratch_.GoodCardCount = {};
+    scratch_.TrumpSuit = seen.TurnedSuit;
+    CountGoodCards(scratch_, seen.TurnedSuit);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (knowledge_.PlaysByTheRules[seat] && SpokeInRound(seen, seat, 1) &&
+            ComputerTakesTurnedCard(scratch_, seat) != (!secondRound && seat == seen.Taker))
+            return false;
+    if (!secondRound) return true;
+    // The second round counts every suit once more, as the game counts them.
+    for (int suit = Coeur; suit <= Trefle; ++suit)
+        CountGoodCards(scratch_, suit);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (knowledge_.PlaysByTheRules[seat] && SpokeInRound(seen, seat, 2) &&
+            ComputerSecondRoundSuit(scratch_, seat) != (seat == seen.Taker ? seen.TrumpSuit : 0))
+            return false;
+    return true;
+}
+
+bool DealJudge::DeclarationsAgree(const DealtCards& deal) {
+    const GameState& seen = knowledge_.Seen;
+    scratch_.TrumpSuit = seen.TrumpSuit;
+    scratch_.DeclarationPoints = {};
+    scratch_.BelotePoints = {};
+    scratch_.FourKindFlag = {};
+    scratch_.CentTopKey = {};
+    scratch_.CinquanteTopKey = {};
+    scratch_.TierceTopKey = {};
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        // The declarations are looked for in the eight deal codes sorted ascending, as dealt.
+        std::array<int, 8> cards{};
+        int count = 0;
+        for (CodeSet left = deal.Hands[seat]; left != 0; left &= left - 1)
+            cards[count++] = seen.CardPicture[LowestCode(left)];
+        std::sort(cards.begin(), cards.end());
+        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
+            const int dealCode = cards[row - FirstRowOf(seat)];
+            scratch_.DealCards[row][seat] = dealCode;
+            scratch_.SequenceKey[row][seat] = SequenceKeyOf(dealCode, seen.TrumpSuit);
+        }
+        FindSeatDeclarations(scratch_, seat);
+        ValueSeatDeclarations(scratch_, seat);
+    }
+    const int best = BestDeclarer(scratch_);
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (seat == knowledge_.Seat) continue;
+        if ((scratch_.BelotePoints[seat] > 0) != (seen.BeloteSeat == seat)) return false;
+        const std::string& description = scratch_.DeclarationDescription[seat];
+        const std::string_view line =
+            seat == best ? std::string_view(description) : TooWeakMessage(description);
+        if (line != knowledge_.DeclarationLine[seat]) return false;
+    }
+    return true;
+}
+
+bool DealJudge::PlaysAgree(const DealtCards& deal) const {
+    const GameState& seen = knowledge_.Seen;
+    const int played = CardsPlayed(seen);
+    GameState replay = seen;
+    replay.PlayedBy = {};
+    replay.PlayOrder = {};
+    replay.PlayedFlag = {};
+    replay.TrumpsFallen = 0;
+    replay.TrickNumber = 1;
+    replay.TrickPosition = 1;
+    replay.TrickBestCard = 0;
+    replay.BestBeforeTrump = 0;
+    replay.TrickHolder = 0;
+    replay.TrickPoints = 0;
+    replay.LedCard = 0;
+    replay.TrickHighCode = 0;
+    for (int card = 1; card <= played; ++card)
+        if ((deal.Hands[seen.PlayedBy[seen.PlayOrder[card]]] & CodeBit(seen.PlayOrder[card])) == 0)
+            return false;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        WriteHand(replay, seat, deal.Hands[seat]);
+    replay.ComputerTurn = played == 0 ? 0 : seen.PlayedBy[seen.PlayOrder[1]] - 1;
+    for (int card = 1; card <= played; ++card) {
+        const int seat = replay.ComputerTurn + 1;
+        const int code = seen.PlayOrder[card];
+        if (knowledge_.PlaysByTheRules[seat] && replay.HandTable[ComputerCardRow(replay, seat)][seat] != code)
+            return false;
+        int row = FirstRowOf(seat);
+        while (replay.HandTable[row][seat] != code)
+            ++row;
+        PlayRow(replay, row);
+    }
+    return true;
+}
+
 void StartHand(GameState& world, int taker) {
     world.Taker = taker;
     CompleteDeal(world, taker);
@@ -706,9 +697,9 @@ ExpertChoice ExpertCardRow(const SeatKnowledge& knowledge, const ExpertSettings&
     std::vector<long long> totals(rows.size(), 0);
     const int worlds = std::max(1, settings.Worlds);
     GameState world = seen;
-    GameState scratch = seen;
+    DealJudge judge(knowledge);
     for (int draw = 0; draw < worlds; ++draw) {
-        const std::array<CodeSet, 5> hands = DrawFittingHands(knowledge, unseen, scratch, generator);
+        const std::array<CodeSet, 5> hands = DrawFittingHands(knowledge, unseen, judge, generator);
         for (int other = 1; other <= SeatCount; ++other)
             if (other != seat) WriteHand(world, other, hands[other]);
         for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Cards.h"
+#include "DealAndBidding.h"
 #include "GameState.h"
 
 #include <array>
@@ -75,6 +76,35 @@ SeatKnowledge PlayKnowledge(const GameState& state, int seat, const SeatLevels& 
 
 // The knowledge of `seat` 1..4 during the bidding (deal numbering, before the deal is completed).
 SeatKnowledge BiddingKnowledge(const GameState& state, int seat);
+
+// A whole deal as the seats received it.
+struct DealtCards {
+    std::array<CodeSet, 5> Hands{}; // [seat 1..4] its eight cards, play codes, those played included
+    std::array<std::array<int, FirstCardCount>, 5> FirstCards{}; // [seat 1..4] the five it bid on, deal codes
+};
+
+// Tells whether a deal could be the one on the table, for the seat whose knowledge it was given:
+// the deals the expert weighs its cards over are the ones it cannot rule out.
+class DealJudge {
+public:
+    explicit DealJudge(const SeatKnowledge& knowledge);
+
+    // The classic seats would have bid as they did with their first cards (the first cards of the
+    // other seats are not read).
+    bool BidsAgree(const DealtCards& deal);
+    // Every other seat's declaration line and belote are those the table showed.
+    bool DeclarationsAgree(const DealtCards& deal);
+    // The classic seats would have played every card they played so far in the hand.
+    bool PlaysAgree(const DealtCards& deal) const;
+
+    bool Agrees(const DealtCards& deal) {
+        return BidsAgree(deal) && DeclarationsAgree(deal) && PlaysAgree(deal);
+    }
+
+private:
+    const SeatKnowledge& knowledge_;
+    GameState scratch_; // the seen state, receiving the cards judged
+};
 
 // A decision and what it is expected to gain, for the hint.
 struct ExpertChoice {

@@ -3,6 +3,7 @@
 #include "Expert.h"
 #include "ComputerPlay.h"
 #include "DealAndBidding.h"
+#include "Declarations.h"
 #include "Scoring.h"
 #include "Simulator.h"
 #include "TrickPlay.h"
@@ -11,8 +12,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -133,6 +137,227 @@ TEST(ExpertFairness, CardsTheSeatCannotSeeDoNotChangeItsBid) {
         EXPECT_EQ(second.Gain, secondChanged.Gain);
         EXPECT_NE(second.Choice, real.TurnedSuit);
     }
+}
+
+// A deal laid out by hand: each seat's eight deal codes, its five first cards and then its reserve
+// (seat 4's last card is the turned card), taken by `taker` and dealt as the engine deals it.
+GameState HandMadeHand(const std::array<std::array<int, 8>, 4>& hands, int taker) {
+    DrawOrder order{};
+    for (int seat = 0; seat < SeatCount; ++seat)
+        std::copy(hands[seat].begin(), hands[seat].end(), order.begin() + 8 * seat);
+    ScriptedRandom deals({order});
+    GameState state = DealBeforeBidding(deals);
+    state.DealOpener = taker; // the taker opened the bidding: nobody else spoke
+    StartHand(state, taker);
+    return state;
+}
+
+// Gives the card `dealA` of seat `a` to seat `b` and the card `dealB` of seat `b` to seat `a`.
+void SwapDealCodes(GameState& state, int a, int dealA, int b, int dealB) {
+    const auto rowOf = [&](int seat, int dealCode) {
+        int row = FirstRowOf(seat);
+        while (state.HandTable[row][seat] != PlayCodeOf(dealCode, state.TrumpSuit))
+            ++row;
+        return row;
+    };
+    SwapCards(state, a, rowOf(a, dealA), b, rowOf(b, dealB));
+}
+
+TEST(ExpertKnowledge, OnlyTheBestDeclarationShowsItsCards) {
+    // Deal codes: Coeur 1..8, Carreau 9..16, Pique 17..24, Trefle 25..32, each A K Q J 10 9 8 7.
+    // Trefle is turned. Seat 3's tierce to the king of Coeur beats seat 2's tierce to the nine of
+    // Carreau; seat 2's carré of kings with the tierce A K Q of Coeur beats any sequence.
+    const std::array<std::array<int, 8>, 4> tierces = {{{1, 6, 9, 11, 17, 19, 27, 29},
+                                                        {5, 10, 14, 15, 16, 18, 25, 26},
+                                                        {2, 3, 4, 7, 13, 21, 23, 30},
+                                                        {8, 12, 20, 22, 24, 28, 31, 32}}};
+    const std::array<std::array<int, 8>, 4> carre = {{{4, 6, 9, 11, 17, 19, 25, 27},
+                                                      {1, 2, 3, 10, 13, 18, 26, 31},
+                                                      {5, 7, 12, 14, 20, 22, 28, 30},
+                                                      {8, 15, 16, 21, 23, 24, 29, 32}}};
+    struct Swap {
+        int SeatA, DealA, SeatB, DealB; // two cards the seat cannot place, exchanged
+    };
+    struct Case {
+        const char* Name;
+        std::array<std::array<int, 8>, 4> Hands;
+        int Seat;                              // deciding, and taker
+        std::array<std::vector<int>, 5> Known; // [seat] deal codes the seat knows in other hands
+        std::array<std::string, 5> Lines;
+        Swap Unannounced;
+    };
+    const Case cases[] = {
+        {"a tierce",
+         tierces,
+         1,
+         {{{}, {}, {}, {2, 3, 4}, {}}},
+         {"", "", "Tierce trop faible", "Tierce: au Roi de Coeur", ""},
+         {3, 13, 4, 22}},
+        {"a carré and a tierce",
+         carre,
+         1,
+         {{{}, {}, {1, 2, 3, 10, 18, 26}, {}, {}}},
+         {"", "", "Carré de Rois + Tierce: à l'As de Coeur", "", ""},
+         {2, 13, 3, 22}},
+        {"the seat's own tierce is the best",
+         tierces,
+         3,
+         {{{}, {}, {}, {}, {}}},
+         {"", "", "Tierce trop faible", "Tierce: au Roi de Coeur", ""},
+         {2, 14, 4, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameState state = HandMadeHand(c.Hands, c.Seat);
+        const SeatKnowledge knowledge = PlayKnowledge(state, c.Seat, ClassicSeats);
+        for (int other = 1; other <= SeatCount; ++other) {
+            EXPECT_EQ(knowledge.DeclarationLine[other], c.Lines[other]) << "seat " << other;
+            if (other == c.Seat) continue;
+            CodeSet expected = 0;
+            for (const int dealCode : c.Known[other])
+                expected |= CodeBit(PlayCodeOf(dealCode, state.TrumpSuit));
+            EXPECT_EQ(knowledge.Known[other], expected) << "seat " << other;
+        }
+
+        // Cards the table did not show may lie anywhere: exchanged, they change no decision.
+        const ExpertChoice choice = ExpertCardRow(knowledge, Quick);
+        SwapDealCodes(state, c.Unannounced.SeatA, c.Unannounced.DealA, c.Unannounced.SeatB,
+                      c.Unannounced.DealB);
+        const ExpertChoice swapped = ExpertCardRow(PlayKnowledge(state, c.Seat, ClassicSeats), Quick);
+        EXPECT_EQ(choice.Choice, swapped.Choice);
+        EXPECT_EQ(choice.Gain, swapped.Gain);
+    }
+}
+
+// Follows games of classic players and, at every turn of seat 1, asks the judge of that seat about
+// the true deal, which it must accept, and about deals changed to contradict what the table
+// showed, which it must refuse.
+class TrueDealJudge : public SimWatcher {
+public:
+    std::map<std::string, int> Refused; // how often each contradiction could be made
+    int Judged = 0;
+
+    void Dealt(const GameState& state, int) override {
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            for (int card = 0; card < FirstCardCount; ++card)
+                truth_.FirstCards[seat][card] = state.DealCards[FirstRowOf(seat) + card][seat];
+        passedTurnedCard_ = {};
+    }
+    void Bid(int round, int seat, int suit) override {
+        if (round == 1 && suit == 0) passedTurnedCard_[seat] = true;
+    }
+    void HumanPlays(const GameState& state, const RowList&, int) override {
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            truth_.Hands[seat] = HeldCodes(state, seat);
+        for (int code = 1; code <= 32; ++code)
+            if (state.PlayedBy[code] != 0) truth_.Hands[state.PlayedBy[code]] |= CodeBit(code);
+        const SeatKnowledge knowledge = PlayKnowledge(state, Human, ClassicSeats);
+        DealJudge judge(knowledge);
+        ++Judged;
+        EXPECT_TRUE(judge.Agrees(truth_)) << "trick " << state.TrickNumber;
+        JudgeContradictions(state, Human, judge);
+    }
+
+private:
+    // The first seat 1..4 that is none of `excluded`.
+    static int SeatOtherThan(std::initializer_list<int> excluded) {
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            if (std::find(excluded.begin(), excluded.end(), seat) == excluded.end()) return seat;
+        return 0;
+    }
+
+    // A classic seat other than `seat` (and not the human's), chosen by `wanted`, or 0.
+    int ClassicSeat(int seat, const std::function<bool(int)>& wanted) const {
+        for (int other = 2; other <= SeatCount; ++other)
+            if (other != seat && wanted(other)) return other;
+        return 0;
+    }
+
+    // Moves play code `code` from its holder into the hand of `to`, which gives its lowest other
+    // card in exchange.
+    void GiveCard(DealtCards& deal, int code, int to) const {
+        for (int from = 1; from <= SeatCount; ++from)
+            if (from != to && (deal.Hands[from] & CodeBit(code)) != 0) {
+                const int exchanged = LowestCode(deal.Hands[to] & ~CodeBit(code));
+                deal.Hands[from] ^= CodeBit(code) | CodeBit(exchanged);
+                deal.Hands[to] ^= CodeBit(code) | CodeBit(exchanged);
+            }
+    }
+
+    void Expect(const char* contradiction, bool refused) {
+        EXPECT_TRUE(refused) << contradiction;
+        ++Refused[contradiction];
+    }
+
+    void JudgeContradictions(const GameState& state, int seat, DealJudge& judge) {
+        const int turned = state.TurnedSuit;
+        const int trumpQueen = 27;
+        const int trumpKing = 28;
+        if (const int passer = ClassicSeat(seat, [&](int other) { return passedTurnedCard_[other]; })) {
+            DealtCards deal = truth_;
+            for (int card = 0; card < FirstCardCount; ++card)
+                deal.FirstCards[passer][card] = AceOf(turned) + card;
+            Expect("a seat passed the turned card with its five best cards", !judge.BidsAgree(deal));
+        }
+        if (const int taker = ClassicSeat(seat, [&](int other) { return other == state.Taker; })) {
+            DealtCards deal = truth_;
+            const int noGoodCard[FirstCardCount] = {7, 8, 15, 16, 23}; // eights and sevens
+            std::copy(std::begin(noGoodCard), std::end(noGoodCard), deal.FirstCards[taker].begin());
+            Expect(state.TrumpSuit == turned ? "a seat took the turned card without a good card"
+                                             : "a seat named a suit without a good card",
+                   !judge.BidsAgree(deal));
+        }
+        const int best = [&] {
+            for (int other = 1; other <= SeatCount; ++other)
+                if (DeclarationSum(state, other) > 0) return other;
+            return 0;
+        }();
+        if (best != 0 && best != seat) {
+            DealtCards deal = truth_;
+            std::swap(deal.Hands[best], deal.Hands[SeatOtherThan({seat, best})]);
+            Expect("the best declaration was in another hand", !judge.DeclarationsAgree(deal));
+        }
+        if (state.BeloteSeat != 0 && state.BeloteSeat != seat) {
+            DealtCards deal = truth_;
+            GiveCard(deal, trumpQueen, SeatOtherThan({seat, state.BeloteSeat}));
+            Expect("the belote's holder lacked the trump queen", !judge.DeclarationsAgree(deal));
+        }
+        if (state.BeloteSeat == 0) {
+            const int queenHolder = [&] {
+                for (int other = 1; other <= SeatCount; ++other)
+                    if ((truth_.Hands[other] & CodeBit(trumpQueen)) != 0) return other;
+                return 0;
+            }();
+            if (queenHolder != seat) {
+                DealtCards deal = truth_;
+                GiveCard(deal, trumpKing, queenHolder);
+                Expect("a seat held the belote nobody announced", !judge.DeclarationsAgree(deal));
+            }
+        }
+        if (state.TrickNumber > 1) {
+            const int first = state.PlayOrder[1];
+            DealtCards deal = truth_;
+            GiveCard(deal, first, NextSeat(state.PlayedBy[first]));
+            Expect("a seat lacked the first card it played", !judge.PlaysAgree(deal));
+        }
+    }
+
+    DealtCards truth_;
+    std::array<bool, 5> passedTurnedCard_{};
+};
+
+TEST(ExpertKnowledge, TheTrueDealAgreesWithTheTableAndContradictionsDoNot) {
+    SimOptions options;
+    ShuffledDeals deals(150, 29);
+    TrueDealJudge judge;
+    RunSimulation(options, deals, nullptr, &judge);
+    EXPECT_GT(judge.Judged, 800);
+    for (const char* contradiction :
+         {"a seat passed the turned card with its five best cards",
+          "a seat took the turned card without a good card", "a seat named a suit without a good card",
+          "the best declaration was in another hand", "the belote's holder lacked the trump queen",
+          "a seat held the belote nobody announced", "a seat lacked the first card it played"})
+        EXPECT_GT(judge.Refused[contradiction], 0) << contradiction;
 }
 
 // The rules of the game in their plain form: follow the suit led; lacking it, trump; on a trick
