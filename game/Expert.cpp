@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,13 +22,18 @@ constexpr CodeSet AllCodes = CodesBetween(1, 32);
 constexpr CodeSet TrumpCodes = CodesBetween(25, 32);
 constexpr int TrumpQueen = 27;
 constexpr int TrumpKing = 28;
-constexpr int TurnedCardRow = 32;   // the turned card is seat 4's last reserve card
-constexpr int ReserveSlots = 3;     // cards given after the bidding
-constexpr int RedealGain = 70;      // points an expert seat gains on an average hand
-constexpr int SearchedTricks = 4;   // the last tricks in which the search tries all the seat's cards
-constexpr int BidWorldsFactor = 4;  // a bid weighs a few choices only: it draws more deals
-constexpr int ReplayAttempts = 100; // deals drawn at most until one fits the classic seats' cards
-constexpr int DrawAttempts = 1000;  // ... and until one fits the bids and the declarations heard
+constexpr int TurnedCardRow = 32;  // the turned card is seat 4's last reserve card
+constexpr int ReserveSlots = 3;    // cards given after the bidding
+constexpr int RedealGain = 70;     // points an expert seat gains on an average hand
+constexpr int SearchedTricks = 4;  // the last tricks in which the search tries all the seat's cards
+constexpr int BidWorldsFactor = 4; // a bid weighs a few choices only: it draws more deals
+// The effort of drawing one deal that fits what the seat saw: at most DrawAttempts draws, of which
+// at most ReplayAttempts fit the bids and declarations and have the classic seats' cards replayed;
+// and for the whole decision, on average, DrawsPerDeal draws and ReplaysPerDeal replays per deal.
+constexpr int DrawAttempts = 1000;
+constexpr int ReplayAttempts = 100;
+constexpr int DrawsPerDeal = 200;
+constexpr int ReplaysPerDeal = 20;
 // [rank row 1..6 of FourKindFlag: J, 9, A, 10, K, Q] the rank's place in a block of deal codes
 constexpr int CarreRankOffset[7] = {0, 3, 5, 0, 4, 1, 2};
 
@@ -278,25 +284,52 @@ void DrawFirstCards(const SeatKnowledge& knowledge, DealtCards& deal, Mt19937& g
     }
 }
 
-std::array<CodeSet, 5> DrawFittingHands(const SeatKnowledge& knowledge, CodeSet unseen, DealJudge& judge,
-                                        Mt19937& generator) {
-    std::array<CodeSet, 5> hands{};
-    std::array<CodeSet, 5> fallback{};
-    bool fallbackFound = false;
-    int replays = 0;
-    for (int attempt = 0; attempt < DrawAttempts && replays < ReplayAttempts; ++attempt) {
-        hands = DrawConsistentHands(knowledge, unseen, generator);
-        DealtCards deal;
-        deal.Hands = DealtHands(knowledge.Seen, hands);
-        DrawFirstCards(knowledge, deal, generator);
-        if (!judge.BidsAgree(deal) || !judge.DeclarationsAgree(deal)) continue;
-        ++replays;
-        if (judge.PlaysAgree(deal)) return hands;
-        fallback = hands;
-        fallbackFound = true;
+// Draws the deals a decision is weighed over: deals the seat cannot tell from the true one, in
+// which the classic seats bid and played as they did and every seat's declarations are those shown.
+// Draws are made again until one fits, within an effort bounded for each deal and for the whole
+// decision; once it is spent, the deals found so far are drawn again, so that a deal the table
+// makes very unlikely cannot hold the decision up. Should none fit at all, the last deal that fits
+// the bids and the declarations (else the last drawn) stands rather than the decision.
+class DealSampler {
+public:
+    DealSampler(const SeatKnowledge& knowledge, CodeSet unseen, int worlds, Mt19937& generator)
+        : knowledge_(knowledge), unseen_(unseen), judge_(knowledge), generator_(generator),
+          drawsLeft_(worlds * DrawsPerDeal), replaysLeft_(worlds * ReplaysPerDeal) {}
+
+    std::array<CodeSet, 5> Next() {
+        int draws = 0;
+        int replays = 0;
+        while (draws < DrawAttempts && replays < ReplayAttempts && drawsLeft_ > 0 && replaysLeft_ > 0) {
+            ++draws;
+            --drawsLeft_;
+            last_ = DrawConsistentHands(knowledge_, unseen_, generator_);
+            DealtCards deal;
+            deal.Hands = DealtHands(knowledge_.Seen, last_);
+            DrawFirstCards(knowledge_, deal, generator_);
+            if (!judge_.BidsAgree(deal) || !judge_.DeclarationsAgree(deal)) continue;
+            ++replays;
+            --replaysLeft_;
+            if (judge_.PlaysAgree(deal)) {
+                found_.push_back(last_);
+                return last_;
+            }
+            fallback_ = last_;
+        }
+        if (!found_.empty()) return found_[Draw(generator_, static_cast<int>(found_.size()))];
+        return fallback_.has_value() ? *fallback_ : last_;
     }
-    return fallbackFound ? fallback : hands;
-}
+
+private:
+    const SeatKnowledge& knowledge_;
+    CodeSet unseen_;
+    DealJudge judge_;
+    Mt19937& generator_;
+    int drawsLeft_;   // draws left to the decision
+    int replaysLeft_; // replays of the classic seats' cards left to the decision
+    std::vector<std::array<CodeSet, 5>> found_;
+    std::optional<std::array<CodeSet, 5>> fallback_;
+    std::array<CodeSet, 5> last_{};
+};
 
 } // namespace
 
@@ -697,9 +730,9 @@ ExpertChoice ExpertCardRow(const SeatKnowledge& knowledge, const ExpertSettings&
     std::vector<long long> totals(rows.size(), 0);
     const int worlds = std::max(1, settings.Worlds);
     GameState world = seen;
-    DealJudge judge(knowledge);
+    DealSampler sampler(knowledge, unseen, worlds, generator);
     for (int draw = 0; draw < worlds; ++draw) {
-        const std::array<CodeSet, 5> hands = DrawFittingHands(knowledge, unseen, judge, generator);
+        const std::array<CodeSet, 5> hands = sampler.Next();
         for (int other = 1; other <= SeatCount; ++other)
             if (other != seat) WriteHand(world, other, hands[other]);
         for (std::size_t i = 0; i < rows.size(); ++i) {
