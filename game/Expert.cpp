@@ -32,8 +32,8 @@ constexpr int BidWorldsFactor = 4; // a bid weighs a few choices only: it draws 
 // and for the whole decision, on average, DrawsPerDeal draws and ReplaysPerDeal replays per deal.
 constexpr int DrawAttempts = 1000;
 constexpr int ReplayAttempts = 100;
-constexpr int DrawsPerDeal = 200;
-constexpr int ReplaysPerDeal = 20;
+constexpr int DrawsPerDeal = 500;
+constexpr int ReplaysPerDeal = 50;
 // [rank row 1..6 of FourKindFlag: J, 9, A, 10, K, Q] the rank's place in a block of deal codes
 constexpr int CarreRankOffset[7] = {0, 3, 5, 0, 4, 1, 2};
 
