@@ -190,6 +190,9 @@ private:
         ledger_ = CardLedger();
         panelShown_ = false;
         table_->engine().SetEvents(&ledger_);
+        // The experts the monkey chooses search few deals: the test is about the window, and a
+        // full search in a sanitizer build would take most of the test's time.
+        table_->engine().SetLevels(table_->engine().Levels(), ExpertSettings{8, 1});
         table_->show();
         table_->activateWindow();
         // The events go on until the table closes, all the waits they started being over.
