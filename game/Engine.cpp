@@ -38,6 +38,7 @@ void Engine::AdvanceGame() {
     while (stage != Stage::WaitForHuman && stage != Stage::End)
         stage = RunStage(stage);
     waitingForHuman_ = stage == Stage::WaitForHuman;
+    humanPlayable_ = waitingForHuman_ ? HumanPlayableCodes(State) : 0;
     if (waitingForHuman_) events_->TurnStarted(State, Human);
 }
 
@@ -70,14 +71,19 @@ Engine::Stage Engine::RunStage(Stage stage) {
 }
 
 bool Engine::AcceptsClick(int row) const {
-    return WaitsForHuman() && row >= 1 && row <= 8 && State.HandTable[row][Human] != 0 &&
-           HumanMayPlay(State, row);
+    // An empty row holds no code, so it is never among the playable ones.
+    return WaitsForHuman() && row >= 1 && row <= 8 &&
+           (humanPlayable_ & CodeBit(State.HandTable[row][Human])) != 0;
+}
+
+RowList Engine::AcceptedRows() const {
+    return HumanRowsHolding(State, WaitsForHuman() ? humanPlayable_ : 0);
 }
 
 bool Engine::ClickCard(int row) {
     if (!WaitsForHuman() || row < 1 || row > 8) return false;
     if (State.HandTable[row][Human] == 0) return false;
-    if (!HumanMayPlay(State, row)) {
+    if ((humanPlayable_ & CodeBit(State.HandTable[row][Human])) == 0) {
         // The rule that refused it is looked for only now: most clicks are taken.
         events_->CardRefused(State, row, HumanRefusal(State, row));
         return false;
@@ -156,6 +162,7 @@ void Engine::ShowOpponentHands(int cell) {
 }
 
 void Engine::SetSpeechLabels(std::string_view text) {
+    if (!tableShowsTexts_) return; // four labels to skip one by one otherwise, several times a trick
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(SpeechLabel(seat), text);
 }

@@ -14,6 +14,7 @@
 #include "GameState.h"
 #include "Random.h"
 #include "Table.h"
+#include "TrickPlay.h"
 
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
     bool ClickCard(int row);
     // True when a click on row 1..8 would be accepted now.
     bool AcceptsClick(int row) const;
+    // The rows of the human's hand a click is accepted on now, ascending; none unless the engine
+    // waits for his card.
+    RowList AcceptedRows() const;
     // True while the human's card flies to the centre (animation on).
     bool HumanCardFlying() const { return flying_; }
 
@@ -97,6 +101,7 @@ private:
     Stage AccountPlayedCard();
     Stage EndTrick();
     void ShowPlayedCard(int seat, int playCode, int points);
+    void ShowTrickLine(); // who holds the trick and its points so far
     void AnnounceBelote(int seat, int playCode);
     void StartHumanFlight(int row);
     void StartComputerFlight(int seat);
@@ -201,6 +206,9 @@ private:
     bool ended_ = false;           // the program was told to end
     int flightLeft_ = 0;           // position of the flying picture
     int flightTop_ = 0;
+    // The play codes the human may play, read once when the engine stops for his card: the table's
+    // and the simulator's questions and his click all go by them.
+    CodeSet humanPlayable_ = 0;
 };
 
 // The text of a seat's hand-total line: " 3 : Total = " and the seat's points.

@@ -111,6 +111,7 @@ void Engine::ClearForNewDeal() {
 }
 
 void Engine::ResetCardValueLines() {
+    if (!tableShowsTexts_) return; // eight lines to skip one by one otherwise, twice a deal
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ");
     for (int seat = 1; seat <= SeatCount; ++seat)

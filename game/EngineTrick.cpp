@@ -38,7 +38,7 @@ Engine::Stage Engine::AccountPlayedCard() {
     ShowPlayedCard(seat, card, points);
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
     LayCardOnTrick(State);
-    ShowText(TextId::ET2, "TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints);
+    ShowTrickLine();
     if (State.TrickPosition == 4) return Stage::EndTrick;
     ++State.TrickPosition;
     if (seat == SeatCount) {
@@ -66,6 +66,12 @@ void Engine::ShowPlayedCard(int seat, int playCode, int points) {
     }
     ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ", points);
     if (seat == Human) Pause();
+}
+
+void Engine::ShowTrickLine() {
+    // The holder's name is looked up only for a table that shows it: this line changes on every card.
+    if (tableShowsTexts_)
+        ShowText(TextId::ET2, "TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints);
 }
 
 void Engine::AnnounceBelote(int seat, int playCode) {

@@ -174,12 +174,15 @@ Refusal HumanRefusal(const GameState& state, int row) {
     return HumanChecks(state).RefusalOf(CodeBit(state.HandTable[row][Human]));
 }
 
-RowList AcceptedRows(const GameState& state) {
-    const CodeSet playable = HumanPlayableCodes(state);
+RowList HumanRowsHolding(const GameState& state, CodeSet codes) {
     RowList rows;
     for (int row = 1; row <= 8; ++row)
-        rows.AddIf((playable & CodeBit(state.HandTable[row][Human])) != 0, row);
+        rows.AddIf((codes & CodeBit(state.HandTable[row][Human])) != 0, row);
     return rows;
+}
+
+RowList AcceptedRows(const GameState& state) {
+    return HumanRowsHolding(state, HumanPlayableCodes(state));
 }
 
 void StartFirstTrick(GameState& state) {

@@ -64,6 +64,9 @@ private:
     int count_ = 0;
 };
 
+// The rows of the human's hand holding a play code of `codes`, ascending.
+RowList HumanRowsHolding(const GameState& state, CodeSet codes);
+
 // The rows of the human's hand holding a card he may play now (HumanMayPlay), ascending: the rows
 // whose click is accepted.
 RowList AcceptedRows(const GameState& state);

@@ -282,7 +282,7 @@ void SimGame::Start() {
 
 bool SimGame::PlayHumanTurn(SimWatcher* watcher) {
     if (!engine_.WaitsForHuman()) return false;
-    const RowList accepted = AcceptedRows(engine_.State);
+    const RowList accepted = engine_.AcceptedRows();
     if (accepted.empty()) throw std::logic_error("seat 1 holds no card the engine accepts");
     const int row = HumanCardRow(engine_.State, accepted, play_, expert_, engine_.Levels());
     if (watcher) watcher->HumanPlays(engine_.State, accepted, row);
