@@ -38,12 +38,44 @@ constexpr int NextSuit(int suit) {
     return suit % 4 + 1;
 }
 
-// First row 1..32 of seat 1..4 in the card tables (seat s owns rows 8(s-1)+1 .. 8s).
+// The rows of seat 1..4 in the card tables: seat s owns rows 8(s-1)+1 .. 8s.
+constexpr int RowsPerSeat = 8;
 constexpr int FirstRowOf(int seat) {
-    return 8 * (seat - 1) + 1;
+    return RowsPerSeat * (seat - 1) + 1;
 }
 constexpr int LastRowOf(int seat) {
-    return 8 * seat;
+    return RowsPerSeat * seat;
+}
+
+// The rows of a seat in order, for a range-for: `for (const int row : RowsOf(seat))`. A loop over
+// them runs a fixed eight times, which the compiler unrolls: the rules read a seat's rows for
+// every card.
+class RowRange {
+public:
+    class Iterator {
+    public:
+        constexpr explicit Iterator(int row) : row_(row) {}
+        constexpr int operator*() const { return row_; }
+        constexpr Iterator& operator++() {
+            ++row_;
+            return *this;
+        }
+        constexpr bool operator!=(const Iterator& other) const { return row_ != other.row_; }
+
+    private:
+        int row_;
+    };
+
+    constexpr explicit RowRange(int first) : first_(first) {}
+    constexpr Iterator begin() const { return Iterator(first_); }
+    constexpr Iterator end() const { return Iterator(first_ + RowsPerSeat); }
+
+private:
+    int first_;
+};
+
+constexpr RowRange RowsOf(int seat) {
+    return RowRange(FirstRowOf(seat));
 }
 
 // Suit 1..4 of a deal code 1..32.

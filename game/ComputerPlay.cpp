@@ -47,7 +47,7 @@ constexpr std::array<CodeSet, 6> DiscardClasses = [] {
 class SeatHand {
 public:
     SeatHand(const GameState& state, int seat) {
-        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
+        for (const int row : RowsOf(seat)) {
             const int code = state.HandTable[row][seat];
             held_ |= CodeBit(code);
             rowOf_[code] = static_cast<unsigned char>(row);

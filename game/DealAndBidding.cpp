@@ -79,7 +79,7 @@ void SortDealtCards(GameState& state) {
 void RenumberForTrump(GameState& state) {
     const int trumpSuit = state.TrumpSuit;
     for (int seat = 1; seat <= SeatCount; ++seat)
-        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
+        for (const int row : RowsOf(seat)) {
             const int dealCode = state.DealCards[row][seat];
             if (dealCode == 0) continue;
             const int playCode = PlayCodeOf(dealCode, trumpSuit);
@@ -99,7 +99,7 @@ void SortHandTable(GameState& state) {
         std::array<int, 33> pointsOf; // [play code 1..32] the points of the card, read for those held
         std::array<int, 9> emptyRowPoints{};
         int emptyRows = 0;
-        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
+        for (const int row : RowsOf(seat)) {
             const int code = state.HandTable[row][seat];
             codes |= CodeBit(code);
             pointsOf[code] = state.CardPoints[row][seat];
@@ -123,7 +123,7 @@ void CountTrumps(GameState& state) {
     state.TrumpCount = {};
     for (int seat = 1; seat <= SeatCount; ++seat) {
         int trumps = 0;
-        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
+        for (const int row : RowsOf(seat))
             trumps += IsTrump(state.HandTable[row][seat]) ? 1 : 0;
         state.TrumpCount[seat] = trumps;
     }

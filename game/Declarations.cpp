@@ -11,7 +11,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int RowsPerSeat = 8;
 constexpr int CarreSlot = 0;
 constexpr int SlotCount = 6;
 

@@ -57,7 +57,7 @@ void HideOtherSeats(GameState& state, int seat) {
     const int best = ShownBestDeclarer(state);
     for (int other = 1; other <= SeatCount; ++other) {
         if (other == seat) continue;
-        for (int row = FirstRowOf(other); row <= LastRowOf(other); ++row) {
+        for (const int row : RowsOf(other)) {
             state.DealCards[row][other] = 0;
             state.HandTable[row][other] = 0;
             state.CardPoints[row][other] = 0;
@@ -149,7 +149,7 @@ Mt19937 DecisionGenerator(const SeatKnowledge& knowledge, const ExpertSettings& 
     const auto mix = [&hash](int value) { hash = (hash ^ static_cast<std::uint32_t>(value)) * 16777619u; };
     const GameState& seen = knowledge.Seen;
     mix(knowledge.Seat);
-    for (int row = FirstRowOf(knowledge.Seat); row <= LastRowOf(knowledge.Seat); ++row) {
+    for (const int row : RowsOf(knowledge.Seat)) {
         mix(seen.DealCards[row][knowledge.Seat]);
         mix(seen.HandTable[row][knowledge.Seat]);
     }
@@ -361,7 +361,7 @@ int ModelCardRow(const GameState& state, int seat) {
     if (seat != Human) return row;
     const CodeSet playable = HumanPlayableCodes(state);
     if ((playable & CodeBit(state.HandTable[row][seat])) != 0) return row;
-    for (int other = FirstRowOf(seat); other <= LastRowOf(seat); ++other)
+    for (const int other : RowsOf(seat))
         if ((playable & CodeBit(state.HandTable[other][seat])) != 0) return other;
     return row;
 }
@@ -375,7 +375,7 @@ int BestFinalScore(GameState& state, int seat) {
         if (turn == seat && state.TrickNumber > 8 - SearchedTricks) {
             const CodeSet playable = PlayableCodes(state, seat);
             int best = std::numeric_limits<int>::min();
-            for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
+            for (const int row : RowsOf(seat)) {
                 if ((playable & CodeBit(state.HandTable[row][seat])) == 0) continue;
                 GameState next = state;
                 PlayRow(next, row);
@@ -587,7 +587,7 @@ bool DealJudge::DeclarationsAgree(const DealtCards& deal) {
         for (CodeSet left = deal.Hands[seat]; left != 0; left &= left - 1)
             cards[count++] = seen.CardPicture[LowestCode(left)];
         std::sort(cards.begin(), cards.end());
-        for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row) {
+        for (const int row : RowsOf(seat)) {
             const int dealCode = cards[row - FirstRowOf(seat)];
             scratch_.DealCards[row][seat] = dealCode;
             scratch_.SequenceKey[row][seat] = SequenceKeyOf(dealCode, seen.TrumpSuit);
@@ -705,7 +705,7 @@ SeatKnowledge BiddingKnowledge(const GameState& state, int seat) {
     HideOtherSeats(knowledge.Seen, seat);
     // The seat's own reserve is not known before the deal is completed; the turned card is.
     const int turned = TurnedCardOf(state);
-    for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
+    for (const int row : RowsOf(seat))
         knowledge.Seen.CardPoints[row][seat] = 0;
     knowledge.Seen.CardPoints[TurnedCardRow][SeatCount] = turned;
     return knowledge;
@@ -716,7 +716,7 @@ ExpertChoice ExpertCardRow(const SeatKnowledge& knowledge, const ExpertSettings&
     const int seat = knowledge.Seat;
     const CodeSet playable = PlayableCodes(seen, seat);
     std::vector<int> rows;
-    for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
+    for (const int row : RowsOf(seat))
         if ((playable & CodeBit(seen.HandTable[row][seat])) != 0) rows.push_back(row);
     if (rows.size() <= 1) return {rows.empty() ? 0 : rows.front(), 0, 0, static_cast<int>(rows.size())};
 

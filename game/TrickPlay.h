@@ -90,7 +90,7 @@ CodeSet FallenCodes(const GameState& state);
 // The play codes seat 1..4 still holds in its rows.
 inline CodeSet HeldCodes(const GameState& state, int seat) {
     CodeSet held = 0;
-    for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
+    for (const int row : RowsOf(seat))
         held |= CodeBit(state.HandTable[row][seat]);
     return held;
 }
