@@ -28,14 +28,45 @@ template <typename PerSeatValues> Json SeatArray(const PerSeatValues& values) {
     return array;
 }
 
-// Counts what happens into the summary, writes the trace, and tells the watcher.
-class SimRecorder : public SimWatcher {
+// Counts what happens into the summary: all a run without a trace or a watcher follows, so the
+// events of every card and bid cost it nothing.
+class SimCounter : public SimWatcher {
+public:
+    explicit SimCounter(SimSummary& summary) : summary_(summary) {}
+
+    void Dealt(const GameState&, int) override { ++summary_.Deals; }
+    void Redealt() override { ++summary_.Redeals; }
+    void Contract(int taker, int) override { ++summary_.Contracts[taker]; }
+
+    void HandScored(const GameState&, const HandResult& result) override {
+        ++summary_.Hands;
+        bool capot = false;
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            summary_.TotalGain[seat] += result.Gain[seat];
+            capot = capot || result.Capot[seat];
+        }
+        if (capot) ++summary_.CapotHands;
+        if (result.Dedans != 0) ++summary_.Dedans[result.Dedans];
+    }
+
+    void MatchWon(int winner, const PerSeat&) override {
+        ++summary_.Matches;
+        ++summary_.Wins[winner];
+    }
+
+protected:
+    SimSummary& summary_;
+};
+
+// Counts what happens into the summary, writes the trace (when there is one), and tells the
+// watcher (when there is one).
+class SimRecorder : public SimCounter {
 public:
     SimRecorder(SimSummary& summary, std::ostream* trace, SimWatcher* watcher)
-        : summary_(summary), trace_(trace), watcher_(watcher) {}
+        : SimCounter(summary), trace_(trace), watcher_(watcher) {}
 
     void Dealt(const GameState& state, int opener) override {
-        ++summary_.Deals;
+        SimCounter::Dealt(state, opener);
         if (trace_ != nullptr)
             Write({{"ev", "deal"}, {"no", summary_.Deals}, {"opener", opener}, {"turned", state.TurnedCard}});
         if (watcher_) watcher_->Dealt(state, opener);
@@ -48,13 +79,13 @@ public:
     }
 
     void Redealt() override {
-        ++summary_.Redeals;
+        SimCounter::Redealt();
         if (trace_ != nullptr) Write({{"ev", "redeal"}});
         if (watcher_) watcher_->Redealt();
     }
 
     void Contract(int taker, int trump) override {
-        ++summary_.Contracts[taker];
+        SimCounter::Contract(taker, trump);
         if (trace_ != nullptr) Write({{"ev", "contract"}, {"taker", taker}, {"trump", trump}});
         if (watcher_) watcher_->Contract(taker, trump);
     }
@@ -92,15 +123,11 @@ public:
     }
 
     void HandScored(const GameState& state, const HandResult& result) override {
-        ++summary_.Hands;
-        std::vector<int> capot;
-        for (int seat = 1; seat <= SeatCount; ++seat) {
-            summary_.TotalGain[seat] += result.Gain[seat];
-            if (result.Capot[seat]) capot.push_back(seat);
-        }
-        if (!capot.empty()) ++summary_.CapotHands;
-        if (result.Dedans != 0) ++summary_.Dedans[result.Dedans];
-        if (trace_ != nullptr)
+        SimCounter::HandScored(state, result);
+        if (trace_ != nullptr) {
+            std::vector<int> capot;
+            for (int seat = 1; seat <= SeatCount; ++seat)
+                if (result.Capot[seat]) capot.push_back(seat);
             Write({{"ev", "hand"},
                    {"gain", SeatArray(result.Gain)},
                    {"score", SeatArray(state.MatchScore)},
@@ -108,12 +135,12 @@ public:
                    {"disputed", state.DisputedPoints},
                    {"capot", capot},
                    {"dedans", result.Dedans}});
+        }
         if (watcher_) watcher_->HandScored(state, result);
     }
 
     void MatchWon(int winner, const PerSeat& scores) override {
-        ++summary_.Matches;
-        ++summary_.Wins[winner];
+        SimCounter::MatchWon(winner, scores);
         if (trace_ != nullptr) Write({{"ev", "match"}, {"winner", winner}, {"score", SeatArray(scores)}});
         if (watcher_) watcher_->MatchWon(winner, scores);
     }
@@ -128,7 +155,6 @@ private:
         *trace_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     }
 
-    SimSummary& summary_;
     std::ostream* trace_;
     SimWatcher* watcher_;
 };
@@ -295,17 +321,20 @@ SimSummary RunSimulation(const SimOptions& options, RandomSource& deals, std::os
                          SimWatcher* watcher, const SimJournal& journal) {
     const auto start = std::chrono::steady_clock::now();
     SimSummary summary;
+    SimCounter counter(summary);
     SimRecorder recorder(summary, trace, watcher);
+    SimWatcher& events =
+        trace != nullptr || watcher != nullptr ? static_cast<SimWatcher&>(recorder) : counter;
     const bool journaled = journal.Sink != nullptr || !journal.Restored.empty();
     SimGame game(options, deals, journaled);
-    game.SetEvents(&recorder);
+    game.SetEvents(&events);
     if (journaled) game.SetJournal(journal.Sink);
     try {
         if (journal.Restored.empty())
             game.Start();
         else
             game.Restore(journal.Restored);
-        while (game.PlayHumanTurn(&recorder)) {
+        while (game.PlayHumanTurn(&events)) {
         }
     } catch (const NoDealLeft&) {
         // The deal source is used up: the run ends here, even inside a hand or a match.
