@@ -90,21 +90,7 @@ void Engine::ClearForNewDeal() {
 
     State.Taker = 0;
     State.FourKindCount = 0;
-    State.BelotePoints = {};
-    State.DeclarationPoints = {};
-    State.CentTopKey = {};
-    State.CinquanteTopKey = {};
-    State.TierceTopKey = {};
-    State.RankCount = {};
-    State.FourKindFlag = {};
-    State.TrickWonFlag = {};
-    State.GoodCardCount = {};
-    State.CardPicture = {};
-    State.DealtFlag = {};
-    State.DealCards = {};
-    State.HandTable = {};
-    State.CardPoints = {};
-    State.SequenceKey = {};
+    static_cast<DealTables&>(State) = DealTables{};
 
     RestoreHandFan();
     State.TrumpSuit = 0;

@@ -50,7 +50,9 @@ constexpr int PlayedFlagIndex(int playCode) {
     return PlayedFlagIndices[playCode];
 }
 
-struct GameState {
+// What a new deal empties, side by side so that it is emptied at once: the card tables, the cards'
+// pictures, and the counts and declarations of the last deal.
+struct DealTables {
     // Card tables [row 1..32][seat 1..4].
     CardTable DealCards{};   // deal codes as dealt (five, then eight per seat, sorted ascending)
     CardTable HandTable{};   // play codes, sorted descending per seat; 0 once played
@@ -59,14 +61,8 @@ struct GameState {
 
     std::array<int, 33> CardPicture{};         // [play code 1..32] -> deal code (picture index)
     std::array<unsigned char, 33> DealtFlag{}; // [deal code 1..32] 1 = drawn in this deal
-    PlayedFlags PlayedFlag{};                  // card memory of the hand
-    std::array<int, 33> PlayedBy{};  // [play code 1..32] seat 1..4 that played it this hand, 0 = not yet
-    std::array<int, 33> PlayOrder{}; // [card 1..32 of the hand, in the order played] play code
 
     PerSuitPerSeat GoodCardCount{}; // [suit][seat] A, K, Q, J, 10, 9 among the five first cards
-    PerSeat TrumpCount{};           // trumps dealt to the seat, counted when the deal is completed
-    PerSeat HandPointsOf{};         // points of the seat in the current hand
-    PerSeat MatchScore{};           // running match score
     PerSeat TrickWonFlag{};         // 0 no trick, 1 won a trick, 2 taker held in suspense
     PerSeat BelotePoints{};         // 20 when the seat holds trump queen and king
     // [slot 0..5][seat]: 0 carré, 1 cent, 2-3 cinquante, 4-5 tierce
@@ -76,6 +72,20 @@ struct GameState {
     PerSeat TierceTopKey{};                // ... of its tierce
     std::array<PerSeat, 7> FourKindFlag{}; // [rank row 1..6: J, 9, A, 10, K, Q][seat] carré weight or 0
     std::array<int, 7> RankCount{};        // [rank 1..6: A, K, Q, J, 10, 9] scratch of the search
+};
+
+// What the first trick of a hand empties, side by side so that it is emptied at once: who played
+// which card, in what order.
+struct HandMemory {
+    PlayedFlags PlayedFlag{};        // card memory of the hand
+    std::array<int, 33> PlayedBy{};  // [play code 1..32] seat 1..4 that played it this hand, 0 = not yet
+    std::array<int, 33> PlayOrder{}; // [card 1..32 of the hand, in the order played] play code
+};
+
+struct GameState : DealTables, HandMemory {
+    PerSeat TrumpCount{};   // trumps dealt to the seat, counted when the deal is completed
+    PerSeat HandPointsOf{}; // points of the seat in the current hand
+    PerSeat MatchScore{};   // running match score
 
     std::string PlayerName;      // the human's name, from the name box at the start
     unsigned char SoundOn = 0;   // 1 = sounds are played

@@ -193,9 +193,7 @@ void StartFirstTrick(GameState& state) {
     state.TrickHolder = 0;
     state.TrickPoints = 0;
     state.TrickNumber = 1;
-    state.PlayedFlag = {};
-    state.PlayedBy = {};
-    state.PlayOrder = {};
+    static_cast<HandMemory&>(state) = HandMemory{};
     state.ComputerTurn = state.DealOpener - 1;
 }
 
