@@ -81,10 +81,13 @@ private:
     std::array<CodeSet, RefusalCount> refused_{}; // [rule] the cards it refused
 };
 
+// The checks below are marked inline to be put in place where they are asked: a question about the
+// cards allowed then drops the record of refusals, which only a refused click reads.
+
 // The checks of the human's cards `held` on a trick where a trump `led` was led and `high` is the
 // highest code the computer players put on it. For a plain card the checks all come down to the
 // first: no plain card while holding a trump.
-OrderedChecks TrumpLedChecks(CodeSet held, int led, int high) {
+inline OrderedChecks TrumpLedChecks(CodeSet held, int led, int high) {
     const bool trumpHeld = HighestCode(held) > 24;
     const bool aboveHighHeld = HighestCode(held) > high;
     OrderedChecks checks(held);
@@ -103,7 +106,7 @@ OrderedChecks TrumpLedChecks(CodeSet held, int led, int high) {
 // The checks of the human's cards `held` on a trick led in the plain block `led`, where `high` is
 // the highest code the computer players put on it (above 24 once one of them has trumped): follow
 // suit; else over-trump a computer's trump if possible; else any trump; else any card.
-OrderedChecks PlainLedChecks(CodeSet held, const LedBlock& led, int high) {
+inline OrderedChecks PlainLedChecks(CodeSet held, const LedBlock& led, int high) {
     const bool ledSuitHeld = (held & led.Block) != 0;
     const bool trumped = high > 24;
     OrderedChecks checks(held);
@@ -119,14 +122,14 @@ OrderedChecks PlainLedChecks(CodeSet held, const LedBlock& led, int high) {
 
 // A seat's cards `held` put through the checks of a trick led with `led` (0 when the seat leads),
 // `high` the highest code on it that counts for the checks.
-OrderedChecks SeatChecks(CodeSet held, int led, int high) {
+inline OrderedChecks SeatChecks(CodeSet held, int led, int high) {
     if (led > 24) return TrumpLedChecks(held, led, high);
     if (const LedBlock* block = LedBlockOf(led)) return PlainLedChecks(held, *block, high);
     return OrderedChecks(held); // the seat leads
 }
 
 // The human's cards put through the checks of the trick as it stands.
-OrderedChecks HumanChecks(const GameState& state) {
+inline OrderedChecks HumanChecks(const GameState& state) {
     return SeatChecks(HeldCodes(state, Human), state.LedCard, state.TrickHighCode);
 }
 
