@@ -5,6 +5,8 @@
 BUILD_TEST    := build/test
 BUILD_RELEASE := build/release
 BUILD_BENCH   := build/bench
+BUILD_TRAINING := build/bench-training
+ENGINE_PROFILE := $(CURDIR)/build/engine-profile
 JOBS          ?= $(shell nproc)
 
 # Everything needed to build, test and run the game on Debian 12.
@@ -48,9 +50,19 @@ play: release
 	$(BUILD_RELEASE)/ui/quorvane
 
 # The engine's speed as the simulator plays; optimised across files, as the engine calls its table
-# and its small rules on every card.
+# and its small rules on every card, and by the profile of a training run of the simulator (50,000
+# deals of its own shuffle, seed 3: other deals than the benchmark's), which tells the compiler the
+# common paths of the rules and of the calls to the table. The simulator built here,
+# build/bench/tools/quorvane-sim, is the fast one.
+BENCH_OPTIONS := -DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DQUORVANE_BUILD_UI=OFF \
+                 -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON -DQUORVANE_PROFILE_DIR=$(ENGINE_PROFILE)
 bench: deps
-	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DQUORVANE_BUILD_UI=OFF -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON
+	cmake -S . -B $(BUILD_TRAINING) $(BENCH_OPTIONS) -DQUORVANE_ENGINE_PROFILE=generate
+	cmake --build $(BUILD_TRAINING) -j $(JOBS) --target quorvane-sim
+	rm -rf $(ENGINE_PROFILE)
+	$(BUILD_TRAINING)/tools/quorvane-sim --random 50000 --seed 3 > /dev/null
+	touch $(ENGINE_PROFILE)/trained.stamp
+	cmake -S . -B $(BUILD_BENCH) $(BENCH_OPTIONS) -DQUORVANE_ENGINE_PROFILE=use
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/quorvane_bench
 
