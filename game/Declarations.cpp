@@ -101,6 +101,7 @@ struct SeatRows {
     std::array<int, RowsPerSeat + 2> Code{};      // [row 1..8], row 9 empty
     std::array<int, RowsPerSeat + 2> RunLength{}; // [row 1..8], row 9 empty
     CodeSet Held = 0;
+    int LongestRun = 0; // the longest of the runs
 };
 
 SeatRows ReadSeatRows(const GameState& state, int seat) {
@@ -117,6 +118,7 @@ SeatRows ReadSeatRows(const GameState& state, int seat) {
         const unsigned heldToTheSeven =
             code == 0 ? 0 : (rows.Held >> (code - 1)) & (0xFFu >> DealOffset(code));
         rows.RunLength[row] = std::countr_one(heldToTheSeven);
+        rows.LongestRun = std::max(rows.LongestRun, rows.RunLength[row]);
     }
     return rows;
 }
@@ -225,9 +227,9 @@ void FindTierceBesideCarre(GameState& state, int seat, const SeatRows& rows) {
 }
 
 // The seat's strongest sequence (the longest, then the highest), and a second one in the rows
-// left beside it.
+// left beside it. Most hands hold no run of three: they are not searched.
 void FindSequences(GameState& state, int seat, const SeatRows& rows) {
-    for (int length = 5; length >= 3; --length) {
+    for (int length = std::min(5, rows.LongestRun); length >= 3; --length) {
         const Sequence first = StrongestRun(rows, length);
         if (first.Start == 0) continue;
         RecordFirstSequence(state, seat, first);
