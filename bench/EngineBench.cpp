@@ -14,6 +14,7 @@ namespace {
 class HandCounter : public GameEvents {
 public:
     long long Hands = 0;
+    bool FollowsPlay() const override { return false; }
     void HandScored(const GameState&, const HandResult&) override { ++Hands; }
 };
 

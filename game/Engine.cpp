@@ -39,7 +39,7 @@ void Engine::AdvanceGame() {
         stage = RunStage(stage);
     waitingForHuman_ = stage == Stage::WaitForHuman;
     humanPlayable_ = waitingForHuman_ ? HumanPlayableCodes(State) : 0;
-    if (waitingForHuman_) events_->TurnStarted(State, Human);
+    if (waitingForHuman_ && eventsFollowPlay_) events_->TurnStarted(State, Human);
 }
 
 Engine::Stage Engine::RunStage(Stage stage) {
@@ -47,7 +47,7 @@ Engine::Stage Engine::RunStage(Stage stage) {
     case Stage::JudgeHumanCard:
         return JudgeHumanCard();
     case Stage::ChooseComputerCard:
-        events_->TurnStarted(State, State.ComputerTurn + 1);
+        if (eventsFollowPlay_) events_->TurnStarted(State, State.ComputerTurn + 1);
         return ChooseComputerCard();
     case Stage::CommitBestCard:
         return CommitBestCard();
@@ -85,11 +85,11 @@ bool Engine::ClickCard(int row) {
     if (State.HandTable[row][Human] == 0) return false;
     if ((humanPlayable_ & CodeBit(State.HandTable[row][Human])) == 0) {
         // The rule that refused it is looked for only now: most clicks are taken.
-        events_->CardRefused(State, row, HumanRefusal(State, row));
+        if (eventsFollowPlay_) events_->CardRefused(State, row, HumanRefusal(State, row));
         return false;
     }
     State.CardIndex = row;
-    events_->CardAccepted(row);
+    if (eventsFollowPlay_) events_->CardAccepted(row);
     SetSpeechLabels("");
     if (State.AnimationOn == 1)
         StartHumanFlight(row);

@@ -75,7 +75,10 @@ public:
     }
 
     // Follow the game's events (the simulator's trace); nullptr for none.
-    void SetEvents(GameEvents* events) { events_ = events ? events : &noEvents_; }
+    void SetEvents(GameEvents* events) {
+        events_ = events ? events : &noEvents_;
+        eventsFollowPlay_ = events_->FollowsPlay();
+    }
 
 private:
     friend struct EngineTestAccess; // tests call single steps of the routine
@@ -195,6 +198,7 @@ private:
     RandomSource& random_;
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;
+    bool eventsFollowPlay_ = true; // events_ is told of every turn, click, card and trick
     SeatLevels levels_ = ClassicSeats;
     ExpertSettings expert_;
 

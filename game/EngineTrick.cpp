@@ -34,7 +34,7 @@ Engine::Stage Engine::AccountPlayedCard() {
     const int seat = State.ComputerTurn + 1;
     const int card = State.HandTable[State.CardIndex][seat];
     const int points = State.CardPoints[State.CardIndex][seat];
-    events_->CardPlayed(seat, card, State.CardPicture[card]);
+    if (eventsFollowPlay_) events_->CardPlayed(seat, card, State.CardPicture[card]);
     ShowPlayedCard(seat, card, points);
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
     LayCardOnTrick(State);
@@ -92,7 +92,7 @@ void Engine::AnnounceBelote(int seat, int playCode) {
 
 Engine::Stage Engine::EndTrick() {
     const int holder = State.TrickHolder;
-    events_->TrickEnded(State.TrickNumber, holder, State.TrickPoints);
+    if (eventsFollowPlay_) events_->TrickEnded(State.TrickNumber, holder, State.TrickPoints);
     ++handResult_.Tricks[holder];
     handResult_.TrickPoints[holder] += State.TrickPoints;
     CollectTrick(State);

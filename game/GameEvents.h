@@ -23,6 +23,10 @@ struct HandResult {
 class GameEvents {
 public:
     virtual ~GameEvents() = default;
+    // False for a follower of the deals and hands alone (a counter of results): the engine then
+    // does not tell it of every turn, click, card and trick, which it would only let pass. Read
+    // when the follower is given to the engine.
+    virtual bool FollowsPlay() const { return true; }
     // After each shuffle; `opener` opens this deal's bidding.
     virtual void Dealt(const GameState& /*state*/, int /*opener*/) {}
     // A seat's answer in bidding round 1 or 2: `suit` the trump taken, 0 for a pass.

@@ -34,6 +34,8 @@ class SimCounter : public SimWatcher {
 public:
     explicit SimCounter(SimSummary& summary) : summary_(summary) {}
 
+    bool FollowsPlay() const override { return false; }
+
     void Dealt(const GameState&, int) override { ++summary_.Deals; }
     void Redealt() override { ++summary_.Redeals; }
     void Contract(int taker, int) override { ++summary_.Contracts[taker]; }
@@ -64,6 +66,8 @@ class SimRecorder : public SimCounter {
 public:
     SimRecorder(SimSummary& summary, std::ostream* trace, SimWatcher* watcher)
         : SimCounter(summary), trace_(trace), watcher_(watcher) {}
+
+    bool FollowsPlay() const override { return true; }
 
     void Dealt(const GameState& state, int opener) override {
         SimCounter::Dealt(state, opener);

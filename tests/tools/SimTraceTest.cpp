@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -145,16 +146,33 @@ TEST(SimTrace, TheSameSeedGivesTheSameRunAndTheSummaryCountsIt) {
     const auto summary = nlohmann::json::parse(summaryOut.str());
     EXPECT_EQ(summary["deals"], 40);
     EXPECT_EQ(summary["hands"], end["hands"]);
+    // The summary alone is kept by a follower of the deals and hands, not told of every card: it
+    // counts the same run as the trace tells it.
     int hands = 0;
     int redeals = 0;
+    int capotHands = 0;
+    std::array<int, 5> contracts{};
+    std::array<int, 5> gains{};
     for (const std::string& line : lines) {
         const auto event = nlohmann::json::parse(line);
         hands += event["ev"] == "hand" ? 1 : 0;
         redeals += event["ev"] == "redeal" ? 1 : 0;
+        if (event["ev"] == "contract") ++contracts[event["taker"].get<int>()];
+        if (event["ev"] != "hand") continue;
+        capotHands += event["capot"].empty() ? 0 : 1;
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            gains[seat] += event["gain"][seat - 1].get<int>();
     }
     EXPECT_EQ(summary["hands"], hands);
     EXPECT_EQ(summary["redeals"], redeals);
     EXPECT_EQ(summary["deals"].get<int>(), hands + redeals);
+    EXPECT_EQ(summary["capot_hands"], capotHands);
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        EXPECT_EQ(summary["contracts"][seat - 1], contracts[seat]) << "seat " << seat;
+        EXPECT_DOUBLE_EQ(summary["average_gain"][seat - 1].get<double>(),
+                         static_cast<double>(gains[seat]) / hands)
+            << "seat " << seat;
+    }
     EXPECT_EQ(err.str(), "");
 }
 
