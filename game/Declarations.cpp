@@ -320,7 +320,10 @@ std::string_view TooWeakMessage(std::string_view description) {
 
 void ValueSeatDeclarations(GameState& state, int seat) {
     const bool declares = ValueSlots(state, seat);
-    state.DeclarationPointsText[seat] = declares ? std::to_string(DeclarationSum(state, seat)) : NoPointsText;
+    if (declares)
+        state.DeclarationPointsText[seat] = std::to_string(DeclarationSum(state, seat));
+    else
+        state.DeclarationPointsText[seat] = NoPointsText; // copied into the seat's text in place
 }
 
 int DeclarationSum(const GameState& state, int seat) {
