@@ -84,20 +84,16 @@ int THandKeys::FramedRow() const {
 }
 
 bool THandKeys::Playable(int row) const {
-    const quorvane::Engine& engine = table_.engine();
-    if (!engine.WaitsForHuman()) return false;
-    const quorvane::RowList rows = quorvane::AcceptedRows(engine.State);
-    return std::find(rows.begin(), rows.end(), row) != rows.end();
+    return table_.engine().AcceptsClick(row);
 }
 
 void THandKeys::Refresh() {
     const quorvane::Engine& engine = table_.engine();
-    const quorvane::RowList rows = quorvane::AcceptedRows(engine.State);
-    if (!used_ || !engine.WaitsForHuman() || rows.empty()) {
+    if (!used_ || engine.AcceptedRows().empty()) {
         frame_->hide();
         return;
     }
-    if (!Playable(row_)) row_ = rows.front();
+    if (!Playable(row_)) row_ = engine.AcceptedRows().front();
     frame_->setGeometry(
         table_.Image[row_]->geometry().adjusted(-FrameMargin, -FrameMargin, FrameMargin, FrameMargin));
     frame_->show();
@@ -107,7 +103,7 @@ void THandKeys::Refresh() {
 void THandKeys::Move(int step) {
     if (!table_.engine().WaitsForHuman()) return;
     used_ = true;
-    const quorvane::RowList rows = quorvane::AcceptedRows(table_.engine().State);
+    const quorvane::RowList rows = table_.engine().AcceptedRows();
     if (rows.empty()) return;
     if (frame_->isVisible() && Playable(row_)) {
         // The next playable card on that side, round the fan.
