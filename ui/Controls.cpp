@@ -66,6 +66,10 @@ void TImage::ClicksFollowPicture() {
     setAttribute(Qt::WA_TransparentForMouseEvents, empty);
 }
 
+bool TImage::Covers() const {
+    return card_ < 0 && !picture_.isNull() && fit_ == Fit::Stretch && !picture_.hasAlphaChannel();
+}
+
 void TImage::SetTransparent(bool transparent) {
     transparent_ = transparent;
 }

@@ -30,6 +30,10 @@ public:
     // The picture of its own shown (null when none or a card is shown).
     const QImage& Picture() const { return picture_; }
 
+    // Whether the picture covers every pixel of the control: a stretched picture without
+    // transparency.
+    bool Covers() const;
+
     // A transparent control leaves out the pixels of its picture's bottom-left colour.
     void SetTransparent(bool transparent);
     // The table's scale: a natural-size picture is drawn at its size times the scale.

@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
@@ -86,7 +87,12 @@ void TForm1::FitTableToWindow() {
 void TForm1::paintEvent(QPaintEvent*) {
     // Black bars where the window is wider or taller than the table; the cloth covers the rest.
     // They are painted rather than set in the window's palette, which every panel would inherit.
-    QPainter(this).fillRect(rect(), Qt::black);
+    // Under a cloth that covers its place nothing is painted, as nothing of it would show.
+    QRegion ground(rect());
+    if (ImageTapis->Covers()) ground -= ImageTapis->geometry();
+    QPainter painter(this);
+    for (const QRect& bar : ground)
+        painter.fillRect(bar, Qt::black);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -223,6 +223,9 @@ void TForm1::BuildTable() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("    BELOTE"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The window paints every pixel itself (the cloth and the black bars, see paintEvent): no
+    // ground of the palette is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     ImageTapis = new TImage(this, &cards_);
     ImageTapis->setObjectName(QStringLiteral("ImageTapis"));

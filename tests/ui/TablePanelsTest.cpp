@@ -32,6 +32,7 @@ private slots:
     void pointsThatAreNotANumberAreRefused_data();
     void pointsThatAreNotANumberAreRefused();
     void backgroundPicture();
+    void backgroundPictureShowsTheBlackGroundThroughItsHoles();
     void quitQuestion();
     void helpShowsThePageInTheGame();
     void toolCaptionsAreReadable();
@@ -304,6 +305,31 @@ void TablePanelsTest::backgroundPicture() {
     harness.Boxes.PictureFile.clear();
     QTest::mouseClick(harness.Table->Button3, Qt::LeftButton);
     QCOMPARE(harness.Table->ImageTapis->Picture().size(), motif.size());
+}
+
+void TablePanelsTest::backgroundPictureShowsTheBlackGroundThroughItsHoles() {
+    // The ground under the cloth is left unpainted only while the cloth covers it: a picture with
+    // see-through pixels shows the black ground there, never what was drawn before.
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    // A spot of the cloth between the left player's panel and the options panel.
+    const QRect cloth = table.ImageTapis->geometry();
+    const QPoint spot = cloth.topLeft() + QPoint(cloth.width() / 4, cloth.height() / 3);
+    const auto shown = [&table, spot] {
+        QImage screen(table.size(), QImage::Format_RGB32);
+        screen.fill(Qt::red); // what was drawn before
+        table.render(&screen);
+        return screen.pixelColor(spot);
+    };
+    QImage holed(64, 40, QImage::Format_ARGB32);
+    holed.fill(Qt::transparent);
+    table.ImageTapis->SetPicture(holed, TImage::Fit::Stretch);
+    QCOMPARE(shown(), QColor(Qt::black));
+    QImage plain(64, 40, QImage::Format_RGB32);
+    plain.fill(Qt::darkBlue);
+    table.ImageTapis->SetPicture(plain, TImage::Fit::Stretch);
+    QCOMPARE(shown(), QColor(Qt::darkBlue));
 }
 
 void TablePanelsTest::quitQuestion() {
