@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMessageBox>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <fontconfig/fontconfig.h>
 
@@ -41,6 +43,9 @@ int main(int argc, char* argv[]) {
     std::thread fontSystem([] { FcInit(); });
     QApplication application(argc, argv);
     fontSystem.join();
+    // Qt's own list of the fonts, made at the first text, is made on a worker too, while the table
+    // builds its controls up to their first text.
+    const QFuture<void> fontList = QtConcurrent::run([] { QFontDatabase::families(); });
     QApplication::setApplicationName(ApplicationTitle());
     QApplication::setOrganizationName(ApplicationTitle()); // where the opponents' levels are kept
     QApplication::setStyle(QStringLiteral("Fusion"));
