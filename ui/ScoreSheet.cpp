@@ -64,11 +64,25 @@ QString ScoreSheetText(const std::vector<HandAccount>& hands) {
 TScoreSheet::TScoreSheet(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ScoreSheet"));
     setWindowTitle(QStringLiteral("Feuille de marque"));
-    Grid = new QTableWidget(this);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->verticalHeader()->hide();
-    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Grid->horizontalHeader()->setStretchLastSection(true);
+    resize(720, 420);
+}
+
+QTableWidget* TScoreSheet::Grid() {
+    if (!grid_) BuildControls();
+    return grid_;
+}
+
+void TScoreSheet::setVisible(bool visible) {
+    if (visible) Grid();
+    QDialog::setVisible(visible);
+}
+
+void TScoreSheet::BuildControls() {
+    grid_ = new QTableWidget(this);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid_->horizontalHeader()->setStretchLastSection(true);
     auto* copy = new QPushButton(QStringLiteral("Copier"), this);
     copy->setObjectName(QStringLiteral("CopySheet"));
     copy->setToolTip(QStringLiteral("Copier la feuille comme texte"));
@@ -80,9 +94,8 @@ TScoreSheet::TScoreSheet(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(copy);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Grid);
+    layout->addWidget(grid_);
     layout->addLayout(buttons);
-    resize(720, 420);
     Refill();
 }
 
@@ -101,19 +114,20 @@ void TScoreSheet::Copy() {
 }
 
 void TScoreSheet::Refill() {
+    if (!grid_) return; // filled when it is built
     const QStringList headings = Headings(hands_);
-    Grid->clear();
-    Grid->setColumnCount(headings.size());
-    Grid->setHorizontalHeaderLabels(headings);
-    Grid->setRowCount(static_cast<int>(hands_.size()));
+    grid_->clear();
+    grid_->setColumnCount(headings.size());
+    grid_->setHorizontalHeaderLabels(headings);
+    grid_->setRowCount(static_cast<int>(hands_.size()));
     for (int row = 0; row < static_cast<int>(hands_.size()); ++row) {
         const QStringList cells = HandRow(hands_[row]);
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(column >= FirstSeatColumn ? Qt::AlignRight | Qt::AlignVCenter
                                                              : Qt::AlignLeft | Qt::AlignVCenter);
-            Grid->setItem(row, column, item);
+            grid_->setItem(row, column, item);
         }
     }
-    Grid->scrollToBottom();
+    grid_->scrollToBottom();
 }

@@ -27,10 +27,16 @@ public:
     // Copies the sheet as text to the clipboard.
     void Copy();
 
-    QTableWidget* Grid;
+    // The sheet's grid, built the first time it is needed (the sheet does not show at start).
+    QTableWidget* Grid();
+
+    // The grid is built before the sheet first shows.
+    void setVisible(bool visible) override;
 
 private:
+    void BuildControls();
     void Refill();
 
+    QTableWidget* grid_ = nullptr;
     std::vector<HandAccount> hands_;
 };

@@ -107,6 +107,7 @@ class TableNewsTest : public QObject {
 private slots:
     void aWholeMatchToldToThePlayer();
     void theSummaryClosesWithEscapeOrAClick();
+    void theScoreSheetHoldsTheHandsScoredBeforeAndAfterItShows();
 
 private:
     void CheckTurn(TForm1& table);
@@ -190,9 +191,9 @@ void TableNewsTest::CheckMatchEnd(const TForm1& table) {
     QCOMPARE(hands.size(), std::size_t{3});
     for (int seat = 1; seat <= SeatCount; ++seat)
         QCOMPARE(hands.back().Total[seat], ScoreOf(table.ET[9 + seat]));
-    QCOMPARE(news.ScoreSheet->Grid->rowCount(), 3);
-    QVERIFY(news.ScoreSheet->Grid->item(2, 4)->text().contains(QStringLiteral("CAPOT")));
-    QVERIFY(news.ScoreSheet->Grid->item(0, 3)->text().contains(QStringLiteral("DEDANS")));
+    QCOMPARE(news.ScoreSheet->Grid()->rowCount(), 3);
+    QVERIFY(news.ScoreSheet->Grid()->item(2, 4)->text().contains(QStringLiteral("CAPOT")));
+    QVERIFY(news.ScoreSheet->Grid()->item(0, 3)->text().contains(QStringLiteral("DEDANS")));
     news.ScoreSheet->Copy();
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, ScoreSheetText(hands));
@@ -282,4 +283,26 @@ void TableNewsTest::theSummaryClosesWithEscapeOrAClick() {
 }
 
 QTEST_MAIN(TableNewsTest)
+void TableNewsTest::theScoreSheetHoldsTheHandsScoredBeforeAndAfterItShows() {
+    // The sheet's grid is built when the sheet first shows, with the hands scored until then.
+    TScoreSheet sheet(nullptr);
+    HandAccount hand;
+    hand.Taker = 2;
+    hand.Trump = 1;
+    hand.Name = {QString(), QStringLiteral("LOLA"), QStringLiteral("CESAR"), QStringLiteral("MARIUS"),
+                 QStringLiteral("PANISSE")};
+    for (int number = 1; number <= 2; ++number) {
+        hand.Number = number;
+        sheet.AddHand(hand);
+    }
+    sheet.show();
+    QVERIFY(sheet.Grid()->isVisible());
+    QCOMPARE(sheet.Grid()->rowCount(), 2);
+    hand.Number = 3;
+    sheet.AddHand(hand);
+    QCOMPARE(sheet.Grid()->rowCount(), 3);
+    QCOMPARE(sheet.Grid()->item(2, 0)->text(), QStringLiteral("3"));
+    QCOMPARE(sheet.Grid()->horizontalHeaderItem(3)->text(), QStringLiteral("LOLA"));
+}
+
 #include "TableNewsTest.moc"
