@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QThreadPool>
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -97,14 +98,15 @@ QString PictureFilter() {
 }
 
 // The table cloth from the disk cache; drawn, and kept there, when it is not in it. Its grain
-// takes a while to draw and is the same at every start of the same program.
+// takes a while to draw and is the same at every start of the same program. The table waits for
+// the cloth, not for its writing: that is left to another worker.
 QImage CachedTableCloth() {
     const TPictureCache cache(TPictureCache::GameFolder(), QCoreApplication::applicationFilePath());
     const QString name = QStringLiteral("cloth");
     QImage cloth = cache.Read(name);
     if (cloth.isNull()) {
         cloth = DrawTableCloth(TableDesignSize);
-        cache.Write(name, cloth);
+        QThreadPool::globalInstance()->start([cache, name, cloth] { cache.Write(name, cloth); });
     }
     return cloth;
 }

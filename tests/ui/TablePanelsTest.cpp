@@ -4,17 +4,20 @@
 
 #include "Drawing.h"
 #include "HelpWindow.h"
+#include "PictureCache.h"
 #include "QtFrench.h"
 #include "TableLayout.h"
 #include "Unit3.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QWheelEvent>
 
 class TablePanelsTest : public QObject {
@@ -33,6 +36,7 @@ private slots:
     void pointsThatAreNotANumberAreRefused();
     void backgroundPicture();
     void backgroundPictureShowsTheBlackGroundThroughItsHoles();
+    void aClothDrawnAtStartIsKeptInTheCache();
     void quitQuestion();
     void helpShowsThePageInTheGame();
     void toolCaptionsAreReadable();
@@ -330,6 +334,18 @@ void TablePanelsTest::backgroundPictureShowsTheBlackGroundThroughItsHoles() {
     plain.fill(Qt::darkBlue);
     table.ImageTapis->SetPicture(plain, TImage::Fit::Stretch);
     QCOMPARE(shown(), QColor(Qt::darkBlue));
+}
+
+void TablePanelsTest::aClothDrawnAtStartIsKeptInTheCache() {
+    // A start that finds no cloth in the cache draws it, and it is kept there once written.
+    const TPictureCache cache(TPictureCache::GameFolder(), QCoreApplication::applicationFilePath());
+    const QString name = QStringLiteral("cloth");
+    QFile::remove(QDir(TPictureCache::GameFolder()).filePath(name + QStringLiteral(".pic")));
+    QVERIFY(!cache.Holds(name));
+    TableHarness harness;
+    harness.Start();
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(cache.Read(name), DrawTableCloth(TableDesignSize));
 }
 
 void TablePanelsTest::quitQuestion() {
