@@ -157,8 +157,8 @@ void Engine::FirstBiddingRound() {
 bool Engine::HumanFirstRoundTurn(int promptSound) {
     PlaySoundIfOn(promptSound, ".wav");
     State.DialogAnswer =
-        table_.Ask({FirstCharacters(State.PlayerName, QuestionNameLength), " Tu la prends cette carte?"},
-                   BoxSpot::Bidding);
+        table_.Ask(Question::TakeTurnedCard,
+                   {FirstCharacters(State.PlayerName, QuestionNameLength), " Tu la prends cette carte?"});
     if (State.DialogAnswer == AnswerYes) {
         ShowText(SpeechLabel(Human), "Je prends");
         Pause();

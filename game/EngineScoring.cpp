@@ -64,7 +64,7 @@ Engine::Stage Engine::CheckMatchEnd() {
     events_->MatchWon(State.MatchWinner, State.MatchScore);
     State.MatchScore = {};
     PlaySoundIfOn("E.wav");
-    State.DialogAnswer = table_.Ask(" On s'en fait une autre ?->", BoxSpot::Centre);
+    State.DialogAnswer = table_.Ask(Question::AnotherMatch, " On s'en fait une autre ?->");
     if (State.DialogAnswer == AnswerNo) {
         // The player is done: nothing more is dealt, shown or heard.
         State.SoundOn = 0;

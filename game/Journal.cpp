@@ -492,12 +492,12 @@ void JournalTable::Inform(const TableText& text, BoxSpot spot) {
     if (!replaying_) shown_.Inform(text, spot);
 }
 
-int JournalTable::Ask(const TableText& text, BoxSpot spot) {
+int JournalTable::Ask(Question question, const TableText& text) {
     if (const JournalRecord* replayed = NextReplayed(RecordKind::Answer)) return replayed->Value;
     Sync();
-    const int answer = shown_.Ask(text, spot);
-    // The replay question is asked once a match is won: that match's journal is done.
-    if (spot == BoxSpot::Centre) {
+    const int answer = shown_.Ask(question, text);
+    // Another match is asked once a match is won: that match's journal is done.
+    if (question == Question::AnotherMatch) {
         if (sink_ != nullptr) sink_->Finish();
         unsynced_ = false;
         if (answer == AnswerYes && engine_ != nullptr)

@@ -179,7 +179,7 @@ public:
     void Wait(int milliseconds) override;
     void Think(const std::function<void()>& search) override;
     void Inform(const TableText& text, BoxSpot spot) override;
-    int Ask(const TableText& text, BoxSpot spot) override;
+    int Ask(Question question, const TableText& text) override;
     int ChooseSuit(int turnedSuit) override;
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;

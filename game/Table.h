@@ -80,6 +80,19 @@ enum class BoxSpot {
     Centre,  // centred (the replay question)
 };
 
+// The questions the engine asks the human with a box, by name: whoever answers them (the window,
+// the journal's replay, the simulator's policy, a test) tells them apart by it. The suit of the
+// second round is asked by ChooseSuit.
+enum class Question {
+    TakeTurnedCard, // first bidding round: does he take the turned card's suit? ("Oui" / "Non")
+    AnotherMatch,   // a match was won: does he play another? ("Oui" / "Non")
+};
+
+// Where the box of a question stands.
+constexpr BoxSpot SpotOf(Question question) {
+    return question == Question::TakeTurnedCard ? BoxSpot::Bidding : BoxSpot::Centre;
+}
+
 // Answers of Ask.
 constexpr int AnswerYes = 6; // "Oui"
 constexpr int AnswerNo = 7;  // "Non"
@@ -175,8 +188,9 @@ public:
     virtual void Wait(int milliseconds) = 0;
     // A box with the text and a single "Oui" button.
     virtual void Inform(const TableText& text, BoxSpot spot) = 0;
-    // A box with "Oui" and "Non": AnswerYes, AnswerNo, or another value when closed unanswered.
-    virtual int Ask(const TableText& text, BoxSpot spot) = 0;
+    // The question asked with its text in a box with "Oui" and "Non", standing at SpotOf(question):
+    // AnswerYes, AnswerNo, or another value when closed unanswered.
+    virtual int Ask(Question question, const TableText& text) = 0;
     // The suit-choice window of the second round: the suit 1..4 named, or 0 for a pass.
     // `turnedSuit` is the suit that cannot be named (its box leaves the window open).
     virtual int ChooseSuit(int turnedSuit) = 0;

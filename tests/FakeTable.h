@@ -85,14 +85,14 @@ public:
     void Inform(const TableText& text, BoxSpot spot) override {
         Log.push_back("Inform " + SpotName(spot) + ": " + text.str());
     }
-    int Ask(const TableText& question, BoxSpot spot) override {
-        const std::string text = question.str();
+    int Ask(Question question, const TableText& asked) override {
+        const std::string text = asked.str();
         int answer = AskPolicy ? AskPolicy(text) : AnswerNo;
         if (!Answers.empty()) {
             answer = Answers.front();
             Answers.pop_front();
         }
-        Log.push_back("Ask " + SpotName(spot) + ": " + text + " -> " + std::to_string(answer));
+        Log.push_back("Ask " + SpotName(SpotOf(question)) + ": " + text + " -> " + std::to_string(answer));
         return answer;
     }
     int ChooseSuit(int turnedSuit) override {

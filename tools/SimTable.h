@@ -32,8 +32,8 @@ public:
     void Pause() override {}
     void Wait(int) override {}
     void Inform(const TableText&, BoxSpot) override {}
-    // The first round's question by the bid policy; every other question (the replay) "Oui".
-    int Ask(const TableText& text, BoxSpot spot) override;
+    // The first round's question by the bid policy; every other question (another match) "Oui".
+    int Ask(Question question, const TableText& text) override;
     // The second round's suit by the bid policy.
     int ChooseSuit(int turnedSuit) override;
 

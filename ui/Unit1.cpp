@@ -1066,15 +1066,16 @@ void TForm1::Box(const QString& text, BoxSpot spot) {
     RunModal(box);
 }
 
-int TForm1::Question(const QString& text, BoxSpot spot) {
-    // The replay question is a confirmation, centred on the screen; the others stand on the table.
+int TForm1::Question(const QString& text, BoxSpot spot, bool bidAdvice) {
+    // A centred question is a confirmation (another match, the window's own); the others stand on
+    // the table.
     const bool confirmation = spot == BoxSpot::Centre;
     TBox box(this, confirmation ? QStringLiteral("Confirmer") : ApplicationTitle(), text, true);
     if (confirmation)
         box.SetQuestionIcon();
     else
         box.SetCorner(BoxCorner(spot));
-    if (spot == BoxSpot::Bidding) {
+    if (bidAdvice) {
         auto* advice = new TBidAdvice(&box, QStringLiteral("L'enchère que ferait un expert (touche C)"));
         box.AddRow(advice);
         connect(new QShortcut(QKeySequence(Qt::Key_C), &box), &QShortcut::activated, advice->BoutonConseil,
@@ -1177,8 +1178,9 @@ void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
     Box(QString::fromStdString(text.str()), spot);
 }
 
-int TForm1::Ask(const quorvane::TableText& text, BoxSpot spot) {
-    return Question(QString::fromStdString(text.str()), spot);
+int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
+    return Question(QString::fromStdString(text.str()), SpotOf(question),
+                    question == quorvane::Question::TakeTurnedCard);
 }
 
 int TForm1::ChooseSuit(int turnedSuit) {

@@ -100,7 +100,7 @@ public:
     void Pause() override;
     void Wait(int milliseconds) override;
     void Inform(const quorvane::TableText& text, quorvane::BoxSpot spot) override;
-    int Ask(const quorvane::TableText& text, quorvane::BoxSpot spot) override;
+    int Ask(quorvane::Question question, const quorvane::TableText& text) override;
     int ChooseSuit(int turnedSuit) override;
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;
@@ -231,7 +231,8 @@ private:
     void RunWait(QEventLoop& loop);
     void ThrowIfClosing() const;
     void Box(const QString& text, quorvane::BoxSpot spot);
-    int Question(const QString& text, quorvane::BoxSpot spot);
+    // A box with "Oui" and "Non" at `spot`; `bidAdvice` adds the row of the expert's bid.
+    int Question(const QString& text, quorvane::BoxSpot spot, bool bidAdvice = false);
     QPoint BoxCorner(quorvane::BoxSpot spot) const;
 
     // The engine's ids mapped to the table's controls: the picture ids number the Image controls,

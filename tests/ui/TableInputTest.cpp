@@ -105,7 +105,7 @@ void TableInputTest::closeFromTheDesktopEndsEveryWait() {
             table.Inform({"Désolé!...Vous n'avez pas de carte sonore.!"}, BoxSpot::Table);
             break;
         case WaitKind::Question:
-            table.Ask({"Etes-vous sur de vouloir quitter?"}, BoxSpot::Table);
+            table.Ask(Question::AnotherMatch, {" On s'en fait une autre ?->"});
             break;
         case WaitKind::SuitChoice:
             table.ChooseSuit(Coeur);
