@@ -153,14 +153,17 @@ bool HoldsBelote(const GameState& state, const SeatRows& rows) {
     return (rows.Held & kingAndQueen) == kingAndQueen;
 }
 
-// The cards of each rank the seat holds, one per suit at most.
+// The cards of rank 1..6 (A, K, Q, J, 10, 9) the seat holds, one per suit at most.
+int RankHeld(const SeatRows& rows, int rank) {
+    int count = 0;
+    for (int suit = Coeur; suit <= Trefle; ++suit)
+        count += (rows.Held & CodeBit(AceOf(suit) + rank - 1)) != 0 ? 1 : 0;
+    return count;
+}
+
 void CountRanks(GameState& state, const SeatRows& rows) {
-    for (int rank = 1; rank <= 6; ++rank) {
-        int count = 0;
-        for (int suit = Coeur; suit <= Trefle; ++suit)
-            count += (rows.Held & CodeBit(AceOf(suit) + rank - 1)) != 0 ? 1 : 0;
-        state.RankCount[rank] = count;
-    }
+    for (int rank = 1; rank <= 6; ++rank)
+        state.RankCount[rank] = RankHeld(rows, rank);
 }
 
 void FindCarres(GameState& state, int seat) {
@@ -218,30 +221,47 @@ void RecordSecondSequence(GameState& state, int seat, const Sequence& sequence, 
 }
 
 // Beside one carré only a tierce is declared, carré cards included: the one in the lowest rows.
-void FindTierceBesideCarre(GameState& state, int seat, const SeatRows& rows) {
+Sequence TierceBesideCarre(const SeatRows& rows) {
     for (int window = 1; window <= RowsPerSeat - 2; ++window)
-        if (const int top = RunTopInWindow(rows, window, 3); top != 0) {
-            RecordSecondSequence(state, seat, {3, top, window}, 0);
-            return;
-        }
+        if (const int top = RunTopInWindow(rows, window, 3); top != 0) return {3, top, window};
+    return {};
 }
 
-// The seat's strongest sequence (the longest, then the highest), and a second one in the rows
-// left beside it. Most hands hold no run of three: they are not searched.
-void FindSequences(GameState& state, int seat, const SeatRows& rows) {
+// The sequences of a seat without a carré: the strongest (the longest, then the highest), and a
+// second one in the rows left beside it.
+struct SequencePair {
+    Sequence First;
+    Sequence Second;
+};
+
+// Most hands hold no run of three: they are not searched.
+SequencePair SearchSequences(const SeatRows& rows) {
     for (int length = std::min(5, rows.LongestRun); length >= 3; --length) {
         const Sequence first = StrongestRun(rows, length);
         if (first.Start == 0) continue;
-        RecordFirstSequence(state, seat, first);
         for (const SecondSearch& search : SecondSearches) {
             if (search.FirstLength != first.Length || search.FirstWindow != first.Window) continue;
-            if (const int top = RunTopInWindow(rows, search.Window, search.Length); top != 0) {
-                RecordSecondSequence(state, seat, {search.Length, top, search.Window}, first.Length);
-                return;
-            }
+            if (const int top = RunTopInWindow(rows, search.Window, search.Length); top != 0)
+                return {first, {search.Length, top, search.Window}};
         }
-        return;
+        return {first, {}};
     }
+    return {};
+}
+
+void FindSequences(GameState& state, int seat, const SeatRows& rows) {
+    const SequencePair found = SearchSequences(rows);
+    if (found.First.Start == 0) return;
+    RecordFirstSequence(state, seat, found.First);
+    if (found.Second.Start != 0) RecordSecondSequence(state, seat, found.Second, found.First.Length);
+}
+
+// The number of carrés among the cards held.
+int CarresHeld(const SeatRows& rows) {
+    int carres = 0;
+    for (int rank = 1; rank <= 6; ++rank)
+        carres += RankHeld(rows, rank) == 4 ? 1 : 0;
+    return carres;
 }
 
 // Points of the carrés in slot 0, from the sum of their weights.
@@ -299,15 +319,29 @@ void FindSeatDeclarations(GameState& state, int seat) {
     state.BelotePoints[seat] = HoldsBelote(state, rows) ? 20 : 0;
     CountRanks(state, rows);
     FindCarres(state, seat);
-    if (state.FourKindCount == 1)
-        FindTierceBesideCarre(state, seat, rows);
-    else if (state.FourKindCount == 0)
+    if (state.FourKindCount == 1) {
+        if (const Sequence tierce = TierceBesideCarre(rows); tierce.Start != 0)
+            RecordSecondSequence(state, seat, tierce, 0);
+    } else if (state.FourKindCount == 0)
         FindSequences(state, seat, rows);
     // Written into the seat's text in place, which keeps its room from one deal to the next.
     state.DeclarationDescription[seat].assign(state.DeclarationText).append(state.SecondDeclarationText);
     state.DeclarationText.clear();
     state.SecondDeclarationText.clear();
     state.FourKindCount = 0;
+}
+
+std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int seat) {
+    const SeatRows rows = ReadSeatRows(state, seat);
+    const int carres = CarresHeld(rows);
+    if (carres == 1) {
+        const Sequence tierce = TierceBesideCarre(rows);
+        return {DeclaredSequence{tierce.Length, tierce.Start}, {}};
+    }
+    if (carres > 1) return {};
+    const SequencePair found = SearchSequences(rows);
+    return {DeclaredSequence{found.First.Length, found.First.Start},
+            DeclaredSequence{found.Second.Length, found.Second.Start}};
 }
 
 std::string_view TooWeakMessage(std::string_view description) {

@@ -9,6 +9,7 @@
 
 #include "GameState.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,19 @@ std::string SequenceTopName(int dealCode);
 // (RankCount, FourKindCount, SequenceStart, SecondSequenceStart and the two declaration texts) are
 // used on the way; the texts and FourKindCount are left empty.
 void FindSeatDeclarations(GameState& state, int seat);
+
+// A sequence a seat declares: its length 3 (tierce), 4 (cinquante) or 5 (cent) and the deal code
+// of its top card; length and top 0 for none.
+struct DeclaredSequence {
+    int Length = 0;
+    int Top = 0;
+    bool operator==(const DeclaredSequence&) const = default;
+};
+
+// The sequences seat 1..4 declares with the eight cards of its DealCards (sorted ascending): the
+// strongest first, then the one beside it; beside one carré only a tierce, beside two none.
+// The same search as FindSeatDeclarations, which it leaves untouched.
+std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int seat);
 
 // What a declaring seat's line says before the comparison, chosen by the start of its description:
 // "Carré trop faible", "Cent trop faible", "Cinquante trop faible", "Tierce trop faible", or "".

@@ -7,6 +7,7 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "events/ShownDeclarations.h"
 
 #include <cstddef>
 #include <string>
@@ -64,6 +65,7 @@ bool Engine::DealAndBid() {
     ShuffleAndDeal();
     events_->Dealt(State, State.Speaker);
     ShowFirstCards();
+    events_->CardTurned(State.TurnedCard);
     ShowOpponentHands(FiveCardsCell);
     TrumpFromTurnedCard();
     FirstBiddingRound();
@@ -306,7 +308,7 @@ void Engine::AnnounceDeclarations() {
             ShowText(DeclarationLine(best), " ANNONCES:\n", State.DeclarationDescription[best], " = ",
                      State.DeclarationPointsText[best], " pts");
     }
-    events_->DeclarationsCompared(State, best);
+    events_->DeclarationsCompared(State, ShownDeclarationsOf(State, best));
 }
 
 } // namespace quorvane

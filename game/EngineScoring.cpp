@@ -85,6 +85,7 @@ Engine::Stage Engine::NewMatch() {
     State.TourNumber = 0;
     State.Taker = 0;
     State.DealOpener = 1;
+    events_->MatchStarted();
     return Stage::NewDeal;
 }
 

@@ -34,7 +34,7 @@ Engine::Stage Engine::AccountPlayedCard() {
     const int seat = State.ComputerTurn + 1;
     const int card = State.HandTable[State.CardIndex][seat];
     const int points = State.CardPoints[State.CardIndex][seat];
-    if (eventsFollowPlay_) events_->CardPlayed(seat, card, State.CardPicture[card]);
+    if (eventsFollowPlay_) events_->CardPlayed({seat, card, State.CardPicture[card], points});
     ShowPlayedCard(seat, card, points);
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
     LayCardOnTrick(State);
@@ -69,6 +69,7 @@ void Engine::ShowPlayedCard(int seat, int playCode, int points) {
 }
 
 void Engine::ShowTrickLine() {
+    if (eventsFollowPlay_) events_->TrickStands(State.TrickHolder, State.TrickPoints);
     // The holder's name is looked up only for a table that shows it: this line changes on every card.
     if (tableShowsTexts_)
         ShowText(TextId::ET2, "TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints);
@@ -78,6 +79,7 @@ void Engine::AnnounceBelote(int seat, int playCode) {
     const bool queen = playCode == TrumpQueen;
     const bool king = playCode == TrumpKing;
     const auto announce = [&](const char* sound, const char* words) {
+        if (eventsFollowPlay_) events_->BeloteAnnounced(seat, State.BeloteState != 0);
         PlaySoundIfOn(sound);
         Wait(1000);
         ShowText(TextId::Meilleur, words, seat);

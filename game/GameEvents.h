@@ -1,11 +1,12 @@
-// What happens in a game, told as it happens: for the simulator's trace, for tests and for the
-// table's own displays (whose turn it is, the trick's winner, the account of a hand). Every hook
-// does nothing unless overridden.
+// What happens in a game, told as it happens, as values: everything the table shows, for the
+// simulator's trace, the tests, the player's record and the table's own displays (whose turn it
+// is, the trick's winner, the account of a hand). Every hook does nothing unless overridden.
 #pragma once
 
 #include "GameState.h"
 #include "Scoring.h"
 #include "TrickPlay.h"
+#include "events/ShownDeclarations.h"
 
 namespace quorvane {
 
@@ -20,6 +21,14 @@ struct HandResult {
     Settlement Settled;          // what the contract moved and what went into the scores
 };
 
+// A card put on the trick, as the table shows it.
+struct PlayedCard {
+    int Seat = 0;     // 1..4
+    int PlayCode = 0; // 1..32, play numbering
+    int DealCode = 0; // 1..32, deal numbering: the picture
+    int Points = 0;   // the card's points, shown on the seat's card value line
+};
+
 class GameEvents {
 public:
     virtual ~GameEvents() = default;
@@ -27,24 +36,34 @@ public:
     // does not tell it of every turn, click, card and trick, which it would only let pass. Read
     // when the follower is given to the engine.
     virtual bool FollowsPlay() const { return true; }
+    // A match starts: every score is back to 0, the human opens the first deal.
+    virtual void MatchStarted() {}
     // After each shuffle; `opener` opens this deal's bidding.
     virtual void Dealt(const GameState& /*state*/, int /*opener*/) {}
+    // The card proposed as trump was turned face up: deal code 1..32.
+    virtual void CardTurned(int /*dealCode*/) {}
     // A seat's answer in bidding round 1 or 2: `suit` the trump taken, 0 for a pass.
     virtual void Bid(int /*round*/, int /*seat*/, int /*suit*/) {}
     // Four passes in the second round: the cards are dealt again.
     virtual void Redealt() {}
     // A seat has taken with trump suit `trump`.
     virtual void Contract(int /*taker*/, int /*trump*/) {}
-    // The declarations were compared; `bestDeclarer` 0 when nobody declared.
-    virtual void DeclarationsCompared(const GameState& /*state*/, int /*bestDeclarer*/) {}
+    // The declarations were found and compared: each seat's line, the best declarer (0 when
+    // nobody declared) and the belote's holder.
+    virtual void DeclarationsCompared(const GameState& /*state*/, const ShownDeclarations& /*shown*/) {}
     // Seat 2..4 starts choosing its card; seat 1: the engine waits for the human's card.
     virtual void TurnStarted(const GameState& /*state*/, int /*seat*/) {}
     // The human's click on row 1..8 was refused by the rule `reason`; nothing else changed.
     virtual void CardRefused(const GameState& /*state*/, int /*row*/, Refusal /*reason*/) {}
     // The human's card in row 1..8 was taken: it is played at once or flies to the centre.
     virtual void CardAccepted(int /*row*/) {}
-    // A card was played by `seat`: play code and deal code.
-    virtual void CardPlayed(int /*seat*/, int /*playCode*/, int /*dealCode*/) {}
+    // A card was played.
+    virtual void CardPlayed(const PlayedCard& /*card*/) {}
+    // The belote's holder `seat` played the first of the trump king and queen ("BELOTE"), or the
+    // second (`rebelote`, "RE-BELOTE").
+    virtual void BeloteAnnounced(int /*seat*/, bool /*rebelote*/) {}
+    // After each card: `holder` 1..4 holds the trick, which holds `points` so far.
+    virtual void TrickStands(int /*holder*/, int /*points*/) {}
     // Trick `number` 1..8 went to `winner` with `points`.
     virtual void TrickEnded(int /*number*/, int /*winner*/, int /*points*/) {}
     // The hand was scored.
@@ -59,12 +78,14 @@ class ForwardedEvents : public GameEvents {
 public:
     GameEvents* Next = nullptr;
 
+    void MatchStarted() override { Forward(&GameEvents::MatchStarted); }
     void Dealt(const GameState& state, int opener) override { Forward(&GameEvents::Dealt, state, opener); }
+    void CardTurned(int dealCode) override { Forward(&GameEvents::CardTurned, dealCode); }
     void Bid(int round, int seat, int suit) override { Forward(&GameEvents::Bid, round, seat, suit); }
     void Redealt() override { Forward(&GameEvents::Redealt); }
     void Contract(int taker, int trump) override { Forward(&GameEvents::Contract, taker, trump); }
-    void DeclarationsCompared(const GameState& state, int bestDeclarer) override {
-        Forward(&GameEvents::DeclarationsCompared, state, bestDeclarer);
+    void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override {
+        Forward(&GameEvents::DeclarationsCompared, state, shown);
     }
     void TurnStarted(const GameState& state, int seat) override {
         Forward(&GameEvents::TurnStarted, state, seat);
@@ -73,9 +94,11 @@ public:
         Forward(&GameEvents::CardRefused, state, row, reason);
     }
     void CardAccepted(int row) override { Forward(&GameEvents::CardAccepted, row); }
-    void CardPlayed(int seat, int playCode, int dealCode) override {
-        Forward(&GameEvents::CardPlayed, seat, playCode, dealCode);
+    void CardPlayed(const PlayedCard& card) override { Forward(&GameEvents::CardPlayed, card); }
+    void BeloteAnnounced(int seat, bool rebelote) override {
+        Forward(&GameEvents::BeloteAnnounced, seat, rebelote);
     }
+    void TrickStands(int holder, int points) override { Forward(&GameEvents::TrickStands, holder, points); }
     void TrickEnded(int number, int winner, int points) override {
         Forward(&GameEvents::TrickEnded, number, winner, points);
     }

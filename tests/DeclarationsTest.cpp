@@ -1,4 +1,5 @@
 #include "Declarations.h"
+#include "events/ShownDeclarations.h"
 
 #include "Cards.h"
 #include "Engine.h"
@@ -323,9 +324,11 @@ TEST(Declarations, BestDeclarer) {
 struct ComparedEvents : GameEvents {
     int Calls = 0;
     int Best = -1;
-    void DeclarationsCompared(const GameState&, int best) override {
+    ShownDeclarations Shown;
+    void DeclarationsCompared(const GameState&, const ShownDeclarations& shown) override {
         ++Calls;
-        Best = best;
+        Best = shown.Best;
+        Shown = shown;
     }
 };
 
@@ -377,6 +380,14 @@ TEST_F(DeclarationsEngine, CinquanteBestTierceTooWeakBeloteByTheNameBox) {
     EXPECT_EQ(state.DeclarationPointsText[0], "0");
     EXPECT_EQ(events.Calls, 1);
     EXPECT_EQ(events.Best, 3);
+    // The event tells the lines as values: what each line shows, nothing more.
+    const ShownDeclarations& shown = events.Shown;
+    EXPECT_EQ(shown.BeloteSeat, 1);
+    EXPECT_EQ(shown.Lines[1], ShownLine{});
+    EXPECT_EQ(shown.Lines[2], (ShownLine{DeclarationKind::Tierce, false, 0, {}, 0}));
+    EXPECT_EQ(shown.Lines[3],
+              (ShownLine{DeclarationKind::Cinquante, true, 0, {{{4, Card("10Pi")}, {}}}, 50}));
+    EXPECT_EQ(shown.Lines[4], ShownLine{});
 }
 
 TEST_F(DeclarationsEngine, HumanBestWithTwoCarresOthersLoseTheirs) {
@@ -398,6 +409,45 @@ TEST_F(DeclarationsEngine, HumanBestWithTwoCarresOthersLoseTheirs) {
     EXPECT_EQ(SlotsOf(state, 1), (std::array<int, 6>{300, 0, 0, 0, 0, 0}));
     EXPECT_EQ(SlotsOf(state, 4), (std::array<int, 6>{}));
     EXPECT_EQ(events.Best, 1);
+    EXPECT_EQ(events.Shown.BeloteSeat, 2);
+    EXPECT_EQ(events.Shown.Lines[1], (ShownLine{DeclarationKind::Carre, true, 32 + 8, {}, 300}));
+    EXPECT_EQ(events.Shown.Lines[4], (ShownLine{DeclarationKind::Tierce, false, 0, {}, 0}));
+}
+
+struct SequencesCase {
+    const char* Name;
+    const char* Hand;
+    std::array<DeclaredSequence, 2> Sequences; // top cards by Card()'s names below
+    std::array<const char*, 2> Tops;
+};
+
+// clang-format off
+const SequencesCase SequencesCases[] = {
+    {"nothing", "ACo JCo KCa 9Ca QPi 8Pi JTr 7Tr", {}, {"", ""}},
+    {"a cent and a tierce", "ACo KCo QCo JCo 10Co 9Pi 8Pi 7Pi", {{{5, 0}, {3, 0}}}, {"ACo", "9Pi"}},
+    {"two tierces, the higher first", "KCo QCo JCo 10Ca 9Ca 8Ca APi ATr", {{{3, 0}, {3, 0}}}, {"KCo", "10Ca"}},
+    {"a tierce in the rows above the strongest is not declared", "QCa JCa 10Ca KTr QTr JTr 8Pi 7Pi",
+     {{{3, 0}, {}}}, {"KTr", ""}},
+    {"a carré and a tierce of its cards", "JCo JCa JPi JTr 10Tr 9Tr ACo 8Pi", {{{3, 0}, {}}}, {"JTr", ""}},
+    {"two carrés, no sequence", "ACo ACa APi ATr KCo KCa KPi KTr", {}, {"", ""}},
+};
+// clang-format on
+
+TEST(Declarations, DeclaredSequencesAreTheLineSequences) {
+    for (const SequencesCase& c : SequencesCases) {
+        SCOPED_TRACE(c.Name);
+        GameState state = Dealt(Coeur, {c.Hand, "", "", ""});
+        std::array<DeclaredSequence, 2> expected = c.Sequences;
+        for (int i = 0; i < 2; ++i)
+            expected[i].Top = *c.Tops[i] ? Card(c.Tops[i]) : 0;
+        EXPECT_EQ(DeclaredSequencesOf(state, 1), expected);
+        // The search writes the same sequences into the seat's words.
+        FindSeatDeclarations(state, 1);
+        for (const DeclaredSequence& sequence : expected) {
+            if (sequence.Top == 0) continue;
+            EXPECT_NE(state.DeclarationDescription[1].find(SequenceTopName(sequence.Top)), std::string::npos);
+        }
+    }
 }
 
 TEST_F(DeclarationsEngine, NobodyDeclares) {

@@ -19,12 +19,29 @@ namespace {
 // Follows a match hand by hand and checks what must hold after every hand.
 class HandChecker : public GameEvents {
 public:
-    void CardPlayed(int seat, int playCode, int dealCode) override {
-        cardsOfHand.push_back(dealCode);
-        EXPECT_GE(seat, 1);
-        EXPECT_LE(seat, 4);
-        EXPECT_GE(playCode, 1);
-        EXPECT_LE(playCode, 32);
+    void MatchStarted() override {
+        EXPECT_EQ(started, matches) << "a match starts once the last one is won";
+        ++started;
+    }
+    void Dealt(const GameState&, int) override { turned = 0; }
+    void CardTurned(int dealCode) override { turned = dealCode; }
+    void Bid(int, int, int) override { EXPECT_NE(0, turned) << "a bid before the turned card is shown"; }
+    void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override {
+        EXPECT_EQ(state.BeloteSeat, shown.BeloteSeat);
+        beloteSeat = shown.BeloteSeat;
+        announced.clear();
+    }
+    void BeloteAnnounced(int seat, bool rebelote) override {
+        EXPECT_EQ(beloteSeat, seat);
+        EXPECT_EQ(rebelote, !announced.empty());
+        announced.push_back(seat);
+    }
+    void CardPlayed(const PlayedCard& card) override {
+        cardsOfHand.push_back(card.DealCode);
+        EXPECT_GE(card.Seat, 1);
+        EXPECT_LE(card.Seat, 4);
+        EXPECT_GE(card.PlayCode, 1);
+        EXPECT_LE(card.PlayCode, 32);
     }
     void TrickEnded(int /*number*/, int winner, int points) override {
         pointsOfHand += points;
@@ -42,6 +59,7 @@ public:
         EXPECT_EQ(8, state.TrumpsFallen);
         for (int code = 1; code <= 32; ++code)
             EXPECT_EQ(1, state.PlayedFlag[PlayedFlagIndex(code)]) << "card " << code;
+        EXPECT_EQ(announced.size(), beloteSeat != 0 ? 2u : 0u) << "the belote and the rebelote, once each";
         cardsOfHand.clear();
         pointsOfHand = 0;
         ++hands;
@@ -57,6 +75,10 @@ public:
     }
 
     std::vector<int> cardsOfHand;
+    int turned = 0;
+    int beloteSeat = 0;
+    std::vector<int> announced;
+    int started = 0;
     int pointsOfHand = 0;
     PerSeat tricksOf{};
     PerSeat pointsOf{};
@@ -178,6 +200,7 @@ TEST(Match, OuiToTheReplayQuestionStartsANewMatch) {
     PlayToTheEnd(engine);
 
     EXPECT_EQ(2, checker.matches);
+    EXPECT_EQ(2, checker.started);
     EXPECT_EQ(2, replayQuestions);
     std::vector<std::string> afterFirstReplay;
     bool replayed = false;

@@ -198,10 +198,16 @@ TEST(NoteCardPlayed, AWholeHandAndAnEmptyRow) {
 struct Recorder : GameEvents {
     std::vector<std::string> Lines;
     std::function<void()> OnCard;
-    void CardPlayed(int seat, int playCode, int dealCode) override {
-        Lines.push_back("card " + std::to_string(seat) + " " + std::to_string(playCode) + " " +
-                        std::to_string(dealCode));
+    void CardPlayed(const PlayedCard& card) override {
+        Lines.push_back("card " + std::to_string(card.Seat) + " " + std::to_string(card.PlayCode) + " " +
+                        std::to_string(card.DealCode) + " " + std::to_string(card.Points));
         if (OnCard) OnCard();
+    }
+    void TrickStands(int holder, int points) override {
+        Lines.push_back("stands " + std::to_string(holder) + " " + std::to_string(points));
+    }
+    void BeloteAnnounced(int seat, bool rebelote) override {
+        Lines.push_back((rebelote ? "rebelote " : "belote ") + std::to_string(seat));
     }
     void TrickEnded(int number, int winner, int points) override {
         Lines.push_back("trick " + std::to_string(number) + " " + std::to_string(winner) + " " +
@@ -467,6 +473,12 @@ TEST_F(TrickTest, BeloteAndRebelote) {
         Playing(c.Seat, RowOf(state, c.Seat, c.Second));
         EngineTestAccess::AccountPlayedCard(engine);
         EXPECT_EQ(c.Log, announcements()) << c.What;
+        const std::string seat = std::to_string(c.Seat);
+        std::vector<std::string> told;
+        for (const std::string& line : events.Lines)
+            if (line.find("belote") != std::string::npos) told.push_back(line);
+        EXPECT_EQ(told, (std::vector<std::string>{"belote " + seat, "rebelote " + seat})) << c.What;
+        events.Lines.clear();
     }
 
     // The queen and king of trumps of another seat are not announced.
@@ -479,6 +491,8 @@ TEST_F(TrickTest, BeloteAndRebelote) {
     EngineTestAccess::AccountPlayedCard(engine);
     EXPECT_TRUE(announcements().empty());
     EXPECT_EQ(0, state.BeloteState);
+    for (const std::string& line : events.Lines)
+        EXPECT_EQ(line.find("belote"), std::string::npos) << line;
 }
 
 TEST_F(TrickTest, EndTrick) {
@@ -557,9 +571,11 @@ TEST_F(TrickTest, AWholeTrickFromTheHumansCard) {
     Playing(Human, 1);
     engine.AdvanceGame();
     EXPECT_TRUE(engine.WaitsForHuman());
+    // Each card with its points, and who holds the trick after it with the trick's points so far.
     const std::vector<std::string> expected = {
-        "card 1 19 14", "card 2 21 12", "card 3 25 8", "card 4 23 10",
-        "trick 1 3 13", "card 3 10 23", "card 4 3 30",
+        "card 1 19 14 0", "stands 1 0",      "card 2 21 12 3", "stands 2 3",   "card 3 25 8 0",
+        "stands 3 3",     "card 4 23 10 10", "stands 3 13",    "trick 1 3 13", "card 3 10 23 0",
+        "stands 3 0",     "card 4 3 30 0",   "stands 3 0",
     };
     EXPECT_EQ(expected, events.Lines);
     EXPECT_EQ(21, beforeTrumpAtPanisse);

@@ -94,7 +94,7 @@ public:
         if (watcher_) watcher_->Contract(taker, trump);
     }
 
-    void DeclarationsCompared(const GameState& state, int bestDeclarer) override {
+    void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override {
         if (trace_ != nullptr) {
             PerSeat points{};
             for (int seat = 1; seat <= SeatCount; ++seat)
@@ -102,10 +102,10 @@ public:
             Write({{"ev", "declarations"},
                    {"points", SeatArray(points)},
                    {"texts", SeatArray(state.DeclarationDescription)},
-                   {"best", bestDeclarer},
+                   {"best", shown.Best},
                    {"belote", state.BeloteSeat}});
         }
-        if (watcher_) watcher_->DeclarationsCompared(state, bestDeclarer);
+        if (watcher_) watcher_->DeclarationsCompared(state, shown);
     }
 
     void HumanPlays(const GameState& state, const RowList& accepted, int row) override {
@@ -114,10 +114,10 @@ public:
         if (watcher_) watcher_->HumanPlays(state, accepted, row);
     }
 
-    void CardPlayed(int seat, int playCode, int dealCode) override {
+    void CardPlayed(const PlayedCard& card) override {
         if (trace_ != nullptr)
-            Write({{"ev", "card"}, {"seat", seat}, {"code", playCode}, {"face", dealCode}});
-        if (watcher_) watcher_->CardPlayed(seat, playCode, dealCode);
+            Write({{"ev", "card"}, {"seat", card.Seat}, {"code", card.PlayCode}, {"face", card.DealCode}});
+        if (watcher_) watcher_->CardPlayed(card);
     }
 
     void TrickEnded(int number, int winner, int points) override {

@@ -106,9 +106,9 @@ void TTableNews::CardAccepted(int) {
     LastTrick->Forget();
 }
 
-void TTableNews::CardPlayed(int seat, int, int dealCode) {
+void TTableNews::CardPlayed(const quorvane::PlayedCard& card) {
     LastTrick->Forget();
-    trick_.DealCode[seat] = dealCode;
+    trick_.DealCode[card.Seat] = card.DealCode;
 }
 
 void TTableNews::TrickEnded(int, int winner, int points) {

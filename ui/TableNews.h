@@ -38,7 +38,7 @@ public:
     void TurnStarted(const quorvane::GameState& state, int seat) override;
     void CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) override;
     void CardAccepted(int row) override;
-    void CardPlayed(int seat, int playCode, int dealCode) override;
+    void CardPlayed(const quorvane::PlayedCard& card) override;
     void TrickEnded(int number, int winner, int points) override;
     void HandScored(const quorvane::GameState& state, const quorvane::HandResult& result) override;
     void MatchWon(int winner, const quorvane::PerSeat& scores) override;

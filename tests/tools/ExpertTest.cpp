@@ -390,7 +390,9 @@ class CardChecker : public GameEvents {
 public:
     explicit CardChecker(const GameState& state) : state_(state) {}
     int Checked = 0;
-    void CardPlayed(int seat, int playCode, int) override {
+    void CardPlayed(const PlayedCard& card) override {
+        const int seat = card.Seat;
+        const int playCode = card.PlayCode;
         ++Checked;
         EXPECT_TRUE(ObeysThePlainRules(state_, seat, playCode)) << "seat " << seat << " card " << playCode;
         EXPECT_NE(PlayableCodes(state_, seat) & CodeBit(playCode), 0u)

@@ -50,7 +50,7 @@ public:
     void Dealt(const GameState& state, int opener) override { Add("deal", opener, state.TurnedCard); }
     void Bid(int round, int seat, int suit) override { Add("bid", round, seat, suit); }
     void Contract(int taker, int trump) override { Add("contract", taker, trump); }
-    void CardPlayed(int seat, int playCode, int dealCode) override { Add("card", seat, playCode, dealCode); }
+    void CardPlayed(const PlayedCard& card) override { Add("card", card.Seat, card.PlayCode, card.DealCode); }
     void TrickEnded(int number, int winner, int points) override { Add("trick", number, winner, points); }
     void HandScored(const GameState& state, const HandResult&) override {
         Add("hand", state.MatchScore[1], state.MatchScore[2], state.MatchScore[3], state.MatchScore[4]);

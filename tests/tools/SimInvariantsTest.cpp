@@ -127,7 +127,8 @@ public:
         contractTaker_ = taker;
     }
 
-    void DeclarationsCompared(const GameState& state, int bestDeclarer) override {
+    void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override {
+        const int bestDeclarer = shown.Best;
         Expect(contractTaker_ != 0 && state.TrumpSuit == takenSuit_ && state.Taker == contractTaker_,
                "declarations without the contract's taker and trump");
         trump_ = state.TrumpSuit;
@@ -180,7 +181,8 @@ public:
         humanCard_ = state.HandTable[row][Human];
     }
 
-    void CardPlayed(int seat, int playCode, int dealCode) override {
+    void CardPlayed(const PlayedCard& card) override {
+        const auto [seat, playCode, dealCode, points] = card;
         Expect(inHand_ && seat == nextSeat_, "a card out of turn");
         Expect(playCode >= 1 && playCode <= 32 && (hands_[seat] & Bit(playCode)), "a card not in the hand");
         Expect(PlayCodeOf(dealCode, trump_) == playCode, "a card's face is not its play code");

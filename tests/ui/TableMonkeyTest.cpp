@@ -54,7 +54,7 @@ public:
         ++Deals;
     }
     void Contract(int, int) override { Now = Phase::DealCompleted; }
-    void DeclarationsCompared(const GameState&, int) override { Now = Phase::Playing; }
+    void DeclarationsCompared(const GameState&, const ShownDeclarations&) override { Now = Phase::Playing; }
     void HandScored(const GameState&, const HandResult&) override { ++Hands; }
     void MatchWon(int, const PerSeat&) override { ++Matches; }
 };

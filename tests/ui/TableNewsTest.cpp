@@ -40,9 +40,9 @@ struct Listener : GameEvents {
         News.CardRefused(state, row, reason);
     }
     void CardAccepted(int row) override { News.CardAccepted(row); }
-    void CardPlayed(int seat, int playCode, int dealCode) override {
-        News.CardPlayed(seat, playCode, dealCode);
-        TrickCards[seat] = dealCode;
+    void CardPlayed(const PlayedCard& card) override {
+        News.CardPlayed(card);
+        TrickCards[card.Seat] = card.DealCode;
     }
     void TrickEnded(int number, int winner, int points) override {
         News.TrickEnded(number, winner, points);
