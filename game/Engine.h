@@ -198,7 +198,7 @@ private:
     RandomSource& random_;
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;
-    bool eventsFollowPlay_ = true; // events_ is told of every turn, click, card and trick
+    bool eventsFollowPlay_ = true; // events_ is told of the declarations and of every card
     SeatLevels levels_ = ClassicSeats;
     ExpertSettings expert_;
 

@@ -308,7 +308,7 @@ void Engine::AnnounceDeclarations() {
             ShowText(DeclarationLine(best), " ANNONCES:\n", State.DeclarationDescription[best], " = ",
                      State.DeclarationPointsText[best], " pts");
     }
-    events_->DeclarationsCompared(State, ShownDeclarationsOf(State, best));
+    if (eventsFollowPlay_) events_->DeclarationsCompared(State, ShownDeclarationsOf(State, best));
 }
 
 } // namespace quorvane

@@ -33,8 +33,8 @@ class GameEvents {
 public:
     virtual ~GameEvents() = default;
     // False for a follower of the deals and hands alone (a counter of results): the engine then
-    // does not tell it of every turn, click, card and trick, which it would only let pass. Read
-    // when the follower is given to the engine.
+    // does not tell it of the declarations nor of every turn, click, card, belote and trick, which
+    // it would only let pass. Read when the follower is given to the engine.
     virtual bool FollowsPlay() const { return true; }
     // A match starts: every score is back to 0, the human opens the first deal.
     virtual void MatchStarted() {}
