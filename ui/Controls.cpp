@@ -1,6 +1,6 @@
 #include "Controls.h"
 
-#include "CardPictures.h"
+#include "pictures/CardPictures.h"
 
 #include "Table.h"
 

@@ -1,10 +1,11 @@
 // How the table fits its window: the whole table scales uniformly, letterboxed, to any window size
 // the player chooses (the size grip, Ctrl+Plus / Ctrl+Minus, F11 full screen); its pictures are
-// drawn at the screen's own pixels; the last size is remembered for the next game.
+// drawn at the screen's own pixels; the last size is remembered for the next game. Every control
+// is placed, and its text sized, from its design place at the table's scale.
 #include "Unit1.h"
 
-#include "CardPictures.h"
-#include "Drawing.h"
+#include "pictures/CardPictures.h"
+#include "pictures/Drawing.h"
 
 #include "Cards.h"
 
@@ -31,6 +32,11 @@ QSettings Remembered() {
 }
 
 } // namespace
+
+qreal TableScaleFor(QSize available) {
+    return std::min({1.0, available.width() / qreal(TableDesignSize.width()),
+                     available.height() / qreal(TableDesignSize.height())});
+}
 
 void TForm1::BuildWindowControls() {
     setMinimumSize((QSizeF(TableDesignSize) * SmallestScale).toSize());
@@ -132,7 +138,7 @@ void TForm1::RenderPictures() {
         banksRatio_ = ratio;
         TBankImg* banks[] = {ILG, ILH, ILD};
         for (int seat = 2; seat <= quorvane::SeatCount; ++seat) {
-            banks[seat - 2]->SetSheetSource([this, seat, ratio] { return HandSheet(seat, ratio); });
+            banks[seat - 2]->SetSheetSource([this, seat, ratio] { return handSheets_.Sheet(seat, ratio); });
             if (spriteCells_[seat] >= 0) ShowSpriteCell(seat, spriteCells_[seat]);
         }
     }
@@ -152,4 +158,87 @@ void TForm1::RenderCloth() {
     QImage cloth = DrawTableCloth((QSizeF(ImageTapis->size()) * devicePixelRatioF()).toSize());
     cloth.setDevicePixelRatio(devicePixelRatioF());
     ImageTapis->SetPicture(cloth, TImage::Fit::Stretch);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scale
+
+void TForm1::Place(QWidget* control, QRect design) {
+    placements_[control].Design = design;
+    ApplyGeometry(control, design);
+}
+
+void TForm1::ApplyGeometry(QWidget* control, QRect design) {
+    const auto scaled = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
+    // Controls on the table itself stand in the letterboxed table; the others in their panel.
+    const QPoint origin = control->parentWidget() == this ? origin_ : QPoint();
+    control->setGeometry(
+        QRect(QPoint(scaled(design.left()), scaled(design.top())),
+              QPoint(scaled(design.left() + design.width()) - 1, scaled(design.top() + design.height()) - 1))
+            .translated(origin));
+}
+
+void TForm1::SetFontPixels(QWidget* control, const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setBold(bold);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * scale_))));
+    control->setFont(font);
+    placements_[control].FontPixels = pixels;
+}
+
+QRect TForm1::DesignGeometry(const QWidget* control) const {
+    return placements_.value(control).Design;
+}
+
+void TForm1::FitOptionsPanelFonts() {
+    for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
+        if (Panel1->isAncestorOf(placement.key())) FitFont(const_cast<QWidget*>(placement.key()));
+}
+
+void TForm1::ApplyScale() {
+    for (auto placement = placements_.begin(); placement != placements_.end(); ++placement) {
+        auto* control = const_cast<QWidget*>(placement.key());
+        ApplyGeometry(control, placement->Design);
+    }
+    for (TImage* image : findChildren<TImage*>())
+        image->SetScale(scale_);
+}
+
+void TForm1::FitFont(QWidget* control) {
+    // The desktop's fonts may be wider than the table was drawn for: a caption that would not fit
+    // its control is written smaller rather than cut.
+    const int designPixels = placements_.value(control).FontPixels;
+    if (designPixels == 0) return;
+    QString text;
+    bool wrapped = false;
+    int room = control->width();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        text = label->text();
+        wrapped = label->wordWrap();
+        room -= 2 * label->frameWidth() + 2;
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        text = button->text();
+        room -= qobject_cast<QCheckBox*>(control) ? 22 : 12;
+        if (!button->icon().isNull()) room -= button->iconSize().width() + 4;
+    }
+    QFont font = control->font();
+    int pixels = std::max(1, static_cast<int>(std::lround(designPixels * scale_)));
+    font.setPixelSize(pixels);
+    // A word-wrapped text (a best declaration of three lines) must fit the height of its line too.
+    const auto tooLarge = [&] {
+        const QFontMetrics metrics(font);
+        if (!wrapped) return metrics.horizontalAdvance(text) > room;
+        return metrics.boundingRect(QRect(0, 0, room, 10 * control->height()), Qt::TextWordWrap, text)
+                   .height() > control->height();
+    };
+    while (!text.isEmpty() && pixels > 7 && tooLarge())
+        font.setPixelSize(--pixels);
+    // Setting a control's font lays it out again: only a font that changes is set.
+    if (font != control->font()) control->setFont(font);
+}
+
+QPoint TForm1::BoxCorner(quorvane::BoxSpot spot) const {
+    const quorvane::TablePoint corner =
+        spot == quorvane::BoxSpot::Bidding ? quorvane::BiddingBoxCorner : quorvane::TableBoxCorner;
+    return geometry().topLeft() + origin_ + (QPointF(corner.Left, corner.Top) * scale_).toPoint();
 }

@@ -1,26 +1,26 @@
 // The card table: the game's main window. It shows everything the engine shows, asks what it asks,
 // waits as it waits, hosts the options panel and the tool panel, and hands the player's clicks
-// to the engine.
+// to the match session, which holds the engine. Its part files: TableBuild.cpp builds the
+// controls, TableView.cpp fits the table to its window, TableWaits.cpp runs its waits and boxes.
 #pragma once
 
-#include "AdvicePanel.h"
 #include "BankImg.h"
-#include "BidAdvice.h"
 #include "Controls.h"
 #include "Sounds.h"
-#include "TableNews.h"
+#include "dialogs/AdvicePanel.h"
+#include "dialogs/BidAdvice.h"
+#include "news/TableNews.h"
+#include "pictures/TableSheets.h"
+#include "session/MatchSession.h"
+#include "session/SessionHost.h"
 
 #include "Engine.h"
-#include "Journal.h"
-#include "JournalFile.h"
-#include "PlayerRecord.h"
 #include "Random.h"
 #include "Table.h"
 #include "TableLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QFuture>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,9 +56,6 @@ struct TableSettings {
     QString SaveFolder = {};
 };
 
-// The player's state folder of the game: $XDG_STATE_HOME/quorvane, by default ~/.local/state/quorvane.
-QString StateFolder();
-
 // The size the table is designed for; it is shown scaled to its window, letterboxed.
 inline constexpr QSize TableDesignSize{quorvane::TableDesign.Width, quorvane::TableDesign.Height};
 // The scale of the table on a screen area: 1, or less when the area is smaller than the table.
@@ -69,16 +66,16 @@ QString ApplicationTitle();
 // The box or window a table of the program waits on, or nullptr.
 QDialog* OpenTableDialog();
 
-class TForm1 : public QWidget, public quorvane::Table {
+class TForm1 : public QWidget, public quorvane::Table, public TSessionHost {
     Q_OBJECT
 public:
     TForm1(quorvane::RandomSource& random, const TCardPictures& cards, TableSettings settings = {});
     ~TForm1() override;
 
-    quorvane::Engine& engine() { return engine_; }
+    quorvane::Engine& engine();
     // The displays that tell the player what happens: turns, tricks, hands, the match.
-    TTableNews& News() { return *news_; }
-    const TTableNews& News() const { return *news_; }
+    TTableNews& News();
+    const TTableNews& News() const;
     // The scale of the table in its window (1 at design size).
     qreal Scale() const { return scale_; }
     // The keys of the human's hand.
@@ -143,12 +140,6 @@ private:
     void BuildToolPanel();
     void BuildOptionsPanel();
     void BuildBanks();
-    // Makes sure, on a worker thread, that the disk cache holds what the table shows once the game
-    // starts: the card pictures at the table's size and the opponents' hand sheets. Nothing stays
-    // in memory, and the deck is freed when they are drawn.
-    void PrepareCardPictures();
-    // The hand sheet of seat 2..4, waiting for the worker when it is still drawing.
-    QImage HandSheet(int seat, qreal ratio); // the sheet of seat 2..4 at `ratio` device pixels a pixel
     void ConnectHandlers();
     QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, QRect design);
     QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, QRect design);
@@ -159,6 +150,8 @@ private:
     void Place(QWidget* control, QRect design);
     void ApplyGeometry(QWidget* control, QRect design);
     void SetFontPixels(QWidget* control, const QString& family, int pixels, bool bold);
+    // Places a display of the table's news, its text of `fontPixels` (0: its own font).
+    void PlaceDisplay(QWidget* display, QRect design, int fontPixels);
     // The window's size and the table's scale in it (TableView.cpp).
     void BuildWindowControls();
     void FitToScreen();
@@ -198,24 +191,14 @@ private:
     // The "Conseil" of a bidding window shows there the expert's bid for the human.
     void ConnectBidAdvice(TBidAdvice* advice);
 
-    // The match left unfinished at the last run: offered at start, restored on "Oui".
-    bool OfferUnfinishedMatch();
-    bool RestoreUnfinishedMatch();
-    void ContinueJournal(const quorvane::JournalReading& reading,
-                         const quorvane::JournalTable::Replay& replay);
+    // The match of the last run taken up: the options panel goes, the opponents' hands show.
+    void MatchResuming() override;
+    // The opponents' hands as a match shows them at its start (sprite cell 3).
+    void ShowOpponentsHands();
     // The options of the match in the panel's boxes and on the tool buttons.
-    void ShowMatchOptions();
+    void ShowMatchOptions() override;
     void ShowSoundCaption();
     void ShowAnimationCaption();
-    // The options changed during a match go to its journal.
-    void JournalOptions();
-    void WarnIfJournalFailed();
-
-    // The player's record: read at start, written at each match's end.
-    void LoadRecord();
-    void AddMatchToRecord(const quorvane::PlayerRecord& match);
-    void SaveRecord(); // says so when it cannot
-    QString RecordPath() const;
 
     // Points typed in Edit1 or Edit11: taken when they are a number of points, refused with a
     // message when they cannot become one.
@@ -230,9 +213,10 @@ private:
     // Runs the nested loop of a wait, the table's input kept away, until it ends or the table closes.
     void RunWait(QEventLoop& loop);
     void ThrowIfClosing() const;
-    void Box(const QString& text, quorvane::BoxSpot spot);
+    void Box(const QString& text, quorvane::BoxSpot spot) override;
+    int Question(const QString& text, quorvane::BoxSpot spot) override;
     // A box with "Oui" and "Non" at `spot`; `bidAdvice` adds the row of the expert's bid.
-    int Question(const QString& text, quorvane::BoxSpot spot, bool bidAdvice = false);
+    int QuestionBox(const QString& text, quorvane::BoxSpot spot, bool bidAdvice);
     QPoint BoxCorner(quorvane::BoxSpot spot) const;
 
     // The engine's ids mapped to the table's controls: the picture ids number the Image controls,
@@ -243,17 +227,13 @@ private:
 
     const TCardPictures& cards_;
     TableSettings settings_;
-    quorvane::JournalTable journal_;
-    quorvane::MatchTally tally_;
-    quorvane::PlayerRecord record_;
-    bool recordDamaged_ = false;
-    std::unique_ptr<quorvane::JournalFile> journalFile_;
-    quorvane::Engine engine_;
+    // The match: engine, journal, record, levels, and the followers of the engine's events.
+    std::unique_ptr<TMatchSession> session_;
     TSounds sounds_;
     TInputGate* inputGate_;
+    THandSheets handSheets_;
     THelpWindow* help_ = nullptr; // made at the first call for help
     THandKeys* handKeys_ = nullptr;
-    TTableNews* news_ = nullptr;
 
     struct Placement {
         QRect Design;
@@ -273,10 +253,8 @@ private:
     QHash<const QLineEdit*, QString> acceptedPoints_;    // the last points text taken from each box
     std::vector<QPointer<QDialog>> openDialogs_;
     std::string nameBoxText_; // the name box's text as the engine last read it
-    QFuture<void> picturesCached_;
     bool firstPaintDone_ = false;
     bool startedUp_ = false;
     bool closing_ = false;
     bool refusingPoints_ = false;
-    bool journalFailureShown_ = false;
 };

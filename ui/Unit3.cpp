@@ -1,8 +1,8 @@
 #include "Unit3.h"
 
 #include "Controls.h"
-#include "Drawing.h"
 #include "TableLayout.h"
+#include "pictures/Drawing.h"
 
 #include "Cards.h"
 

@@ -2,8 +2,8 @@
 // and under it the "Conseil" of the bidding.
 #pragma once
 
-#include "BidAdvice.h"
 #include "SuitChoice.h"
+#include "dialogs/BidAdvice.h"
 
 #include <QDialog>
 

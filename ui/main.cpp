@@ -1,8 +1,8 @@
 // Quorvane Belote: the card table against CESAR, MARIUS and PANISSE.
-#include "CardPictures.h"
-#include "QtFrench.h"
 #include "Sounds.h"
 #include "Unit1.h"
+#include "dialogs/QtFrench.h"
+#include "pictures/CardPictures.h"
 
 #include "Random.h"
 

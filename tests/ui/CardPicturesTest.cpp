@@ -1,7 +1,7 @@
 // The disk cache of the card pictures: what a later start reads back, and the entries it must not
 // trust (another version of the deck, a damaged file).
-#include "CardPictures.h"
-#include "PictureCache.h"
+#include "pictures/CardPictures.h"
+#include "pictures/PictureCache.h"
 
 #include <QDateTime>
 #include <QFile>

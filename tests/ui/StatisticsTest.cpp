@@ -2,7 +2,7 @@
 // window, set back to zero on "Oui", and a damaged record file set aside with a word.
 #include "TableHarness.h"
 
-#include "Statistics.h"
+#include "dialogs/Statistics.h"
 
 #include "Cards.h"
 #include "PlayerRecord.h"

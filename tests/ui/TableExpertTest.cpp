@@ -2,10 +2,10 @@
 // expert's card without playing it, and the opponents' levels are chosen in their window and kept.
 #include "TableHarness.h"
 
-#include "BidAdvice.h"
-#include "LevelsDialog.h"
 #include "ModalAnswers.h"
 #include "Unit3.h"
+#include "dialogs/BidAdvice.h"
+#include "dialogs/LevelsDialog.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"

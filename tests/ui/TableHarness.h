@@ -2,8 +2,8 @@
 // dialog is answered by a script while the table waits for it.
 #pragma once
 
-#include "CardPictures.h"
 #include "Unit1.h"
+#include "pictures/CardPictures.h"
 
 #include "Random.h"
 

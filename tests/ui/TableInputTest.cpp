@@ -5,8 +5,8 @@
 #include "Unit3.h"
 
 #include "Cards.h"
-#include "KeyboardPlay.h"
 #include "TrickPlay.h"
+#include "input/KeyboardPlay.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>

@@ -2,10 +2,10 @@
 // program's start, the options panel filled in, every box answered with the mouse, the cards
 // played by clicks on the hand pictures, until a player wins and "Non" to the replay question
 // ends the program's message loop.
-#include "CardPictures.h"
 #include "ModalAnswers.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "pictures/CardPictures.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"

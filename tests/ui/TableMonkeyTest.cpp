@@ -3,12 +3,12 @@
 // and off, the points target changed in the middle of a match, and the program ended (quit, "Non"
 // to the replay question, restart) at random moments. After every event no card may be lost or
 // doubled and the game may never be stuck; every end must close the window and stop the game.
-#include "CardPictures.h"
 #include "EngineTestAccess.h"
-#include "LevelsDialog.h"
-#include "Statistics.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "dialogs/LevelsDialog.h"
+#include "dialogs/Statistics.h"
+#include "pictures/CardPictures.h"
 
 #include "Cards.h"
 #include "GameEvents.h"

@@ -6,8 +6,8 @@
 
 #include "ScriptedDeals.h"
 
-#include "RefusalReasons.h"
 #include "Unit2.h"
+#include "news/RefusalReasons.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"

@@ -2,12 +2,12 @@
 // the table on its screen, driven through the real window.
 #include "TableHarness.h"
 
-#include "Drawing.h"
-#include "HelpWindow.h"
-#include "PictureCache.h"
-#include "QtFrench.h"
 #include "TableLayout.h"
 #include "Unit3.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/QtFrench.h"
+#include "pictures/Drawing.h"
+#include "pictures/PictureCache.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "SnapshotDirector.h"
 
-#include "CardPictures.h"
 #include "ModalAnswers.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "pictures/CardPictures.h"
 
 #include "Cards.h"
 

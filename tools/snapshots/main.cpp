@@ -6,8 +6,8 @@
 #include "ScriptedDeals.h"
 #include "SnapshotDirector.h"
 
-#include "CardPictures.h"
 #include "Unit1.h"
+#include "pictures/CardPictures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,118 @@
+// The table's waits: the pause, the boxes, the modal windows and the searches of the expert. While
+// the table waits, it repaints and its cards fly, but the player's input is kept away from it; a
+// close of the table ends every wait at once (TableClosed).
+#include "Unit1.h"
+
+#include "Unit2.h"
+#include "input/InputGate.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QShortcut>
+
+#include <cmath>
+#include <thread>
+
+using quorvane::BoxSpot;
+
+namespace {
+
+constexpr int PauseMilliseconds = 400;
+
+} // namespace
+
+void TForm1::ThrowIfClosing() const {
+    if (closing_) throw quorvane::TableClosed();
+}
+
+int TForm1::RunModal(QDialog& dialog) {
+    ThrowIfClosing();
+    // The box is a window of its own over the table, not a modal one: the table keeps its input
+    // away itself, so that a close of the table from the desktop still arrives and ends the wait.
+    dialog.setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    openDialogs_.push_back(&dialog);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    RunWait(loop);
+    std::erase(openDialogs_, QPointer<QDialog>(&dialog));
+    ThrowIfClosing();
+    // The keys come back to the table, as they would after a modal box.
+    activateWindow();
+    return dialog.result();
+}
+
+void TForm1::RunWait(QEventLoop& loop) {
+    const TInputGate::Hold quiet(*inputGate_);
+    connect(this, &TForm1::Closing, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+}
+
+QDialog* TForm1::OpenDialog() const {
+    return openDialogs_.empty() ? nullptr : openDialogs_.back().data();
+}
+
+QDialog* OpenTableDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* table = qobject_cast<TForm1*>(window); table && table->OpenDialog())
+            return table->OpenDialog();
+    return nullptr;
+}
+
+void TForm1::Box(const QString& text, BoxSpot spot) {
+    TBox box(this, ApplicationTitle(), text, false);
+    if (spot != BoxSpot::Centre) box.SetCorner(BoxCorner(spot));
+    RunModal(box);
+}
+
+int TForm1::Question(const QString& text, BoxSpot spot) {
+    return QuestionBox(text, spot, false);
+}
+
+int TForm1::QuestionBox(const QString& text, BoxSpot spot, bool bidAdvice) {
+    // A centred question is a confirmation (another match, the window's own); the others stand on
+    // the table.
+    const bool confirmation = spot == BoxSpot::Centre;
+    TBox box(this, confirmation ? QStringLiteral("Confirmer") : ApplicationTitle(), text, true);
+    if (confirmation)
+        box.SetQuestionIcon();
+    else
+        box.SetCorner(BoxCorner(spot));
+    if (bidAdvice) {
+        auto* advice = new TBidAdvice(&box, QStringLiteral("L'enchère que ferait un expert (touche C)"));
+        box.AddRow(advice);
+        connect(new QShortcut(QKeySequence(Qt::Key_C), &box), &QShortcut::activated, advice->BoutonConseil,
+                &QPushButton::click);
+        ConnectBidAdvice(advice);
+    }
+    RunModal(box);
+    return box.Answer();
+}
+
+void TForm1::Pause() {
+    Wait(PauseMilliseconds);
+}
+
+void TForm1::Wait(int milliseconds) {
+    ThrowIfClosing();
+    TForm2 pause(this, static_cast<int>(std::lround(milliseconds * settings_.WaitScale)));
+    QEventLoop loop;
+    connect(&pause, &TForm2::Finished, &loop, &QEventLoop::quit);
+    RunWait(loop);
+    ThrowIfClosing();
+}
+
+void TForm1::Think(const std::function<void()>& search) {
+    ThrowIfClosing();
+    // The search runs beside the table, which waits for it as for a pause.
+    QEventLoop loop;
+    std::thread worker([&search, &loop] {
+        search();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    RunWait(loop);
+    worker.join();
+    ThrowIfClosing();
+}

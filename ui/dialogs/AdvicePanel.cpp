@@ -1,0 +1,77 @@
+#include "dialogs/AdvicePanel.h"
+
+#include "Cards.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The name of a card in French from its deal code 1..32: "le Valet de Trefle".
+QString CardName(int dealCode) {
+    static const char* const Faces[8] = {"l'As",   "le Roi",  "la Dame", "le Valet",
+                                         "le Dix", "le Neuf", "le Huit", "le Sept"};
+    return QString::fromUtf8(Faces[quorvane::DealOffset(dealCode)]) + QStringLiteral(" de ") +
+           QString::fromStdString(quorvane::SuitName(quorvane::SuitOfDealCode(dealCode)));
+}
+
+int Rounded(double points) {
+    return static_cast<int>(std::lround(points));
+}
+
+// What the advice expects: ", 23 points espérés, 7 de plus qu'avec la meilleure autre carte."
+QString GainText(const quorvane::ExpertChoice& choice, const QString& thanTheNextBest) {
+    return QStringLiteral(", %1 points espérés, %2 de plus %3.")
+        .arg(Rounded(choice.Gain))
+        .arg(Rounded(choice.Gain - choice.NextBestGain))
+        .arg(thanTheNextBest);
+}
+
+} // namespace
+
+TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("PanelConseil"));
+    BoutonConseil = new QPushButton(QStringLiteral("Conseil"), this);
+    BoutonConseil->setObjectName(QStringLiteral("BoutonConseil"));
+    BoutonConseil->setToolTip(QStringLiteral("La carte que jouerait un expert (touche C)"));
+    BoutonNiveaux = new QPushButton(QStringLiteral("Niveaux"), this);
+    BoutonNiveaux->setObjectName(QStringLiteral("BoutonNiveaux"));
+    BoutonNiveaux->setToolTip(QStringLiteral("Le niveau de chaque adversaire"));
+    LigneConseil = new QLabel(this);
+    LigneConseil->setObjectName(QStringLiteral("LigneConseil"));
+    LigneConseil->setWordWrap(true);
+    LigneConseil->setStyleSheet(QStringLiteral("color: #80ffff; font-weight: bold;"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BoutonConseil);
+    buttons->addWidget(BoutonNiveaux);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(buttons);
+    layout->addWidget(LigneConseil, 1);
+    connect(BoutonConseil, &QPushButton::clicked, this, &TAdvicePanel::AdviceAsked);
+    connect(BoutonNiveaux, &QPushButton::clicked, this, &TAdvicePanel::LevelsAsked);
+}
+
+QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice) {
+    const int card = state.CardPicture[state.HandTable[choice.Choice][quorvane::Human]];
+    const QString line = QStringLiteral("Conseil : ") + CardName(card);
+    if (choice.Alternatives < 2) return line + QStringLiteral(", la seule carte permise.");
+    return line + GainText(choice, QStringLiteral("qu'avec la meilleure autre carte"));
+}
+
+QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice) {
+    if (choice.Choice == 0)
+        return QStringLiteral("Conseil : passer") + GainText(choice, QStringLiteral("qu'en prenant"));
+    if (round == 1)
+        return QStringLiteral("Conseil : prendre") + GainText(choice, QStringLiteral("qu'en passant"));
+    return QStringLiteral("Conseil : prendre à ") +
+           QString::fromStdString(quorvane::SuitName(choice.Choice)) +
+           GainText(choice, QStringLiteral("qu'avec le meilleur autre choix"));
+}
+
+QString NoAdviceLine() {
+    return QStringLiteral("Conseil : attendez votre tour de jouer une carte.");
+}

@@ -1,0 +1,66 @@
+#include "dialogs/LevelsDialog.h"
+
+#include "Cards.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+const QString Classique = QStringLiteral("Classique");
+const QString Expert = QStringLiteral("Expert");
+
+QString LevelName(quorvane::Level level) {
+    return level == quorvane::Level::Expert ? Expert : Classique;
+}
+
+// The settings key of seat 2..4: "Niveaux/CESAR".
+QString LevelKey(int seat) {
+    return QStringLiteral("Niveaux/") + QString::fromStdString(quorvane::ComputerName(seat));
+}
+
+} // namespace
+
+TLevelsDialog::TLevelsDialog(QWidget* parent, const quorvane::SeatLevels& levels) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormNiveaux"));
+    setWindowTitle(QStringLiteral("Niveaux des adversaires"));
+    auto* form = new QFormLayout(this);
+    for (int seat = 2; seat <= quorvane::SeatCount; ++seat) {
+        QComboBox* box = Niveau[seat] = new QComboBox(this);
+        const QString name = QString::fromStdString(quorvane::ComputerName(seat));
+        box->setObjectName(QStringLiteral("Niveau") + name);
+        box->addItems({Classique, Expert});
+        box->setCurrentText(LevelName(levels[seat]));
+        form->addRow(name, box);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("D'accord"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+quorvane::SeatLevels TLevelsDialog::Levels() const {
+    quorvane::SeatLevels levels = quorvane::ClassicSeats;
+    for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
+        levels[seat] =
+            Niveau[seat]->currentText() == Expert ? quorvane::Level::Expert : quorvane::Level::Classique;
+    return levels;
+}
+
+quorvane::SeatLevels LoadSeatLevels() {
+    QSettings settings;
+    quorvane::SeatLevels levels = quorvane::ClassicSeats;
+    for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
+        if (settings.value(LevelKey(seat)).toString() == Expert) levels[seat] = quorvane::Level::Expert;
+    return levels;
+}
+
+void SaveSeatLevels(const quorvane::SeatLevels& levels) {
+    QSettings settings;
+    for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
+        settings.setValue(LevelKey(seat), LevelName(levels[seat]));
+}

@@ -1,0 +1,40 @@
+#include "news/RefusalReasons.h"
+
+#include "Cards.h"
+
+namespace {
+
+// The suit 1..4 of the plain block of play code `card` 1..24 under trump `trumpSuit`: the suits
+// after the trump take the blocks 17..24, 9..16 and 1..8 in turn.
+int SuitOfPlainCode(int card, int trumpSuit) {
+    int suit = trumpSuit;
+    for (int base = 16; base >= quorvane::BlockBaseOf(card); base -= 8)
+        suit = quorvane::NextSuit(suit);
+    return suit;
+}
+
+} // namespace
+
+QString RefusalText(quorvane::Refusal rule, const quorvane::GameState& state) {
+    using quorvane::Refusal;
+    const auto ledSuit = [&] {
+        const int card = state.LedCard;
+        if (card < 1 || card > 24 || state.TrumpSuit < 1) return QStringLiteral("la couleur demandée");
+        return QString::fromStdString(quorvane::SuitName(SuitOfPlainCode(card, state.TrumpSuit)));
+    };
+    switch (rule) {
+    case Refusal::None:
+        return {};
+    case Refusal::FollowSuit:
+        return QStringLiteral("Il faut fournir : %1 est demandé.").arg(ledSuit());
+    case Refusal::FollowTrump:
+        return QStringLiteral("Atout demandé : il faut jouer atout.");
+    case Refusal::GoAbove:
+        return QStringLiteral("Il faut monter : vous avez un atout plus fort que ceux du pli.");
+    case Refusal::GoAboveLed:
+        return QStringLiteral("Il faut jouer un atout plus fort que l'atout demandé.");
+    case Refusal::Trump:
+        return QStringLiteral("Pas de %1 : il faut couper avec un atout.").arg(ledSuit());
+    }
+    return {};
+}

@@ -1,0 +1,134 @@
+#include "news/TableNews.h"
+
+#include "Controls.h"
+#include "news/RefusalReasons.h"
+
+#include "Cards.h"
+#include "TrickPlay.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
+                       const std::array<TImage*, 17>& pictures, const TCardPictures& cards,
+                       const TPlayAids::Placer& place)
+    : QObject(table), state_(state), pictures_(pictures) {
+    Aids = new TPlayAids(table, place);
+    std::array<TImage*, 9> hand{};
+    for (int row = 1; row <= 8; ++row)
+        hand[row] = pictures[row];
+    TurnSign = new TTurnSign(table, hand);
+    place(TurnSign, TTurnSign::DesignPlace, 0);
+    for (int seat = 2; seat <= quorvane::SeatCount; ++seat) {
+        SeatTurn[seat] = new TSeatTurn(table, QString::fromStdString(quorvane::ComputerName(seat)));
+        place(SeatTurn[seat], TSeatTurn::DesignPlace(seat), 0);
+    }
+    TrickWinner = new TTrickWinner(table);
+    place(TrickWinner, CentreArea(), 0);
+    LastTrick = new TLastTrick(table, cards);
+    place(LastTrick, CentreArea(), 0);
+    HandSummary = new THandSummary(table);
+    place(HandSummary, THandSummary::DesignPlace, 0);
+    MatchWinner = new TMatchWinner(table);
+    place(MatchWinner, TMatchWinner::DesignPlace, 0);
+    ScoreSheet = new TScoreSheet(table);
+
+    connect(Aids->ShowPlayable, &QCheckBox::toggled, TurnSign, &TTurnSign::SetMarkPlayable);
+    connect(Aids->LastTrick, &QPushButton::clicked, LastTrick,
+            [this] { LastTrick->Look(LastTrick->isHidden()); });
+    connect(LastTrick, &TLastTrick::AvailabilityChanged, Aids->LastTrick, &QPushButton::setEnabled);
+    connect(Aids->ScoreSheet, &QPushButton::clicked, ScoreSheet, [this] {
+        ScoreSheet->show();
+        ScoreSheet->raise();
+        ScoreSheet->activateWindow();
+    });
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), table);
+    connect(close, &QShortcut::activated, this, [this] {
+        HandSummary->Close();
+        LastTrick->Look(false);
+    });
+}
+
+std::array<QString, 5> TTableNews::Names() const {
+    std::array<QString, 5> names;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        names[seat] = SeatName(state_, seat);
+    return names;
+}
+
+void TTableNews::EndTurns() {
+    for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
+        SeatTurn[seat]->SetPlaying(false);
+    TurnSign->HideTurn();
+}
+
+void TTableNews::PictureCleared(const TImage* picture) {
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        if (picture == pictures_[8 + seat]) TrickWinner->Clear();
+}
+
+void TTableNews::Dealt(const quorvane::GameState&, int) {
+    if (matchOver_) {
+        MatchWinner->Clear();
+        ScoreSheet->NewMatch();
+        handNumber_ = 0;
+        matchOver_ = false;
+    }
+    EndTurns();
+    TrickWinner->Clear();
+    LastTrick->Forget();
+    trick_ = {};
+}
+
+void TTableNews::Bid(int, int seat, int) {
+    if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
+}
+
+void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
+    EndTurns();
+    if (seat != quorvane::Human) {
+        SeatTurn[seat]->SetPlaying(true);
+        return;
+    }
+    std::array<bool, 9> playable{};
+    for (int row : quorvane::AcceptedRows(state))
+        playable[row] = true;
+    TurnSign->ShowTurn(playable);
+}
+
+void TTableNews::CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) {
+    TurnSign->Refuse(row, RefusalText(reason, state));
+}
+
+void TTableNews::CardAccepted(int) {
+    TurnSign->HideTurn();
+    HandSummary->Close();
+    LastTrick->Forget();
+}
+
+void TTableNews::CardPlayed(const quorvane::PlayedCard& card) {
+    LastTrick->Forget();
+    trick_.DealCode[card.Seat] = card.DealCode;
+}
+
+void TTableNews::TrickEnded(int, int winner, int points) {
+    EndTurns();
+    trick_.Name = Names();
+    trick_.Winner = winner;
+    LastTrick->Keep(trick_);
+    TrickWinner->ShowWinner(trick_.Name[winner], points, pictures_[8 + winner]->geometry());
+    trick_ = {};
+}
+
+void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::HandResult& result) {
+    EndTurns();
+    const HandAccount hand = AccountOf(++handNumber_, state, result);
+    HandSummary->ShowHand(hand);
+    ScoreSheet->AddHand(hand);
+}
+
+void TTableNews::MatchWon(int winner, const quorvane::PerSeat& scores) {
+    HandSummary->Close(); // the winner takes the table; the hand stays on the score sheet
+    MatchWinner->ShowWinner(winner, Names(), scores);
+    matchOver_ = true;
+}

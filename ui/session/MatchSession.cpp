@@ -1,0 +1,172 @@
+#include "session/MatchSession.h"
+
+#include "dialogs/AdvicePanel.h"
+#include "dialogs/LevelsDialog.h"
+
+#include <QDir>
+
+#include <filesystem>
+#include <system_error>
+
+using quorvane::BoxSpot;
+
+QString StateFolder() {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir(base).filePath(QStringLiteral("quorvane"));
+}
+
+TMatchSession::TMatchSession(quorvane::Table& table, TSessionHost& host, quorvane::RandomSource& random,
+                             const QString& saveFolder)
+    : table_(table), host_(host), saveFolder_(saveFolder), journal_(table, random), record_(saveFolder),
+      engine_(journal_, journal_) {
+    engine_.SetLevels(LoadSeatLevels(), quorvane::ExpertSettings{});
+    journal_.Watch(engine_);
+    if (!saveFolder_.isEmpty()) {
+        journalFile_ = std::make_unique<quorvane::JournalFile>(
+            QDir(saveFolder_).filePath(QStringLiteral("partie-en-cours.journal")).toStdString());
+        journal_.SetSink(journalFile_.get());
+    }
+    tally_.MatchOver = [this](const quorvane::PlayerRecord& match) { AddMatchToRecord(match); };
+    recordDamaged_ = !record_.Load();
+}
+
+void TMatchSession::ShowNewsOn(QWidget* table, const std::array<TImage*, 17>& pictures,
+                               const TCardPictures& cards, const TPlayAids::Placer& place) {
+    news_ = new TTableNews(table, engine_.State, pictures, cards, place);
+    // The record counts the match from the events the table's displays follow.
+    tally_.Next = news_;
+    engine_.SetEvents(&tally_);
+}
+
+bool TMatchSession::TakeUpLastRun() {
+    if (recordDamaged_)
+        host_.Box(QStringLiteral(
+                      "Le fichier des statistiques était abîmé : il a été mis de côté et les statistiques "
+                      "repartent de zéro."),
+                  BoxSpot::Table);
+    return OfferUnfinishedMatch();
+}
+
+bool TMatchSession::OfferUnfinishedMatch() {
+    if (!journalFile_) return false;
+    std::error_code error;
+    if (!std::filesystem::exists(journalFile_->Path(), error)) return false;
+    if (host_.Question(QStringLiteral("Reprendre la partie en cours ?"), BoxSpot::Centre) ==
+        quorvane::AnswerYes)
+        return RestoreUnfinishedMatch();
+    quorvane::SetFileAside(journalFile_->Path());
+    return false;
+}
+
+bool TMatchSession::RestoreUnfinishedMatch() {
+    const quorvane::JournalReading reading = quorvane::ReadJournalFile(journalFile_->Path());
+    if (reading.Records.empty()) {
+        quorvane::SetFileAside(journalFile_->Path());
+        const std::string message = quorvane::DamageMessage(reading.Damage, 0);
+        if (!message.empty()) host_.Box(QString::fromStdString(message), BoxSpot::Table);
+        return false;
+    }
+    host_.MatchResuming();
+    journal_.Restore(
+        engine_, reading.Records,
+        [this, &reading](const quorvane::JournalTable::Replay& replay) { ContinueJournal(reading, replay); });
+    return true;
+}
+
+void TMatchSession::ContinueJournal(const quorvane::JournalReading& reading,
+                                    const quorvane::JournalTable::Replay& replay) {
+    host_.ShowMatchOptions();
+    // The restored match's opponents play on as they played: the Niveaux window shows their levels,
+    // and the next match starts with them.
+    if (engine_.Levels() != LoadSeatLevels()) SaveSeatLevels(engine_.Levels());
+    const bool whole = reading.Damage == quorvane::JournalDamage::None && !replay.Refused &&
+                       replay.Replayed == reading.Records.size();
+    if (whole) {
+        journalFile_->Continue();
+        WarnIfJournalFailed();
+        return;
+    }
+    // What did not replay stays in the file set aside; the match goes on from what did.
+    quorvane::SetFileAside(journalFile_->Path());
+    journalFile_->BeginWith({reading.Records.begin(), reading.Records.begin() + replay.Replayed});
+    const quorvane::JournalDamage damage = replay.Refused ? quorvane::JournalDamage::Refused : reading.Damage;
+    host_.Box(QString::fromStdString(quorvane::DamageMessage(damage, replay.Replayed)), BoxSpot::Table);
+    WarnIfJournalFailed();
+}
+
+void TMatchSession::WarnIfJournalFailed() {
+    if (!journalFile_ || !journalFile_->Failed() || journalFailureShown_) return;
+    journalFailureShown_ = true;
+    host_.Box(QStringLiteral(
+                  "La partie ne pourra pas être reprise après une interruption : son journal ne peut pas "
+                  "être écrit dans %1.")
+                  .arg(QDir::toNativeSeparators(saveFolder_)),
+              BoxSpot::Table);
+}
+
+void TMatchSession::StartMatch() {
+    journal_.RecordStart(quorvane::OptionsOf(engine_.State), engine_.Levels());
+    WarnIfJournalFailed();
+    engine_.AdvanceGame();
+}
+
+void TMatchSession::OptionsChanged() {
+    journal_.RecordOptions(quorvane::OptionsOf(engine_.State));
+}
+
+bool TMatchSession::ClickCard(int row) {
+    return journal_.ClickCard(engine_, row);
+}
+
+void TMatchSession::Sync() {
+    journal_.Sync();
+}
+
+bool TMatchSession::StartOver(const std::function<bool()>& startNewCopy) {
+    // The new copy starts afresh, the match's journal kept aside. The journal stays open, so that
+    // the match goes on being journaled if no copy starts.
+    const std::filesystem::path aside =
+        journalFile_ ? quorvane::SetFileAside(journalFile_->Path()) : std::filesystem::path();
+    if (startNewCopy()) return true;
+    std::error_code ignored;
+    if (!aside.empty()) std::filesystem::rename(aside, journalFile_->Path(), ignored);
+    return false;
+}
+
+void TMatchSession::ChooseLevels(const quorvane::SeatLevels& levels) {
+    SaveSeatLevels(levels);
+    if (levels == engine_.Levels()) return;
+    engine_.SetLevels(levels, engine_.ExpertEffort());
+    journal_.RecordLevels(levels);
+}
+
+QString TMatchSession::CardAdvice() {
+    if (!engine_.WaitsForHuman()) return NoAdviceLine();
+    quorvane::ExpertChoice choice;
+    table_.Think([&] { choice = engine_.HumanCardAdvice(); });
+    return AdviceLine(engine_.State, choice);
+}
+
+QString TMatchSession::BidAdvice() {
+    quorvane::ExpertChoice choice;
+    table_.Think([&] { choice = engine_.HumanBidAdvice(); });
+    return BidAdviceLine(engine_.State.BiddingPhase, choice);
+}
+
+void TMatchSession::AddMatchToRecord(const quorvane::PlayerRecord& match) {
+    // A match won before the game was interrupted was counted then: playing it again counts nothing.
+    if (journal_.Replaying()) return;
+    WarnIfRecordNotSaved(record_.Add(match));
+}
+
+void TMatchSession::ResetRecord() {
+    WarnIfRecordNotSaved(record_.Reset());
+}
+
+void TMatchSession::WarnIfRecordNotSaved(bool saved) {
+    if (saved) return;
+    host_.Box(QStringLiteral("Les statistiques n'ont pas pu être enregistrées dans %1.")
+                  .arg(QDir::toNativeSeparators(record_.Path())),
+              BoxSpot::Table);
+}

@@ -1,0 +1,98 @@
+// The match being played, apart from the window that shows it: the engine, the journal that lets
+// an interrupted match be taken up again, the tally of the match for the player's record, the
+// opponents' levels, and the chain of followers of the engine's events that ends in the table's
+// news. The table window hands it the player's clicks and commands; it answers through the window.
+#pragma once
+
+#include "news/TableNews.h"
+#include "session/RecordFile.h"
+#include "session/SessionHost.h"
+
+#include "Engine.h"
+#include "Journal.h"
+#include "JournalFile.h"
+#include "PlayerRecord.h"
+#include "Random.h"
+#include "Table.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TCardPictures;
+class TImage;
+
+// The player's state folder of the game: $XDG_STATE_HOME/quorvane, by default ~/.local/state/quorvane.
+QString StateFolder();
+
+class TMatchSession {
+public:
+    // `table`: the window the engine shows on, asks and waits through (by way of the journal);
+    // `host`: the same window, for the session's own boxes. `saveFolder`: the folder of the journal
+    // of the match being played and of the player's record; empty: neither is kept.
+    TMatchSession(quorvane::Table& table, TSessionHost& host, quorvane::RandomSource& random,
+                  const QString& saveFolder);
+    TMatchSession(const TMatchSession&) = delete;
+    TMatchSession& operator=(const TMatchSession&) = delete;
+
+    quorvane::Engine& engine() { return engine_; }
+    const quorvane::Engine& engine() const { return engine_; }
+
+    // The engine's events go, by way of the match's tally, to the table's news, made here on
+    // `table` over its pictures Image1..Image16 (index 0 unused); `place` puts a display at its
+    // design place.
+    void ShowNewsOn(QWidget* table, const std::array<TImage*, 17>& pictures, const TCardPictures& cards,
+                    const TPlayAids::Placer& place);
+    TTableNews& News() { return *news_; }
+    const TTableNews& News() const { return *news_; }
+
+    // At start: says when the record was damaged, then offers the match left unfinished at the last
+    // run. True when that match was taken up and goes on (the options panel is not needed).
+    bool TakeUpLastRun();
+    // The player confirmed the options: a new match starts with them and its journal begins.
+    void StartMatch();
+    // The player changed the options (points, sound, animation) during the match.
+    void OptionsChanged();
+    // The player clicked his card of row 1..8; true when the engine took it.
+    bool ClickCard(int row);
+    // The records written so far survive a power cut; done after every step of the game.
+    void Sync();
+    // "Remise à zéro": the match is given up and a new copy of the game started by `startNewCopy`;
+    // false, the match kept as it was, when no copy started.
+    bool StartOver(const std::function<bool()>& startNewCopy);
+    // The opponents' levels chosen in the "Niveaux" window: kept for the next games and played from
+    // now on.
+    void ChooseLevels(const quorvane::SeatLevels& levels);
+    // The expert's advice for the human's card, or the line saying it is not his turn.
+    QString CardAdvice();
+    // The expert's advice for the human's bid in the bidding round being played.
+    QString BidAdvice();
+
+    const quorvane::PlayerRecord& Record() const { return record_.Record(); }
+    // "Remettre les statistiques à zéro": the record starts again from nothing.
+    void ResetRecord();
+
+private:
+    bool OfferUnfinishedMatch();
+    bool RestoreUnfinishedMatch();
+    void ContinueJournal(const quorvane::JournalReading& reading,
+                         const quorvane::JournalTable::Replay& replay);
+    void WarnIfJournalFailed();
+    void AddMatchToRecord(const quorvane::PlayerRecord& match);
+    void WarnIfRecordNotSaved(bool saved);
+
+    quorvane::Table& table_;
+    TSessionHost& host_;
+    QString saveFolder_;
+    quorvane::JournalTable journal_;
+    std::unique_ptr<quorvane::JournalFile> journalFile_;
+    quorvane::MatchTally tally_;
+    TRecordFile record_;
+    bool recordDamaged_ = false;
+    bool journalFailureShown_ = false;
+    quorvane::Engine engine_;
+    TTableNews* news_ = nullptr; // a child of the table window
+};
