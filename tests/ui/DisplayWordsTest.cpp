@@ -7,7 +7,10 @@
 #include "ScoreSheet.h"
 
 #include "Cards.h"
+#include "Engine.h"
+#include "FakeTable.h"
 #include "GameState.h"
+#include "TrickPlay.h"
 
 #include <QTableWidget>
 #include <QTest>
@@ -97,6 +100,27 @@ ScoredHand CesarCapotAndDedans() {
     return hand;
 }
 
+// Follows a match and words every refusal that names a suit, beside the suit of the card that
+// led the trick as the table showed it (deal numbering: eight cards to a suit, Coeur first).
+struct RefusalWatch : GameEvents {
+    void CardPlayed(const PlayedCard& card) override {
+        if (cardsOnTrick++ == 0) ledSuit = (card.DealCode - 1) / 8 + 1;
+    }
+    void TrickEnded(int, int, int) override { cardsOnTrick = 0; }
+    void CardRefused(const GameState& state, int, Refusal reason) override {
+        const QString suit = QString::fromStdString(SuitName(ledSuit));
+        if (reason == Refusal::FollowSuit)
+            Said.push_back(
+                {RefusalText(reason, state), QStringLiteral("Il faut fournir : %1 est demandé.").arg(suit)});
+        if (reason == Refusal::Trump)
+            Said.push_back({RefusalText(reason, state),
+                            QStringLiteral("Pas de %1 : il faut couper avec un atout.").arg(suit)});
+    }
+    int cardsOnTrick = 0;
+    int ledSuit = 0;
+    std::vector<std::pair<QString, QString>> Said; // the words shown, the words due
+};
+
 void CompareRows(const THandSummary& summary, const SeatCells& expected, const char* name) {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         QStringList shown;
@@ -115,6 +139,7 @@ class DisplayWordsTest : public QObject {
     Q_OBJECT
 private slots:
     void refusalNamesTheRuleAndTheSuitLed();
+    void refusalNamesTheSuitOfTheCardLedOnTheTable();
     void summaryGridTellsTheHandScored();
     void summaryTellsWhatTheContractMoved();
     void scoreSheetCellsTellGainTotalAndMarks();
@@ -139,7 +164,6 @@ void DisplayWordsTest::refusalNamesTheRuleAndTheSuitLed() {
         {Refusal::Trump, Coeur, 1, QStringLiteral("Pas de Trefle : il faut couper avec un atout.")},
         {Refusal::Trump, Pique, 8, QStringLiteral("Pas de Carreau : il faut couper avec un atout.")},
         {Refusal::Trump, Trefle, 12, QStringLiteral("Pas de Carreau : il faut couper avec un atout.")},
-        {Refusal::FollowSuit, Coeur, 0, QStringLiteral("Il faut fournir : la couleur demandée est demandé.")},
         {Refusal::FollowTrump, Pique, 27, QStringLiteral("Atout demandé : il faut jouer atout.")},
         {Refusal::GoAbove, Pique, 5,
          QStringLiteral("Il faut monter : vous avez un atout plus fort que ceux du pli.")},
@@ -153,6 +177,26 @@ void DisplayWordsTest::refusalNamesTheRuleAndTheSuitLed() {
         state.LedCard = c.Led;
         QCOMPARE(RefusalText(c.Rule, state), c.Said);
     }
+}
+
+void DisplayWordsTest::refusalNamesTheSuitOfTheCardLedOnTheTable() {
+    FakeTable table; // the player passes; "Non" to another match ends the game
+    SeededRandom random(11);
+    Engine engine(table, random);
+    RefusalWatch watch;
+    engine.SetEvents(&watch);
+    engine.State.PlayerName = "lola";
+    engine.State.TargetPoints = 1000;
+    engine.AdvanceGame();
+    while (engine.WaitsForHuman()) {
+        for (int row = 1; row <= 8; ++row)
+            if (engine.State.HandTable[row][Human] != 0 && !engine.AcceptsClick(row)) engine.ClickCard(row);
+        engine.ClickCard(AcceptedRows(engine.State).front());
+    }
+    QVERIFY(engine.Ended());
+    QVERIFY(watch.Said.size() > 10);
+    for (const auto& [said, due] : watch.Said)
+        QCOMPARE(said, due);
 }
 
 void DisplayWordsTest::summaryGridTellsTheHandScored() {
