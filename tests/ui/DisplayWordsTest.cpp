@@ -1,10 +1,10 @@
 // What each display of the table says in a given situation, word for word: the reason of a refused
 // card, the hand summary's grid and lines, the score sheet's cells and the winner banner's order.
-#include "HandAccount.h"
-#include "HandSummary.h"
-#include "MatchWinner.h"
-#include "RefusalReasons.h"
-#include "ScoreSheet.h"
+#include "news/HandAccount.h"
+#include "news/HandSummary.h"
+#include "news/MatchWinner.h"
+#include "news/RefusalReasons.h"
+#include "news/ScoreSheet.h"
 
 #include "Cards.h"
 #include "Engine.h"

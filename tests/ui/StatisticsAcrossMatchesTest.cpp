@@ -1,6 +1,6 @@
 // The player's record match after match: each match counted alone from the game's events, the
 // matches added up, and the "Statistiques" window's figures seat by seat.
-#include "Statistics.h"
+#include "dialogs/Statistics.h"
 
 #include "PlayerRecord.h"
 
