@@ -3,8 +3,8 @@
 // the decision times are reported, in processor time of one core: each must stay within a quarter
 // of a second.
 #include "ComputerPlay.h"
-#include "Expert.h"
 #include "Simulator.h"
+#include "expert/Expert.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,12 +9,12 @@
 // which work on the GameState alone and never reach the table.
 #pragma once
 
-#include "Expert.h"
 #include "GameEvents.h"
 #include "GameState.h"
 #include "Random.h"
 #include "Table.h"
 #include "TrickPlay.h"
+#include "expert/Expert.h"
 
 #include <string>
 #include <string_view>

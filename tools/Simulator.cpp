@@ -3,7 +3,7 @@
 #include "Cards.h"
 #include "DealAndBidding.h"
 #include "Declarations.h"
-#include "JournalFile.h"
+#include "journal/JournalFile.h"
 
 #include <nlohmann/json.hpp>
 

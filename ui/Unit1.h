@@ -11,12 +11,12 @@
 #include "TableNews.h"
 
 #include "Engine.h"
-#include "Journal.h"
-#include "JournalFile.h"
-#include "PlayerRecord.h"
 #include "Random.h"
 #include "Table.h"
 #include "TableLayout.h"
+#include "journal/Journal.h"
+#include "journal/JournalFile.h"
+#include "record/PlayerRecord.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 // The expert level: it decides only from what its seat knows, it plays within the rules, and the
 // hand it plays in its head is the hand the engine plays.
-#include "Expert.h"
+#include "expert/Expert.h"
 #include "ComputerPlay.h"
 #include "DealAndBidding.h"
 #include "Declarations.h"

@@ -1,4 +1,4 @@
-#include "Expert.h"
+#include "expert/Expert.h"
 
 #include "ComputerPlay.h"
 #include "DealAndBidding.h"
