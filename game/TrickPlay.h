@@ -71,8 +71,9 @@ RowList HumanRowsHolding(const GameState& state, CodeSet codes);
 // whose click is accepted.
 RowList AcceptedRows(const GameState& state);
 
-// The first trick of a hand: nothing on it yet, nothing played remembered (nor who played it), and
-// the opener of the bidding to lead, whoever took.
+// The first trick of a hand: nothing on it yet, nothing played remembered (nor who played it, nor
+// trumps fallen), and the opener of the bidding to lead, whoever took. A hand already under way
+// goes back to its start with it: the cards played are not given back to the hands.
 void StartFirstTrick(GameState& state);
 
 // Record in the card memory the card HandTable[CardIndex][ComputerTurn + 1] being played.

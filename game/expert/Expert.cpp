@@ -6,6 +6,7 @@
 #include "Random.h"
 #include "Scoring.h"
 #include "TrickPlay.h"
+#include "flow/HandFlow.h"
 
 #include <algorithm>
 #include <bit>
@@ -333,25 +334,6 @@ private:
 
 } // namespace
 
-void PlayRow(GameState& state, int row) {
-    const int seat = state.ComputerTurn + 1;
-    state.CardIndex = row;
-    const int card = state.HandTable[row][seat];
-    NoteCardPlayed(state);
-    if (JudgeCardOnTrick(state, card)) {
-        state.TrickBestCard = card;
-        state.TrickHolder = seat;
-    }
-    LayCardOnTrick(state);
-    if (state.TrickPosition < 4) {
-        ++state.TrickPosition;
-        state.ComputerTurn = NextSeat(seat) - 1;
-        return;
-    }
-    CollectTrick(state);
-    state.ComputerTurn = state.TrickHolder - 1;
-}
-
 namespace {
 
 // The row of the card the model plays for `seat`: the classic rules' card; the human's seat is
@@ -378,12 +360,12 @@ int BestFinalScore(GameState& state, int seat) {
             for (const int row : RowsOf(seat)) {
                 if ((playable & CodeBit(state.HandTable[row][seat])) == 0) continue;
                 GameState next = state;
-                PlayRow(next, row);
+                PlayCard(next, row);
                 best = std::max(best, BestFinalScore(next, seat));
             }
             return best;
         }
-        PlayRow(state, ModelCardRow(state, turn));
+        PlayCard(state, ModelCardRow(state, turn));
     }
     ScoreHandPoints(state);
     return state.MatchScore[seat];
@@ -516,7 +498,7 @@ int ModelSecondRound(GameState& world) {
 // worth what a seat gains on an average hand.
 int PlayOutBid(GameState& world, int taker, int seat) {
     if (taker == 0) return RedealGain;
-    StartHand(world, taker);
+    CompleteHand(world, taker);
     return PlayOutHand(world, seat);
 }
 
@@ -611,24 +593,12 @@ bool DealJudge::PlaysAgree(const DealtCards& deal) const {
     const GameState& seen = knowledge_.Seen;
     const int played = CardsPlayed(seen);
     GameState replay = seen;
-    replay.PlayedBy = {};
-    replay.PlayOrder = {};
-    replay.PlayedFlag = {};
-    replay.TrumpsFallen = 0;
-    replay.TrickNumber = 1;
-    replay.TrickPosition = 1;
-    replay.TrickBestCard = 0;
-    replay.BestBeforeTrump = 0;
-    replay.TrickHolder = 0;
-    replay.TrickPoints = 0;
-    replay.LedCard = 0;
-    replay.TrickHighCode = 0;
+    StartFirstTrick(replay);
     for (int card = 1; card <= played; ++card)
         if ((deal.Hands[seen.PlayedBy[seen.PlayOrder[card]]] & CodeBit(seen.PlayOrder[card])) == 0)
             return false;
     for (int seat = 1; seat <= SeatCount; ++seat)
         WriteHand(replay, seat, deal.Hands[seat]);
-    replay.ComputerTurn = played == 0 ? 0 : seen.PlayedBy[seen.PlayOrder[1]] - 1;
     for (int card = 1; card <= played; ++card) {
         const int seat = replay.ComputerTurn + 1;
         const int code = seen.PlayOrder[card];
@@ -637,26 +607,9 @@ bool DealJudge::PlaysAgree(const DealtCards& deal) const {
         int row = FirstRowOf(seat);
         while (replay.HandTable[row][seat] != code)
             ++row;
-        PlayRow(replay, row);
+        PlayCard(replay, row);
     }
     return true;
-}
-
-void StartHand(GameState& world, int taker) {
-    world.Taker = taker;
-    CompleteDeal(world, taker);
-    SortDealtCards(world);
-    RenumberForTrump(world);
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        FindSeatDeclarations(world, seat);
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        ValueSeatDeclarations(world, seat);
-        if (world.BelotePoints[seat] > 0) world.BeloteSeat = seat;
-    }
-    if (const int best = BestDeclarer(world)) KeepOnlyBestDeclarations(world, best);
-    SortHandTable(world);
-    CountTrumps(world);
-    StartFirstTrick(world);
 }
 
 SeatKnowledge PlayKnowledge(const GameState& state, int seat, const SeatLevels& levels) {
@@ -737,7 +690,7 @@ ExpertChoice ExpertCardRow(const SeatKnowledge& knowledge, const ExpertSettings&
             if (other != seat) WriteHand(world, other, hands[other]);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             GameState copy = world;
-            PlayRow(copy, rows[i]);
+            PlayCard(copy, rows[i]);
             totals[i] += PlayOutHand(copy, seat);
         }
     }

@@ -40,17 +40,6 @@ struct ExpertSettings {
     std::uint32_t Seed = 1;           // mixed into the draws of every decision
 };
 
-// The hand as the search plays it, without a table.
-
-// The deal completed for `taker` 1..4 once TrumpSuit is fixed, as the new deal does it: every seat
-// gets its reserve, the cards are renumbered, the declarations found and compared, the hands
-// sorted, and the opener DealOpener is to lead the first trick.
-void StartHand(GameState& state, int taker);
-
-// The card in row `row` of the seat to play (ComputerTurn + 1) is played as the engine plays it:
-// judged, laid on the trick, and the turn passes on, or the trick goes to its holder, who leads.
-void PlayRow(GameState& state, int row);
-
 // What a seat knows: everything a player sitting there has seen, and nothing else. A classic
 // seat's bids, every seat's declaration line and the belote tell of its cards too: the deals
 // drawn agree with them.

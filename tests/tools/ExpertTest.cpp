@@ -7,6 +7,7 @@
 #include "Scoring.h"
 #include "Simulator.h"
 #include "TrickPlay.h"
+#include "flow/HandFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,10 @@ GameState BiddingState(std::uint32_t seed, int number) {
 // That deal taken by `taker` and played by the classic rules until `cardsPlayed` cards are down.
 GameState PlayState(std::uint32_t seed, int number, int taker, int cardsPlayed) {
     GameState state = BiddingState(seed, number);
-    StartHand(state, taker);
+    CompleteHand(state, taker);
     for (int card = 0; card < cardsPlayed; ++card) {
         const int seat = state.ComputerTurn + 1;
-        PlayRow(state, seat == Human ? AcceptedRows(state).front() : ComputerCardRow(state, seat));
+        PlayCard(state, seat == Human ? AcceptedRows(state).front() : ComputerCardRow(state, seat));
     }
     return state;
 }
@@ -148,7 +149,7 @@ GameState HandMadeHand(const std::array<std::array<int, 8>, 4>& hands, int taker
     ScriptedRandom deals({order});
     GameState state = DealBeforeBidding(deals);
     state.DealOpener = taker; // the taker opened the bidding: nobody else spoke
-    StartHand(state, taker);
+    CompleteHand(state, taker);
     return state;
 }
 
@@ -446,11 +447,11 @@ public:
     void Contract(int taker, int trump) override {
         replay_ = deal_;
         replay_.TrumpSuit = trump;
-        StartHand(replay_, taker);
+        CompleteHand(replay_, taker);
         while (replay_.TrickNumber <= 8) {
             const int seat = replay_.ComputerTurn + 1;
-            PlayRow(replay_, seat == Human ? HumanCardRow(replay_, AcceptedRows(replay_), PlayPolicy::Robot)
-                                           : ComputerCardRow(replay_, seat));
+            PlayCard(replay_, seat == Human ? HumanCardRow(replay_, AcceptedRows(replay_), PlayPolicy::Robot)
+                                            : ComputerCardRow(replay_, seat));
         }
         ScoreHandPoints(replay_);
     }
