@@ -105,13 +105,12 @@ bool SpokeInRound(const GameState& seen, int seat, int round) {
 }
 
 // Which five of its eight cards each classic seat held while bidding nobody saw: they are drawn,
-// never the turned card of a first-round taker, which came with his reserve.
+// never the turned card of the taker, which came with his reserve in either round.
 void DrawFirstCards(const SeatKnowledge& knowledge, DealtCards& deal, Mt19937& generator) {
     const GameState& seen = knowledge.Seen;
-    const bool secondRound = seen.TrumpSuit != seen.TurnedSuit;
     for (int seat = 1; seat <= SeatCount; ++seat) {
         if (!knowledge.PlaysByTheRules[seat]) continue;
-        const int turned = !secondRound && seat == seen.Taker ? seen.TurnedCard : 0;
+        const int turned = seat == seen.Taker ? seen.TurnedUpCard : 0;
         std::array<int, 8> cards{};
         int count = 0;
         for (CodeSet left = deal.Hands[seat]; left != 0; left &= left - 1)

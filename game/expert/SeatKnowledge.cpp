@@ -52,7 +52,10 @@ void HideOtherSeats(GameState& state, int seat) {
         state.CinquanteTopKey[other] = 0;
         state.TierceTopKey[other] = 0;
     }
+    // What the declaration search left of the last seat it looked at.
     state.RankCount = {};
+    state.SequenceStart = 0;
+    state.SecondSequenceStart = 0;
     state.DealtFlag = {};
     state.CardIndex = 0;
     // The texts play no part in a decision: left empty, the deals drawn are copied cheaply.
@@ -145,11 +148,11 @@ SeatKnowledge PlayKnowledge(const GameState& state, int seat, const SeatLevels& 
     }();
     knowledge.Known[seat] = HeldCodes(state, seat);
     // The belote was announced for its holder before the first card: he holds the trump queen and
-    // king. A turned card taken in the first round went to the taker.
+    // king. The turned card, which everybody saw, went to the taker, whichever round he took in.
     if (state.BeloteSeat != 0 && state.BeloteSeat != seat)
         knowledge.Known[state.BeloteSeat] |= (CodeBit(TrumpQueen) | CodeBit(TrumpKing)) & ~played;
-    if (state.Taker != seat && state.TrumpSuit == state.TurnedSuit && state.TurnedCard != 0)
-        knowledge.Known[state.Taker] |= CodeBit(PlayCodeOf(state.TurnedCard, state.TrumpSuit)) & ~played;
+    if (state.Taker != seat && state.TurnedUpCard != 0)
+        knowledge.Known[state.Taker] |= CodeBit(PlayCodeOf(state.TurnedUpCard, state.TrumpSuit)) & ~played;
     const int best = ShownBestDeclarer(state);
     for (int other = 1; other <= SeatCount; ++other) {
         const std::string& description = state.DeclarationDescription[other];

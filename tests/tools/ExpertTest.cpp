@@ -90,14 +90,20 @@ TEST(ExpertFairness, CardsTheSeatCannotSeeDoNotChangeItsCard) {
         const int seat = real.ComputerTurn + 1;
         GameState other = real;
         ASSERT_TRUE(SwapUnknownCards(other, seat));
+        // What the declaration search left of the last seat it looked at is that seat's secret too.
+        other.SequenceStart = AceOf(Pique);
+        other.SecondSequenceStart = AceOf(Coeur) + 1;
 
         const SeatKnowledge knowledge = PlayKnowledge(real, seat, ClassicSeats);
+        const SeatKnowledge otherKnowledge = PlayKnowledge(other, seat, ClassicSeats);
         for (int hidden = 1; hidden <= SeatCount; ++hidden) {
             if (hidden == seat) continue;
             EXPECT_EQ(HeldCodes(knowledge.Seen, hidden), 0u) << "seat " << hidden;
         }
+        EXPECT_EQ(otherKnowledge.Seen.SequenceStart, 0);
+        EXPECT_EQ(otherKnowledge.Seen.SecondSequenceStart, 0);
         const ExpertChoice choice = ExpertCardRow(knowledge, Quick);
-        const ExpertChoice otherChoice = ExpertCardRow(PlayKnowledge(other, seat, ClassicSeats), Quick);
+        const ExpertChoice otherChoice = ExpertCardRow(otherKnowledge, Quick);
         EXPECT_EQ(choice.Choice, otherChoice.Choice);
         EXPECT_EQ(choice.Gain, otherChoice.Gain);
         EXPECT_EQ(choice.NextBestGain, otherChoice.NextBestGain);
@@ -162,6 +168,28 @@ void SwapDealCodes(GameState& state, int a, int dealA, int b, int dealB) {
         return row;
     };
     SwapCards(state, a, rowOf(a, dealA), b, rowOf(b, dealB));
+}
+
+// The taker receives the turned card in either bidding round, and every seat saw it turned up: in
+// the second round too, where TurnedCard stands for the ace of the suit named.
+TEST(ExpertKnowledge, EverySeatKnowsTheTakerHoldsTheTurnedCard) {
+    for (const bool secondRound : {false, true})
+        for (int taker = 1; taker <= SeatCount; ++taker) {
+            SCOPED_TRACE(testing::Message() << "taker " << taker << (secondRound ? ", second round" : ""));
+            GameState state = BiddingState(29, taker);
+            const int turned = state.TurnedCard;
+            if (secondRound) {
+                state.TrumpSuit = state.TurnedSuit % 4 + 1;
+                state.TurnedCard = AceOf(state.TrumpSuit);
+            }
+            CompleteHand(state, taker);
+            const CodeSet turnedCard = CodeBit(PlayCodeOf(turned, state.TrumpSuit));
+            ASSERT_NE(HeldCodes(state, taker) & turnedCard, 0u);
+            for (int seat = 1; seat <= SeatCount; ++seat)
+                if (seat != taker)
+                    EXPECT_NE(PlayKnowledge(state, seat, ClassicSeats).Known[taker] & turnedCard, 0u)
+                        << "seat " << seat;
+        }
 }
 
 TEST(ExpertKnowledge, OnlyTheBestDeclarationShowsItsCards) {
@@ -436,7 +464,8 @@ TEST(ExpertPlay, ExpertsAtEverySeatPlayOnlyCardsTheRulesAllow) {
 }
 
 // Replays each hand the engine plays with the classic players in the search's own way (the deal
-// as dealt, completed for the same taker, played by the same rules) and expects the same gains.
+// as dealt, completed for the same taker, played by the same rules) and expects the same deal
+// completed, the same declarations and the same gains.
 class HandReplayer : public SimWatcher {
 public:
     int Compared = 0;
@@ -448,6 +477,7 @@ public:
         replay_ = deal_;
         replay_.TrumpSuit = trump;
         CompleteHand(replay_, taker);
+        completed_ = replay_;
         while (replay_.TrickNumber <= 8) {
             const int seat = replay_.ComputerTurn + 1;
             PlayCard(replay_, seat == Human ? HumanCardRow(replay_, AcceptedRows(replay_), PlayPolicy::Robot)
@@ -455,8 +485,18 @@ public:
         }
         ScoreHandPoints(replay_);
     }
+    void DeclarationsCompared(const GameState& state, int bestDeclarer) override {
+        EXPECT_EQ(BestDeclarer(completed_), bestDeclarer);
+        EXPECT_EQ(completed_.DeclarationPoints, state.DeclarationPoints);
+        EXPECT_EQ(completed_.BelotePoints, state.BelotePoints);
+        EXPECT_EQ(completed_.BeloteSeat, state.BeloteSeat);
+        EXPECT_EQ(completed_.DeclarationDescription, state.DeclarationDescription);
+    }
     void HandScored(const GameState& state, const HandResult& result) override {
         ++Compared;
+        EXPECT_EQ(completed_.DealCards, state.DealCards);
+        EXPECT_EQ(completed_.CardPicture, state.CardPicture);
+        EXPECT_EQ(completed_.TrumpCount, state.TrumpCount);
         for (int seat = 1; seat <= SeatCount; ++seat)
             EXPECT_EQ(replay_.MatchScore[seat] - deal_.MatchScore[seat], result.Gain[seat])
                 << "seat " << seat;
@@ -466,6 +506,7 @@ public:
 
 private:
     GameState deal_;
+    GameState completed_; // the deal completed, before the first card
     GameState replay_;
 };
 
