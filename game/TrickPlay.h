@@ -1,6 +1,6 @@
 // Trick play: the human's legal cards and the card memory. The trick-winning rule is Beats
-// (Cards.h). The engine runs them in EngineTrick.cpp (JudgeHumanCard, CommitBestCard,
-// AccountPlayedCard, EndTrick).
+// (Cards.h). The steps of a card played and a trick ended (flow/HandFlow.h) are made of them; the
+// engine runs those in EngineTrick.cpp (JudgeHumanCard, CommitBestCard, AccountPlayedCard, EndTrick).
 #pragma once
 
 #include "Cards.h"

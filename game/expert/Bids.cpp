@@ -27,7 +27,7 @@ void DrawBiddingDeal(const SeatKnowledge& knowledge, GameState& world, Mt19937& 
     std::array<bool, 33> seen{};
     for (int row = FirstRowOf(seat); row < FirstRowOf(seat) + FirstCardCount; ++row)
         seen[world.DealCards[row][seat]] = true;
-    seen[TurnedCardOf(world)] = true;
+    seen[world.TurnedUpCard] = true;
     for (int dealCode = 1; dealCode <= 32; ++dealCode)
         if (!seen[dealCode]) unseen[count++] = dealCode;
     for (int i = count - 1; i > 0; --i)

@@ -125,10 +125,6 @@ int CardsPlayed(const GameState& state) {
     return 4 * (state.TrickNumber - 1) + state.TrickPosition - 1;
 }
 
-int TurnedCardOf(const GameState& state) {
-    return state.CardPoints[TurnedCardRow][SeatCount];
-}
-
 SeatKnowledge PlayKnowledge(const GameState& state, int seat, const SeatLevels& levels) {
     SeatKnowledge knowledge;
     knowledge.Seat = seat;
@@ -173,11 +169,11 @@ SeatKnowledge BiddingKnowledge(const GameState& state, int seat) {
     knowledge.Seat = seat;
     knowledge.Seen = state;
     HideOtherSeats(knowledge.Seen, seat);
-    // The seat's own reserve is not known before the deal is completed; the turned card is.
-    const int turned = TurnedCardOf(state);
+    // The seat's own reserve is not known before the deal is completed; the turned card is, in its
+    // place as seat 4's last reserve card.
     for (const int row : RowsOf(seat))
         knowledge.Seen.CardPoints[row][seat] = 0;
-    knowledge.Seen.CardPoints[TurnedCardRow][SeatCount] = turned;
+    knowledge.Seen.CardPoints[TurnedCardRow][SeatCount] = state.TurnedUpCard;
     return knowledge;
 }
 

@@ -44,7 +44,4 @@ SeatKnowledge BiddingKnowledge(const GameState& state, int seat);
 // The number of cards played so far in the hand, 0..32: PlayOrder holds them in the order played.
 int CardsPlayed(const GameState& state);
 
-// Bidding: the turned card of the deal (deal code), kept as seat 4's last reserve card.
-int TurnedCardOf(const GameState& state);
-
 } // namespace quorvane

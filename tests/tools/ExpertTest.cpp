@@ -185,10 +185,11 @@ TEST(ExpertKnowledge, EverySeatKnowsTheTakerHoldsTheTurnedCard) {
             CompleteHand(state, taker);
             const CodeSet turnedCard = CodeBit(PlayCodeOf(turned, state.TrumpSuit));
             ASSERT_NE(HeldCodes(state, taker) & turnedCard, 0u);
-            for (int seat = 1; seat <= SeatCount; ++seat)
-                if (seat != taker)
-                    EXPECT_NE(PlayKnowledge(state, seat, ClassicSeats).Known[taker] & turnedCard, 0u)
-                        << "seat " << seat;
+            for (int seat = 1; seat <= SeatCount; ++seat) {
+                if (seat == taker) continue;
+                EXPECT_NE(PlayKnowledge(state, seat, ClassicSeats).Known[taker] & turnedCard, 0u)
+                    << "seat " << seat;
+            }
         }
 }
 
