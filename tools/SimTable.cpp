@@ -5,7 +5,8 @@ namespace quorvane {
 const char* const DefaultPlayerName = "M° BRUN";
 
 int SimTable::Ask(Question question, const TableText&) {
-    if (question == Question::TakeTurnedCard) return HumanTakesTurnedCard(*state_, bid_, expert_) ? AnswerYes : AnswerNo;
+    if (question == Question::TakeTurnedCard)
+        return HumanTakesTurnedCard(*state_, bid_, expert_) ? AnswerYes : AnswerNo;
     return AnswerYes;
 }
 
