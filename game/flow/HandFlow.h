@@ -1,8 +1,9 @@
 // The flow of a hand on the state alone: dealing, completing the deal, playing a card, ending a
 // trick and starting a match, each step written once. The engine's stages run the steps one by one
-// and put the table's texts, pictures, sounds and pauses between them; the expert's search, its
-// deal judge and the simulator run them straight through. The hand's scoring is ScoreHandPoints
-// (Scoring.h), whose steps the engine's ScoreHand runs one by one too.
+// and put the table's texts, pictures, sounds and pauses between them; the expert's search and its
+// deal judge run them straight through, and the simulator deals its single decisions' deals with
+// the same dealing step. The hand's scoring is ScoreHandPoints (Scoring.h), whose steps the
+// engine's ScoreHand runs one by one too.
 #pragma once
 
 #include "GameState.h"
