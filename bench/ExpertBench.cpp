@@ -3,8 +3,9 @@
 // the decision times are reported, in processor time of one core: each must stay within a quarter
 // of a second.
 #include "ComputerPlay.h"
-#include "Expert.h"
 #include "Simulator.h"
+#include "expert/Expert.h"
+#include "flow/HandFlow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,14 +24,14 @@ std::vector<GameState> PlayTurns() {
     std::vector<GameState> turns;
     for (int deal = 0; deal < Deals; ++deal) {
         GameState state = DealBeforeBidding(deals);
-        StartHand(state, deal % SeatCount + 1);
+        CompleteHand(state, deal % SeatCount + 1);
         while (state.TrickNumber <= 8) {
             turns.push_back(state);
             const int seat = state.ComputerTurn + 1;
             const int row = ComputerCardRow(state, seat);
-            PlayRow(state, (PlayableCodes(state, seat) & CodeBit(state.HandTable[row][seat])) != 0
-                               ? row
-                               : AcceptedRows(state).front());
+            PlayCard(state, (PlayableCodes(state, seat) & CodeBit(state.HandTable[row][seat])) != 0
+                                ? row
+                                : AcceptedRows(state).front());
         }
     }
     return turns;

@@ -29,7 +29,7 @@ void PlaceDrawnCard(GameState& state, int draw, int dealCode) {
     const int seat = (draw - 1) / 8 + 1;
     CardTable& destination = draw - FirstRowOf(seat) < FirstCardCount ? state.DealCards : state.CardPoints;
     destination[draw][seat] = dealCode;
-    if (draw == TurnedCardRow) state.TurnedCard = dealCode;
+    if (draw == TurnedCardRow) state.TurnedCard = state.TurnedUpCard = dealCode;
 }
 
 void SortFirstCards(GameState& state) {

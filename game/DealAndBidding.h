@@ -12,7 +12,7 @@ constexpr int FirstCardCount = 5;
 
 // Puts the deal code drawn as draw 1..32 of the shuffle in its place: draws 8(s-1)+1..+5 are the
 // five first cards of seat s (DealCards), draws +6..+8 its reserve (CardPoints), in rows equal to
-// the draw number. The last draw is also the turned card.
+// the draw number. The last draw is also the turned card (TurnedCard and TurnedUpCard).
 void PlaceDrawnCard(GameState& state, int draw, int dealCode);
 
 // Sorts each seat's five first cards in DealCards by ascending deal code.

@@ -4,17 +4,18 @@
 //
 // The stages are written by the part of the game they run: the deal, the bidding and the
 // declarations (EngineDeal.cpp), the tricks (EngineTrick.cpp), the hand end and the match end
-// (EngineScoring.cpp); the card flights and the table helpers are in Engine.cpp. Each stage calls
-// the rules of its subsystem (DealAndBidding, Declarations, TrickPlay, ComputerPlay, Scoring),
-// which work on the GameState alone and never reach the table.
+// (EngineScoring.cpp); the card flights and the table helpers are in Engine.cpp. Each stage runs
+// the steps of the hand's flow (flow/HandFlow.h) and the rules of its subsystem (DealAndBidding,
+// Declarations, TrickPlay, ComputerPlay, Scoring), which work on the GameState alone and never
+// reach the table; the expert's search runs the same steps.
 #pragma once
 
-#include "Expert.h"
 #include "GameEvents.h"
 #include "GameState.h"
 #include "Random.h"
 #include "Table.h"
 #include "TrickPlay.h"
+#include "expert/Expert.h"
 
 #include <string>
 #include <string_view>

@@ -8,6 +8,7 @@
 #include "Declarations.h"
 #include "TrickPlay.h"
 #include "events/ShownDeclarations.h"
+#include "flow/HandFlow.h"
 
 #include <cstddef>
 #include <string>
@@ -108,15 +109,7 @@ void Engine::ResetCardValueLines() {
 
 void Engine::ShuffleAndDeal() {
     random_.SeedRandom();
-    for (int draw = 1; draw <= 32; ++draw) {
-        State.CardIndex = draw;
-        int dealCode = random_.Random(32) + 1;
-        while (State.DealtFlag[dealCode] == 1)
-            dealCode = random_.Random(32) + 1;
-        State.DealtFlag[dealCode] = 1;
-        PlaceDrawnCard(State, draw, dealCode);
-    }
-    State.CardIndex = 0;
+    DealShuffledCards(State, random_);
 }
 
 void Engine::ShowFirstCards() {
@@ -267,10 +260,9 @@ void Engine::SortDealtHands() {
 }
 
 void Engine::SortHands() {
-    SortHandTable(State);
+    OrderHandsForPlay(State);
     for (int row = 1; row <= 8; ++row)
         ShowCard(HandImage(row), State.CardPicture[State.HandTable[row][Human]]);
-    CountTrumps(State);
 }
 
 void Engine::AnnounceComputerTaker() {
@@ -281,27 +273,21 @@ void Engine::AnnounceComputerTaker() {
 }
 
 void Engine::FindDeclarations() {
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        FindSeatDeclarations(State, seat);
+    FindEveryDeclaration(State);
+    for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(DeclarationLine(seat), " ANNONCE :\n", TooWeakMessage(State.DeclarationDescription[seat]));
-    }
     ShowText(TextId::ET14, "");
 }
 
 void Engine::AnnounceDeclarations() {
     State.DeclarationPointsText[0] = NoPointsText;
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        ValueSeatDeclarations(State, seat);
-        if (State.BelotePoints[seat] > 0) {
+    const int best = CompareDeclarations(State);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (State.BelotePoints[seat] > 0)
             ShowText(TextId::ET8, "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
-            State.BeloteSeat = seat;
-        }
-    }
-    const int best = BestDeclarer(State);
     if (best == 0) {
         ShowText(TextId::ET9, "Meilleure ANNONCE: ");
     } else {
-        KeepOnlyBestDeclarations(State, best);
         ShowText(TextId::ET9, "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ",
                  DeclarationSum(State, best));
         if (State.DeclarationPointsText[best] != NoPointsText)

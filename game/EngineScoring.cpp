@@ -4,6 +4,7 @@
 
 #include "Cards.h"
 #include "Scoring.h"
+#include "flow/HandFlow.h"
 
 namespace quorvane {
 
@@ -76,15 +77,8 @@ Engine::Stage Engine::CheckMatchEnd() {
 }
 
 Engine::Stage Engine::NewMatch() {
-    State.MatchWinner = 0;
-    State.DisputedPoints = 0;
-    State.MatchScore = {};
+    StartNewMatch(State);
     ResetMatchDisplay();
-    // The human opens the first deal of a match.
-    State.Speaker = 1;
-    State.TourNumber = 0;
-    State.Taker = 0;
-    State.DealOpener = 1;
     events_->MatchStarted();
     return Stage::NewDeal;
 }

@@ -5,6 +5,7 @@
 #include "Cards.h"
 #include "ComputerPlay.h"
 #include "TrickPlay.h"
+#include "flow/HandFlow.h"
 
 #include <algorithm>
 
@@ -18,15 +19,11 @@ constexpr int TrumpKing = 28;
 } // namespace
 
 Engine::Stage Engine::JudgeHumanCard() {
-    const int card = State.HandTable[State.CardIndex][Human];
-    NoteCardPlayed(State);
-    return JudgeCardOnTrick(State, card) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
+    return JudgePlayedCard(State, State.CardIndex) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
 }
 
 Engine::Stage Engine::CommitBestCard() {
-    const int seat = State.ComputerTurn + 1;
-    State.TrickBestCard = State.HandTable[State.CardIndex][seat];
-    State.TrickHolder = seat;
+    MakeBestCard(State);
     return Stage::AccountPlayedCard;
 }
 
@@ -37,16 +34,10 @@ Engine::Stage Engine::AccountPlayedCard() {
     if (eventsFollowPlay_) events_->CardPlayed({seat, card, State.CardPicture[card], points});
     ShowPlayedCard(seat, card, points);
     if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
-    LayCardOnTrick(State);
+    const bool trickComplete = LayCardAndPassTurn(State);
     ShowTrickLine();
-    if (State.TrickPosition == 4) return Stage::EndTrick;
-    ++State.TrickPosition;
-    if (seat == SeatCount) {
-        State.ComputerTurn = 0;
-        return Stage::WaitForHuman;
-    }
-    State.ComputerTurn = seat;
-    return Stage::ChooseComputerCard;
+    if (trickComplete) return Stage::EndTrick;
+    return State.ComputerTurn + 1 == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
 }
 
 void Engine::ShowPlayedCard(int seat, int playCode, int points) {
@@ -97,7 +88,7 @@ Engine::Stage Engine::EndTrick() {
     if (eventsFollowPlay_) events_->TrickEnded(State.TrickNumber, holder, State.TrickPoints);
     ++handResult_.Tricks[holder];
     handResult_.TrickPoints[holder] += State.TrickPoints;
-    CollectTrick(State);
+    const bool handOver = GiveTrickToHolder(State);
     ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
     Inform("Validez cette main", BoxSpot::Table); // the four cards stay until it is dismissed
     if (State.SpriteFrame == 8) State.SpriteFrame = 0;
@@ -106,19 +97,16 @@ Engine::Stage Engine::EndTrick() {
     SetSpeechLabels(" ");
     for (int seat = 1; seat <= SeatCount; ++seat)
         ClearPicture(CentreImage(seat));
-    if (State.TrickNumber == 9) return Stage::ScoreHand;
-    State.ComputerTurn = holder - 1; // the holder leads the next trick
+    if (handOver) return Stage::ScoreHand;
     return holder == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
 }
 
 Engine::Stage Engine::ChooseComputerCard() {
     ShowText(TextId::ET14, "LES ADVERSAIRES JOUENT");
     const int seat = State.ComputerTurn + 1;
-    State.CardIndex = IsExpert(seat) ? ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_)).Choice
-                                     : ComputerCardRow(State, seat);
-    const int card = State.HandTable[State.CardIndex][seat];
-    NoteCardPlayed(State);
-    return JudgeCardOnTrick(State, card) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
+    const int row = IsExpert(seat) ? ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_)).Choice
+                                   : ComputerCardRow(State, seat);
+    return JudgePlayedCard(State, row) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
 }
 
 ExpertChoice Engine::ThinkAs(ExpertChoice (*decide)(const SeatKnowledge&, const ExpertSettings&),

@@ -95,6 +95,7 @@ struct GameState : DealTables, HandMemory {
     int TrumpSuit = 0;           // 0 = not fixed, else suit 1..4
     int TurnedCard = 0;          // deal code of the turned card; round 2: ace code of the suit named
     int TurnedSuit = 0;          // suit of the turned card: cannot be named in the second round
+    int TurnedUpCard = 0;        // deal code of the turned card all the deal long, whoever took it
     int TrumpSymbolPicture = 0;  // 33..36
     int Taker = 0;               // seat that took, 0 = nobody
     int DealOpener = 0;          // seat that opens the bidding and leads the first trick

@@ -196,6 +196,9 @@ void StartFirstTrick(GameState& state) {
     state.TrickHolder = 0;
     state.TrickPoints = 0;
     state.TrickNumber = 1;
+    state.TrickHighCode = 0;
+    state.LedCard = 0;
+    state.TrumpsFallen = 0;
     static_cast<HandMemory&>(state) = HandMemory{};
     state.ComputerTurn = state.DealOpener - 1;
 }

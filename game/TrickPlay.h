@@ -1,6 +1,6 @@
 // Trick play: the human's legal cards and the card memory. The trick-winning rule is Beats
-// (Cards.h). The engine runs them in EngineTrick.cpp (JudgeHumanCard, CommitBestCard,
-// AccountPlayedCard, EndTrick).
+// (Cards.h). The steps of a card played and a trick ended (flow/HandFlow.h) are made of them; the
+// engine runs those in EngineTrick.cpp (JudgeHumanCard, CommitBestCard, AccountPlayedCard, EndTrick).
 #pragma once
 
 #include "Cards.h"
@@ -71,8 +71,9 @@ RowList HumanRowsHolding(const GameState& state, CodeSet codes);
 // whose click is accepted.
 RowList AcceptedRows(const GameState& state);
 
-// The first trick of a hand: nothing on it yet, nothing played remembered (nor who played it), and
-// the opener of the bidding to lead, whoever took.
+// The first trick of a hand: nothing on it yet, nothing played remembered (nor who played it, nor
+// trumps fallen), and the opener of the bidding to lead, whoever took. A hand already under way
+// goes back to its start with it: the cards played are not given back to the hands.
 void StartFirstTrick(GameState& state);
 
 // Record in the card memory the card HandTable[CardIndex][ComputerTurn + 1] being played.

@@ -1,6 +1,6 @@
 // The player's record: a match counted from the game's events, added to the record, and its file
 // read back, refused when damaged.
-#include "PlayerRecord.h"
+#include "record/PlayerRecord.h"
 
 #include <gtest/gtest.h>
 

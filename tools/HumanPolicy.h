@@ -2,9 +2,9 @@
 // for the simulator (and for a hint).
 #pragma once
 
-#include "Expert.h"
 #include "GameState.h"
 #include "TrickPlay.h"
+#include "expert/Expert.h"
 
 namespace quorvane {
 

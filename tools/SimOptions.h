@@ -1,9 +1,9 @@
 // The simulator's command line and its deals file.
 #pragma once
 
-#include "Expert.h"
 #include "HumanPolicy.h"
 #include "Random.h"
+#include "expert/Expert.h"
 
 #include <cstdint>
 #include <iosfwd>

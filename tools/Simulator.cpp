@@ -3,7 +3,8 @@
 #include "Cards.h"
 #include "DealAndBidding.h"
 #include "Declarations.h"
-#include "JournalFile.h"
+#include "flow/HandFlow.h"
+#include "journal/JournalFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -268,8 +269,7 @@ void ShuffledDeals::ShuffleNextDeal() {
 
 GameState DealBeforeBidding(RandomSource& deals) {
     GameState state;
-    for (int draw = 1; draw <= 32; ++draw)
-        PlaceDrawnCard(state, draw, deals.Random(32) + 1);
+    DealShuffledCards(state, deals);
     SortFirstCards(state);
     TakeTrumpFromTurnedCard(state);
     state.DealOpener = 1;

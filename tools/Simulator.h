@@ -4,10 +4,10 @@
 
 #include "Engine.h"
 #include "GameEvents.h"
-#include "Journal.h"
 #include "Random.h"
 #include "SimOptions.h"
 #include "SimTable.h"
+#include "journal/Journal.h"
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,10 @@
 // The expert's reading of the play: which cards each seat has shown it cannot hold, trick by
 // trick, and which card it plays when two cards are worth exactly the same.
 #include "ComputerPlay.h"
-#include "Expert.h"
 #include "Simulator.h"
 #include "TrickPlay.h"
+#include "expert/Expert.h"
+#include "flow/HandFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ std::vector<GameState> SevenOrEightPositions(std::size_t wanted) {
     for (std::uint32_t seed = 1; found.size() < wanted && seed < 200; ++seed) {
         ShuffledDeals deals(1, seed);
         GameState state = DealBeforeBidding(deals);
-        StartHand(state, 1 + static_cast<int>(seed % 4));
+        CompleteHand(state, 1 + static_cast<int>(seed % 4));
         for (int card = 0; card < 32 && found.size() < wanted; ++card) {
             const int seat = state.ComputerTurn + 1;
             const CodeSet playable = PlayableCodes(state, seat);
@@ -105,7 +106,7 @@ std::vector<GameState> SevenOrEightPositions(std::size_t wanted) {
             if (seat != Human && std::popcount(playable) == 2 && (low - 1) % 8 == 0 &&
                 playable == (CodeBit(low) | CodeBit(low + 1)))
                 found.push_back(state);
-            PlayRow(state, seat == Human ? AcceptedRows(state).front() : ComputerCardRow(state, seat));
+            PlayCard(state, seat == Human ? AcceptedRows(state).front() : ComputerCardRow(state, seat));
         }
     }
     return found;

@@ -1,12 +1,13 @@
 // The expert level: it decides only from what its seat knows, it plays within the rules, and the
 // hand it plays in its head is the hand the engine plays.
-#include "Expert.h"
+#include "expert/Expert.h"
 #include "ComputerPlay.h"
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "Scoring.h"
 #include "Simulator.h"
 #include "TrickPlay.h"
+#include "flow/HandFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,10 @@ GameState BiddingState(std::uint32_t seed, int number) {
 // That deal taken by `taker` and played by the classic rules until `cardsPlayed` cards are down.
 GameState PlayState(std::uint32_t seed, int number, int taker, int cardsPlayed) {
     GameState state = BiddingState(seed, number);
-    StartHand(state, taker);
+    CompleteHand(state, taker);
     for (int card = 0; card < cardsPlayed; ++card) {
         const int seat = state.ComputerTurn + 1;
-        PlayRow(state, seat == Human ? AcceptedRows(state).front() : ComputerCardRow(state, seat));
+        PlayCard(state, seat == Human ? AcceptedRows(state).front() : ComputerCardRow(state, seat));
     }
     return state;
 }
@@ -89,14 +90,20 @@ TEST(ExpertFairness, CardsTheSeatCannotSeeDoNotChangeItsCard) {
         const int seat = real.ComputerTurn + 1;
         GameState other = real;
         ASSERT_TRUE(SwapUnknownCards(other, seat));
+        // What the declaration search left of the last seat it looked at is that seat's secret too.
+        other.SequenceStart = AceOf(Pique);
+        other.SecondSequenceStart = AceOf(Coeur) + 1;
 
         const SeatKnowledge knowledge = PlayKnowledge(real, seat, ClassicSeats);
+        const SeatKnowledge otherKnowledge = PlayKnowledge(other, seat, ClassicSeats);
         for (int hidden = 1; hidden <= SeatCount; ++hidden) {
             if (hidden == seat) continue;
             EXPECT_EQ(HeldCodes(knowledge.Seen, hidden), 0u) << "seat " << hidden;
         }
+        EXPECT_EQ(otherKnowledge.Seen.SequenceStart, 0);
+        EXPECT_EQ(otherKnowledge.Seen.SecondSequenceStart, 0);
         const ExpertChoice choice = ExpertCardRow(knowledge, Quick);
-        const ExpertChoice otherChoice = ExpertCardRow(PlayKnowledge(other, seat, ClassicSeats), Quick);
+        const ExpertChoice otherChoice = ExpertCardRow(otherKnowledge, Quick);
         EXPECT_EQ(choice.Choice, otherChoice.Choice);
         EXPECT_EQ(choice.Gain, otherChoice.Gain);
         EXPECT_EQ(choice.NextBestGain, otherChoice.NextBestGain);
@@ -148,7 +155,7 @@ GameState HandMadeHand(const std::array<std::array<int, 8>, 4>& hands, int taker
     ScriptedRandom deals({order});
     GameState state = DealBeforeBidding(deals);
     state.DealOpener = taker; // the taker opened the bidding: nobody else spoke
-    StartHand(state, taker);
+    CompleteHand(state, taker);
     return state;
 }
 
@@ -161,6 +168,29 @@ void SwapDealCodes(GameState& state, int a, int dealA, int b, int dealB) {
         return row;
     };
     SwapCards(state, a, rowOf(a, dealA), b, rowOf(b, dealB));
+}
+
+// The taker receives the turned card in either bidding round, and every seat saw it turned up: in
+// the second round too, where TurnedCard stands for the ace of the suit named.
+TEST(ExpertKnowledge, EverySeatKnowsTheTakerHoldsTheTurnedCard) {
+    for (const bool secondRound : {false, true})
+        for (int taker = 1; taker <= SeatCount; ++taker) {
+            SCOPED_TRACE(testing::Message() << "taker " << taker << (secondRound ? ", second round" : ""));
+            GameState state = BiddingState(29, taker);
+            const int turned = state.TurnedCard;
+            if (secondRound) {
+                state.TrumpSuit = state.TurnedSuit % 4 + 1;
+                state.TurnedCard = AceOf(state.TrumpSuit);
+            }
+            CompleteHand(state, taker);
+            const CodeSet turnedCard = CodeBit(PlayCodeOf(turned, state.TrumpSuit));
+            ASSERT_NE(HeldCodes(state, taker) & turnedCard, 0u);
+            for (int seat = 1; seat <= SeatCount; ++seat) {
+                if (seat == taker) continue;
+                EXPECT_NE(PlayKnowledge(state, seat, ClassicSeats).Known[taker] & turnedCard, 0u)
+                    << "seat " << seat;
+            }
+        }
 }
 
 TEST(ExpertKnowledge, OnlyTheBestDeclarationShowsItsCards) {
@@ -183,27 +213,29 @@ TEST(ExpertKnowledge, OnlyTheBestDeclarationShowsItsCards) {
         std::array<std::array<int, 8>, 4> Hands;
         int Seat;                              // deciding, and taker
         std::array<std::vector<int>, 5> Known; // [seat] deal codes the seat knows in other hands
-        std::array<std::string, 5> Lines;
+        std::array<ShownLine, 5> Lines;
         Swap Unannounced;
     };
+    const ShownLine tierceTooWeak{DeclarationKind::Tierce, false, 0, {}, 0};
+    const ShownLine tierceToTheKing{DeclarationKind::Tierce, true, 0, {{{3, 2}, {}}}, 20};
     const Case cases[] = {
         {"a tierce",
          tierces,
          1,
          {{{}, {}, {}, {2, 3, 4}, {}}},
-         {"", "", "Tierce trop faible", "Tierce: au Roi de Coeur", ""},
+         {{{}, {}, tierceTooWeak, tierceToTheKing, {}}},
          {3, 13, 4, 22}},
         {"a carré and a tierce",
          carre,
          1,
          {{{}, {}, {1, 2, 3, 10, 18, 26}, {}, {}}},
-         {"", "", "Carré de Rois + Tierce: à l'As de Coeur", "", ""},
+         {{{}, {}, {DeclarationKind::Carre, true, 2, {{{3, 1}, {}}}, 120}, {}, {}}},
          {2, 13, 3, 22}},
         {"the seat's own tierce is the best",
          tierces,
          3,
          {{{}, {}, {}, {}, {}}},
-         {"", "", "Tierce trop faible", "Tierce: au Roi de Coeur", ""},
+         {{{}, {}, tierceTooWeak, tierceToTheKing, {}}},
          {2, 14, 4, 20}},
     };
     for (const Case& c : cases) {
@@ -211,7 +243,7 @@ TEST(ExpertKnowledge, OnlyTheBestDeclarationShowsItsCards) {
         GameState state = HandMadeHand(c.Hands, c.Seat);
         const SeatKnowledge knowledge = PlayKnowledge(state, c.Seat, ClassicSeats);
         for (int other = 1; other <= SeatCount; ++other) {
-            EXPECT_EQ(knowledge.DeclarationLine[other], c.Lines[other]) << "seat " << other;
+            EXPECT_EQ(knowledge.DeclarationLines[other], c.Lines[other]) << "seat " << other;
             if (other == c.Seat) continue;
             CodeSet expected = 0;
             for (const int dealCode : c.Known[other])
@@ -437,7 +469,8 @@ TEST(ExpertPlay, ExpertsAtEverySeatPlayOnlyCardsTheRulesAllow) {
 }
 
 // Replays each hand the engine plays with the classic players in the search's own way (the deal
-// as dealt, completed for the same taker, played by the same rules) and expects the same gains.
+// as dealt, completed for the same taker, played by the same rules) and expects the same deal
+// completed, the same declarations and the same gains.
 class HandReplayer : public SimWatcher {
 public:
     int Compared = 0;
@@ -448,16 +481,28 @@ public:
     void Contract(int taker, int trump) override {
         replay_ = deal_;
         replay_.TrumpSuit = trump;
-        StartHand(replay_, taker);
+        CompleteHand(replay_, taker);
+        completed_ = replay_;
         while (replay_.TrickNumber <= 8) {
             const int seat = replay_.ComputerTurn + 1;
-            PlayRow(replay_, seat == Human ? HumanCardRow(replay_, AcceptedRows(replay_), PlayPolicy::Robot)
-                                           : ComputerCardRow(replay_, seat));
+            PlayCard(replay_, seat == Human ? HumanCardRow(replay_, AcceptedRows(replay_), PlayPolicy::Robot)
+                                            : ComputerCardRow(replay_, seat));
         }
         ScoreHandPoints(replay_);
     }
+    void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override {
+        EXPECT_EQ(BestDeclarer(completed_), shown.Best);
+        EXPECT_EQ(ShownDeclarationsOf(completed_, shown.Best).Lines, shown.Lines);
+        EXPECT_EQ(completed_.DeclarationPoints, state.DeclarationPoints);
+        EXPECT_EQ(completed_.BelotePoints, state.BelotePoints);
+        EXPECT_EQ(completed_.BeloteSeat, state.BeloteSeat);
+        EXPECT_EQ(completed_.DeclarationDescription, state.DeclarationDescription);
+    }
     void HandScored(const GameState& state, const HandResult& result) override {
         ++Compared;
+        EXPECT_EQ(completed_.DealCards, state.DealCards);
+        EXPECT_EQ(completed_.CardPicture, state.CardPicture);
+        EXPECT_EQ(completed_.TrumpCount, state.TrumpCount);
         for (int seat = 1; seat <= SeatCount; ++seat)
             EXPECT_EQ(replay_.MatchScore[seat] - deal_.MatchScore[seat], result.Gain[seat])
                 << "seat " << seat;
@@ -467,6 +512,7 @@ public:
 
 private:
     GameState deal_;
+    GameState completed_; // the deal completed, before the first card
     GameState replay_;
 };
 

@@ -2,12 +2,12 @@
 // refused (never journaled), and the journal of the next match, begun with the options and the
 // opponents' levels in force when it starts.
 #include "Engine.h"
-#include "Journal.h"
-#include "JournalFile.h"
 #include "SimRun.h"
 #include "SimTable.h"
 #include "Simulator.h"
 #include "TrickPlay.h"
+#include "journal/Journal.h"
+#include "journal/JournalFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The match journal: records read back as written, damaged files, and restored matches that end
 // exactly as the uninterrupted ones.
-#include "Journal.h"
+#include "journal/Journal.h"
 #include "Engine.h"
 #include "FakeTable.h"
 #include "HumanPolicy.h"

@@ -2,7 +2,7 @@
 // matches added up, and the "Statistiques" window's figures seat by seat.
 #include "dialogs/Statistics.h"
 
-#include "PlayerRecord.h"
+#include "record/PlayerRecord.h"
 
 #include <QTest>
 #include <QTextDocument>

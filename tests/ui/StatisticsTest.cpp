@@ -5,8 +5,8 @@
 #include "dialogs/Statistics.h"
 
 #include "Cards.h"
-#include "PlayerRecord.h"
 #include "TrickPlay.h"
+#include "record/PlayerRecord.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "TableHarness.h"
 
 #include "Cards.h"
-#include "Journal.h"
-#include "JournalFile.h"
 #include "TrickPlay.h"
+#include "journal/Journal.h"
+#include "journal/JournalFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // the choice of the opponents' levels.
 #pragma once
 
-#include "Expert.h"
 #include "GameState.h"
+#include "expert/Expert.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // PANISSE, and the player's choice kept between two games.
 #pragma once
 
-#include "Expert.h"
+#include "expert/Expert.h"
 
 #include <QComboBox>
 #include <QDialog>

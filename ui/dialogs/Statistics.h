@@ -2,7 +2,7 @@
 // set it back to zero.
 #pragma once
 
-#include "PlayerRecord.h"
+#include "record/PlayerRecord.h"
 
 #include <QDialog>
 #include <QLabel>

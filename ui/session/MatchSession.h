@@ -9,11 +9,11 @@
 #include "session/SessionHost.h"
 
 #include "Engine.h"
-#include "Journal.h"
-#include "JournalFile.h"
-#include "PlayerRecord.h"
 #include "Random.h"
 #include "Table.h"
+#include "journal/Journal.h"
+#include "journal/JournalFile.h"
+#include "record/PlayerRecord.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "session/RecordFile.h"
 
-#include "JournalFile.h"
+#include "journal/JournalFile.h"
 
 #include <QDir>
 #include <QFile>

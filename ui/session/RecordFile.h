@@ -1,7 +1,7 @@
 // The player's record over all his matches, kept from one game to the next in the save folder.
 #pragma once
 
-#include "PlayerRecord.h"
+#include "record/PlayerRecord.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // answer. The file is only ever appended to; a journal that is replaced is first set aside.
 #pragma once
 
-#include "Journal.h"
+#include "journal/Journal.h"
 
 #include <filesystem>
 #include <string>

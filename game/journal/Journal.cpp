@@ -1,4 +1,4 @@
-#include "Journal.h"
+#include "journal/Journal.h"
 
 #include "Engine.h"
 #include "TextNumbers.h"

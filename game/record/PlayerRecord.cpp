@@ -1,4 +1,4 @@
-#include "PlayerRecord.h"
+#include "record/PlayerRecord.h"
 
 #include "Cards.h"
 

@@ -18,10 +18,10 @@
 // A journal without levels was written before the opponents had any: they are all Classique.
 #pragma once
 
-#include "Expert.h"
 #include "Random.h"
 #include "Table.h"
 #include "TablePicture.h"
+#include "expert/Expert.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,0 +1,114 @@
+#include "expert/CardSearch.h"
+
+#include "ComputerPlay.h"
+#include "Scoring.h"
+#include "TrickPlay.h"
+#include "expert/DealDrawing.h"
+#include "expert/Expert.h"
+#include "flow/HandFlow.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quorvane {
+
+namespace {
+
+constexpr CodeSet AllCodes = CodesBetween(1, 32);
+constexpr int SearchedTricks = 4; // the last tricks in which the search tries all the seat's cards
+
+// The row of the card the model plays for `seat`: the classic rules' card; the human's seat is
+// held to his checks, so a card they refuse gives way to his highest accepted card.
+int ModelCardRow(const GameState& state, int seat) {
+    const int row = ComputerCardRow(state, seat);
+    if (seat != Human) return row;
+    const CodeSet playable = HumanPlayableCodes(state);
+    if ((playable & CodeBit(state.HandTable[row][seat])) != 0) return row;
+    for (const int other : RowsOf(seat))
+        if ((playable & CodeBit(state.HandTable[other][seat])) != 0) return other;
+    return row;
+}
+
+// Plays the hand to its end and scores it: the MatchScore of `seat` at the end of the hand. The
+// other seats play by the model; `seat` too, except in the last SearchedTricks tricks, where every
+// card it may play is tried and the best kept, as if it could see the deal.
+int BestFinalScore(GameState& state, int seat) {
+    while (state.TrickNumber <= 8) {
+        const int turn = state.ComputerTurn + 1;
+        if (turn == seat && state.TrickNumber > 8 - SearchedTricks) {
+            const CodeSet playable = PlayableCodes(state, seat);
+            int best = std::numeric_limits<int>::min();
+            for (const int row : RowsOf(seat)) {
+                if ((playable & CodeBit(state.HandTable[row][seat])) == 0) continue;
+                GameState next = state;
+                PlayCard(next, row);
+                best = std::max(best, BestFinalScore(next, seat));
+            }
+            return best;
+        }
+        PlayCard(state, ModelCardRow(state, turn));
+    }
+    ScoreHandPoints(state);
+    return state.MatchScore[seat];
+}
+
+} // namespace
+
+int PlayOutHand(GameState& state, int seat) {
+    const int scoreBefore = state.MatchScore[seat];
+    return BestFinalScore(state, seat) - scoreBefore;
+}
+
+ExpertChoice BestOf(const std::vector<int>& choices, const std::vector<long long>& totals, int worlds) {
+    ExpertChoice best;
+    best.Alternatives = static_cast<int>(choices.size());
+    std::size_t bestIndex = 0;
+    for (std::size_t i = 1; i < choices.size(); ++i)
+        if (totals[i] > totals[bestIndex]) bestIndex = i;
+    best.Choice = choices[bestIndex];
+    best.Gain = static_cast<double>(totals[bestIndex]) / worlds;
+    best.NextBestGain = best.Gain;
+    bool other = false;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i == bestIndex) continue;
+        const double gain = static_cast<double>(totals[i]) / worlds;
+        if (!other || gain > best.NextBestGain) best.NextBestGain = gain;
+        other = true;
+    }
+    return best;
+}
+
+ExpertChoice ExpertCardRow(const SeatKnowledge& knowledge, const ExpertSettings& settings) {
+    const GameState& seen = knowledge.Seen;
+    const int seat = knowledge.Seat;
+    const CodeSet playable = PlayableCodes(seen, seat);
+    std::vector<int> rows;
+    for (const int row : RowsOf(seat))
+        if ((playable & CodeBit(seen.HandTable[row][seat])) != 0) rows.push_back(row);
+    if (rows.size() <= 1) return {rows.empty() ? 0 : rows.front(), 0, 0, static_cast<int>(rows.size())};
+
+    Mt19937 generator = DecisionGenerator(knowledge, settings);
+    CodeSet unseen = AllCodes;
+    for (int code = 1; code <= 32; ++code)
+        if (seen.PlayedBy[code] != 0) unseen &= ~CodeBit(code);
+    for (const CodeSet known : knowledge.Known)
+        unseen &= ~known;
+
+    std::vector<long long> totals(rows.size(), 0);
+    const int worlds = std::max(1, settings.Worlds);
+    GameState world = seen;
+    DealSampler sampler(knowledge, unseen, worlds, generator);
+    for (int draw = 0; draw < worlds; ++draw) {
+        const std::array<CodeSet, 5> hands = sampler.Next();
+        for (int other = 1; other <= SeatCount; ++other)
+            if (other != seat) WriteHand(world, other, hands[other]);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            GameState copy = world;
+            PlayCard(copy, rows[i]);
+            totals[i] += PlayOutHand(copy, seat);
+        }
+    }
+    return BestOf(rows, totals, worlds);
+}
+
+} // namespace quorvane

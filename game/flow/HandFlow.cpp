@@ -1,0 +1,96 @@
+#include "flow/HandFlow.h"
+
+#include "Cards.h"
+#include "DealAndBidding.h"
+#include "Declarations.h"
+#include "TrickPlay.h"
+
+namespace quorvane {
+
+void DealShuffledCards(GameState& state, RandomSource& random) {
+    for (int draw = 1; draw <= 32; ++draw) {
+        state.CardIndex = draw;
+        int dealCode = random.Random(32) + 1;
+        while (state.DealtFlag[dealCode] == 1)
+            dealCode = random.Random(32) + 1;
+        state.DealtFlag[dealCode] = 1;
+        PlaceDrawnCard(state, draw, dealCode);
+    }
+    state.CardIndex = 0;
+}
+
+void FindEveryDeclaration(GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        FindSeatDeclarations(state, seat);
+}
+
+int CompareDeclarations(GameState& state) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        ValueSeatDeclarations(state, seat);
+        if (state.BelotePoints[seat] > 0) state.BeloteSeat = seat;
+    }
+    const int best = BestDeclarer(state);
+    if (best != 0) KeepOnlyBestDeclarations(state, best);
+    return best;
+}
+
+void OrderHandsForPlay(GameState& state) {
+    SortHandTable(state);
+    CountTrumps(state);
+}
+
+void CompleteHand(GameState& state, int taker) {
+    state.Taker = taker;
+    CompleteDeal(state, taker);
+    SortDealtCards(state);
+    RenumberForTrump(state);
+    FindEveryDeclaration(state);
+    CompareDeclarations(state);
+    OrderHandsForPlay(state);
+    StartFirstTrick(state);
+}
+
+bool JudgePlayedCard(GameState& state, int row) {
+    state.CardIndex = row;
+    const int card = state.HandTable[row][state.ComputerTurn + 1];
+    NoteCardPlayed(state);
+    return JudgeCardOnTrick(state, card);
+}
+
+void MakeBestCard(GameState& state) {
+    const int seat = state.ComputerTurn + 1;
+    state.TrickBestCard = state.HandTable[state.CardIndex][seat];
+    state.TrickHolder = seat;
+}
+
+bool LayCardAndPassTurn(GameState& state) {
+    LayCardOnTrick(state);
+    if (state.TrickPosition == 4) return true;
+    ++state.TrickPosition;
+    state.ComputerTurn = NextSeat(state.ComputerTurn + 1) - 1;
+    return false;
+}
+
+bool GiveTrickToHolder(GameState& state) {
+    CollectTrick(state);
+    if (state.TrickNumber > 8) return true;
+    state.ComputerTurn = state.TrickHolder - 1;
+    return false;
+}
+
+void PlayCard(GameState& state, int row) {
+    if (JudgePlayedCard(state, row)) MakeBestCard(state);
+    if (LayCardAndPassTurn(state)) GiveTrickToHolder(state);
+}
+
+void StartNewMatch(GameState& state) {
+    state.MatchWinner = 0;
+    state.DisputedPoints = 0;
+    state.MatchScore = {};
+    state.Speaker = 1;
+    state.TourNumber = 0;
+    state.Taker = 0;
+    state.DealOpener = 1;
+}
+
+} // namespace quorvane
