@@ -466,9 +466,10 @@ const std::vector<Field> CarriedFields = {FIELD(MatchScore),   FIELD(DisputedPoi
                                           FIELD(Speaker),      FIELD(DealOpener),     FIELD(TourNumber),
                                           FIELD(TargetPoints), FIELD(PlayerName),     FIELD(SoundOn)};
 
-// What a new match starts afresh besides the deal.
-const std::vector<Field> MatchFields = {FIELD(MatchScore), FIELD(DisputedPoints), FIELD(Speaker),
-                                        FIELD(DealOpener), FIELD(TourNumber)};
+// What a new match starts afresh besides the deal: the points a seat kept of the last hand too,
+// which would otherwise count in the first hand of the new match.
+const std::vector<Field> MatchFields = {FIELD(MatchScore), FIELD(DisputedPoints), FIELD(HandPointsOf),
+                                        FIELD(Speaker),    FIELD(DealOpener),     FIELD(TourNumber)};
 #undef FIELD
 
 void ExpectSameFields(const GameState& fresh, const GameState& soiled, const std::vector<Field>& fields) {

@@ -86,6 +86,7 @@ void PlayCard(GameState& state, int row) {
 void StartNewMatch(GameState& state) {
     state.MatchWinner = 0;
     state.DisputedPoints = 0;
+    state.HandPointsOf = {};
     state.MatchScore = {};
     state.Speaker = 1;
     state.TourNumber = 0;

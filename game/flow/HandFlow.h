@@ -53,9 +53,9 @@ bool GiveTrickToHolder(GameState& state);
 // trick when it is the fourth card.
 void PlayCard(GameState& state, int row);
 
-// A new match: no winner, no score, no points in suspense, and the human to open the first deal.
-// What a seat kept of the last hand's points (HandPointsOf) stays: it counts in the next hand,
-// whichever match that hand belongs to.
+// A new match: no winner, no score, no points in suspense nor kept from the last hand
+// (HandPointsOf: the bonus of a taker held in suspense, which would count in the next hand), and
+// the human to open the first deal.
 void StartNewMatch(GameState& state);
 
 } // namespace quorvane
