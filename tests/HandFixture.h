@@ -30,4 +30,11 @@ inline void GiveHand(GameState& state, int seat, std::vector<int> cards) {
     }
 }
 
+// The row of seat 1..4 holding play code `card` in HandTable, 0 when it holds none.
+inline int RowOf(const GameState& state, int seat, int card) {
+    for (int row = FirstRowOf(seat); row <= LastRowOf(seat); ++row)
+        if (state.HandTable[row][seat] == card) return row;
+    return 0;
+}
+
 } // namespace quorvane
