@@ -253,8 +253,10 @@ public:
                "the match winner is not the strict leader at or past the target, with the last scores");
         pendingWinner_ = 0;
         matchStarting_ = true;
+        // The next match starts from nothing: no score, no points in suspense nor kept of the last hand.
         score_ = {};
         disputed_ = 0;
+        left_ = {};
     }
 
     // The run ended, when a new deal was needed.
