@@ -18,9 +18,6 @@
 #include "Random.h"
 #include "Table.h"
 #include "TableLayout.h"
-#include "journal/Journal.h"
-#include "journal/JournalFile.h"
-#include "record/PlayerRecord.h"
 
 #include <QCheckBox>
 #include <QFrame>
