@@ -212,6 +212,11 @@ constexpr CodeSet CodesBetween(int low, int high) {
     return CodesUpTo(high) & ~CodesUpTo(low - 1);
 }
 
+// The trumps in play numbering, and the trump queen and king (the belote).
+inline constexpr CodeSet TrumpCodes = CodesBetween(25, 32);
+constexpr int TrumpQueen = 27;
+constexpr int TrumpKing = 28;
+
 // The lowest and the highest play code of a set, 0 for an empty set.
 constexpr int LowestCode(CodeSet codes) {
     return codes == 0 ? 0 : std::countr_zero(codes) + 1;

@@ -10,8 +10,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int TurnedCardRow = 32; // the turned card is seat 4's last reserve card
-
 // Sorts the `count` rows from firstRow of column `seat` of a card table by ascending card code.
 // The rows hold cards of one seat, all different (1..32), so the set of them, read from its lowest
 // card up, is the sorted column.

@@ -10,6 +10,9 @@ namespace quorvane {
 // Cards each seat holds before the bidding; the three others are given once a seat took.
 constexpr int FirstCardCount = 5;
 
+// The turned card is seat 4's last reserve card (row 32 of CardPoints) until the deal is completed.
+constexpr int TurnedCardRow = 32;
+
 // Puts the deal code drawn as draw 1..32 of the shuffle in its place: draws 8(s-1)+1..+5 are the
 // five first cards of seat s (DealCards), draws +6..+8 its reserve (CardPoints), in rows equal to
 // the draw number. The last draw is also the turned card (TurnedCard and TurnedUpCard).

@@ -11,13 +11,6 @@
 
 namespace quorvane {
 
-namespace {
-
-constexpr int TrumpQueen = 27;
-constexpr int TrumpKing = 28;
-
-} // namespace
-
 Engine::Stage Engine::JudgeHumanCard() {
     return JudgePlayedCard(State, State.CardIndex) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
 }

@@ -34,7 +34,6 @@ const LedBlock* LedBlockOf(int led) {
 }
 
 constexpr CodeSet PlainCodes = CodesBetween(1, 24);
-constexpr CodeSet TrumpCodes = CodesBetween(25, 32);
 
 // The play codes above / below `code`.
 constexpr CodeSet CodesAbove(int code) {

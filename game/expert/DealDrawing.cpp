@@ -13,7 +13,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr CodeSet TrumpCodes = CodesBetween(25, 32);
 // The effort of drawing one deal that fits what the seat saw: at most DrawAttempts draws, of which
 // at most ReplayAttempts fit the bids and declarations and have the classic seats' cards replayed;
 // and for the whole decision, on average, DrawsPerDeal draws and ReplaysPerDeal replays per deal.

@@ -9,9 +9,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr CodeSet TrumpCodes = CodesBetween(25, 32);
-constexpr int TrumpQueen = 27;
-constexpr int TrumpKing = 28;
 // [rank row 1..6 of FourKindFlag: J, 9, A, 10, K, Q] the rank's place in a block of deal codes,
 // and the carré's weight
 constexpr int CarreRankOffset[7] = {0, 3, 5, 0, 4, 1, 2};

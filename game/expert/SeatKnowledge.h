@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Cards.h"
+#include "DealAndBidding.h"
 #include "GameState.h"
 #include "events/ShownDeclarations.h"
 #include "expert/Levels.h"
@@ -11,9 +12,6 @@
 #include <array>
 
 namespace quorvane {
-
-// The turned card is seat 4's last reserve card until the deal is completed.
-constexpr int TurnedCardRow = 32;
 
 // What a seat knows: everything a player sitting there has seen, and nothing else. A classic
 // seat's bids, every seat's declaration line and the belote tell of its cards too: the deals
