@@ -75,6 +75,10 @@ public:
                                        : ExpertFirstRoundBid(knowledge, expert_);
     }
 
+    // The rules the next match is played by; a match under way keeps its own.
+    void SetVariant(GameVariant variant) { nextVariant_ = variant; }
+    GameVariant NextVariant() const { return nextVariant_; }
+
     // Follow the game's events (the simulator's trace); nullptr for none.
     void SetEvents(GameEvents* events) {
         events_ = events ? events : &noEvents_;
@@ -201,6 +205,7 @@ private:
     GameEvents* events_ = &noEvents_;
     bool eventsFollowPlay_ = true; // events_ is told of the declarations and of every card
     SeatLevels levels_ = ClassicSeats;
+    GameVariant nextVariant_ = GameVariant::Individual;
     ExpertSettings expert_;
 
     HandResult handResult_; // the hand's account, kept as its tricks end

@@ -9,6 +9,7 @@
 #include "TrickPlay.h"
 #include "events/ShownDeclarations.h"
 #include "flow/HandFlow.h"
+#include "variants/VariantRules.h"
 
 #include <cstddef>
 #include <string>
@@ -281,7 +282,7 @@ void Engine::FindDeclarations() {
 
 void Engine::AnnounceDeclarations() {
     State.DeclarationPointsText[0] = NoPointsText;
-    const int best = CompareDeclarations(State);
+    const int best = VariantCompareDeclarations(State);
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (State.BelotePoints[seat] > 0)
             ShowText(TextId::ET8, "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
@@ -290,9 +291,10 @@ void Engine::AnnounceDeclarations() {
     } else {
         ShowText(TextId::ET9, "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ",
                  DeclarationSum(State, best));
-        if (State.DeclarationPointsText[best] != NoPointsText)
-            ShowText(DeclarationLine(best), " ANNONCES:\n", State.DeclarationDescription[best], " = ",
-                     State.DeclarationPointsText[best], " pts");
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            if (DeclarationsCount(State, seat, best) && State.DeclarationPointsText[seat] != NoPointsText)
+                ShowText(DeclarationLine(seat), " ANNONCES:\n", State.DeclarationDescription[seat], " = ",
+                         State.DeclarationPointsText[seat], " pts");
     }
     if (eventsFollowPlay_) events_->DeclarationsCompared(State, ShownDeclarationsOf(State, best));
 }

@@ -5,6 +5,7 @@
 #include "Cards.h"
 #include "Scoring.h"
 #include "flow/HandFlow.h"
+#include "variants/VariantRules.h"
 
 namespace quorvane {
 
@@ -22,11 +23,11 @@ Engine::Stage Engine::ScoreHand() {
     HandResult& result = handResult_; // the tricks were counted as they ended
     for (int seat = 1; seat <= SeatCount; ++seat) {
         // The hand-total line of a seat still shows " " exactly when the seat won no trick.
-        if (State.TrickWonFlag[seat] != 0) continue;
+        if (!VariantSeatIsCapot(State, seat)) continue;
         ShowText(SpeechLabel(seat), " CAPOT");
         result.Capot[seat] = true;
     }
-    MarkTricklessHand(State);
+    VariantMarkTricklessHand(State);
     const int holder = State.TrickHolder;
     const int lastBonus = State.TricklessMark == TricklessMarkOn ? 0 : LastTrickBonus;
     result.LastTrickSeat = lastBonus > 0 ? holder : 0;
@@ -34,8 +35,8 @@ Engine::Stage Engine::ScoreHand() {
     Pause();
     SetSpeechLabels(" ");
 
-    CountHandPoints(State);
-    if (TakerIsDedans(State)) {
+    VariantCountHandPoints(State);
+    if (VariantTakerIsDedans(State)) {
         ShowText(SpeechLabel(State.Taker), " DEDANS");
         result.Dedans = State.Taker;
     }
@@ -43,7 +44,7 @@ Engine::Stage Engine::ScoreHand() {
     Pause();
     SetSpeechLabels(" ");
 
-    SettleHand(State, result.Settled);
+    VariantSettleHand(State, result);
     for (int seat = 1; seat <= SeatCount; ++seat)
         result.Gain[seat] = State.MatchScore[seat] - scoresBefore[seat];
     events_->HandScored(State, result);
@@ -55,13 +56,17 @@ Engine::Stage Engine::CheckMatchEnd() {
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(ScoreLine(seat), ScoreText(seat, SeatName(seat), State.MatchScore[seat]));
     State.TrumpsFallen = 0;
-    State.MatchWinner = MatchWinnerOf(State);
+    State.MatchWinner = VariantMatchWinner(State);
     if (State.MatchWinner == 0) {
         State.TrickNumber = 0;
         State.DialogAnswer = AnswerYes;
         return Stage::NewDeal;
     }
-    ShowText(TextId::ET14, "LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR");
+    if (PlaysInTeams(State))
+        ShowText(TextId::ET14, "LES JOUEURS ", State.MatchWinner, " ET ", PartnerOf(State.MatchWinner),
+                 " SONT LES MEILLEURS");
+    else
+        ShowText(TextId::ET14, "LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR");
     events_->MatchWon(State.MatchWinner, State.MatchScore);
     State.MatchScore = {};
     PlaySoundIfOn("E.wav");
@@ -78,6 +83,7 @@ Engine::Stage Engine::CheckMatchEnd() {
 
 Engine::Stage Engine::NewMatch() {
     StartNewMatch(State);
+    State.Variant = nextVariant_;
     ResetMatchDisplay();
     events_->MatchStarted();
     return Stage::NewDeal;

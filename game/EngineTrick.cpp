@@ -6,6 +6,7 @@
 #include "ComputerPlay.h"
 #include "TrickPlay.h"
 #include "flow/HandFlow.h"
+#include "variants/VariantRules.h"
 
 #include <algorithm>
 
@@ -98,7 +99,7 @@ Engine::Stage Engine::ChooseComputerCard() {
     ShowText(TextId::ET14, "LES ADVERSAIRES JOUENT");
     const int seat = State.ComputerTurn + 1;
     const int row = IsExpert(seat) ? ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_)).Choice
-                                   : ComputerCardRow(State, seat);
+                                   : VariantCardRow(State, seat);
     return JudgePlayedCard(State, row) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
 }
 

@@ -7,6 +7,7 @@
 #include "Scoring.h"
 #include "TrickPlay.h"
 #include "events/ShownDeclarations.h"
+#include "variants/TeamScoring.h"
 
 namespace quorvane {
 
@@ -19,6 +20,7 @@ struct HandResult {
     PerSeat TrickPoints{};       // card points of the tricks each seat won
     int LastTrickSeat = 0;       // seat given the 10 of the last trick, 0 when a seat won no trick
     Settlement Settled;          // what the contract moved and what went into the scores
+    TeamHand Teams;              // the team game's account of the hand
 };
 
 // A card put on the trick, as the table shows it.

@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    static constexpr int RefusalCount = static_cast<int>(Refusal::Trump) + 1; // Trump is the last rule
+    static constexpr int RefusalCount = static_cast<int>(Refusal::UnderTrump) + 1; // the last rule
     CodeSet undecided_;
     CodeSet allowed_ = 0;
     std::array<CodeSet, RefusalCount> refused_{}; // [rule] the cards it refused

@@ -28,6 +28,7 @@ enum class Refusal {
     GoAbove,     // he holds a trump above the highest trump on the trick
     GoAboveLed,  // a trump was led and he holds a trump above it
     Trump,       // he lacks the plain suit led and holds a trump
+    UnderTrump,  // team game: an opponent trumped, he cannot go above and must still trump
 };
 
 // The rule that refuses the card in row 1..8 of the human's hand now: the check of

@@ -1,8 +1,8 @@
 #include "HumanPolicy.h"
 
 #include "Cards.h"
-#include "ComputerPlay.h"
 #include "DealAndBidding.h"
+#include "variants/VariantRules.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ int HumanCardRow(const GameState& state, const RowList& accepted, PlayPolicy pol
     case PlayPolicy::Expert:
         return ExpertCardRow(PlayKnowledge(state, Human, levels), expert).Choice;
     case PlayPolicy::Robot: {
-        const int row = ComputerCardRow(state, Human);
+        const int row = VariantCardRow(state, Human);
         return std::find(accepted.begin(), accepted.end(), row) != accepted.end() ? row : accepted.front();
     }
     case PlayPolicy::First:

@@ -88,6 +88,11 @@ bool SetOption(SimOptions& options, const std::string& name, const std::string& 
         options.Expert.Worlds = static_cast<int>(worlds.value_or(0));
         return worlds.has_value();
     }
+    if (name == "--variant") {
+        const auto variant = VariantOfWord(value);
+        options.Variant = variant.value_or(GameVariant::Individual);
+        return variant.has_value();
+    }
     if (name == "--play") {
         const auto policy = PlayPolicyNamed(value);
         options.Play = policy.value_or(PlayPolicy::Robot);
@@ -111,7 +116,8 @@ bool IsEmptyLine(const std::string& line) {
 std::string SimUsage() {
     return "usage: quorvane-sim (--deals FILE | --random N [--seed S]) [--bid robot|pass|take|expert]\n"
            "                    [--play robot|first|last|expert] [--level SEAT=LEVEL,...]\n"
-           "                    [--expert-worlds N] [--target POINTS] [--trace] [--journal FILE]\n"
+           "                    [--expert-worlds N] [--target POINTS] [--variant individuel|equipe]\n"
+           "                    [--trace] [--journal FILE]\n"
            "  --deals FILE     play the deals of FILE: per line 32 deal codes 1..32 in draw order\n"
            "  --random N       play N deals of the simulator's shuffle, seeded by S (default 1)\n"
            "  --bid            seat 1's bidding (default robot)\n"
@@ -121,6 +127,8 @@ std::string SimUsage() {
            std::to_string(DefaultExpertWorlds) +
            ")\n"
            "  --target POINTS  points that end a match, 200..10000 (default 2500)\n"
+           "  --variant        individuel: each seat for himself (default); equipe: seats 1 and 3\n"
+           "                   against seats 2 and 4\n"
            "  --trace          one JSON line per event instead of the summary\n"
            "  --journal FILE   when FILE exists, play its match again, then on with the deals if any;\n"
            "                   otherwise write the journal of the run to FILE (its unfinished match)\n";

@@ -5,6 +5,7 @@
 #include "Declarations.h"
 #include "flow/HandFlow.h"
 #include "journal/JournalFile.h"
+#include "variants/VariantRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,27 @@ template <typename PerSeatValues> Json SeatArray(const PerSeatValues& values) {
     for (int seat = 1; seat <= SeatCount; ++seat)
         array.push_back(values[seat]);
     return array;
+}
+
+// The entries of teams 1..2 as a JSON array.
+Json TeamArray(const TeamHand::PerTeam& values) {
+    return Json::array({values[1], values[2]});
+}
+
+// The team game's account of a hand, for the trace.
+Json TeamHandJson(const TeamHand& hand) {
+    return {{"cards", TeamArray(hand.CardPoints)},
+            {"declarations", TeamArray(hand.Declarations)},
+            {"belote", TeamArray(hand.Belote)},
+            {"total", TeamArray(hand.Total)},
+            {"gain", TeamArray(hand.Gain)},
+            {"takers", hand.TakerTeam},
+            {"capot", hand.CapotTeam},
+            {"dedans", hand.Dedans},
+            {"litige", hand.Litige},
+            {"held", hand.Held},
+            {"collected", hand.Collected},
+            {"collected_by", hand.CollectedBy}};
 }
 
 // Counts what happens into the summary: all a run without a trace or a watcher follows, so the
@@ -133,13 +155,15 @@ public:
             std::vector<int> capot;
             for (int seat = 1; seat <= SeatCount; ++seat)
                 if (result.Capot[seat]) capot.push_back(seat);
-            Write({{"ev", "hand"},
-                   {"gain", SeatArray(result.Gain)},
-                   {"score", SeatArray(state.MatchScore)},
-                   {"left", SeatArray(state.HandPointsOf)},
-                   {"disputed", state.DisputedPoints},
-                   {"capot", capot},
-                   {"dedans", result.Dedans}});
+            Json line = {{"ev", "hand"},
+                         {"gain", SeatArray(result.Gain)},
+                         {"score", SeatArray(state.MatchScore)},
+                         {"left", SeatArray(state.HandPointsOf)},
+                         {"disputed", state.DisputedPoints},
+                         {"capot", capot},
+                         {"dedans", result.Dedans}};
+            if (PlaysInTeams(state)) line["teams"] = TeamHandJson(result.Teams);
+            Write(line);
         }
         if (watcher_) watcher_->HandScored(state, result);
     }
@@ -285,6 +309,7 @@ SimGame::SimGame(const SimOptions& options, RandomSource& deals, bool journaled)
     journal_.Watch(engine_);
     table_.Watch(engine_.State);
     engine_.SetLevels(options.Levels, options.Expert);
+    engine_.SetVariant(options.Variant);
     GameState& state = engine_.State;
     SetStartValues(state);
     state.TargetPoints = options.TargetPoints;
@@ -306,7 +331,7 @@ void SimGame::Restore(const std::vector<JournalRecord>& records) {
 }
 
 void SimGame::Start() {
-    if (journaled_) journal_.RecordStart(OptionsOf(engine_.State), engine_.Levels());
+    if (journaled_) journal_.RecordStart(OptionsOf(engine_.State), engine_.Levels(), engine_.NextVariant());
     engine_.AdvanceGame();
 }
 
@@ -325,6 +350,7 @@ SimSummary RunSimulation(const SimOptions& options, RandomSource& deals, std::os
                          SimWatcher* watcher, const SimJournal& journal) {
     const auto start = std::chrono::steady_clock::now();
     SimSummary summary;
+    summary.Variant = options.Variant;
     SimCounter counter(summary);
     SimRecorder recorder(summary, trace, watcher);
     SimWatcher& events =
@@ -354,17 +380,21 @@ std::string SummaryJson(const SimSummary& summary) {
         averageGain[seat] =
             summary.Hands == 0 ? 0.0 : static_cast<double>(summary.TotalGain[seat]) / summary.Hands;
     const double handsPerSecond = summary.Seconds > 0 ? summary.Hands / summary.Seconds : 0.0;
-    const Json json = {{"deals", summary.Deals},
-                       {"redeals", summary.Redeals},
-                       {"hands", summary.Hands},
-                       {"matches", summary.Matches},
-                       {"wins", SeatArray(summary.Wins)},
-                       {"contracts", SeatArray(summary.Contracts)},
-                       {"dedans", SeatArray(summary.Dedans)},
-                       {"capot_hands", summary.CapotHands},
-                       {"average_gain", SeatArray(averageGain)},
-                       {"seconds", summary.Seconds},
-                       {"hands_per_second", handsPerSecond}};
+    Json json = {{"deals", summary.Deals},
+                 {"redeals", summary.Redeals},
+                 {"hands", summary.Hands},
+                 {"matches", summary.Matches},
+                 {"wins", SeatArray(summary.Wins)},
+                 {"contracts", SeatArray(summary.Contracts)},
+                 {"dedans", SeatArray(summary.Dedans)},
+                 {"capot_hands", summary.CapotHands},
+                 {"average_gain", SeatArray(averageGain)},
+                 {"seconds", summary.Seconds},
+                 {"hands_per_second", handsPerSecond}};
+    if (summary.Variant == GameVariant::Teams) {
+        json["variant"] = VariantWord(summary.Variant);
+        json["team_gain"] = {averageGain[FirstSeatOf(1)], averageGain[FirstSeatOf(2)]};
+    }
     return json.dump();
 }
 

@@ -93,8 +93,9 @@ struct SimSummary {
     PerSeat Wins{};
     PerSeat Contracts{};
     PerSeat Dedans{};
-    int CapotHands = 0;                   // hands where some seat won no trick
-    std::array<long long, 5> TotalGain{}; // [seat] MatchScore gained over all hands
+    int CapotHands = 0;                            // hands where some seat won no trick
+    std::array<long long, 5> TotalGain{};          // [seat] MatchScore gained over all hands
+    GameVariant Variant = GameVariant::Individual; // in teams the summary tells each team's gain
     double Seconds = 0;
 };
 

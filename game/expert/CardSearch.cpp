@@ -6,6 +6,7 @@
 #include "expert/DealDrawing.h"
 #include "expert/Expert.h"
 #include "flow/HandFlow.h"
+#include "variants/VariantRules.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,9 +21,9 @@ constexpr int SearchedTricks = 4; // the last tricks in which the search tries a
 // The row of the card the model plays for `seat`: the classic rules' card; the human's seat is
 // held to his checks, so a card they refuse gives way to his highest accepted card.
 int ModelCardRow(const GameState& state, int seat) {
-    const int row = ComputerCardRow(state, seat);
+    const int row = VariantCardRow(state, seat);
     if (seat != Human) return row;
-    const CodeSet playable = HumanPlayableCodes(state);
+    const CodeSet playable = VariantHumanPlayableCodes(state);
     if ((playable & CodeBit(state.HandTable[row][seat])) != 0) return row;
     for (const int other : RowsOf(seat))
         if ((playable & CodeBit(state.HandTable[other][seat])) != 0) return other;
@@ -36,7 +37,7 @@ int BestFinalScore(GameState& state, int seat) {
     while (state.TrickNumber <= 8) {
         const int turn = state.ComputerTurn + 1;
         if (turn == seat && state.TrickNumber > 8 - SearchedTricks) {
-            const CodeSet playable = PlayableCodes(state, seat);
+            const CodeSet playable = VariantPlayableCodes(state, seat);
             int best = std::numeric_limits<int>::min();
             for (const int row : RowsOf(seat)) {
                 if ((playable & CodeBit(state.HandTable[row][seat])) == 0) continue;
@@ -48,7 +49,7 @@ int BestFinalScore(GameState& state, int seat) {
         }
         PlayCard(state, ModelCardRow(state, turn));
     }
-    ScoreHandPoints(state);
+    VariantScoreHandPoints(state);
     return state.MatchScore[seat];
 }
 
@@ -81,7 +82,7 @@ ExpertChoice BestOf(const std::vector<int>& choices, const std::vector<long long
 ExpertChoice ExpertCardRow(const SeatKnowledge& knowledge, const ExpertSettings& settings) {
     const GameState& seen = knowledge.Seen;
     const int seat = knowledge.Seat;
-    const CodeSet playable = PlayableCodes(seen, seat);
+    const CodeSet playable = VariantPlayableCodes(seen, seat);
     std::vector<int> rows;
     for (const int row : RowsOf(seat))
         if ((playable & CodeBit(seen.HandTable[row][seat])) != 0) rows.push_back(row);

@@ -1,9 +1,9 @@
 #include "expert/DealDrawing.h"
 
-#include "ComputerPlay.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
 #include "flow/HandFlow.h"
+#include "variants/VariantRules.h"
 
 #include <algorithm>
 #include <bit>
@@ -215,6 +215,7 @@ bool DealJudge::BidsAgree(const DealtCards& deal) {
 bool DealJudge::DeclarationsAgree(const DealtCards& deal) {
     const GameState& seen = knowledge_.Seen;
     scratch_.TrumpSuit = seen.TrumpSuit;
+    scratch_.Variant = seen.Variant;
     scratch_.DeclarationPoints = {};
     scratch_.BelotePoints = {};
     scratch_.FourKindFlag = {};
@@ -258,7 +259,7 @@ bool DealJudge::PlaysAgree(const DealtCards& deal) const {
     for (int card = 1; card <= played; ++card) {
         const int seat = replay.ComputerTurn + 1;
         const int code = seen.PlayOrder[card];
-        if (knowledge_.PlaysByTheRules[seat] && replay.HandTable[ComputerCardRow(replay, seat)][seat] != code)
+        if (knowledge_.PlaysByTheRules[seat] && replay.HandTable[VariantCardRow(replay, seat)][seat] != code)
             return false;
         int row = FirstRowOf(seat);
         while (replay.HandTable[row][seat] != code)

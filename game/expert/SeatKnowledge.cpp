@@ -2,6 +2,7 @@
 
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "variants/VariantRules.h"
 
 #include <algorithm>
 
@@ -65,9 +66,18 @@ void HideOtherSeats(GameState& state, int seat) {
     state.DeclarationPointsText = {};
 }
 
+// The seat holding a trick when its card `card` 1..32 of the hand (in the order played) was put on it.
+int HolderBefore(const GameState& state, int first, int card) {
+    int best = state.PlayOrder[first];
+    for (int before = first + 1; before < card; ++before)
+        if (Beats(state.PlayOrder[before], best)) best = state.PlayOrder[before];
+    return state.PlayedBy[best];
+}
+
 // What the cards played so far tell of the hands: a seat that did not follow the suit led lacks
 // it, one that neither followed nor trumped holds no trump, and one that played a trump below the
-// highest trump on the trick holds none above it.
+// highest trump on the trick holds none above it. In the team game a seat whose partner held a
+// plain-suit trick was free to play anything: only its missing the suit led is told.
 void NoteWhatPlaysShowed(SeatKnowledge& knowledge) {
     const GameState& state = knowledge.Seen;
     const int played = CardsPlayed(state);
@@ -76,11 +86,14 @@ void NoteWhatPlaysShowed(SeatKnowledge& knowledge) {
         if (card == first) continue;
         const int led = state.PlayOrder[first];
         const int code = state.PlayOrder[card];
-        CodeSet& impossible = knowledge.Impossible[state.PlayedBy[code]];
+        const int seat = state.PlayedBy[code];
+        CodeSet& impossible = knowledge.Impossible[seat];
+        if (!SameBlock(code, led)) impossible |= BlockOf(led);
+        if (PlaysInTeams(state) && !IsTrump(led) && HolderBefore(state, first, card) == PartnerOf(seat))
+            continue;
         int high = 0;
         for (int before = first; before < card; ++before)
             high = std::max(high, state.PlayOrder[before]);
-        if (!SameBlock(code, led)) impossible |= BlockOf(led);
         if (!SameBlock(code, led) && !IsTrump(code)) impossible |= TrumpCodes;
         if (IsTrump(code) && IsTrump(high) && code < high) impossible |= CodesBetween(high + 1, 32);
     }

@@ -4,6 +4,7 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "variants/VariantRules.h"
 
 namespace quorvane {
 
@@ -45,7 +46,7 @@ void CompleteHand(GameState& state, int taker) {
     SortDealtCards(state);
     RenumberForTrump(state);
     FindEveryDeclaration(state);
-    CompareDeclarations(state);
+    VariantCompareDeclarations(state);
     OrderHandsForPlay(state);
     StartFirstTrick(state);
 }

@@ -171,6 +171,12 @@ std::optional<JournalRecord> ParsePayload(std::string_view payload) {
         }
         return record;
     }
+    case RecordKind::Variant: {
+        const auto variant = VariantOfWord(values);
+        if (!variant) return std::nullopt;
+        record.Variant = *variant;
+        return record;
+    }
     case RecordKind::Answer:
     case RecordKind::Suit:
     case RecordKind::Click: {
@@ -220,6 +226,9 @@ std::string Payload(const JournalRecord& record) {
             if (seat > 2) payload += ' ';
             payload += LevelLetter(record.Levels[seat]);
         }
+        break;
+    case RecordKind::Variant:
+        payload += VariantWord(record.Variant);
         break;
     }
     return payload;
@@ -335,10 +344,11 @@ void JournalTable::Sync() {
     unsynced_ = false;
 }
 
-void JournalTable::RecordStart(const MatchOptions& options, const SeatLevels& levels) {
+void JournalTable::RecordStart(const MatchOptions& options, const SeatLevels& levels, GameVariant variant) {
     if (sink_ == nullptr) return;
     sink_->Begin();
     Write({RecordKind::Start, 0, 0, options});
+    if (variant != GameVariant::Individual) Write({RecordKind::Variant, 0, 0, {}, ClassicSeats, variant});
     RecordLevels(levels);
 }
 
@@ -370,6 +380,7 @@ JournalTable::Replay JournalTable::Restore(Engine& engine, const std::vector<Jou
     ApplyOptions(engine.State, start);
     replayedName_ = start.PlayerName;
     engine.SetLevels(ClassicSeats, engine.ExpertEffort());
+    engine.SetVariant(GameVariant::Individual);
     ApplyReplayedChanges(engine);
     engine.AdvanceGame();
     while (replaying_) {
@@ -398,6 +409,8 @@ void JournalTable::ApplyReplayedChanges(Engine& engine) {
                                  record.Options.AnimationOn});
         else if (record.Kind == RecordKind::Levels)
             engine.SetLevels(record.Levels, engine.ExpertEffort());
+        else if (record.Kind == RecordKind::Variant)
+            engine.SetVariant(record.Variant);
         else
             break;
     }
@@ -501,7 +514,7 @@ int JournalTable::Ask(Question question, const TableText& text) {
         if (sink_ != nullptr) sink_->Finish();
         unsynced_ = false;
         if (answer == AnswerYes && engine_ != nullptr)
-            RecordStart(OptionsOf(engine_->State), engine_->Levels());
+            RecordStart(OptionsOf(engine_->State), engine_->Levels(), engine_->NextVariant());
         return answer;
     }
     Write({RecordKind::Answer, 0, answer, {}});

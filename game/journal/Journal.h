@@ -13,6 +13,8 @@
 //   K row                           the human's card of row 1..8 was clicked and accepted
 //   L cesar marius panisse          the opponents' levels, each c (Classique) or e (Expert): written
 //                                   after every start, and when the player changes them
+//   V variant                       the match is played in a variant ("equipe"): written after the
+//                                   start of such a match; a match without it is individual
 // The name is written with '%' and the bytes up to ' ' as %XX. A record is one line written at
 // once and never rewritten, so an interruption at any byte loses at most the record being written.
 // A journal without levels was written before the opponents had any: they are all Classique.
@@ -22,6 +24,7 @@
 #include "Table.h"
 #include "TablePicture.h"
 #include "expert/Expert.h"
+#include "variants/GameVariant.h"
 
 #include <cstddef>
 #include <functional>
@@ -58,6 +61,7 @@ enum class RecordKind : char {
     Suit = 'U',
     Click = 'K',
     Levels = 'L',
+    Variant = 'V',
 };
 
 struct JournalRecord {
@@ -66,6 +70,7 @@ struct JournalRecord {
     int Value = 0;                    // Draw: the value drawn; Answer, Suit, Click: the answer, suit or row
     MatchOptions Options;             // Start, Options
     SeatLevels Levels = ClassicSeats; // Levels: seats 2..4
+    GameVariant Variant = GameVariant::Individual; // Variant
     bool operator==(const JournalRecord&) const = default;
 };
 
@@ -138,8 +143,10 @@ public:
     // Makes the records written so far survive a power cut; done before every wait for the human.
     void Sync();
 
-    // The start button: a new match with these options and opponents' levels begins its journal.
-    void RecordStart(const MatchOptions& options, const SeatLevels& levels);
+    // The start button: a new match with these options, opponents' levels and variant begins its
+    // journal.
+    void RecordStart(const MatchOptions& options, const SeatLevels& levels,
+                     GameVariant variant = GameVariant::Individual);
     // The player changed the options during the match.
     void RecordOptions(const MatchOptions& options);
     // The player changed the opponents' levels during the match.

@@ -34,7 +34,13 @@ QString RefusalText(quorvane::Refusal rule, const quorvane::GameState& state) {
     case Refusal::GoAboveLed:
         return QStringLiteral("Il faut jouer un atout plus fort que l'atout demandé.");
     case Refusal::Trump:
+        if (state.Variant == quorvane::GameVariant::Teams)
+            return QStringLiteral("Il faut couper : pas de %1, et votre partenaire ne tient pas le pli.")
+                .arg(ledSuit());
         return QStringLiteral("Pas de %1 : il faut couper avec un atout.").arg(ledSuit());
+    case Refusal::UnderTrump:
+        return QStringLiteral("Il faut pisser : vous ne pouvez pas monter sur l'atout adverse, "
+                              "mais vous devez jouer atout.");
     }
     return {};
 }

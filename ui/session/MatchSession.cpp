@@ -106,7 +106,7 @@ void TMatchSession::WarnIfJournalFailed() {
 }
 
 void TMatchSession::StartMatch() {
-    journal_.RecordStart(quorvane::OptionsOf(engine_.State), engine_.Levels());
+    journal_.RecordStart(quorvane::OptionsOf(engine_.State), engine_.Levels(), engine_.NextVariant());
     WarnIfJournalFailed();
     engine_.AdvanceGame();
 }

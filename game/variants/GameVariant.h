@@ -1,0 +1,46 @@
+// The game a match is played as, chosen by the player: everyone for himself (the game's own rules)
+// or two against two. A match keeps its variant from its first deal to its last.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace quorvane {
+
+enum class GameVariant : unsigned char {
+    Individual, // "Chacun pour soi": each seat scores for himself
+    Teams,      // "Belote en équipes": the human and MARIUS against CESAR and PANISSE
+};
+
+// The variant's word in the simulator's options and in a journal: "individuel", "equipe".
+constexpr std::string_view VariantWord(GameVariant variant) {
+    return variant == GameVariant::Teams ? "equipe" : "individuel";
+}
+
+// The variant named by its word, nothing for another word.
+constexpr std::optional<GameVariant> VariantOfWord(std::string_view word) {
+    if (word == VariantWord(GameVariant::Individual)) return GameVariant::Individual;
+    if (word == VariantWord(GameVariant::Teams)) return GameVariant::Teams;
+    return std::nullopt;
+}
+
+// The variant's name as the player chooses it: "Chacun pour soi", "Belote en équipes".
+constexpr std::string_view VariantTitle(GameVariant variant) {
+    return variant == GameVariant::Teams ? "Belote en équipes" : "Chacun pour soi";
+}
+
+// Partners in the team game sit face to face: seats 1 and 3 (the human and MARIUS) are team 1,
+// seats 2 and 4 (CESAR and PANISSE) team 2.
+constexpr int TeamCount = 2;
+constexpr int TeamOf(int seat) {
+    return (seat - 1) % 2 + 1;
+}
+constexpr int PartnerOf(int seat) {
+    return (seat + 1) % 4 + 1;
+}
+// The first seat of team 1..2: 1 or 2; the other is its partner.
+constexpr int FirstSeatOf(int team) {
+    return team;
+}
+
+} // namespace quorvane

@@ -1,0 +1,75 @@
+// Declarations and scoring of the team game. Partners face each other (GameVariant.h); both
+// partners' MatchScore always hold their team's score.
+//
+// Declarations: the team of the best declarer (BestDeclarer, as everyone compares them) scores
+// all its declarations, the other team none. The belote is worth 20 to its holder's team in
+// every case.
+//
+// A hand: each team's total is its card points (the 10 of the last trick included) plus its
+// declarations and belote.
+//  - takers' total above the defenders': each team scores its total;
+//  - below ("dedans"): the defenders score 162 plus every declaration of both teams, the takers
+//    only their belote;
+//  - equal ("litige"): the defenders score their total, the takers their belote; the rest of
+//    the takers' points is held (DisputedPoints) and goes to the team that scores more in a
+//    later hand;
+//  - a team that wins all eight tricks ("capot") scores 250 instead of its card points; when it
+//    is the defenders, the takers are dedans: the defenders score 250 plus every declaration.
+// The match ends when a team reaches TargetPoints while strictly ahead of the other.
+#pragma once
+
+#include "GameState.h"
+
+#include <array>
+
+namespace quorvane {
+
+constexpr int CapotPoints = 250;
+constexpr int AllCardPoints = 162; // 152 in the cards and 10 for the last trick
+
+// The account of a hand in the team game, per team 1..2 (index 0 unused).
+struct TeamHand {
+    using PerTeam = std::array<int, 3>;
+    PerTeam CardPoints{};   // card points of the team's tricks, the last trick's 10 included
+    PerTeam Declarations{}; // the team's declarations (only the best declaring team has any)
+    PerTeam Belote{};       // 20 for the belote's holder's team
+    PerTeam Total{};        // CardPoints (250 for a capot) + Declarations + Belote
+    PerTeam Gain{};         // what each partner's MatchScore received
+    int TakerTeam = 0;      // 1..2
+    int CapotTeam = 0;      // the team that won all eight tricks, 0 for none
+    bool Dedans = false;    // the takers' total was below the defenders'
+    bool Litige = false;    // the totals were equal: the takers' points are held
+    int Held = 0;           // points put aside by this hand's litige
+    int CollectedBy = 0;    // team 1..2 given the points held by an earlier litige, 0 for none
+    int Collected = 0;      // those points
+};
+
+// Every seat's declarations valued, the belote's holder kept in BeloteSeat, and only the best
+// declaring team's declarations left (both partners'). Returns the best declarer 1..4, 0 when
+// nobody declared.
+int TeamCompareDeclarations(GameState& state);
+
+// Seat 1..4 belongs to a team that won no trick of the hand (its team is capot).
+bool TeamIsCapot(const GameState& state, int seat);
+
+// The hand's account once the eighth trick is over, read from the state: card points (the last
+// trick's holder's HandPointsOf holds its 10 once TeamCountHandPoints ran), declarations, belote,
+// capot and whether the takers are dedans or in litige. Gain and the points held are not set.
+TeamHand TeamHandAccount(const GameState& state);
+
+// The hand's points once the eighth trick is over: the belote of the hand is over and the holder
+// of the last trick gets its 10.
+void TeamCountHandPoints(GameState& state);
+
+// True when the takers' total is below the defenders' (so when the defenders won all eight
+// tricks). Meant for the points left by TeamCountHandPoints.
+bool TeamTakersAreDedans(const GameState& state);
+
+// The contract settled after TeamCountHandPoints: both partners' MatchScore receive their team's
+// gain, the points of a litige are held or handed on, and HandPointsOf is emptied.
+void TeamSettleHand(GameState& state, TeamHand& account);
+
+// The first seat (1 or 2) of the team at or past TargetPoints and strictly ahead, 0 for none.
+int TeamMatchWinnerOf(const GameState& state);
+
+} // namespace quorvane
