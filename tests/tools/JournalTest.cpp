@@ -238,6 +238,7 @@ TEST(Journal, RecordsReadBackAsWritten) {
          {},
          {Level::Classique, Level::Classique, Level::Expert, Level::Classique, Level::Expert}},
         {RecordKind::Levels, 0, 0, {}, ClassicSeats},
+        {RecordKind::Variant, 0, 0, {}, ClassicSeats, GameVariant::Teams},
     };
     for (const JournalRecord& record : records) {
         const bool start = record.Kind == RecordKind::Start;
@@ -303,6 +304,8 @@ TEST(Journal, DamagedFilesKeepTheRecordsBeforeTheDamage) {
         {"a level too many", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L c e c e"), 1,
          JournalDamage::BadRecord},
         {"a level in capitals", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L C E C"), 1,
+         JournalDamage::BadRecord},
+        {"a variant unknown", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("V equipes"), 1,
          JournalDamage::BadRecord},
         {"levels cut short",
          JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L c e c").substr(0, 14), 1,
@@ -461,7 +464,8 @@ std::string WithoutSeatOneChoices(const std::string& trace) {
 // A player's journal played again headless gives the trace of the match as it was played (seat
 // 1's choices aside: they come from the journal, not from a policy).
 TEST(SimJournal, WritesAJournalAndPlaysItAgainToTheSameTrace) {
-    // The opponents' levels come from the journal: a replay given other levels plays the match's.
+    // The opponents' levels and the variant come from the journal: a replay given others plays the
+    // match's.
     struct Case {
         const char* Written;
         const char* Replayed;
@@ -469,6 +473,8 @@ TEST(SimJournal, WritesAJournalAndPlaysItAgainToTheSameTrace) {
     const Case cases[] = {
         {"", ""},
         {"--level 2=expert,4=expert --expert-worlds 4", "--level 3=expert --expert-worlds 4"},
+        {"--variant equipe", ""},
+        {"", "--variant equipe"},
     };
     const std::string journal = TestPath("match.journal");
     for (const Case& c : cases) {

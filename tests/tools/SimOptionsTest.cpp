@@ -19,8 +19,9 @@ std::string OrderedLine(const std::string& separator = " ") {
 }
 
 TEST(SimArguments, ReadsEveryOption) {
-    const auto options = ParseSimArguments({"--random", "50", "--seed", "4294967295", "--bid", "take",
-                                            "--play", "last", "--target", "10000", "--trace"});
+    const auto options =
+        ParseSimArguments({"--random", "50", "--seed", "4294967295", "--bid", "take", "--play", "last",
+                           "--target", "10000", "--trace", "--variant", "equipe"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->RandomDeals, 50);
     EXPECT_EQ(options->Seed, 4294967295u);
@@ -28,6 +29,7 @@ TEST(SimArguments, ReadsEveryOption) {
     EXPECT_EQ(options->Play, PlayPolicy::Last);
     EXPECT_EQ(options->TargetPoints, 10000);
     EXPECT_TRUE(options->Trace);
+    EXPECT_EQ(options->Variant, GameVariant::Teams);
     EXPECT_TRUE(options->DealsFile.empty());
 }
 
@@ -57,6 +59,7 @@ TEST(SimArguments, DefaultsToRobotsTheStandardTargetAndSeedOne) {
     EXPECT_EQ(options->Play, PlayPolicy::Robot);
     EXPECT_EQ(options->TargetPoints, 2500);
     EXPECT_FALSE(options->Trace);
+    EXPECT_EQ(options->Variant, GameVariant::Individual);
     const auto lowest =
         ParseSimArguments({"--random", "1", "--target", "200", "--bid", "pass", "--play", "first"});
     ASSERT_TRUE(lowest);
@@ -89,6 +92,8 @@ TEST(SimProgram, RefusesABadCommandLineWithTheUsage) {
         "--random 5 --level expert",
         "--random 5 --expert-worlds 0",
         "--random 5 --expert-worlds 100001",
+        "--random 5 --variant equipes", // unknown variant
+        "--random 5 --variant individuel --variant equipe",
         "--random 5 --frobnicate", // unknown option
         "--random 5 extra",
         "--journal",                // missing value
