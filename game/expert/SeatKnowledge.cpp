@@ -20,8 +20,8 @@ constexpr CodeSet BlockOf(int code) {
     return CodesBetween(BlockBaseOf(code) + 1, BlockBaseOf(code) + 8);
 }
 
-// The best declarer 1..4 as his line showed it once the declarations were compared: the only seat
-// whose declarations count; 0 when nobody declared.
+// The best declarer 1..4 as his line showed it once the declarations were compared: the first seat
+// whose declarations count (in the team game his partner's may count too); 0 when nobody declared.
 int ShownBestDeclarer(const GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (DeclarationSum(state, seat) > 0) return seat;
@@ -30,9 +30,8 @@ int ShownBestDeclarer(const GameState& state) {
 
 // Empties what the other seats hold from the state: their rows of the card tables, the counts and
 // the details of their declarations. What every player saw stays: the cards played, the bids, the
-// belote holder, the best declarer's points and carrés, the scores.
+// belote holder, the points and carrés of the declarations that count, the scores.
 void HideOtherSeats(GameState& state, int seat) {
-    const int best = ShownBestDeclarer(state);
     for (int other = 1; other <= SeatCount; ++other) {
         if (other == seat) continue;
         for (const int row : RowsOf(other)) {
@@ -43,7 +42,7 @@ void HideOtherSeats(GameState& state, int seat) {
         }
         for (PerSeat& suit : state.GoodCardCount)
             suit[other] = 0;
-        if (other != best)
+        if (DeclarationSum(state, other) == 0)
             for (PerSeat& rank : state.FourKindFlag)
                 rank[other] = 0;
         state.TrumpCount[other] = 0;
@@ -145,10 +144,12 @@ SeatKnowledge PlayKnowledge(const GameState& state, int seat, const SeatLevels& 
     if (state.Taker != seat && state.TurnedUpCard != 0)
         knowledge.Known[state.Taker] |= CodeBit(PlayCodeOf(state.TurnedUpCard, state.TrumpSuit)) & ~played;
     const int best = ShownBestDeclarer(state);
-    for (int other = 1; other <= SeatCount; ++other)
+    for (int other = 1; other <= SeatCount; ++other) {
         knowledge.DeclarationLines[other] = ShownDeclarationLine(state, other, best);
-    if (best != 0 && best != seat)
-        knowledge.Known[best] |= DeclaredCodes(knowledge.DeclarationLines[best], state.TrumpSuit) & ~played;
+        if (other != seat && knowledge.DeclarationLines[other].Counts)
+            knowledge.Known[other] |=
+                DeclaredCodes(knowledge.DeclarationLines[other], state.TrumpSuit) & ~played;
+    }
     NoteWhatPlaysShowed(knowledge);
     for (int other = 1; other <= SeatCount; ++other)
         knowledge.Impossible[other] &= ~knowledge.Known[other];

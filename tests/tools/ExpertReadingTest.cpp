@@ -91,6 +91,32 @@ TEST(ExpertReading, EachSeatShowsWhatItLacksByTheCardsItPlays) {
     }
 }
 
+TEST(ExpertReading, InTeamsAPartnersTrickShowsOnlyTheSuitLacking) {
+    // Partners: seats 2 and 4 against seats 1 and 3. The reader is seat 1.
+    struct Case {
+        const char* Name;
+        std::vector<Played> Plays;
+        std::array<CodeSet, 5> Lacks; // [seat 2..4]
+    };
+    const Case cases[] = {
+        {"a discard on the partner's trick", {{4, 20}, {1, 18}, {2, 5}}, {0, 0, BlockC, 0, 0}},
+        {"a trump under the partner's trump",
+         {{3, 20}, {4, 28}, {1, 17}, {2, 26}},
+         {0, 0, BlockC, 0, BlockC}},
+        {"a trump under an opponent's trump shows none above it",
+         {{2, 20}, {3, 28}, {4, 26}},
+         {0, 0, 0, BlockC, BlockC | Codes(29, 32)}},
+        {"a discard on an opponent's trick shows no trump", {{2, 20}, {3, 5}}, {0, 0, 0, BlockC | Trumps, 0}},
+    };
+    for (const Case& c : cases) {
+        GameState state = StateAfter(c.Plays, 0);
+        state.Variant = GameVariant::Teams;
+        const SeatKnowledge knowledge = PlayKnowledge(state, 1, ClassicSeats);
+        for (int seat = 2; seat <= SeatCount; ++seat)
+            EXPECT_EQ(knowledge.Impossible[seat], c.Lacks[seat]) << c.Name << ", seat " << seat;
+    }
+}
+
 // The positions of the deals seeded 1.. where the seat to play may play two cards only, the
 // seven and the eight of one suit: whichever it plays, the hand goes the same way.
 std::vector<GameState> SevenOrEightPositions(std::size_t wanted) {
