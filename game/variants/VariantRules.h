@@ -31,6 +31,11 @@ inline CodeSet VariantHumanPlayableCodes(const GameState& state) {
     return PlaysInTeams(state) ? TeamPlayableCodes(state, Human) : HumanPlayableCodes(state);
 }
 
+// The rows of the human's hand holding a card he may play now, ascending.
+inline RowList VariantAcceptedRows(const GameState& state) {
+    return HumanRowsHolding(state, VariantHumanPlayableCodes(state));
+}
+
 // The rule that refuses the card in row 1..8 of the human's hand now, Refusal::None if none does.
 inline Refusal VariantHumanRefusal(const GameState& state, int row) {
     return PlaysInTeams(state) ? TeamHumanRefusal(state, row) : HumanRefusal(state, row);

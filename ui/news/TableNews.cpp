@@ -5,6 +5,7 @@
 
 #include "Cards.h"
 #include "TrickPlay.h"
+#include "variants/VariantRules.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -91,7 +92,7 @@ void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
         return;
     }
     std::array<bool, 9> playable{};
-    for (int row : quorvane::AcceptedRows(state))
+    for (int row : quorvane::VariantAcceptedRows(state))
         playable[row] = true;
     TurnSign->ShowTurn(playable);
 }
