@@ -8,13 +8,18 @@
 // A hand: each team's total is its card points (the 10 of the last trick included) plus its
 // declarations and belote.
 //  - takers' total above the defenders': each team scores its total;
-//  - below ("dedans"): the defenders score 162 plus every declaration of both teams, the takers
-//    only their belote;
+//  - below ("dedans"): the defenders score 162 plus the declarations kept, whichever team's they
+//    are, the takers only their belote;
 //  - equal ("litige"): the defenders score their total, the takers their belote; the rest of
-//    the takers' points is held (DisputedPoints) and goes to the team that scores more in a
-//    later hand;
+//    the takers' points is held (DisputedPoints) and goes, whole, to the team that wins the next
+//    hand not in litige: its takers when they make it, its defenders when they are dedans. A
+//    hand in litige wins for nobody, so points already held wait on beside its own; the points
+//    still held when the match ends go to nobody;
 //  - a team that wins all eight tricks ("capot") scores 250 instead of its card points; when it
-//    is the defenders, the takers are dedans: the defenders score 250 plus every declaration.
+//    is the defenders, the takers are dedans whatever their declarations: the defenders score
+//    250 plus the declarations kept, the takers their belote.
+// The last trick's 10 always counts, even in a hand a team won no trick of (where a capot's 250
+// stands in for the card points and the 10 together).
 // The match ends when a team reaches TargetPoints while strictly ahead of the other.
 #pragma once
 
@@ -37,7 +42,7 @@ struct TeamHand {
     PerTeam Gain{};         // what each partner's MatchScore received
     int TakerTeam = 0;      // 1..2
     int CapotTeam = 0;      // the team that won all eight tricks, 0 for none
-    bool Dedans = false;    // the takers' total was below the defenders'
+    bool Dedans = false;    // the takers' total was below the defenders', or the defenders capot
     bool Litige = false;    // the totals were equal: the takers' points are held
     int Held = 0;           // points put aside by this hand's litige
     int CollectedBy = 0;    // team 1..2 given the points held by an earlier litige, 0 for none
@@ -61,8 +66,8 @@ TeamHand TeamHandAccount(const GameState& state);
 // of the last trick gets its 10.
 void TeamCountHandPoints(GameState& state);
 
-// True when the takers' total is below the defenders' (so when the defenders won all eight
-// tricks). Meant for the points left by TeamCountHandPoints.
+// True when the takers' total is below the defenders', or when the defenders won all eight
+// tricks. Meant for the points left by TeamCountHandPoints.
 bool TeamTakersAreDedans(const GameState& state);
 
 // The contract settled after TeamCountHandPoints: both partners' MatchScore receive their team's

@@ -59,11 +59,12 @@ Refusal TeamRefusal(const GameState& state, int seat, int card) {
     if ((TeamPlayableCodes(state, seat) & CodeBit(card)) != 0) return Refusal::None;
     const TrickSoFar trick = TrickSoFarOf(state);
     const CodeSet held = HeldCodes(state, seat);
-    const bool higherTrumpHeld = (held & TrumpCodes & CodesBetween(trick.BestTrump + 1, 32)) != 0;
     if (IsTrump(trick.Led)) return IsTrump(card) ? Refusal::GoAbove : Refusal::FollowTrump;
     if ((held & BlockOf(trick.Led)) != 0) return Refusal::FollowSuit;
-    if (IsTrump(card) || higherTrumpHeld) return trick.BestTrump != 0 ? Refusal::GoAbove : Refusal::Trump;
-    return trick.BestTrump != 0 ? Refusal::UnderTrump : Refusal::Trump;
+    // Void in the suit led, holding a trump, the partner not holding the trick.
+    if (trick.BestTrump == 0) return Refusal::Trump;
+    const bool higherTrumpHeld = (held & TrumpCodes & CodesBetween(trick.BestTrump + 1, 32)) != 0;
+    return higherTrumpHeld ? Refusal::GoAbove : Refusal::UnderTrump;
 }
 
 Refusal TeamHumanRefusal(const GameState& state, int row) {

@@ -17,6 +17,11 @@ namespace quorvane {
 CodeSet TeamPlayableCodes(const GameState& state, int seat);
 
 // The rule that refuses play code `card` of seat 1..4 now; Refusal::None when it may be played.
+// On a trump lead: FollowTrump for a plain card while holding a trump, GoAbove for a trump while
+// holding one above the trick's best. On a plain lead: FollowSuit while holding the suit led;
+// void in it, with the trick not the partner's: Trump for a plain card when nobody trumped,
+// GoAbove for anything but a higher trump when he can overtrump, UnderTrump for a plain card when
+// he cannot.
 Refusal TeamRefusal(const GameState& state, int seat, int card);
 
 // The rule that refuses the card in row 1..8 of the human's hand; Refusal::None for an empty row.
