@@ -174,8 +174,8 @@ const TeamHandCase HandCases[] = {
      false,
      0,
      0},
-    // A second litige is won by nobody: the 40 already held wait on beside its 71.
-    {"LitigeKeepsEarlierHeldPointsWaiting",
+    // In a second litige the defenders score more: they take the 40 already held; its own 71 wait.
+    {"SecondLitigeGivesHeldPointsToTheDefenders",
      1,
      {0, 2, 2, 2, 2},
      {0, 41, 51, 30, 30},
@@ -183,11 +183,11 @@ const TeamHandCase HandCases[] = {
      {0, 0, 0, 20, 0},
      {},
      40,
-     {0, 20, 91},
-     111,
+     {0, 20, 131},
+     71,
      false,
      0,
-     0},
+     2},
     {"TakersMakingItCollectHeldPoints",
      2,
      {0, 2, 3, 1, 2},
@@ -344,7 +344,8 @@ TEST_P(TeamHandScoring, ScoresTheHand) {
         EXPECT_EQ(result.Capot[seat], hand.CapotTeam != 0 && team != hand.CapotTeam);
     }
     EXPECT_EQ(state.DisputedPoints, hand.HeldAfter);
-    EXPECT_EQ(result.Teams.Held, hand.HeldAfter == 0 ? 0 : hand.HeldAfter - hand.HeldBefore);
+    // What waits after the hand: its own held points, and the earlier ones unless handed on.
+    EXPECT_EQ(result.Teams.Held, hand.HeldAfter - (hand.CollectedBy != 0 ? 0 : hand.HeldBefore));
     EXPECT_EQ(result.Teams.CollectedBy, hand.CollectedBy);
     EXPECT_EQ(result.Teams.Collected, hand.CollectedBy != 0 ? hand.HeldBefore : 0);
     EXPECT_EQ(result.Teams.Dedans, hand.Dedans);
@@ -362,16 +363,18 @@ const TeamHandCase& CaseNamed(const std::string& name) {
     throw std::invalid_argument(name);
 }
 
-TEST(TeamHandScoring, HeldPointsGoToTheWinnerOfALaterHand) {
+TEST(TeamHandScoring, HeldPointsGoToTheTeamScoringMoreInTheNextHand) {
     TeamTable table;
     table.Score(CaseNamed("LitigeHoldsTheTakersPoints"));
-    table.Score(CaseNamed("LitigeHoldsTheTakersPoints"));
-    EXPECT_EQ(table.Game.State.DisputedPoints, 142);
+    const HandResult second = table.Score(CaseNamed("LitigeHoldsTheTakersPoints"));
+    EXPECT_EQ(second.Teams.CollectedBy, 2);
+    EXPECT_EQ(second.Teams.Collected, 71);
+    EXPECT_EQ(table.Game.State.DisputedPoints, 71);
     const HandResult collecting = table.Score(CaseNamed("TakersMakingItCollectHeldPoints"));
     EXPECT_EQ(collecting.Teams.CollectedBy, 2);
-    EXPECT_EQ(collecting.Teams.Collected, 142);
+    EXPECT_EQ(collecting.Teams.Collected, 71);
     EXPECT_EQ(table.Game.State.DisputedPoints, 0);
-    // Team 1: 20 + 20 + 52; team 2: 91 + 91 + 110 and the 142 held.
+    // Team 1: 20 + 20 + 52; team 2: 91 + 91 + 110 and the 71 held twice.
     const PerSeat expected = {0, StartScore + 92, StartScore + 434, StartScore + 92, StartScore + 434};
     EXPECT_EQ(table.Game.State.MatchScore, expected);
 }

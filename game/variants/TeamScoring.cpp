@@ -50,11 +50,11 @@ void SettleContract(TeamHand& account) {
     }
 }
 
-// Points held by earlier litiges go to the team that wins this hand: the takers when they make
-// it, the defenders when the takers are dedans. A hand in litige is won by nobody: they wait on.
+// Points held by earlier litiges go to the team that scores more in this hand; when both score
+// the same they wait on.
 void HandOnHeldPoints(GameState& state, TeamHand& account) {
-    if (state.DisputedPoints == 0 || account.Litige) return;
-    account.CollectedBy = account.Dedans ? OtherTeam(account.TakerTeam) : account.TakerTeam;
+    if (state.DisputedPoints == 0 || account.Gain[1] == account.Gain[2]) return;
+    account.CollectedBy = account.Gain[1] > account.Gain[2] ? 1 : 2;
     account.Collected = state.DisputedPoints;
     account.Gain[account.CollectedBy] += state.DisputedPoints;
     state.DisputedPoints = 0;

@@ -11,10 +11,9 @@
 //  - below ("dedans"): the defenders score 162 plus the declarations kept, whichever team's they
 //    are, the takers only their belote;
 //  - equal ("litige"): the defenders score their total, the takers their belote; the rest of
-//    the takers' points is held (DisputedPoints) and goes, whole, to the team that wins the next
-//    hand not in litige: its takers when they make it, its defenders when they are dedans. A
-//    hand in litige wins for nobody, so points already held wait on beside its own; the points
-//    still held when the match ends go to nobody;
+//    the takers' points is held (DisputedPoints) and goes, whole, to the team that scores more in
+//    the next hand (in a second litige, its defenders); a hand where both teams score the same
+//    leaves them waiting on; the points still held when the match ends go to nobody;
 //  - a team that wins all eight tricks ("capot") scores 250 instead of its card points; when it
 //    is the defenders, the takers are dedans whatever their declarations: the defenders score
 //    250 plus the declarations kept, the takers their belote.

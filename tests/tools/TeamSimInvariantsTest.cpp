@@ -123,8 +123,12 @@ public:
 
         Expect(result.Dedans == (dedans ? taker_ : 0), "the DEDANS mark is not the takers' team below");
         Expect((teams.Held != 0) == litige, "points held without a litige, or a litige holding none");
-        Expect(teams.Collected == (disputed_ != 0 && !litige ? disputed_ : 0),
-               "held points not given whole to the next hand won");
+        PerTeam scored = teams.Gain; // what each team scored before any held points were handed on
+        if (teams.CollectedBy != 0) scored[teams.CollectedBy] -= teams.Collected;
+        const int more = scored[1] > scored[2] ? 1 : scored[2] > scored[1] ? 2 : 0;
+        Expect(teams.Collected == (disputed_ != 0 && more != 0 ? disputed_ : 0) &&
+                   teams.CollectedBy == (teams.Collected != 0 ? more : 0),
+               "held points not given whole to the team scoring more in the next hand");
         Expect(state.DisputedPoints == disputed_ + teams.Held - teams.Collected,
                "the points held are not those put aside less those given");
         const int dealt = capotTeam != 0 ? CapotPoints : AllCardPoints;
