@@ -1,5 +1,6 @@
 // The score sheet ("Feuille de marque"): every hand of the match with its taker, its trump, each
 // player's gain with the marks CAPOT and DEDANS, and the running totals; it can be copied as text.
+// In a team game it has a column for each team, the takers' litige marked too.
 #pragma once
 
 #include "news/HandAccount.h"
@@ -11,8 +12,10 @@
 
 class QTableWidget;
 
-// The sheet as text: a heading line, then one line per hand, columns separated by tabs.
-QString ScoreSheetText(const std::vector<HandAccount>& hands);
+// The sheet as text: a heading line, then one line per hand, columns separated by tabs. `variant`
+// is the match's game, which names the columns of a sheet without hands.
+QString ScoreSheetText(const std::vector<HandAccount>& hands,
+                       quorvane::GameVariant variant = quorvane::GameVariant::Individual);
 
 class TScoreSheet : public QDialog {
     Q_OBJECT
@@ -21,8 +24,8 @@ public:
 
     // A hand was scored: it is added to the sheet.
     void AddHand(const HandAccount& hand);
-    // A new match starts with a clean sheet.
-    void NewMatch();
+    // A new match of `variant` starts with a clean sheet.
+    void NewMatch(quorvane::GameVariant variant);
     const std::vector<HandAccount>& Hands() const { return hands_; }
     // Copies the sheet as text to the clipboard.
     void Copy();
@@ -39,4 +42,5 @@ private:
 
     QTableWidget* grid_ = nullptr;
     std::vector<HandAccount> hands_;
+    quorvane::GameVariant variant_ = quorvane::GameVariant::Individual;
 };
