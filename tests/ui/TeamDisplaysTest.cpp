@@ -283,7 +283,7 @@ void TeamDisplaysTest::summarySheetAndScoresTellEachTeamsHand() {
 
     // The grid shows the same cells as the text.
     TScoreSheet grid(nullptr);
-    grid.NewMatch(GameVariant::Teams);
+    grid.SetVariant(GameVariant::Teams);
     for (const HandAccount& hand : hands)
         grid.AddHand(hand);
     const QTableWidget& cells = *grid.Grid();
@@ -329,11 +329,12 @@ void TeamDisplaysTest::bannerNamesTheWinningTeam() {
 void TeamDisplaysTest::sheetWithoutHandsNamesTheTeams() {
     QCOMPARE(ScoreSheetText({}, GameVariant::Teams),
              QStringLiteral("Donne\tPreneur\tAtout\tVous et MARIUS\tCESAR et PANISSE\n"));
-    // A team match's sheet, cleared for a match played alone, has the four players' columns again.
+    // An empty sheet takes the columns of the match's game.
     TScoreSheet sheet(nullptr);
-    sheet.NewMatch(GameVariant::Teams);
+    sheet.SetVariant(GameVariant::Teams);
     QCOMPARE(sheet.Grid()->columnCount(), 5);
-    sheet.NewMatch(GameVariant::Individual);
+    QCOMPARE(sheet.Grid()->horizontalHeaderItem(4)->text(), QStringLiteral("CESAR et PANISSE"));
+    sheet.SetVariant(GameVariant::Individual);
     QCOMPARE(sheet.Grid()->columnCount(), 7);
 }
 

@@ -29,6 +29,7 @@ std::vector<int> ColumnSeats(quorvane::GameVariant variant) {
 }
 
 QStringList Headings(const std::vector<HandAccount>& hands, quorvane::GameVariant variant) {
+    if (!hands.empty()) variant = hands.back().Variant;
     const std::array<QString, 5> names = SheetNames(hands);
     QStringList headings = {QStringLiteral("Donne"), QStringLiteral("Preneur"), QStringLiteral("Atout")};
     for (int seat : ColumnSeats(variant))
@@ -113,8 +114,12 @@ void TScoreSheet::AddHand(const HandAccount& hand) {
     Refill();
 }
 
-void TScoreSheet::NewMatch(quorvane::GameVariant variant) {
+void TScoreSheet::NewMatch() {
     hands_.clear();
+    Refill();
+}
+
+void TScoreSheet::SetVariant(quorvane::GameVariant variant) {
     variant_ = variant;
     Refill();
 }

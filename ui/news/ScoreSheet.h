@@ -13,7 +13,7 @@
 class QTableWidget;
 
 // The sheet as text: a heading line, then one line per hand, columns separated by tabs. `variant`
-// is the match's game, which names the columns of a sheet without hands.
+// is the match's game, which names the columns of a sheet without hands (the hands know theirs).
 QString ScoreSheetText(const std::vector<HandAccount>& hands,
                        quorvane::GameVariant variant = quorvane::GameVariant::Individual);
 
@@ -24,8 +24,10 @@ public:
 
     // A hand was scored: it is added to the sheet.
     void AddHand(const HandAccount& hand);
-    // A new match of `variant` starts with a clean sheet.
-    void NewMatch(quorvane::GameVariant variant);
+    // A new match starts with a clean sheet.
+    void NewMatch();
+    // The game the match is played as: it names the columns until the first hand is scored.
+    void SetVariant(quorvane::GameVariant variant);
     const std::vector<HandAccount>& Hands() const { return hands_; }
     // Copies the sheet as text to the clipboard.
     void Copy();

@@ -72,7 +72,7 @@ void TTableNews::PictureCleared(const TImage* picture) {
 }
 
 void TTableNews::MatchStarted() {
-    ScoreSheet->NewMatch(state_.Variant);
+    ScoreSheet->SetVariant(state_.Variant);
     TeamScores->NewMatch(state_.Variant, Names());
     PartnerMark->NewMatch(state_.Variant);
 }
@@ -80,6 +80,7 @@ void TTableNews::MatchStarted() {
 void TTableNews::Dealt(const quorvane::GameState&, int) {
     if (matchOver_) {
         MatchWinner->Clear();
+        ScoreSheet->NewMatch();
         handNumber_ = 0;
         matchOver_ = false;
     }
