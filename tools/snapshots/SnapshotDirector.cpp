@@ -107,6 +107,7 @@ QStringList SnapshotDirector::Run() {
     if (!QTest::qWaitFor([this] { return table_->Panel1->isVisible(); }, 10000)) return written_;
     FillOptions();
     Catch(Occasion::OptionsFilled);
+    table_->engine().SetVariant(script_.Variant);
     QTest::mouseClick(table_->BoutonA, Qt::LeftButton);
     while (table_->isVisible()) {
         if (!QTest::qWaitFor([this] { return table_->engine().WaitsForHuman() || !table_->isVisible(); },

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Random.h"
+#include "variants/GameVariant.h"
 
 #include <QObject>
 #include <QString>
@@ -38,6 +39,7 @@ struct Moment {
 
 // A game to photograph: the deals, the human's answers and the moments to catch.
 struct SnapshotScript {
+    quorvane::GameVariant Variant = quorvane::GameVariant::Individual; // the game the match is played as
     std::deque<quorvane::DrawOrder> Deals;
     QString PlayerName;
     QString Points;                  // the points target typed in the options panel

@@ -1,8 +1,9 @@
 // quorvane-snapshots OUTPUT_FOLDER: pictures of the whole table at fixed moments of a scripted
 // game, taken offscreen on a desktop screen of 1920 x 1080; then the program runs itself again on
-// a laptop screen of 1366 x 768 for a picture of the table scaled down, and on the desktop screen
+// a laptop screen of 1366 x 768 for a picture of the table scaled down, on the desktop screen
 // at two device pixels a pixel for the same moments in OUTPUT_FOLDER/hidpi, pictures twice the
-// size. Prints the files written; exits with 1 when a picture could not be taken.
+// size, and on the desktop screen for a team game of the same deals (the pictures "teams-...").
+// Prints the files written; exits with 1 when a picture could not be taken.
 #include "ScriptedDeals.h"
 #include "SnapshotDirector.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 const char* const LaptopOption = "--laptop";
 const char* const HiDpiOption = "--hidpi"; // the desktop screen at two device pixels a pixel
+const char* const TeamsOption = "--teams"; // a team game on the desktop screen
 
 int CentreCards(const TForm1& table) {
     int shown = 0;
@@ -129,6 +131,35 @@ SnapshotScript DesktopScript() {
     return script;
 }
 
+// The same deals played two against two: the table with the teams' scores and the partner, a hand
+// summary, the winner and the score sheet of the teams.
+SnapshotScript TeamsScript() {
+    SnapshotScript script = GameScript();
+    script.Variant = quorvane::GameVariant::Teams;
+    script.Points = QStringLiteral("600");
+    script.Moments = {
+        {"teams-table.png", Occasion::HumanTurn,
+         [](const TForm1& table, const QString&) {
+             return table.News().TeamScores->Shown() && !table.News().ScoreSheet->Hands().empty() &&
+                    CentreCards(table) >= 2;
+         }},
+        {"teams-hand-summary.png", Occasion::Pause,
+         [](const TForm1& table, const QString&) { return table.News().HandSummary->Shown(); }},
+        {"teams-match-won.png", Occasion::Box,
+         [](const TForm1& table, const QString& text) {
+             return text == QStringLiteral(" On s'en fait une autre ?->") &&
+                    table.News().MatchWinner->Shown();
+         }},
+        {"teams-score-sheet.png", Occasion::Box,
+         [](const TForm1& table, const QString& text) {
+             return text == QStringLiteral(" On s'en fait une autre ?->") &&
+                    !table.News().ScoreSheet->Hands().empty();
+         },
+         [](TForm1& table) { table.News().Aids->ScoreSheet->click(); }},
+    };
+    return script;
+}
+
 SnapshotScript LaptopScript() {
     SnapshotScript script = GameScript();
     script.Moments = {
@@ -167,7 +198,8 @@ bool RunAgain(const QString& folder, const char* option) {
 int main(int argc, char* argv[]) {
     const bool laptop = argc == 3 && std::strcmp(argv[2], LaptopOption) == 0;
     const bool hidpi = argc == 3 && std::strcmp(argv[2], HiDpiOption) == 0;
-    if (argc != 2 && !laptop && !hidpi) {
+    const bool teams = argc == 3 && std::strcmp(argv[2], TeamsOption) == 0;
+    if (argc != 2 && !laptop && !hidpi && !teams) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
@@ -192,7 +224,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    SnapshotDirector director(laptop ? LaptopScript() : DesktopScript(), cards, folder);
+    SnapshotDirector director(laptop  ? LaptopScript()
+                              : teams ? TeamsScript()
+                                      : DesktopScript(),
+                              cards, folder);
     QStringList written = director.Run();
     written.sort();
     for (const QString& file : written)
@@ -202,6 +237,7 @@ int main(int argc, char* argv[]) {
     for (const QString& file : missed)
         std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
     const bool againDone =
-        laptop || hidpi || (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption));
+        laptop || hidpi || teams ||
+        (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) && RunAgain(folder, TeamsOption));
     return missed.isEmpty() && againDone ? 0 : 1;
 }

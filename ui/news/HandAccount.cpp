@@ -1,9 +1,11 @@
 #include "news/HandAccount.h"
 
 #include "Cards.h"
+#include "Declarations.h"
 
 HandAccount AccountOf(int number, const quorvane::GameState& state, const quorvane::HandResult& result) {
     HandAccount account;
+    account.Variant = state.Variant;
     account.Number = number;
     account.Taker = state.Taker;
     account.Trump = state.TrumpSuit;
@@ -11,8 +13,10 @@ HandAccount AccountOf(int number, const quorvane::GameState& state, const quorva
         account.Name[seat] = SeatName(state, seat);
     account.Result = result;
     account.Total = state.MatchScore;
+    // In teams only the best declaring team kept its declarations, both partners' alike.
+    const bool teams = state.Variant == quorvane::GameVariant::Teams;
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
-        if (result.Settled.Declarations[seat] > 0)
+        if ((teams ? quorvane::DeclarationSum(state, seat) : result.Settled.Declarations[seat]) > 0)
             account.DeclarationWords[seat] = QString::fromStdString(state.DeclarationDescription[seat]);
     return account;
 }
@@ -24,4 +28,19 @@ QString SeatName(const quorvane::GameState& state, int seat) {
 QString Signed(int points) {
     if (points == 0) return {};
     return (points > 0 ? QStringLiteral("+") : QString()) + QString::number(points);
+}
+
+QString GainWords(int points) {
+    return points == 0 ? QStringLiteral("0") : Signed(points);
+}
+
+QString TeamName(const std::array<QString, 5>& names, int team) {
+    const int first = quorvane::FirstSeatOf(team);
+    return QStringLiteral("%1 et %2").arg(names[first], names[quorvane::PartnerOf(first)]);
+}
+
+QString TeamCalled(const std::array<QString, 5>& names, int team) {
+    if (team == quorvane::TeamOf(quorvane::Human))
+        return QStringLiteral("Vous et %1").arg(names[quorvane::PartnerOf(quorvane::Human)]);
+    return TeamName(names, team);
 }

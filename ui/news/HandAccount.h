@@ -4,18 +4,20 @@
 
 #include "GameEvents.h"
 #include "GameState.h"
+#include "variants/GameVariant.h"
 
 #include <QString>
 
 #include <array>
 
 struct HandAccount {
-    int Number = 0;              // hand 1.. of the match
-    int Taker = 0;               // seat 1..4
-    int Trump = 0;               // suit 1..4
-    std::array<QString, 5> Name; // [seat 1..4]
+    quorvane::GameVariant Variant = quorvane::GameVariant::Individual; // the match's game
+    int Number = 0;                                                    // hand 1.. of the match
+    int Taker = 0;                                                     // seat 1..4
+    int Trump = 0;                                                     // suit 1..4
+    std::array<QString, 5> Name;                                       // [seat 1..4]
     quorvane::HandResult Result;
-    quorvane::PerSeat Total{}; // each seat's MatchScore after the hand
+    quorvane::PerSeat Total{}; // each seat's MatchScore after the hand (in teams, its team's score)
     // [seat 1..4] the declarations that counted for the seat, in words; empty when none did.
     std::array<QString, 5> DeclarationWords;
 };
@@ -28,3 +30,13 @@ QString SeatName(const quorvane::GameState& state, int seat);
 
 // A number of points with its sign ("+20", "-55"), empty for 0.
 QString Signed(int points);
+
+// A hand's gain as the summary and the sheet write it: signed, "0" for nothing.
+QString GainWords(int points);
+
+// The partners of team 1..2 by their names (`names` by seat 1..4): "lola et MARIUS",
+// "CESAR et PANISSE".
+QString TeamName(const std::array<QString, 5>& names, int team);
+
+// A team as the table speaks to the player: "Vous et MARIUS" for his own, else its names.
+QString TeamCalled(const std::array<QString, 5>& names, int team);

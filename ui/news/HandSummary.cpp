@@ -1,6 +1,7 @@
 #include "news/HandSummary.h"
 
 #include "Cards.h"
+#include "variants/TeamScoring.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,8 +9,10 @@
 
 namespace {
 
-// Column widths in design pixels, Player .. Total.
+// Column widths in design pixels, Player .. Total: for the seats, and for the teams whose two
+// names take the first column.
 constexpr int ColumnWidth[THandSummary::ColumnCount] = {84, 34, 46, 36, 62, 46, 52, 62, 44, 46};
+constexpr int TeamColumnWidth[THandSummary::ColumnCount] = {124, 28, 42, 32, 60, 42, 42, 58, 40, 42};
 constexpr int LineHeight = 21;
 const QColor Gold(0xff, 0xd7, 0x40);
 
@@ -50,7 +53,16 @@ QString THandSummary::Heading(Column column) {
     return headings[column];
 }
 
+QString THandSummary::ShownHeading(Column column) const {
+    return InTeams() && column == Player ? QStringLiteral("Équipe") : Heading(column);
+}
+
+int THandSummary::LineCount() const {
+    return InTeams() ? quorvane::TeamCount : quorvane::SeatCount;
+}
+
 QString THandSummary::Cell(int seat, Column column) const {
+    if (InTeams()) return TeamCell(seat, column);
     const quorvane::HandResult& result = hand_.Result;
     const quorvane::Settlement& settled = result.Settled;
     switch (column) {
@@ -76,7 +88,7 @@ QString THandSummary::Cell(int seat, Column column) const {
         if (seat == hand_.Taker && settled.Suspended != 0) return QStringLiteral("litige");
         return {};
     case Gain:
-        return result.Gain[seat] == 0 ? QStringLiteral("0") : Signed(result.Gain[seat]);
+        return GainWords(result.Gain[seat]);
     case Total:
         return QString::number(hand_.Total[seat]);
     case ColumnCount:
@@ -85,7 +97,51 @@ QString THandSummary::Cell(int seat, Column column) const {
     return {};
 }
 
+QString THandSummary::TeamCell(int team, Column column) const {
+    const quorvane::HandResult& result = hand_.Result;
+    const quorvane::TeamHand& teams = result.Teams;
+    const int first = quorvane::FirstSeatOf(team);
+    const int partner = quorvane::PartnerOf(first);
+    switch (column) {
+    case Player:
+        return TeamName(hand_.Name, team);
+    case Tricks:
+        return QString::number(result.Tricks[first] + result.Tricks[partner]);
+    case Points:
+        return QString::number(result.TrickPoints[first] + result.TrickPoints[partner]);
+    case LastTrick:
+        return result.LastTrickSeat == first || result.LastTrickSeat == partner ? QStringLiteral("+10")
+                                                                                : QString();
+    case Declarations:
+        return Signed(teams.Declarations[team]);
+    case Belote:
+        return Signed(teams.Belote[team]);
+    case Capot:
+        if (result.Capot[first]) return QStringLiteral("CAPOT");
+        return teams.CapotTeam == team ? QString::number(quorvane::CapotPoints) : QString();
+    case Contract:
+        return TeamContractCell(team);
+    case Gain:
+        return GainWords(result.Gain[first]);
+    case Total:
+        return QString::number(hand_.Total[first]);
+    case ColumnCount:
+        break;
+    }
+    return {};
+}
+
+QString THandSummary::TeamContractCell(int team) const {
+    const quorvane::TeamHand& teams = hand_.Result.Teams;
+    QStringList marks;
+    if (team == teams.TakerTeam && teams.Dedans) marks << QStringLiteral("DEDANS");
+    if (team == teams.TakerTeam && teams.Litige) marks << QStringLiteral("litige");
+    if (team == teams.CollectedBy) marks << Signed(teams.Collected);
+    return marks.join(QLatin1Char(' '));
+}
+
 QString THandSummary::ContractLine() const {
+    if (InTeams()) return TeamContractLine();
     const quorvane::Settlement& settled = hand_.Result.Settled;
     const QString& taker = hand_.Name[hand_.Taker];
     if (hand_.Result.Dedans != 0 && settled.Receiver != 0)
@@ -102,6 +158,37 @@ QString THandSummary::ContractLine() const {
     if (settled.Collected != 0)
         return QStringLiteral("%1 remporte les %2 points en litige.").arg(taker).arg(settled.Collected);
     return QStringLiteral("%1 a fait son contrat.").arg(taker);
+}
+
+QString THandSummary::TeamContractLine() const {
+    const quorvane::TeamHand& teams = hand_.Result.Teams;
+    const int defenders = 3 - teams.TakerTeam;
+    const QString takerNames = TeamName(hand_.Name, teams.TakerTeam);
+    if (teams.Dedans) {
+        // What the contract gave the defenders, the points of an earlier litige aside.
+        const int scored = teams.Gain[defenders] - (teams.CollectedBy == defenders ? teams.Collected : 0);
+        return QStringLiteral("%1 sont DEDANS : %2 marquent %3 points.")
+            .arg(takerNames, TeamName(hand_.Name, defenders))
+            .arg(scored);
+    }
+    if (teams.Litige)
+        return QStringLiteral("Égalité : %1 points de %2 restent en litige.").arg(teams.Held).arg(takerNames);
+    return QStringLiteral("%1 ont fait leur contrat.").arg(takerNames);
+}
+
+QString THandSummary::CollectedLine() const {
+    const quorvane::TeamHand& teams = hand_.Result.Teams;
+    if (!InTeams() || teams.CollectedBy == 0) return {};
+    return QStringLiteral("%1 remportent les %2 points en litige.")
+        .arg(TeamName(hand_.Name, teams.CollectedBy))
+        .arg(teams.Collected);
+}
+
+QStringList THandSummary::NoteLines() const {
+    if (!InTeams()) return {ContractLine(), DeclarationsLine()};
+    QStringList lines = {ContractLine()};
+    if (!CollectedLine().isEmpty()) lines << CollectedLine();
+    return lines << DeclarationsLine();
 }
 
 QString THandSummary::DeclarationsLine() const {
@@ -125,30 +212,34 @@ void THandSummary::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(margin, line(0), width() - 2 * margin, Scaled(LineHeight)), Qt::AlignVCenter,
                      Title());
 
+    const int* widths = InTeams() ? TeamColumnWidth : ColumnWidth;
     const auto drawRow = [&](int index, const auto& text, const QColor& colour, bool bold) {
         painter.setPen(colour);
         painter.setFont(GameFont(13, bold));
         qreal left = margin;
         for (int column = 0; column < ColumnCount; ++column) {
-            const QRectF cell(left, line(index), Scaled(ColumnWidth[column]), Scaled(LineHeight));
+            const QRectF cell(left, line(index), Scaled(widths[column]), Scaled(LineHeight));
             painter.drawText(cell, (column == Player ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
                              text(static_cast<Column>(column)));
             left += cell.width();
         }
     };
     drawRow(
-        1, [](Column column) { return Heading(column); }, QColor(0x80, 0xff, 0xff), true);
-    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        1, [this](Column column) { return ShownHeading(column); }, QColor(0x80, 0xff, 0xff), true);
+    // The taker's line (in teams his team's) is in gold.
+    const int takerLine = InTeams() ? hand_.Result.Teams.TakerTeam : hand_.Taker;
+    for (int index = 1; index <= LineCount(); ++index)
         drawRow(
-            1 + seat, [&](Column column) { return Cell(seat, column); },
-            seat == hand_.Taker ? Gold : QColor(Qt::white), false);
+            1 + index, [&](Column column) { return Cell(index, column); },
+            index == takerLine ? Gold : QColor(Qt::white), false);
 
     painter.setPen(QColor(0x80, 0xff, 0xff));
     painter.setFont(GameFont(13, false));
-    painter.drawText(QRectF(margin, line(6), width() - 2 * margin, Scaled(LineHeight)), Qt::AlignVCenter,
-                     ContractLine());
-    painter.drawText(QRectF(margin, line(7), width() - 2 * margin, Scaled(LineHeight)), Qt::AlignVCenter,
-                     DeclarationsLine());
+    const QStringList notes = NoteLines();
+    for (int note = 0; note < notes.size(); ++note)
+        painter.drawText(
+            QRectF(margin, line(2 + LineCount() + note), width() - 2 * margin, Scaled(LineHeight)),
+            Qt::AlignVCenter, notes[note]);
     painter.setPen(QColor(0xc0, 0xc0, 0xc0));
     painter.setFont(GameFont(11, false));
     painter.drawText(QRectF(margin, line(8), width() - 2 * margin, Scaled(LineHeight) * 0.9),

@@ -1,12 +1,15 @@
 // The account of the hand just scored, for each player: tricks and their points, the last trick,
 // declarations, belote, CAPOT and DEDANS with what they moved, the hand's gain and the new total.
-// It stays on the table until the player's next move, a click on it or the Échap key.
+// In a team game it gives the same account for each team, with the 250 of a capot and the points
+// of a litige held or collected. It stays on the table until the player's next move, a click on it
+// or the Échap key.
 #pragma once
 
 #include "news/HandAccount.h"
 #include "news/TableOverlay.h"
 
 #include <QString>
+#include <QStringList>
 
 class THandSummary : public TTableOverlay {
     Q_OBJECT
@@ -35,11 +38,16 @@ public:
     void Close();
     bool Shown() const { return !isHidden(); }
 
-    // The texts it shows: the title, a column's heading, a seat's cell, the line on the contract.
+    // The texts it shows: the title, a column's heading, a line's cell (`line`: seat 1..4, in a team
+    // game team 1..2), the line on the contract.
     QString Title() const;
     static QString Heading(Column column);
-    QString Cell(int seat, Column column) const;
+    QString ShownHeading(Column column) const; // "Équipe" over the teams
+    int LineCount() const;                     // 4 seats or 2 teams
+    QString Cell(int line, Column column) const;
     QString ContractLine() const;
+    // In a team game, the team that collected the points held by an earlier litige; else empty.
+    QString CollectedLine() const;
     // What the declarations that counted were, empty when none did.
     QString DeclarationsLine() const;
 
@@ -48,5 +56,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    bool InTeams() const { return hand_.Variant == quorvane::GameVariant::Teams; }
+    QString TeamCell(int team, Column column) const;
+    QString TeamContractCell(int team) const;
+    QString TeamContractLine() const;
+    // The lines under the grid: the contract, in teams the points collected, the declarations.
+    QStringList NoteLines() const;
+
     HandAccount hand_;
 };

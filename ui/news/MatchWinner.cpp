@@ -1,9 +1,12 @@
 #include "news/MatchWinner.h"
 
+#include "news/HandAccount.h"
+
 #include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 TMatchWinner::TMatchWinner(QWidget* parent) : TTableOverlay(parent, DesignPlace.width()) {
     setObjectName(QStringLiteral("MatchWinner"));
@@ -14,9 +17,17 @@ TMatchWinner::TMatchWinner(QWidget* parent) : TTableOverlay(parent, DesignPlace.
 void TMatchWinner::ShowWinner(int winner, const std::array<QString, 5>& names,
                               const std::array<int, 5>& scores) {
     winner_ = winner;
+    teams_ = false;
     names_ = names;
     scores_ = scores;
     ShowOnTop();
+}
+
+void TMatchWinner::ShowTeamWinner(int winner, const std::array<QString, 5>& names,
+                                  const std::array<int, 5>& scores) {
+    ShowWinner(winner, names, scores);
+    teams_ = true;
+    update();
 }
 
 void TMatchWinner::Clear() {
@@ -24,15 +35,24 @@ void TMatchWinner::Clear() {
 }
 
 QString TMatchWinner::Headline() const {
-    return QStringLiteral("%1 gagne la partie !").arg(names_[winner_]);
+    if (!teams_) return QStringLiteral("%1 gagne la partie !").arg(names_[winner_]);
+    const int team = quorvane::TeamOf(winner_);
+    if (team == quorvane::TeamOf(quorvane::Human))
+        return QStringLiteral("Vous gagnez la partie avec %1 !")
+            .arg(names_[quorvane::PartnerOf(quorvane::Human)]);
+    return QStringLiteral("%1 gagnent la partie !").arg(TeamName(names_, team));
 }
 
 QString TMatchWinner::Scores() const {
-    std::array<int, 4> seats = {1, 2, 3, 4};
+    // In teams each team once, by its first seat.
+    std::vector<int> seats = {1, 2, 3, 4};
+    if (teams_) seats = {quorvane::FirstSeatOf(1), quorvane::FirstSeatOf(2)};
     std::stable_sort(seats.begin(), seats.end(), [this](int a, int b) { return scores_[a] > scores_[b]; });
     QStringList parts;
     for (int seat : seats)
-        parts << QStringLiteral("%1 %2").arg(names_[seat]).arg(scores_[seat]);
+        parts << QStringLiteral("%1 %2")
+                     .arg(teams_ ? TeamCalled(names_, quorvane::TeamOf(seat)) : names_[seat])
+                     .arg(scores_[seat]);
     return parts.join(QStringLiteral("  ·  "));
 }
 
@@ -42,7 +62,7 @@ void TMatchWinner::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(0xff, 0xd7, 0x40), Scaled(4)));
     painter.setBrush(QColor(0, 0, 0, 200));
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), Scaled(20), Scaled(20));
-    painter.setFont(GameFont(60));
+    painter.setFont(GameFont(teams_ ? 46 : 60)); // a team's headline is longer
     painter.drawText(QRectF(0, Scaled(20), width(), Scaled(120)), Qt::AlignCenter, Headline());
     painter.setPen(Qt::white);
     painter.setFont(GameFont(24));

@@ -22,40 +22,50 @@ std::array<QString, 5> SheetNames(const std::vector<HandAccount>& hands) {
             QStringLiteral("PANISSE")};
 }
 
-QStringList Headings(const std::vector<HandAccount>& hands) {
-    const std::array<QString, 5> names = SheetNames(hands);
-    return {QStringLiteral("Donne"),
-            QStringLiteral("Preneur"),
-            QStringLiteral("Atout"),
-            names[1],
-            names[2],
-            names[3],
-            names[4]};
+// The seats that have a column: the four players, or in teams each team's first seat.
+std::vector<int> ColumnSeats(quorvane::GameVariant variant) {
+    if (variant == quorvane::GameVariant::Teams) return {quorvane::FirstSeatOf(1), quorvane::FirstSeatOf(2)};
+    return {1, 2, 3, 4};
 }
 
-// A seat's cell of a hand: its gain, its total after the hand and its mark.
+QStringList Headings(const std::vector<HandAccount>& hands, quorvane::GameVariant variant) {
+    if (!hands.empty()) variant = hands.back().Variant;
+    const std::array<QString, 5> names = SheetNames(hands);
+    QStringList headings = {QStringLiteral("Donne"), QStringLiteral("Preneur"), QStringLiteral("Atout")};
+    for (int seat : ColumnSeats(variant))
+        headings << (variant == quorvane::GameVariant::Teams ? TeamName(names, quorvane::TeamOf(seat))
+                                                             : names[seat]);
+    return headings;
+}
+
+// A column's cell of a hand: the seat's (in teams the team's) gain, its total after the hand and
+// its marks.
 QString SeatCell(const HandAccount& hand, int seat) {
-    QString cell =
-        QStringLiteral("%1 → %2")
-            .arg(hand.Result.Gain[seat] == 0 ? QStringLiteral("0") : Signed(hand.Result.Gain[seat]))
-            .arg(hand.Total[seat]);
-    if (hand.Result.Capot[seat]) cell += QStringLiteral(" CAPOT");
-    if (hand.Result.Dedans == seat) cell += QStringLiteral(" DEDANS");
+    const quorvane::HandResult& result = hand.Result;
+    QString cell = QStringLiteral("%1 → %2").arg(GainWords(result.Gain[seat])).arg(hand.Total[seat]);
+    if (result.Capot[seat]) cell += QStringLiteral(" CAPOT");
+    if (hand.Variant != quorvane::GameVariant::Teams) {
+        if (result.Dedans == seat) cell += QStringLiteral(" DEDANS");
+        return cell;
+    }
+    if (result.Teams.TakerTeam != quorvane::TeamOf(seat)) return cell;
+    if (result.Teams.Dedans) cell += QStringLiteral(" DEDANS");
+    if (result.Teams.Litige) cell += QStringLiteral(" litige");
     return cell;
 }
 
 QStringList HandRow(const HandAccount& hand) {
     QStringList row = {QString::number(hand.Number), hand.Name[hand.Taker],
                        QString::fromStdString(quorvane::SuitName(hand.Trump))};
-    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+    for (int seat : ColumnSeats(hand.Variant))
         row << SeatCell(hand, seat);
     return row;
 }
 
 } // namespace
 
-QString ScoreSheetText(const std::vector<HandAccount>& hands) {
-    QStringList lines = {Headings(hands).join(QLatin1Char('\t'))};
+QString ScoreSheetText(const std::vector<HandAccount>& hands, quorvane::GameVariant variant) {
+    QStringList lines = {Headings(hands, variant).join(QLatin1Char('\t'))};
     for (const HandAccount& hand : hands)
         lines << HandRow(hand).join(QLatin1Char('\t'));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -109,13 +119,18 @@ void TScoreSheet::NewMatch() {
     Refill();
 }
 
+void TScoreSheet::SetVariant(quorvane::GameVariant variant) {
+    variant_ = variant;
+    Refill();
+}
+
 void TScoreSheet::Copy() {
-    QApplication::clipboard()->setText(ScoreSheetText(hands_));
+    QApplication::clipboard()->setText(ScoreSheetText(hands_, variant_));
 }
 
 void TScoreSheet::Refill() {
     if (!grid_) return; // filled when it is built
-    const QStringList headings = Headings(hands_);
+    const QStringList headings = Headings(hands_, variant_);
     grid_->clear();
     grid_->setColumnCount(headings.size());
     grid_->setHorizontalHeaderLabels(headings);

@@ -1,5 +1,6 @@
 // The score sheet ("Feuille de marque"): every hand of the match with its taker, its trump, each
 // player's gain with the marks CAPOT and DEDANS, and the running totals; it can be copied as text.
+// In a team game it has a column for each team, the takers' litige marked too.
 #pragma once
 
 #include "news/HandAccount.h"
@@ -11,8 +12,10 @@
 
 class QTableWidget;
 
-// The sheet as text: a heading line, then one line per hand, columns separated by tabs.
-QString ScoreSheetText(const std::vector<HandAccount>& hands);
+// The sheet as text: a heading line, then one line per hand, columns separated by tabs. `variant`
+// is the match's game, which names the columns of a sheet without hands (the hands know theirs).
+QString ScoreSheetText(const std::vector<HandAccount>& hands,
+                       quorvane::GameVariant variant = quorvane::GameVariant::Individual);
 
 class TScoreSheet : public QDialog {
     Q_OBJECT
@@ -23,6 +26,8 @@ public:
     void AddHand(const HandAccount& hand);
     // A new match starts with a clean sheet.
     void NewMatch();
+    // The game the match is played as: it names the columns until the first hand is scored.
+    void SetVariant(quorvane::GameVariant variant);
     const std::vector<HandAccount>& Hands() const { return hands_; }
     // Copies the sheet as text to the clipboard.
     void Copy();
@@ -39,4 +44,5 @@ private:
 
     QTableWidget* grid_ = nullptr;
     std::vector<HandAccount> hands_;
+    quorvane::GameVariant variant_ = quorvane::GameVariant::Individual;
 };

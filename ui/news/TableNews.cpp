@@ -33,6 +33,10 @@ TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
     MatchWinner = new TMatchWinner(table);
     place(MatchWinner, TMatchWinner::DesignPlace, 0);
     ScoreSheet = new TScoreSheet(table);
+    TeamScores = new TTeamScores(table);
+    place(TeamScores, TTeamScores::DesignPlace, 0);
+    PartnerMark = new TPartnerMark(table);
+    place(PartnerMark, TPartnerMark::DesignPlace, 0);
 
     connect(Aids->ShowPlayable, &QCheckBox::toggled, TurnSign, &TTurnSign::SetMarkPlayable);
     connect(Aids->LastTrick, &QPushButton::clicked, LastTrick,
@@ -66,6 +70,12 @@ void TTableNews::EndTurns() {
 void TTableNews::PictureCleared(const TImage* picture) {
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         if (picture == pictures_[8 + seat]) TrickWinner->Clear();
+}
+
+void TTableNews::MatchStarted() {
+    ScoreSheet->SetVariant(state_.Variant);
+    TeamScores->NewMatch(state_.Variant, Names());
+    PartnerMark->NewMatch(state_.Variant);
 }
 
 void TTableNews::Dealt(const quorvane::GameState&, int) {
@@ -126,10 +136,14 @@ void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::Ha
     const HandAccount hand = AccountOf(++handNumber_, state, result);
     HandSummary->ShowHand(hand);
     ScoreSheet->AddHand(hand);
+    TeamScores->ShowScores(state);
 }
 
 void TTableNews::MatchWon(int winner, const quorvane::PerSeat& scores) {
     HandSummary->Close(); // the winner takes the table; the hand stays on the score sheet
-    MatchWinner->ShowWinner(winner, Names(), scores);
+    if (state_.Variant == quorvane::GameVariant::Teams)
+        MatchWinner->ShowTeamWinner(winner, Names(), scores);
+    else
+        MatchWinner->ShowWinner(winner, Names(), scores);
     matchOver_ = true;
 }

@@ -1,7 +1,7 @@
 // What the table tells the player about the game, beside the engine's own texts: whose turn it
 // is, why a card is refused, who won the trick and what it held, the account of each hand, the
-// score sheet and the winner of the match. It learns what happens from the engine's events and
-// hands each piece of news to the display that shows it.
+// score sheet and the winner of the match; in a team game the teams' scores and the partner. It learns what
+// happens from the engine's events and hands each piece of news to the display that shows it.
 #pragma once
 
 #include "news/HandSummary.h"
@@ -10,6 +10,7 @@
 #include "news/PlayAids.h"
 #include "news/ScoreSheet.h"
 #include "news/SeatTurn.h"
+#include "news/TeamScores.h"
 #include "news/TrickWinner.h"
 #include "news/TurnSign.h"
 
@@ -33,6 +34,7 @@ public:
     // The table cleared one of its pictures: a centre place cleared ends the trick's display.
     void PictureCleared(const TImage* picture);
 
+    void MatchStarted() override;
     void Dealt(const quorvane::GameState& state, int opener) override;
     void Bid(int round, int seat, int suit) override;
     void TurnStarted(const quorvane::GameState& state, int seat) override;
@@ -51,6 +53,8 @@ public:
     THandSummary* HandSummary;
     TMatchWinner* MatchWinner;
     TScoreSheet* ScoreSheet;
+    TTeamScores* TeamScores;
+    TPartnerMark* PartnerMark;
 
 private:
     void EndTurns();
