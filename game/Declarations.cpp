@@ -379,9 +379,9 @@ int BestDeclarer(const GameState& state) {
     return 0;
 }
 
-void KeepOnlyBestDeclarations(GameState& state, int best) {
+void KeepOnlyCountingDeclarations(GameState& state, int best) {
     for (int seat = 1; seat <= SeatCount; ++seat)
-        if (seat != best)
+        if (!DeclarationsCount(state.Variant, seat, best))
             for (int slot = 0; slot < SlotCount; ++slot)
                 state.DeclarationPoints[slot][seat] = 0;
 }

@@ -57,7 +57,8 @@ int DeclarationSum(const GameState& state, int seat);
 // strongest carré, else the highest top key of a cent, else of a cinquante, else of a tierce.
 int BestDeclarer(const GameState& state);
 
-// Only the best declarer's declarations count: the slots of the three other seats become 0.
-void KeepOnlyBestDeclarations(GameState& state, int best);
+// Only the declarations that count are kept (DeclarationsCount: the best declarer's, in the team
+// game his partner's too): the slots of the other seats become 0.
+void KeepOnlyCountingDeclarations(GameState& state, int best);
 
 } // namespace quorvane

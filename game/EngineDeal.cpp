@@ -282,7 +282,7 @@ void Engine::FindDeclarations() {
 
 void Engine::AnnounceDeclarations() {
     State.DeclarationPointsText[0] = NoPointsText;
-    const int best = VariantCompareDeclarations(State);
+    const int best = CompareDeclarations(State);
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (State.BelotePoints[seat] > 0)
             ShowText(TextId::ET8, "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
@@ -292,7 +292,8 @@ void Engine::AnnounceDeclarations() {
         ShowText(TextId::ET9, "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ",
                  DeclarationSum(State, best));
         for (int seat = 1; seat <= SeatCount; ++seat)
-            if (DeclarationsCount(State, seat, best) && State.DeclarationPointsText[seat] != NoPointsText)
+            if (DeclarationsCount(State.Variant, seat, best) &&
+                State.DeclarationPointsText[seat] != NoPointsText)
                 ShowText(DeclarationLine(seat), " ANNONCES:\n", State.DeclarationDescription[seat], " = ",
                          State.DeclarationPointsText[seat], " pts");
     }

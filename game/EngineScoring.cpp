@@ -64,7 +64,7 @@ Engine::Stage Engine::CheckMatchEnd() {
     }
     if (PlaysInTeams(State))
         ShowText(TextId::ET14, "LES JOUEURS ", State.MatchWinner, " ET ", PartnerOf(State.MatchWinner),
-                 " SONT LES MEILLEURS");
+                 " GAGNENT");
     else
         ShowText(TextId::ET14, "LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR");
     events_->MatchWon(State.MatchWinner, State.MatchScore);

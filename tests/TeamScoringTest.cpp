@@ -7,6 +7,7 @@
 #include "EngineTestAccess.h"
 #include "FakeTable.h"
 #include "Random.h"
+#include "flow/HandFlow.h"
 #include "variants/GameVariant.h"
 #include "variants/VariantRules.h"
 
@@ -56,7 +57,7 @@ struct DeclarationCase {
     PerSeat Kept; // each seat's declaration points left
 };
 
-TEST(TeamCompareDeclarations, TheBestDeclarersTeamKeepsAllItsDeclarations) {
+TEST(TeamDeclarations, TheBestDeclarersTeamKeepsAllItsDeclarations) {
     const DeclarationCase cases[] = {
         {"the best cinquante: his partner's tierce counts, the other team's cinquante not",
          {{.Seat = 1, .CinquanteKey = 10}, {.Seat = 2, .CinquanteKey = 20}, {.Seat = 4, .TierceKey = 30}},
@@ -79,7 +80,7 @@ TEST(TeamCompareDeclarations, TheBestDeclarersTeamKeepsAllItsDeclarations) {
         state.BelotePoints[4] = 20;
         for (const FoundDeclarations& found : c.Found)
             PutFound(state, found);
-        EXPECT_EQ(VariantCompareDeclarations(state), c.Best);
+        EXPECT_EQ(CompareDeclarations(state), c.Best);
         for (int seat = 1; seat <= SeatCount; ++seat)
             EXPECT_EQ(DeclarationSum(state, seat), c.Kept[seat]) << "seat " << seat;
         EXPECT_EQ(state.BeloteSeat, 4);
@@ -406,7 +407,7 @@ TEST(TeamMatchWinner, TheEngineNamesBothPartners) {
     state.TargetPoints = 1000;
     state.MatchScore = {0, 700, 1020, 700, 1020};
     EXPECT_EQ(EngineTestAccess::CheckMatchEnd(table.Game), Stage::End);
-    EXPECT_EQ(table.Table.Texts["ET14"], "LES JOUEURS 2 ET 4 SONT LES MEILLEURS");
+    EXPECT_EQ(table.Table.Texts["ET14"], "LES JOUEURS 2 ET 4 GAGNENT");
     ASSERT_EQ(table.Events.Wins.size(), 1u);
     EXPECT_EQ(table.Events.Wins[0].first, 2);
 }

@@ -19,15 +19,10 @@ DeclarationKind FirstKind(const GameState& state, int seat) {
 
 } // namespace
 
-bool DeclarationsCount(const GameState& state, int seat, int best) {
-    if (best == 0) return false;
-    return seat == best || (state.Variant == GameVariant::Teams && TeamOf(seat) == TeamOf(best));
-}
-
 ShownLine ShownDeclarationLine(const GameState& state, int seat, int best) {
     ShownLine line;
     line.Kind = FirstKind(state, seat);
-    if (line.Kind == DeclarationKind::None || !DeclarationsCount(state, seat, best)) return line;
+    if (line.Kind == DeclarationKind::None || !DeclarationsCount(state.Variant, seat, best)) return line;
     line.Counts = true;
     for (const PerSeat& rank : state.FourKindFlag)
         line.CarreWeights += rank[seat];

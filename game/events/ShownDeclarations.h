@@ -31,12 +31,8 @@ struct ShownDeclarations {
     std::array<ShownLine, 5> Lines{}; // [seat 1..4]
 };
 
-// True when the declarations of seat 1..4 count, `best` 1..4 being the best declarer or 0: the
-// best declarer's, and in the team game his partner's too.
-bool DeclarationsCount(const GameState& state, int seat, int best);
-
 // The line of seat 1..4 once the declarations are found and valued, `best` 1..4 the best
-// declarer or 0 (before KeepOnlyBestDeclarations or after it: the best's slots are kept).
+// declarer or 0 (before the declarations that do not count are emptied or after it).
 ShownLine ShownDeclarationLine(const GameState& state, int seat, int best);
 
 // Every line, the best declarer and the belote, once the declarations are compared.

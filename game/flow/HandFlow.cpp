@@ -4,7 +4,6 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
-#include "variants/VariantRules.h"
 
 namespace quorvane {
 
@@ -31,7 +30,7 @@ int CompareDeclarations(GameState& state) {
         if (state.BelotePoints[seat] > 0) state.BeloteSeat = seat;
     }
     const int best = BestDeclarer(state);
-    if (best != 0) KeepOnlyBestDeclarations(state, best);
+    if (best != 0) KeepOnlyCountingDeclarations(state, best);
     return best;
 }
 
@@ -46,7 +45,7 @@ void CompleteHand(GameState& state, int taker) {
     SortDealtCards(state);
     RenumberForTrump(state);
     FindEveryDeclaration(state);
-    VariantCompareDeclarations(state);
+    CompareDeclarations(state);
     OrderHandsForPlay(state);
     StartFirstTrick(state);
 }

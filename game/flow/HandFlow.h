@@ -19,8 +19,9 @@ void DealShuffledCards(GameState& state, RandomSource& random);
 // Every seat's declarations found in its eight sorted deal codes (FindSeatDeclarations).
 void FindEveryDeclaration(GameState& state);
 
-// Every seat's declarations valued, the belote's holder kept in BeloteSeat, and only the best
-// declarer's declarations left. Returns the best declarer 1..4, 0 when nobody declared.
+// Every seat's declarations valued, the belote's holder kept in BeloteSeat, and only the
+// declarations that count left (DeclarationsCount: the best declarer's, in teams his partner's
+// too). Returns the best declarer 1..4, 0 when nobody declared.
 int CompareDeclarations(GameState& state);
 
 // The hands made ready for the play: each seat's HandTable sorted by descending play code, its

@@ -43,4 +43,11 @@ constexpr int FirstSeatOf(int team) {
     return team;
 }
 
+// True when the declarations of seat 1..4 count, `best` 1..4 being the best declarer or 0: the
+// best declarer's, and in the team game his partner's too.
+constexpr bool DeclarationsCount(GameVariant variant, int seat, int best) {
+    if (best == 0) return false;
+    return seat == best || (variant == GameVariant::Teams && TeamOf(seat) == TeamOf(best));
+}
+
 } // namespace quorvane

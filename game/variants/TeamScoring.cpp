@@ -62,21 +62,6 @@ void HandOnHeldPoints(GameState& state, TeamHand& account) {
 
 } // namespace
 
-int TeamCompareDeclarations(GameState& state) {
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        ValueSeatDeclarations(state, seat);
-        if (state.BelotePoints[seat] > 0) state.BeloteSeat = seat;
-    }
-    const int best = BestDeclarer(state);
-    if (best == 0) return 0;
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        if (TeamOf(seat) == TeamOf(best)) continue;
-        for (PerSeat& slot : state.DeclarationPoints)
-            slot[seat] = 0;
-    }
-    return best;
-}
-
 bool TeamIsCapot(const GameState& state, int seat) {
     return !TeamWonATrick(state, TeamOf(seat));
 }

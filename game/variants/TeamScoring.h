@@ -2,8 +2,8 @@
 // partners' MatchScore always hold their team's score.
 //
 // Declarations: the team of the best declarer (BestDeclarer, as everyone compares them) scores
-// all its declarations, the other team none. The belote is worth 20 to its holder's team in
-// every case.
+// all its declarations, the other team none (DeclarationsCount, kept by CompareDeclarations). The belote is
+// worth 20 to its holder's team in every case.
 //
 // A hand: each team's total is its card points (the 10 of the last trick included) plus its
 // declarations and belote.
@@ -47,11 +47,6 @@ struct TeamHand {
     int CollectedBy = 0;    // team 1..2 given the points held by an earlier litige, 0 for none
     int Collected = 0;      // those points
 };
-
-// Every seat's declarations valued, the belote's holder kept in BeloteSeat, and only the best
-// declaring team's declarations left (both partners'). Returns the best declarer 1..4, 0 when
-// nobody declared.
-int TeamCompareDeclarations(GameState& state);
 
 // Seat 1..4 belongs to a team that won no trick of the hand (its team is capot).
 bool TeamIsCapot(const GameState& state, int seat);

@@ -1,6 +1,7 @@
 // The rules of the match's variant (GameState::Variant), asked by the hand flow, the engine, the
 // expert's search and the simulator alike: which cards a seat may play, which card a classic
-// computer player chooses, the declarations kept, the hand's scoring and the match's winner.
+// computer player chooses, the hand's scoring and the match's winner. Which declarations count is
+// DeclarationsCount (GameVariant.h), asked by the hand flow's CompareDeclarations.
 // The individual game answers with its own rules; each other variant with the files of its own.
 #pragma once
 
@@ -9,7 +10,6 @@
 #include "GameState.h"
 #include "Scoring.h"
 #include "TrickPlay.h"
-#include "flow/HandFlow.h"
 #include "variants/GameVariant.h"
 #include "variants/TeamPlay.h"
 #include "variants/TeamScoring.h"
@@ -44,12 +44,6 @@ inline Refusal VariantHumanRefusal(const GameState& state, int row) {
 // The row of the card a classic computer player at `seat` plays now.
 inline int VariantCardRow(const GameState& state, int seat) {
     return PlaysInTeams(state) ? TeamCardRow(state, seat) : ComputerCardRow(state, seat);
-}
-
-// The declarations valued and compared: only the best declarer's (his team's) are left. Returns
-// the best declarer 1..4, 0 when nobody declared.
-inline int VariantCompareDeclarations(GameState& state) {
-    return PlaysInTeams(state) ? TeamCompareDeclarations(state) : CompareDeclarations(state);
 }
 
 // Seat 1..4 is marked capot once the eighth trick is over: it won no trick (individual game), or
