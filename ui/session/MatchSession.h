@@ -1,8 +1,8 @@
 // The match being played, apart from the window that shows it: the engine, the journal that lets
 // an interrupted match be taken up again, the tally of the match for the player's record, the
-// opponents' levels, the variant of the next match, and the chain of followers of the engine's events that
-// ends in the table's news. The table window hands it the player's clicks and commands; it answers through
-// the window.
+// opponents' levels, the variant of the next match, and the chain of followers of the engine's
+// events that ends in the table's news. The table window hands it the player's clicks and
+// commands; it answers through the window.
 #pragma once
 
 #include "news/TableNews.h"
