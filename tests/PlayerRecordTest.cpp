@@ -50,6 +50,27 @@ TEST(PlayerRecord, TallyCountsContractsCapotsDedansAndTheOutcome) {
     EXPECT_DOUBLE_EQ(PointsPerHand(match, 1), 105.0);
 }
 
+// In teams MARIUS is the human's partner: the human's margin is over CESAR and PANISSE's score,
+// and the won match counts for the first seat of the winning team.
+TEST(PlayerRecord, TeamMatchMarginIsOverTheOtherTeam) {
+    MatchTally tally;
+    PlayerRecord over;
+    tally.MatchOver = [&](const PlayerRecord& match) { over = match; };
+    GameState state;
+    state.Variant = GameVariant::Teams;
+    tally.Contract(3, 1);
+    tally.HandScored(state, Hand({0, 250, 0, 250, 0}, 2, 0));
+    tally.MatchWon(1, {0, 1010, 540, 1010, 540});
+    EXPECT_EQ(over.Wins, (SeatTotals{0, 1, 0, 0, 0}));
+    ASSERT_TRUE(over.Best);
+    EXPECT_EQ(over.Best->Margin, 1010 - 540);
+
+    // The next match, individual again, measures against every other seat.
+    tally.HandScored(GameState{}, Hand({0, 10, 0, 250, 0}, 0, 0));
+    tally.MatchWon(3, {0, 980, 540, 1010, 540});
+    EXPECT_EQ(over.Best->Margin, 980 - 1010);
+}
+
 TEST(PlayerRecord, MatchesAddUpKeepingTheBestAndWorst) {
     PlayerRecord record;
     PlayerRecord lost = TallyOfOneMatch();

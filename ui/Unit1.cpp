@@ -4,6 +4,7 @@
 #include "dialogs/HelpWindow.h"
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/Statistics.h"
+#include "dialogs/VariantDialog.h"
 #include "input/InputGate.h"
 #include "input/KeyboardPlay.h"
 #include "pictures/CardPictures.h"
@@ -42,6 +43,11 @@ QString PictureFilter() {
     for (const char* format : {"bmp", "ico", "jpg", "jpeg", "gif", "png", "wmf", "emf"})
         if (readable.contains(format)) patterns << QStringLiteral("*.") + QLatin1String(format);
     return QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+// The words that refuse points no match can be played to.
+QString PointsRefusal() {
+    return QStringLiteral("Le nombre de points doit être un nombre entier entre 200 et 10000.");
 }
 
 } // namespace
@@ -91,6 +97,7 @@ const TTableNews& TForm1::News() const {
 void TForm1::ConnectHandlers() {
     connect(PanelConseil, &TAdvicePanel::AdviceAsked, this, &TForm1::BoutonConseilClick);
     connect(PanelConseil, &TAdvicePanel::LevelsAsked, this, &TForm1::BoutonNiveauxClick);
+    connect(PanelConseil, &TAdvicePanel::VariantAsked, this, &TForm1::BoutonVarianteClick);
     connect(new QShortcut(QKeySequence(Qt::Key_C), this), &QShortcut::activated, this,
             &TForm1::BoutonConseilClick);
     connect(BoutonA, &QPushButton::clicked, this, &TForm1::BoutonAClick);
@@ -164,6 +171,9 @@ void TForm1::FormActivate() {
         Box(QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
     }
     if (session_->TakeUpLastRun()) return;
+    // A team match is offered at the teams' usual points.
+    if (engine().NextVariant() == quorvane::GameVariant::Teams)
+        Edit11->setText(QString::number(TeamTargetPoints));
     FitOptionsPanelFonts();
     Panel1->show();
     Panel1->raise();
@@ -186,15 +196,17 @@ void TForm1::BoutonStatsClick() {
         QStringList names{name};
         for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
             names << QString::fromStdString(quorvane::ComputerName(seat));
-        TStatistics window(this, names);
-        window.Show(session_->Record());
-        connect(&window, &TStatistics::ResetAsked, this, [this, &window] {
-            RunEngine([this, &window] {
+        TStatistics window(this, names, session_->PlayedVariant());
+        const auto show = [this, &window] { window.Show(session_->Record(window.ShownVariant())); };
+        show();
+        connect(&window, &TStatistics::VariantChanged, this, show);
+        connect(&window, &TStatistics::ResetAsked, this, [this, &window, show] {
+            RunEngine([this, &window, show] {
                 if (Question(QStringLiteral("Remettre les statistiques à zéro ?"), BoxSpot::Centre) !=
                     quorvane::AnswerYes)
                     return;
-                session_->ResetRecord();
-                window.Show(session_->Record());
+                session_->ResetRecord(window.ShownVariant());
+                show();
             });
         });
         RunModal(window);
@@ -290,8 +302,7 @@ void TForm1::RefusePoints(QLineEdit* edit) {
         edit->setText(acceptedPoints_.value(edit));
     }
     try {
-        Box(QStringLiteral("Le nombre de points doit être un nombre entier entre 200 et 10000."),
-            BoxSpot::Table);
+        Box(PointsRefusal(), BoxSpot::Table);
     } catch (...) {
         refusingPoints_ = false;
         throw;
@@ -410,6 +421,20 @@ void TForm1::BoutonNiveauxClick() {
     RunEngine([this] {
         TLevelsDialog dialog(this, engine().Levels());
         if (RunModal(dialog) == QDialog::Accepted) session_->ChooseLevels(dialog.Levels());
+    });
+}
+
+void TForm1::BoutonVarianteClick() {
+    RunEngine([this] {
+        const bool underWay = session_->MatchUnderWay();
+        TVariantDialog dialog(this, engine().NextVariant(), session_->NextTargetPoints(), underWay);
+        connect(&dialog, &TVariantDialog::PointsRefused, this,
+                [this] { RunEngine([this] { Box(PointsRefusal(), BoxSpot::Centre); }); });
+        if (RunModal(dialog) != QDialog::Accepted) return;
+        const int points = dialog.ChosenPoints().value_or(engine().State.TargetPoints);
+        session_->ChooseVariant(dialog.Variant(), points);
+        // Before the first match the points go into the options panel, as if typed there.
+        if (!underWay) Edit11->setText(QString::number(points));
     });
 }
 

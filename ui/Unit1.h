@@ -120,7 +120,7 @@ public:
     QLabel *StaticText1, *StaticText2, *StaticText4;
     TBankImg *ILG, *ILH, *ILD;
     QTimer* Timer1;
-    TAdvicePanel* PanelConseil; // "Conseil" and "Niveaux"
+    TAdvicePanel* PanelConseil; // "Conseil", "Niveaux" and "Variante"
 
 signals:
     // The table is closing: every wait ends.
@@ -188,6 +188,7 @@ private:
     void Timer1Timer();                          // nothing: the animation timer ticked a flying card on
     void BoutonConseilClick();                   // asked for advice ("Conseil" or the key C)
     void BoutonNiveauxClick();                   // asked to choose the opponents' levels ("Niveaux")
+    void BoutonVarianteClick();                  // asked to choose the variant ("Variante")
     // The "Conseil" of a bidding window shows there the expert's bid for the human.
     void ConnectBidAdvice(TBidAdvice* advice);
 

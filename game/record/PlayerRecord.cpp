@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -156,18 +157,23 @@ void MatchTally::HandScored(const GameState& state, const HandResult& result) {
     if (result.Dedans != 0) ++match_.Dedans[result.Dedans];
     if (taker_ != 0 && result.Dedans != taker_) ++match_.ContractsMade[taker_];
     taker_ = 0;
+    teams_ = state.Variant == GameVariant::Teams;
 }
 
 void MatchTally::MatchWon(int winner, const PerSeat& scores) {
     ForwardedEvents::MatchWon(winner, scores);
     match_.Matches = 1;
     ++match_.Wins[winner];
-    MatchOutcome outcome{scores[1] - std::max({scores[2], scores[3], scores[4]}), scores};
+    int best = std::numeric_limits<int>::min();
+    for (int seat = 2; seat <= SeatCount; ++seat)
+        if (!teams_ || TeamOf(seat) != TeamOf(Human)) best = std::max(best, scores[seat]);
+    MatchOutcome outcome{scores[1] - best, scores};
     match_.Best = outcome;
     match_.Worst = outcome;
     if (MatchOver) MatchOver(match_);
     match_ = {};
     taker_ = 0;
+    teams_ = false;
 }
 
 } // namespace quorvane

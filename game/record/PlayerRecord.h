@@ -1,9 +1,11 @@
 // The player's record over all his matches: matches played and won, points, contracts, capots and
-// dedans by seat, his best and worst match. Kept in a small file, added to at each match's end.
+// dedans by seat, his best and worst match. Kept in a small file, added to at each match's end,
+// one record for each variant: a team match never counts in the individual figures.
 #pragma once
 
 #include "GameEvents.h"
 #include "GameState.h"
+#include "variants/GameVariant.h"
 
 #include <array>
 #include <functional>
@@ -15,13 +17,20 @@ namespace quorvane {
 
 using SeatTotals = std::array<long long, 5>; // [seat 1..4]
 
-// A finished match as the human sees it: his margin over the best of the others.
+// Every variant a match can be played in, in the order the player's windows list them; each has
+// a record of its own.
+inline constexpr std::array<GameVariant, 2> PlayableVariants{GameVariant::Individual, GameVariant::Teams};
+
+// A finished match as the human sees it: his margin over the best of his opponents.
 struct MatchOutcome {
-    int Margin = 0; // seat 1's final score minus the best final score of seats 2..4
+    int Margin = 0; // seat 1's final score minus the best final score of his opponents
     PerSeat Scores{};
     bool operator==(const MatchOutcome&) const = default;
 };
 
+// A team match's record keeps the figures by seat as the game tells them: partners gain alike and
+// are both marked capot, a won match counts for the first seat of the winning team (1: the human
+// and MARIUS, 2: CESAR and PANISSE), and the margin is the human's team's over the other.
 struct PlayerRecord {
     long long Matches = 0; // matches played to their end
     SeatTotals Wins{};     // matches won
@@ -58,7 +67,8 @@ public:
 
 private:
     PlayerRecord match_;
-    int taker_ = 0; // the seat that took the hand being played, 0 before the contract
+    int taker_ = 0;      // the seat that took the hand being played, 0 before the contract
+    bool teams_ = false; // the match is played in teams: MARIUS is the human's partner
 };
 
 } // namespace quorvane

@@ -9,6 +9,7 @@
 #include "Unit3.h"
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/Statistics.h"
+#include "dialogs/VariantDialog.h"
 #include "pictures/CardPictures.h"
 
 #include "Cards.h"
@@ -140,6 +141,7 @@ private:
             if (auto* window = qobject_cast<TForm3*>(modal)) return ActOnSuitWindow(window);
             if (auto* window = qobject_cast<TStatistics*>(modal)) return ActOnStatistics(window);
             if (auto* window = qobject_cast<TLevelsDialog*>(modal)) return ActOnLevelsWindow(window);
+            if (auto* window = qobject_cast<TVariantDialog*>(modal)) return ActOnVariantWindow(window);
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 Note(QStringLiteral("picture dialog"));
                 Log(QStringLiteral("picture dialog cancelled"));
@@ -210,6 +212,22 @@ private:
             window->accept();
         } else {
             Log(QStringLiteral("levels window closed"));
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+    }
+
+    // A variant and points typed at random, then "D'accord" (the points may be refused) or Escape.
+    void ActOnVariantWindow(TVariantDialog* window) {
+        Note(QStringLiteral("variant window"));
+        window->Variante->setCurrentIndex(Roll(window->Variante->count()));
+        if (Roll(2) == 0)
+            window->Points->setText(QString::fromUtf8(PointsTexts[Roll(std::size(PointsTexts))]));
+        if (Roll(2) == 0) {
+            Log(QStringLiteral("variant %1 to %2 points")
+                    .arg(window->Variante->currentText(), window->Points->text()));
+            window->accept();
+        } else {
+            Log(QStringLiteral("variant window closed"));
             QTest::keyClick(window, Qt::Key_Escape);
         }
     }
@@ -305,6 +323,7 @@ private:
                 return QTest::mouseClick(window->Image14, Qt::LeftButton, {}, QPoint(300, 40));
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) return dialog->reject();
             if (auto* window = qobject_cast<TStatistics*>(modal)) return window->reject();
+            if (auto* window = qobject_cast<TVariantDialog*>(modal)) return window->reject();
             return;
         }
         if (table_->engine().WaitsForHuman() || table_->Panel1->isVisible())

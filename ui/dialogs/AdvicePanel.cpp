@@ -39,6 +39,9 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     BoutonNiveaux = new QPushButton(QStringLiteral("Niveaux"), this);
     BoutonNiveaux->setObjectName(QStringLiteral("BoutonNiveaux"));
     BoutonNiveaux->setToolTip(QStringLiteral("Le niveau de chaque adversaire"));
+    BoutonVariante = new QPushButton(QStringLiteral("Variante"), this);
+    BoutonVariante->setObjectName(QStringLiteral("BoutonVariante"));
+    BoutonVariante->setToolTip(QStringLiteral("Chacun pour soi ou en équipes"));
     LigneConseil = new QLabel(this);
     LigneConseil->setObjectName(QStringLiteral("LigneConseil"));
     LigneConseil->setWordWrap(true);
@@ -47,12 +50,14 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BoutonConseil);
     buttons->addWidget(BoutonNiveaux);
+    buttons->addWidget(BoutonVariante);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(buttons);
     layout->addWidget(LigneConseil, 1);
     connect(BoutonConseil, &QPushButton::clicked, this, &TAdvicePanel::AdviceAsked);
     connect(BoutonNiveaux, &QPushButton::clicked, this, &TAdvicePanel::LevelsAsked);
+    connect(BoutonVariante, &QPushButton::clicked, this, &TAdvicePanel::VariantAsked);
 }
 
 QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice) {

@@ -1,8 +1,14 @@
 #include "dialogs/Statistics.h"
 
+#include "Cards.h"
+
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -13,11 +19,16 @@ QString Row(const QString& title, const QStringList& cells) {
     return row + QStringLiteral("</tr>");
 }
 
-QStringList Seats(const std::function<QString(int seat)>& cell) {
+// The cells of columns 1..count.
+QStringList Columns(int count, const std::function<QString(int column)>& cell) {
     QStringList cells;
-    for (int seat = 1; seat <= 4; ++seat)
-        cells << cell(seat);
+    for (int column = 1; column <= count; ++column)
+        cells << cell(column);
     return cells;
+}
+
+QStringList Seats(const std::function<QString(int seat)>& cell) {
+    return Columns(quorvane::SeatCount, cell);
 }
 
 QStringList Counts(const quorvane::SeatTotals& totals) {
@@ -34,21 +45,19 @@ QString Outcome(const quorvane::MatchOutcome& outcome) {
         .arg(outcome.Margin);
 }
 
-} // namespace
+struct FigureRow {
+    QString Title;
+    QStringList Cells;
+};
 
-QString StatisticsText(const quorvane::PlayerRecord& record, const QStringList& names) {
-    const QLocale french(QLocale::French, QLocale::France);
+// The matches played, a table of `rows` under `columns`, and the best and worst matches.
+QString FiguresText(const quorvane::PlayerRecord& record, const QStringList& columns,
+                    const std::vector<FigureRow>& rows) {
     QString text =
         QStringLiteral("<p><b>Parties jouées : %1</b></p><table cellspacing=\"6\">").arg(record.Matches);
-    text += Row(QString(), names);
-    text += Row(QStringLiteral("Parties gagnées"), Counts(record.Wins));
-    text +=
-        Row(QStringLiteral("Points par main"),
-            Seats([&](int seat) { return french.toString(quorvane::PointsPerHand(record, seat), 'f', 1); }));
-    text += Row(QStringLiteral("Contrats pris"), Counts(record.ContractsTaken));
-    text += Row(QStringLiteral("Contrats réussis"), Counts(record.ContractsMade));
-    text += Row(QStringLiteral("Capots"), Counts(record.Capots));
-    text += Row(QStringLiteral("Dedans"), Counts(record.Dedans));
+    text += Row(QString(), columns);
+    for (const FigureRow& row : rows)
+        text += Row(row.Title, row.Cells);
     text += QStringLiteral("</table>");
     if (record.Best && record.Worst) {
         text += QStringLiteral("<p>Meilleure partie : %1<br>Pire partie : %2</p>")
@@ -57,9 +66,67 @@ QString StatisticsText(const quorvane::PlayerRecord& record, const QStringList& 
     return text;
 }
 
-TStatistics::TStatistics(QWidget* parent, const QStringList& names) : QDialog(parent), names_(names) {
+QString PerHand(double points) {
+    return QLocale(QLocale::French, QLocale::France).toString(points, 'f', 1);
+}
+
+QStringList Teams(const std::function<QString(int team)>& cell) {
+    return Columns(quorvane::TeamCount, cell);
+}
+
+// A team's figure: its first seat's, which its partner shares.
+QStringList TeamCounts(const quorvane::SeatTotals& totals) {
+    return Teams([&](int team) { return QString::number(totals[quorvane::FirstSeatOf(team)]); });
+}
+
+// A team's figure: the sum of its two seats'.
+QStringList TeamSums(const quorvane::SeatTotals& totals) {
+    return Teams([&](int team) {
+        const int seat = quorvane::FirstSeatOf(team);
+        return QString::number(totals[seat] + totals[quorvane::PartnerOf(seat)]);
+    });
+}
+
+} // namespace
+
+QString StatisticsText(const quorvane::PlayerRecord& record, const QStringList& names) {
+    return FiguresText(record, names,
+                       {{QStringLiteral("Parties gagnées"), Counts(record.Wins)},
+                        {QStringLiteral("Points par main"),
+                         Seats([&](int seat) { return PerHand(quorvane::PointsPerHand(record, seat)); })},
+                        {QStringLiteral("Contrats pris"), Counts(record.ContractsTaken)},
+                        {QStringLiteral("Contrats réussis"), Counts(record.ContractsMade)},
+                        {QStringLiteral("Capots"), Counts(record.Capots)},
+                        {QStringLiteral("Dedans"), Counts(record.Dedans)}});
+}
+
+QString TeamStatisticsText(const quorvane::PlayerRecord& record, const QStringList& names) {
+    const QStringList teams = Teams([&](int team) {
+        const int seat = quorvane::FirstSeatOf(team);
+        return names.value(seat - 1) + QStringLiteral(" et ") + names.value(quorvane::PartnerOf(seat) - 1);
+    });
+    return FiguresText(record, teams,
+                       {{QStringLiteral("Parties gagnées"), TeamCounts(record.Wins)},
+                        {QStringLiteral("Points par main"), Teams([&](int team) {
+                             return PerHand(quorvane::PointsPerHand(record, quorvane::FirstSeatOf(team)));
+                         })},
+                        {QStringLiteral("Contrats pris"), TeamSums(record.ContractsTaken)},
+                        {QStringLiteral("Contrats réussis"), TeamSums(record.ContractsMade)},
+                        {QStringLiteral("Capots"), TeamCounts(record.Capots)},
+                        {QStringLiteral("Dedans"), TeamSums(record.Dedans)}});
+}
+
+TStatistics::TStatistics(QWidget* parent, const QStringList& names, quorvane::GameVariant variant)
+    : QDialog(parent), names_(names) {
     setObjectName(QStringLiteral("Statistiques"));
     setWindowTitle(QStringLiteral("Statistiques"));
+    Variante = new QComboBox(this);
+    Variante->setObjectName(QStringLiteral("ChoixVariante"));
+    for (const quorvane::GameVariant playable : quorvane::PlayableVariants) {
+        const std::string_view title = quorvane::VariantTitle(playable);
+        Variante->addItem(QString::fromUtf8(title.data(), qsizetype(title.size())));
+        if (playable == variant) Variante->setCurrentIndex(Variante->count() - 1);
+    }
     Figures = new QLabel(this);
     Figures->setObjectName(QStringLiteral("Figures"));
     Figures->setTextFormat(Qt::RichText);
@@ -73,12 +140,19 @@ TStatistics::TStatistics(QWidget* parent, const QStringList& names) : QDialog(pa
     buttons->addStretch();
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Variante);
     layout->addWidget(Figures);
     layout->addLayout(buttons);
     connect(ResetButton, &QPushButton::clicked, this, &TStatistics::ResetAsked);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Variante, &QComboBox::currentIndexChanged, this, &TStatistics::VariantChanged);
+}
+
+quorvane::GameVariant TStatistics::ShownVariant() const {
+    return quorvane::PlayableVariants[static_cast<std::size_t>(std::max(0, Variante->currentIndex()))];
 }
 
 void TStatistics::Show(const quorvane::PlayerRecord& record) {
-    Figures->setText(StatisticsText(record, names_));
+    Figures->setText(ShownVariant() == quorvane::GameVariant::Teams ? TeamStatisticsText(record, names_)
+                                                                    : StatisticsText(record, names_));
 }

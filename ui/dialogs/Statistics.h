@@ -1,9 +1,11 @@
-// The "Statistiques" window: the player's record over all his matches, by seat, with a button to
-// set it back to zero.
+// The "Statistiques" window: the player's record over all his matches in the variant chosen at its
+// top, by seat (by team for the team game), with a button to set it back to zero.
 #pragma once
 
 #include "record/PlayerRecord.h"
+#include "variants/GameVariant.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -12,17 +14,22 @@
 class TStatistics : public QDialog {
     Q_OBJECT
 public:
-    // `names`: the names of seats 1..4 as the columns show them.
-    TStatistics(QWidget* parent, const QStringList& names);
+    // `names`: the names of seats 1..4 as the columns show them; `variant`: the variant shown first.
+    TStatistics(QWidget* parent, const QStringList& names, quorvane::GameVariant variant);
 
+    // The record of the variant shown.
     void Show(const quorvane::PlayerRecord& record);
+    quorvane::GameVariant ShownVariant() const;
 
+    QComboBox* Variante; // the variant whose record is shown
     QLabel* Figures;
     QPushButton* ResetButton;
     QPushButton* CloseButton;
 
 signals:
     void ResetAsked();
+    // Another variant was chosen: its record is to be shown.
+    void VariantChanged();
 
 private:
     QStringList names_;
@@ -30,3 +37,6 @@ private:
 
 // The record as the window shows it (rich text).
 QString StatisticsText(const quorvane::PlayerRecord& record, const QStringList& names);
+// A team record as the window shows it (rich text): a column for each team, the human and MARIUS
+// first, named from `names` of seats 1..4.
+QString TeamStatisticsText(const quorvane::PlayerRecord& record, const QStringList& names);

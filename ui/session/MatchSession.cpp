@@ -2,6 +2,7 @@
 
 #include "dialogs/AdvicePanel.h"
 #include "dialogs/LevelsDialog.h"
+#include "dialogs/VariantDialog.h"
 
 #include <QDir>
 
@@ -21,13 +22,17 @@ TMatchSession::TMatchSession(quorvane::Table& table, TSessionHost& host, quorvan
     : table_(table), host_(host), saveFolder_(saveFolder), journal_(table, random), record_(saveFolder),
       engine_(journal_, journal_) {
     engine_.SetLevels(LoadSeatLevels(), quorvane::ExpertSettings{});
+    engine_.SetVariant(LoadGameVariant());
     journal_.Watch(engine_);
     if (!saveFolder_.isEmpty()) {
         journalFile_ = std::make_unique<quorvane::JournalFile>(
             QDir(saveFolder_).filePath(QStringLiteral("partie-en-cours.journal")).toStdString());
         journal_.SetSink(journalFile_.get());
     }
-    tally_.MatchOver = [this](const quorvane::PlayerRecord& match) { AddMatchToRecord(match); };
+    tally_.MatchOver = [this](const quorvane::PlayerRecord& match) {
+        AddMatchToRecord(match);
+        TakeNextTargetPoints();
+    };
     recordDamaged_ = !record_.Load();
 }
 
@@ -68,6 +73,7 @@ bool TMatchSession::RestoreUnfinishedMatch() {
         return false;
     }
     host_.MatchResuming();
+    matchUnderWay_ = true;
     journal_.Restore(
         engine_, reading.Records,
         [this, &reading](const quorvane::JournalTable::Replay& replay) { ContinueJournal(reading, replay); });
@@ -80,6 +86,8 @@ void TMatchSession::ContinueJournal(const quorvane::JournalReading& reading,
     // The restored match's opponents play on as they played: the Niveaux window shows their levels,
     // and the next match starts with them.
     if (engine_.Levels() != LoadSeatLevels()) SaveSeatLevels(engine_.Levels());
+    // The restored match keeps the variant its journal gave it; the next one is the player's.
+    engine_.SetVariant(LoadGameVariant());
     const bool whole = reading.Damage == quorvane::JournalDamage::None && !replay.Refused &&
                        replay.Replayed == reading.Records.size();
     if (whole) {
@@ -106,6 +114,7 @@ void TMatchSession::WarnIfJournalFailed() {
 }
 
 void TMatchSession::StartMatch() {
+    matchUnderWay_ = true;
     journal_.RecordStart(quorvane::OptionsOf(engine_.State), engine_.Levels(), engine_.NextVariant());
     WarnIfJournalFailed();
     engine_.AdvanceGame();
@@ -141,6 +150,23 @@ void TMatchSession::ChooseLevels(const quorvane::SeatLevels& levels) {
     journal_.RecordLevels(levels);
 }
 
+void TMatchSession::ChooseVariant(quorvane::GameVariant variant, int points) {
+    SaveGameVariant(variant);
+    engine_.SetVariant(variant);
+    if (matchUnderWay_) nextTargetPoints_ = points;
+}
+
+quorvane::GameVariant TMatchSession::PlayedVariant() const {
+    return matchUnderWay_ ? engine_.State.Variant : engine_.NextVariant();
+}
+
+void TMatchSession::TakeNextTargetPoints() {
+    if (!nextTargetPoints_) return;
+    engine_.State.TargetPoints = *nextTargetPoints_;
+    nextTargetPoints_.reset();
+    host_.ShowMatchOptions();
+}
+
 QString TMatchSession::CardAdvice() {
     if (!engine_.WaitsForHuman()) return NoAdviceLine();
     quorvane::ExpertChoice choice;
@@ -157,16 +183,18 @@ QString TMatchSession::BidAdvice() {
 void TMatchSession::AddMatchToRecord(const quorvane::PlayerRecord& match) {
     // A match won before the game was interrupted was counted then: playing it again counts nothing.
     if (journal_.Replaying()) return;
-    WarnIfRecordNotSaved(record_.Add(match));
+    // A team match counts in the team record, never in the individual one.
+    const quorvane::GameVariant variant = engine_.State.Variant;
+    WarnIfRecordNotSaved(record_.Add(variant, match), variant);
 }
 
-void TMatchSession::ResetRecord() {
-    WarnIfRecordNotSaved(record_.Reset());
+void TMatchSession::ResetRecord(quorvane::GameVariant variant) {
+    WarnIfRecordNotSaved(record_.Reset(variant), variant);
 }
 
-void TMatchSession::WarnIfRecordNotSaved(bool saved) {
+void TMatchSession::WarnIfRecordNotSaved(bool saved, quorvane::GameVariant variant) {
     if (saved) return;
     host_.Box(QStringLiteral("Les statistiques n'ont pas pu être enregistrées dans %1.")
-                  .arg(QDir::toNativeSeparators(record_.Path())),
+                  .arg(QDir::toNativeSeparators(record_.Path(variant))),
               BoxSpot::Table);
 }

@@ -1,7 +1,8 @@
 // The match being played, apart from the window that shows it: the engine, the journal that lets
 // an interrupted match be taken up again, the tally of the match for the player's record, the
-// opponents' levels, and the chain of followers of the engine's events that ends in the table's
-// news. The table window hands it the player's clicks and commands; it answers through the window.
+// opponents' levels, the variant of the next match, and the chain of followers of the engine's
+// events that ends in the table's news. The table window hands it the player's clicks and
+// commands; it answers through the window.
 #pragma once
 
 #include "news/TableNews.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class TCardPictures;
@@ -66,14 +68,26 @@ public:
     // The opponents' levels chosen in the "Niveaux" window: kept for the next games and played from
     // now on.
     void ChooseLevels(const quorvane::SeatLevels& levels);
+    // The variant chosen in the "Variante" window: kept for the next games and played from the next
+    // match on, to `points` (the match under way keeps its variant and its points). Before the
+    // first match, `points` are the window's to show in the options panel.
+    void ChooseVariant(quorvane::GameVariant variant, int points);
+    // A match was started or taken up: a choice of variant waits for the next one.
+    bool MatchUnderWay() const { return matchUnderWay_; }
+    // The points of the next match: those chosen with its variant, else those of the match played.
+    int NextTargetPoints() const { return nextTargetPoints_.value_or(engine_.State.TargetPoints); }
+    // The variant of the match under way, or before any, of the next one.
+    quorvane::GameVariant PlayedVariant() const;
     // The expert's advice for the human's card, or the line saying it is not his turn.
     QString CardAdvice();
     // The expert's advice for the human's bid in the bidding round being played.
     QString BidAdvice();
 
-    const quorvane::PlayerRecord& Record() const { return record_.Record(); }
-    // "Remettre les statistiques à zéro": the record starts again from nothing.
-    void ResetRecord();
+    const quorvane::PlayerRecord& Record(quorvane::GameVariant variant) const {
+        return record_.Record(variant);
+    }
+    // "Remettre les statistiques à zéro": the variant's record starts again from nothing.
+    void ResetRecord(quorvane::GameVariant variant);
 
 private:
     bool OfferUnfinishedMatch();
@@ -82,7 +96,9 @@ private:
                          const quorvane::JournalTable::Replay& replay);
     void WarnIfJournalFailed();
     void AddMatchToRecord(const quorvane::PlayerRecord& match);
-    void WarnIfRecordNotSaved(bool saved);
+    // The match is won: the next one is played to the points chosen with its variant.
+    void TakeNextTargetPoints();
+    void WarnIfRecordNotSaved(bool saved, quorvane::GameVariant variant);
 
     quorvane::Table& table_;
     TSessionHost& host_;
@@ -93,6 +109,8 @@ private:
     TRecordFile record_;
     bool recordDamaged_ = false;
     bool journalFailureShown_ = false;
+    bool matchUnderWay_ = false;
+    std::optional<int> nextTargetPoints_; // chosen during a match, for the next one
     quorvane::Engine engine_;
     TTableNews* news_ = nullptr; // a child of the table window
 };

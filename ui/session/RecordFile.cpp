@@ -10,39 +10,58 @@
 
 TRecordFile::TRecordFile(QString folder) : folder_(std::move(folder)) {}
 
-QString TRecordFile::Path() const {
-    return QDir(folder_).filePath(QStringLiteral("statistiques.txt"));
+QString TRecordFile::Path(quorvane::GameVariant variant) const {
+    if (variant == quorvane::GameVariant::Individual)
+        return QDir(folder_).filePath(QStringLiteral("statistiques.txt"));
+    const std::string_view word = quorvane::VariantWord(variant);
+    return QDir(folder_).filePath(
+        QStringLiteral("statistiques-%1.txt").arg(QLatin1String(word.data(), qsizetype(word.size()))));
+}
+
+const quorvane::PlayerRecord& TRecordFile::Record(quorvane::GameVariant variant) const {
+    return records_[static_cast<std::size_t>(variant)];
+}
+
+quorvane::PlayerRecord& TRecordFile::RecordOf(quorvane::GameVariant variant) {
+    return records_[static_cast<std::size_t>(variant)];
 }
 
 bool TRecordFile::Load() {
+    bool whole = true;
+    for (const quorvane::GameVariant variant : quorvane::PlayableVariants)
+        whole = LoadRecord(variant) && whole;
+    return whole;
+}
+
+bool TRecordFile::LoadRecord(quorvane::GameVariant variant) {
     if (folder_.isEmpty()) return true;
-    QFile file(Path());
+    QFile file(Path(variant));
     if (!file.exists()) return true;
     const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (const auto record = quorvane::ReadRecord(std::string_view(text.constData(), text.size()))) {
-        record_ = *record;
+        RecordOf(variant) = *record;
         return true;
     }
-    quorvane::SetFileAside(Path().toStdString());
+    quorvane::SetFileAside(Path(variant).toStdString());
     return false;
 }
 
-bool TRecordFile::Add(const quorvane::PlayerRecord& match) {
+bool TRecordFile::Add(quorvane::GameVariant variant, const quorvane::PlayerRecord& match) {
     if (folder_.isEmpty()) return true;
-    quorvane::AddMatches(record_, match);
-    return Save();
+    quorvane::AddMatches(RecordOf(variant), match);
+    return Save(variant);
 }
 
-bool TRecordFile::Reset() {
-    record_ = {};
-    return Save();
+bool TRecordFile::Reset(quorvane::GameVariant variant) {
+    RecordOf(variant) = {};
+    return Save(variant);
 }
 
-bool TRecordFile::Save() {
+bool TRecordFile::Save(quorvane::GameVariant variant) {
     if (folder_.isEmpty()) return true;
     QDir().mkpath(folder_);
-    QSaveFile file(Path());
+    QSaveFile file(Path(variant));
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(QByteArray::fromStdString(quorvane::RecordText(record_)));
+    file.write(QByteArray::fromStdString(quorvane::RecordText(Record(variant))));
     return file.commit();
 }

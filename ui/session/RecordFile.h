@@ -1,27 +1,34 @@
-// The player's record over all his matches, kept from one game to the next in the save folder.
+// The player's records over all his matches, one for each variant, kept from one game to the
+// next in the save folder: the individual one in "statistiques.txt" (as it always was), the team
+// one in "statistiques-equipe.txt", each in the record's own text.
 #pragma once
 
 #include "record/PlayerRecord.h"
 
 #include <QString>
 
+#include <array>
+
 class TRecordFile {
 public:
     // `folder`: the save folder; empty: nothing is read, counted or written.
     explicit TRecordFile(QString folder);
 
-    // Reads the record kept. A damaged file is set aside and the record starts from zero: false.
+    // Reads the records kept. A damaged file is set aside and its record starts from zero: false.
     bool Load();
-    const quorvane::PlayerRecord& Record() const { return record_; }
-    // Counts the matches of `match` and writes the record; false when it cannot be written.
-    bool Add(const quorvane::PlayerRecord& match);
-    // Sets the record back to zero and writes it; false when it cannot be written.
-    bool Reset();
-    QString Path() const;
+    const quorvane::PlayerRecord& Record(quorvane::GameVariant variant) const;
+    // Counts the matches of `match` in the variant's record and writes it; false when it cannot
+    // be written.
+    bool Add(quorvane::GameVariant variant, const quorvane::PlayerRecord& match);
+    // Sets the variant's record back to zero and writes it; false when it cannot be written.
+    bool Reset(quorvane::GameVariant variant);
+    QString Path(quorvane::GameVariant variant) const;
 
 private:
-    bool Save();
+    bool LoadRecord(quorvane::GameVariant variant);
+    bool Save(quorvane::GameVariant variant);
+    quorvane::PlayerRecord& RecordOf(quorvane::GameVariant variant);
 
     QString folder_;
-    quorvane::PlayerRecord record_;
+    std::array<quorvane::PlayerRecord, quorvane::PlayableVariants.size()> records_{};
 };

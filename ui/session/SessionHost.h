@@ -15,7 +15,8 @@ public:
     // A match of the last run is about to be played again up to where it stopped: the table puts
     // its options panel away and shows the opponents' hands.
     virtual void MatchResuming() = 0;
-    // The match taken up goes on live: its options show in the panels' boxes and on the buttons.
+    // The match's options show in the panels' boxes and on the buttons: those of a match taken up
+    // as it goes on live, or the points of the next match once a match is won.
     virtual void ShowMatchOptions() = 0;
 
 protected:
