@@ -17,10 +17,6 @@ namespace quorvane {
 
 using SeatTotals = std::array<long long, 5>; // [seat 1..4]
 
-// Every variant a match can be played in, in the order the player's windows list them; each has
-// a record of its own.
-inline constexpr std::array<GameVariant, 2> PlayableVariants{GameVariant::Individual, GameVariant::Teams};
-
 // A finished match as the human sees it: his margin over the best of his opponents.
 struct MatchOutcome {
     int Margin = 0; // seat 1's final score minus the best final score of his opponents

@@ -2,6 +2,7 @@
 // or two against two. A match keeps its variant from its first deal to its last.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +12,10 @@ enum class GameVariant : unsigned char {
     Individual, // "Chacun pour soi": each seat scores for himself
     Teams,      // "Belote en équipes": the human and MARIUS against CESAR and PANISSE
 };
+
+// Every variant a match can be played in, in the order the player's windows list them; each has
+// a record of its own.
+inline constexpr std::array<GameVariant, 2> PlayableVariants{GameVariant::Individual, GameVariant::Teams};
 
 // The variant's word in the simulator's options and in a journal: "individuel", "equipe".
 constexpr std::string_view VariantWord(GameVariant variant) {
