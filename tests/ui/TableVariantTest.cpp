@@ -143,8 +143,8 @@ private slots:
             QVERIFY(played >= 8);
             QCOMPARE(played % 8, 0);
             QCOMPARE(harness.Boxes.Seen.last(), ReplayQuestion);
-            QVERIFY2(table.ET[14]->text() == QStringLiteral("LES JOUEURS 1 ET 3 SONT LES MEILLEURS") ||
-                         table.ET[14]->text() == QStringLiteral("LES JOUEURS 2 ET 4 SONT LES MEILLEURS"),
+            QVERIFY2(table.ET[14]->text() == QStringLiteral("LES JOUEURS 1 ET 3 GAGNENT") ||
+                         table.ET[14]->text() == QStringLiteral("LES JOUEURS 2 ET 4 GAGNENT"),
                      qPrintable(table.ET[14]->text()));
         }
         QVERIFY(!QFile::exists(QDir(folder.path()).filePath(IndividualRecord)));
