@@ -30,7 +30,7 @@ int ShownBestDeclarer(const GameState& state) {
 
 // Empties what the other seats hold from the state: their rows of the card tables, the counts and
 // the details of their declarations. What every player saw stays: the cards played, the bids, the
-// belote holder, the best declarer's points and carrés, the scores.
+// belote holder, the points and carrés of the declarations that count, the scores.
 void HideOtherSeats(GameState& state, int seat) {
     const int best = ShownBestDeclarer(state);
     for (int other = 1; other <= SeatCount; ++other) {
@@ -43,7 +43,7 @@ void HideOtherSeats(GameState& state, int seat) {
         }
         for (PerSeat& suit : state.GoodCardCount)
             suit[other] = 0;
-        if (other != best)
+        if (!DeclarationsCount(state, other, best))
             for (PerSeat& rank : state.FourKindFlag)
                 rank[other] = 0;
         state.TrumpCount[other] = 0;
@@ -147,8 +147,11 @@ SeatKnowledge PlayKnowledge(const GameState& state, int seat, const SeatLevels& 
     const int best = ShownBestDeclarer(state);
     for (int other = 1; other <= SeatCount; ++other)
         knowledge.DeclarationLines[other] = ShownDeclarationLine(state, other, best);
-    if (best != 0 && best != seat)
-        knowledge.Known[best] |= DeclaredCodes(knowledge.DeclarationLines[best], state.TrumpSuit) & ~played;
+    // The lines that count name their cards: the best declarer's, and in teams his partner's too.
+    for (int other = 1; other <= SeatCount; ++other)
+        if (other != seat && knowledge.DeclarationLines[other].Counts)
+            knowledge.Known[other] |=
+                DeclaredCodes(knowledge.DeclarationLines[other], state.TrumpSuit) & ~played;
     NoteWhatPlaysShowed(knowledge);
     for (int other = 1; other <= SeatCount; ++other)
         knowledge.Impossible[other] &= ~knowledge.Known[other];
