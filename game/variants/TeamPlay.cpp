@@ -13,7 +13,7 @@ namespace quorvane {
 namespace {
 
 // Points of a card by its place 0..7 in its block of play codes (ascending strength).
-constexpr int PlainPoints[8] = {0, 0, 0, 2, 3, 4, 10, 11}; // 7, 8, 9, J, Q, K, 10, A
+constexpr int PlainPoints[8] = {0, 0, 0, 2, 3, 4, 10, 11};   // 7, 8, 9, J, Q, K, 10, A
 constexpr int TrumpPoints[8] = {0, 0, 3, 4, 10, 11, 14, 20}; // 7, 8, Q, K, 10, A, 9, J
 
 constexpr int PointsOfCode(int code) {
@@ -33,9 +33,9 @@ struct TeamView {
     int Partner = 0;
     CodeSet Held = 0;
     CodeSet Playable = 0;
-    CodeSet Unseen = 0;               // neither played nor held: in one of the three other hands
-    std::array<CodeSet, 5> Lacks{};   // [seat 1..4] the suits (their codes) it did not follow
-    bool Takers = false;              // the seat's team took
+    CodeSet Unseen = 0;             // neither played nor held: in one of the three other hands
+    std::array<CodeSet, 5> Lacks{}; // [seat 1..4] the suits (their codes) it did not follow
+    bool Takers = false;            // the seat's team took
 };
 
 TeamView ViewOf(const GameState& state, int seat) {
