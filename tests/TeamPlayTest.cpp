@@ -1,8 +1,10 @@
 #include "variants/TeamPlay.h"
 #include "Cards.h"
 #include "DealAndBidding.h"
+#include "Declarations.h"
 #include "Random.h"
 #include "TrickPlay.h"
+#include "expert/SeatKnowledge.h"
 #include "flow/HandFlow.h"
 #include "variants/TeamTricks.h"
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <vector>
 
 namespace quorvane {
@@ -105,6 +108,19 @@ TEST(TeamCardRow, TestsInTheirOrder) {
     }
 }
 
+// A team game dealt by the game's shuffle, completed for `taker`: the declarations compared as
+// teams compare them, the opener to lead.
+GameState TeamDeal(RandomSource& random, int opener, int taker) {
+    GameState state;
+    DealShuffledCards(state, random);
+    SortFirstCards(state);
+    TakeTrumpFromTurnedCard(state);
+    state.Variant = GameVariant::Teams;
+    state.DealOpener = opener;
+    CompleteHand(state, taker);
+    return state;
+}
+
 // Whole hands dealt by the game's shuffle, each seat in turn the taker and the opener, played by
 // the classic team players: every card chosen is one the team rules allow, and the same state
 // always gives the same card.
@@ -112,13 +128,7 @@ TEST(TeamCardRow, AlwaysALegalCardInRandomHands) {
     constexpr int Deals = 400;
     SeededRandom random(23);
     for (int deal = 0; deal < Deals; ++deal) {
-        GameState state;
-        DealShuffledCards(state, random);
-        SortFirstCards(state);
-        TakeTrumpFromTurnedCard(state);
-        state.Variant = GameVariant::Teams;
-        state.DealOpener = deal % SeatCount + 1;
-        CompleteHand(state, (deal / SeatCount) % SeatCount + 1);
+        GameState state = TeamDeal(random, deal % SeatCount + 1, (deal / SeatCount) % SeatCount + 1);
         while (state.TrickNumber <= 8) {
             const int seat = state.ComputerTurn + 1;
             const int row = TeamCardRow(state, seat);
@@ -130,6 +140,29 @@ TEST(TeamCardRow, AlwaysALegalCardInRandomHands) {
             PlayCard(state, row);
         }
     }
+}
+
+// In teams both partners of the best declarer score their declarations, and their lines show them:
+// an opponent knows the declared cards of each of them, and nothing they do not hold.
+TEST(TeamKnowledge, BothPartnersOfTheBestTeamShowTheirDeclaredCards) {
+    SeededRandom random(7);
+    int checked = 0;
+    for (int deal = 0; deal < 2000 && checked < 10; ++deal) {
+        const GameState state = TeamDeal(random, 1, 1);
+        const int first = DeclarationSum(state, 1) > 0 ? 1 : 2;
+        if (DeclarationSum(state, first) == 0 || DeclarationSum(state, PartnerOf(first)) == 0) continue;
+        ++checked;
+        const int opponent = NextSeat(first);
+        const SeatKnowledge knowledge = PlayKnowledge(state, opponent, ClassicSeats);
+        for (const int declarer : {first, PartnerOf(first)}) {
+            const CodeSet known = knowledge.Known[declarer];
+            EXPECT_EQ(known, known & HeldCodes(state, declarer)) << "deal " << deal << ", seat " << declarer;
+            // A tierce at least: three cards, which the belote or the turned card alone do not reach
+            // for a seat that is not both the taker and the belote's holder.
+            EXPECT_GE(std::popcount(known), 3) << "deal " << deal << ", seat " << declarer;
+        }
+    }
+    EXPECT_EQ(10, checked);
 }
 
 } // namespace
