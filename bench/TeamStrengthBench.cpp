@@ -12,7 +12,7 @@
 namespace quorvane {
 namespace {
 
-constexpr int Deals = 150;
+constexpr int Deals = 400;
 constexpr std::uint32_t Seed = 1;
 
 // The average gain per hand of team 1 over the deals.
