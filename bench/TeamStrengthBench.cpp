@@ -1,8 +1,8 @@
 // The expert's strength in the team game: the same deals played twice by the simulator, seats 1
 // and 3 first by the classic team rules, then by the expert (bids and cards), CESAR and PANISSE by
 // the classic rules both times. Reports their team's average gain per hand both ways and the
-// ratio, which the expert must keep at 1.25 or more (the figure on 1000 deals is the one that
-// counts; these fewer deals keep the run short).
+// ratio, whose goal is 1.25 or more on 1000 deals; the fewer deals here keep the run short, and
+// their figure is the rougher for it.
 #include "Simulator.h"
 
 #include <benchmark/benchmark.h>
