@@ -87,8 +87,9 @@ std::filesystem::path SetFileAside(const std::filesystem::path& path) {
     const std::string stem = path.stem().string() + "-" + date;
     std::error_code error;
     for (int copy = 1; copy < 100; ++copy) {
-        std::filesystem::path aside =
-            path.parent_path() / (stem + (copy == 1 ? "" : "-" + std::to_string(copy)));
+        std::string name = stem;
+        if (copy > 1) name.append("-").append(std::to_string(copy));
+        std::filesystem::path aside = path.parent_path() / name;
         aside += path.extension();
         if (std::filesystem::exists(aside, error)) continue;
         std::filesystem::rename(path, aside, error);
