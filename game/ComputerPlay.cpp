@@ -201,7 +201,9 @@ int FollowRow(const GameState& state, int seat) {
     return PlainTrickRow(state, hand, best);
 }
 
-int ComputerCardRow(const GameState& state, int seat) {
+// Kept out of its callers, so that the lead and follow rules, called from here alone, are put in
+// place inside it: every computer card of every hand comes through here.
+[[gnu::noinline]] int ComputerCardRow(const GameState& state, int seat) {
     return state.TrickPosition == 1 ? LeadRow(state, seat) : FollowRow(state, seat);
 }
 

@@ -84,7 +84,7 @@ RowList Engine::AcceptedRows() const {
 bool Engine::ClickCard(int row) {
     if (!WaitsForHuman() || row < 1 || row > 8) return false;
     if (State.HandTable[row][Human] == 0) return false;
-    if ((humanPlayable_ & CodeBit(State.HandTable[row][Human])) == 0) {
+    if ((humanPlayable_ & CodeBit(State.HandTable[row][Human])) == 0) [[unlikely]] {
         // The rule that refused it is looked for only now: most clicks are taken.
         if (eventsFollowPlay_) events_->CardRefused(State, row, VariantHumanRefusal(State, row));
         return false;

@@ -89,13 +89,12 @@ struct GameState : DealTables, HandMemory {
     PerSeat HandPointsOf{}; // points of the seat in the current hand
     PerSeat MatchScore{};   // running match score
 
-    std::string PlayerName;                        // the human's name, from the name box at the start
-    unsigned char SoundOn = 0;                     // 1 = sounds are played
-    int AnimationOn = 0;                           // 1 = played cards fly to the centre
-    int TargetPoints = 0;                          // 200..10000: points that end the match
-    GameVariant Variant = GameVariant::Individual; // the rules the match is played by
-    std::string StartFolder;                       // the program's folder (sounds and help page)
-    int TrumpSuit = 0;                             // 0 = not fixed, else suit 1..4
+    std::string PlayerName;      // the human's name, from the name box at the start
+    unsigned char SoundOn = 0;   // 1 = sounds are played
+    int AnimationOn = 0;         // 1 = played cards fly to the centre
+    int TargetPoints = 0;        // 200..10000: points that end the match
+    std::string StartFolder;     // the program's folder (sounds and help page)
+    int TrumpSuit = 0;           // 0 = not fixed, else suit 1..4
     int TurnedCard = 0;          // deal code of the turned card; round 2: ace code of the suit named
     int TurnedSuit = 0;          // suit of the turned card: cannot be named in the second round
     int TurnedUpCard = 0;        // deal code of the turned card all the deal long, whoever took it
@@ -131,6 +130,8 @@ struct GameState : DealTables, HandMemory {
     std::string SecondDeclarationText;                 // scratch: second declaration
     std::array<std::string, 5> DeclarationDescription; // [seat] the declarations in words
     std::array<std::string, 5> DeclarationPointsText;  // [seat] the declaration points as text
+
+    GameVariant Variant = GameVariant::Individual; // the rules the match is played by
 };
 
 // The points that end a match unless the player asks for others.

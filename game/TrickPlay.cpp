@@ -178,6 +178,8 @@ Refusal HumanRefusal(const GameState& state, int row) {
 
 RowList HumanRowsHolding(const GameState& state, CodeSet codes) {
     RowList rows;
+    // Unrolled: the count then stays in a register instead of going through memory at each row.
+#pragma GCC unroll 8
     for (int row = 1; row <= 8; ++row)
         rows.AddIf((codes & CodeBit(state.HandTable[row][Human])) != 0, row);
     return rows;

@@ -37,9 +37,8 @@ inline RowList VariantAcceptedRows(const GameState& state) {
 }
 
 // The rule that refuses the card in row 1..8 of the human's hand now, Refusal::None if none does.
-inline Refusal VariantHumanRefusal(const GameState& state, int row) {
-    return PlaysInTeams(state) ? TeamHumanRefusal(state, row) : HumanRefusal(state, row);
-}
+// Asked only for a refused click: kept out of the click's way.
+Refusal VariantHumanRefusal(const GameState& state, int row);
 
 // The row of the card a classic computer player at `seat` plays now.
 inline int VariantCardRow(const GameState& state, int seat) {
