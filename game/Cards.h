@@ -212,6 +212,11 @@ constexpr CodeSet CodesBetween(int low, int high) {
     return CodesUpTo(high) & ~CodesUpTo(low - 1);
 }
 
+// The play codes of the block of eight holding play code 1..32: its suit.
+constexpr CodeSet BlockCodesOf(int playCode) {
+    return CodesBetween(BlockBaseOf(playCode) + 1, BlockBaseOf(playCode) + 8);
+}
+
 // The trumps in play numbering, and the trump queen and king (the belote).
 inline constexpr CodeSet TrumpCodes = CodesBetween(25, 32);
 constexpr int TrumpQueen = 27;

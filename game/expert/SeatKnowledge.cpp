@@ -15,11 +15,6 @@ namespace {
 constexpr int CarreRankOffset[7] = {0, 3, 5, 0, 4, 1, 2};
 constexpr int CarreWeight[7] = {0, 32, 16, 8, 4, 2, 1};
 
-// The play codes of the block of eight holding play code `code`.
-constexpr CodeSet BlockOf(int code) {
-    return CodesBetween(BlockBaseOf(code) + 1, BlockBaseOf(code) + 8);
-}
-
 // The best declarer 1..4 as his line showed it once the declarations were compared: the first seat
 // whose declarations count (in the team game his partner's may count too); 0 when nobody declared.
 int ShownBestDeclarer(const GameState& state) {
@@ -87,7 +82,7 @@ void NoteWhatPlaysShowed(SeatKnowledge& knowledge) {
         const int code = state.PlayOrder[card];
         const int seat = state.PlayedBy[code];
         CodeSet& impossible = knowledge.Impossible[seat];
-        if (!SameBlock(code, led)) impossible |= BlockOf(led);
+        if (!SameBlock(code, led)) impossible |= BlockCodesOf(led);
         if (PlaysInTeams(state) && !IsTrump(led) && HolderBefore(state, first, card) == PartnerOf(seat))
             continue;
         int high = 0;

@@ -21,11 +21,6 @@ constexpr int PointsOfCode(int code) {
     return IsTrump(code) ? TrumpPoints[place] : PlainPoints[place];
 }
 
-// The play codes of the block of eight holding play code `code`: its suit.
-constexpr CodeSet SuitOf(int code) {
-    return CodesBetween(BlockBaseOf(code) + 1, BlockBaseOf(code) + 8);
-}
-
 // What the seat knows of the hand when it chooses: its cards, the cards it may play, the cards
 // still in the other hands, and the suits each seat showed it lacks by not following them.
 struct TeamView {
@@ -50,7 +45,7 @@ TeamView ViewOf(const GameState& state, int seat) {
     for (int card = 1; card <= played; ++card) {
         const int led = state.PlayOrder[4 * ((card - 1) / 4) + 1];
         const int code = state.PlayOrder[card];
-        if (!SameBlock(code, led)) view.Lacks[state.PlayedBy[code]] |= SuitOf(led);
+        if (!SameBlock(code, led)) view.Lacks[state.PlayedBy[code]] |= BlockCodesOf(led);
     }
     return view;
 }
@@ -86,7 +81,8 @@ int Cheapest(const TeamView& view, CodeSet codes) {
     int chosenCost = 0;
     for (CodeSet left = codes; left != 0; left &= left - 1) {
         const int code = LowestCode(left);
-        const int cost = 1024 * PointsOfCode(code) - 64 * std::popcount(view.Held & SuitOf(code)) + code;
+        const int cost =
+            1024 * PointsOfCode(code) - 64 * std::popcount(view.Held & BlockCodesOf(code)) + code;
         if (chosen == 0 || cost < chosenCost) {
             chosen = code;
             chosenCost = cost;
@@ -129,7 +125,7 @@ int PartnerSuitCode(const GameState& state, const TeamView& view) {
     CodeSet suit = 0;
     for (int trick = 1; trick < state.TrickNumber; ++trick) {
         const int led = state.PlayOrder[4 * (trick - 1) + 1];
-        if (state.PlayedBy[led] == view.Partner && !IsTrump(led)) suit = SuitOf(led);
+        if (state.PlayedBy[led] == view.Partner && !IsTrump(led)) suit = BlockCodesOf(led);
     }
     const CodeSet held = view.Held & suit;
     if (held == 0) return 0;
@@ -200,7 +196,7 @@ int OpponentHoldsCode(const GameState& state, const TeamView& view, int best, Co
 
 int FollowCode(const GameState& state, const TeamView& view) {
     const int best = state.TrickBestCard;
-    const CodeSet following = view.Playable & SuitOf(state.PlayOrder[FirstCardOfTrick(state)]);
+    const CodeSet following = view.Playable & BlockCodesOf(state.PlayOrder[FirstCardOfTrick(state)]);
     if (state.TrickHolder == view.Partner) return PartnerHoldsCode(state, view, best, following);
     return OpponentHoldsCode(state, view, best, following);
 }

@@ -25,12 +25,6 @@ TrickSoFar TrickSoFarOf(const GameState& state) {
     return trick;
 }
 
-// The codes of a plain block, the one of `led`.
-CodeSet BlockOf(int led) {
-    const int base = BlockBaseOf(led);
-    return CodesBetween(base + 1, base + 8);
-}
-
 // The trumps of `trumps` above `best` when there are any, else all of them.
 CodeSet AboveIfPossible(CodeSet trumps, int best) {
     const CodeSet above = trumps & CodesBetween(best + 1, 32);
@@ -49,7 +43,7 @@ CodeSet TeamPlayableCodes(const GameState& state, int seat) {
     if (trick.Led == 0) return held;
     const CodeSet trumps = held & TrumpCodes;
     if (IsTrump(trick.Led)) return trumps != 0 ? AboveIfPossible(trumps, trick.BestTrump) : held;
-    const CodeSet ledSuit = held & BlockOf(trick.Led);
+    const CodeSet ledSuit = held & BlockCodesOf(trick.Led);
     if (ledSuit != 0) return ledSuit;
     if (trumps == 0 || PartnerHoldsTrick(state, seat)) return held;
     return AboveIfPossible(trumps, trick.BestTrump);
@@ -60,7 +54,7 @@ Refusal TeamRefusal(const GameState& state, int seat, int card) {
     const TrickSoFar trick = TrickSoFarOf(state);
     const CodeSet held = HeldCodes(state, seat);
     if (IsTrump(trick.Led)) return IsTrump(card) ? Refusal::GoAbove : Refusal::FollowTrump;
-    if ((held & BlockOf(trick.Led)) != 0) return Refusal::FollowSuit;
+    if ((held & BlockCodesOf(trick.Led)) != 0) return Refusal::FollowSuit;
     // Void in the suit led, holding a trump, the partner not holding the trick.
     if (trick.BestTrump == 0) return Refusal::Trump;
     const bool higherTrumpHeld = (held & TrumpCodes & CodesBetween(trick.BestTrump + 1, 32)) != 0;
