@@ -199,6 +199,10 @@ void TBox::SetCorner(QPoint corner) {
     corner_ = corner;
 }
 
+void TBox::KeepInside(QRect area) {
+    area_ = area;
+}
+
 void TBox::SetQuestionIcon() {
     setIcon(QMessageBox::Question);
 }
@@ -217,7 +221,8 @@ int TBox::Answer() const {
 void TBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
+    const QRect screenArea = screen->availableGeometry();
+    const QRect area = area_.isNull() ? screenArea : area_ & screenArea;
     const QSize box = frameGeometry().size();
     QPoint corner = placed_ ? corner_ : area.center() - QPoint(box.width() / 2, box.height() / 2);
     // A box placed low on a small screen is lifted back onto it.

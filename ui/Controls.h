@@ -103,6 +103,9 @@ public:
     TBox(QWidget* parent, const QString& title, const QString& text, bool question);
     // Place the top-left corner at `corner` (screen coordinates); by default the box is centred.
     void SetCorner(QPoint corner);
+    // Keeps the whole box inside `area` (screen coordinates) as far as it fits: a box standing on
+    // the table stays on it, whatever rows it holds.
+    void KeepInside(QRect area);
     void SetQuestionIcon();
     // Adds `row` under the buttons, across the box (the bidding question's "Conseil").
     void AddRow(QWidget* row);
@@ -119,4 +122,5 @@ private:
     QAbstractButton* no_ = nullptr;
     bool placed_ = false;
     QPoint corner_;
+    QRect area_; // null: the screen alone bounds the box
 };

@@ -237,6 +237,11 @@ void TForm1::FitFont(QWidget* control) {
     if (font != control->font()) control->setFont(font);
 }
 
+void TForm1::PlaceOnTable(TBox& box, quorvane::BoxSpot spot) const {
+    box.SetCorner(BoxCorner(spot));
+    box.KeepInside(QRect(geometry().topLeft() + origin_, (QSizeF(TableDesignSize) * scale_).toSize()));
+}
+
 QPoint TForm1::BoxCorner(quorvane::BoxSpot spot) const {
     const quorvane::TablePoint corner =
         spot == quorvane::BoxSpot::Bidding ? quorvane::BiddingBoxCorner : quorvane::TableBoxCorner;

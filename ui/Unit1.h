@@ -219,6 +219,8 @@ private:
     // A box with "Oui" and "Non" at `spot`; `bidAdvice` adds the row of the expert's bid.
     int QuestionBox(const QString& text, quorvane::BoxSpot spot, bool bidAdvice);
     QPoint BoxCorner(quorvane::BoxSpot spot) const;
+    // A box standing at `spot` on the table, kept whole inside the table.
+    void PlaceOnTable(TBox& box, quorvane::BoxSpot spot) const;
 
     // The engine's ids mapped to the table's controls: the picture ids number the Image controls,
     // the text ids index texts_, filled once the controls are built.

@@ -1,5 +1,6 @@
 #include "input/KeyboardPlay.h"
 
+#include "Cards.h"
 #include "Engine.h"
 #include "TrickPlay.h"
 
@@ -123,9 +124,10 @@ void THandKeys::PlayFramed() {
 }
 
 void THandKeys::PlayPlace(int row) {
-    if (!Playable(row)) return;
+    if (!engine_.WaitsForHuman() || engine_.State.HandTable[row][quorvane::Human] == 0) return;
     used_ = true;
-    frame_->hide();
+    // A card that may not be played goes to the click's handler too: it is refused with its reason.
+    if (Playable(row)) frame_->hide();
     play_(row);
 }
 

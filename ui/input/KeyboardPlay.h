@@ -14,7 +14,8 @@ class Engine;
 }
 
 // Left/Right move a frame over the cards the human may play now; Enter or Space plays the framed
-// card; 1..8 play the card of that place of the fan. Keys do nothing outside the human's turn.
+// card; 1..8 play the card of that place of the fan, and a card that may not be played is refused
+// with its reason, as a click on it is. Keys do nothing outside the human's turn.
 class THandKeys : public QObject {
     Q_OBJECT
 public:

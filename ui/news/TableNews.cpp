@@ -114,11 +114,10 @@ void TTableNews::CardRefused(const quorvane::GameState& state, int row, quorvane
 void TTableNews::CardAccepted(int) {
     TurnSign->HideTurn();
     HandSummary->Close();
-    LastTrick->Forget();
+    LastTrick->Look(false); // the player goes back to the trick he is playing
 }
 
 void TTableNews::CardPlayed(const quorvane::PlayedCard& card) {
-    LastTrick->Forget();
     trick_.DealCode[card.Seat] = card.DealCode;
 }
 
