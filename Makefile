@@ -16,7 +16,8 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
                 kdegames-card-data-kf5 fonts-comic-neue espeak-ng xdotool weston \
                 librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian clang-format \
                 pkgconf libfontconfig-dev libxcb1-dev libxcb-damage0-dev xvfb xauth \
-                qt6-speech-dev libqt6texttospeech6 qt6-speech-speechd-plugin speech-dispatcher \
+                qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin \
+                speech-dispatcher \
                 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)

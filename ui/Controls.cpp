@@ -32,6 +32,7 @@ void TImage::ShowCard(int picture) {
     picture_ = QImage();
     ClicksFollowPicture();
     update();
+    emit PictureChanged();
 }
 
 void TImage::SetPicture(const QImage& picture, Fit fit) {
@@ -50,6 +51,7 @@ void TImage::SetPicture(const QImage& picture, Fit fit) {
     }
     ClicksFollowPicture();
     update();
+    emit PictureChanged();
 }
 
 void TImage::Clear() {
@@ -57,6 +59,7 @@ void TImage::Clear() {
     picture_ = QImage();
     ClicksFollowPicture();
     update();
+    emit PictureChanged();
 }
 
 void TImage::ClicksFollowPicture() {

@@ -42,6 +42,8 @@ public:
 signals:
     void Pressed();
     void Clicked();
+    // The picture shown changed (a card, a picture of its own, or nothing).
+    void PictureChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

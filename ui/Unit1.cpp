@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Unit3.h"
+#include "access/TableVoices.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/Statistics.h"
@@ -62,6 +63,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
       inputGate_(new TInputGate(this)), handSheets_(cards) {
     // The cloth is read (or drawn) beside the building of the controls.
     QFuture<QImage> cloth = QtConcurrent::run(CachedTableCloth);
+    InstallTableAccessibility();
     BuildTable();
     BuildSeatPanels();
     BuildInfoPanel();

@@ -4,6 +4,7 @@
 // happens from the engine's events and hands each piece of news to the display that shows it.
 #pragma once
 
+#include "access/TableVoices.h"
 #include "news/HandSummary.h"
 #include "news/LastTrick.h"
 #include "news/MatchWinner.h"
@@ -55,6 +56,7 @@ public:
     TScoreSheet* ScoreSheet;
     TTeamScores* TeamScores;
     TPartnerMark* PartnerMark;
+    TTableVoices* Voices; // the table in words, for a player who does not see it
 
 private:
     void EndTurns();
