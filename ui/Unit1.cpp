@@ -2,6 +2,7 @@
 
 #include "Unit3.h"
 #include "access/TableVoices.h"
+#include "dialogs/DisplayDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/Statistics.h"
@@ -75,6 +76,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
         PlaceDisplay(display, design, fontPixels);
     });
     ConnectHandlers();
+    BuildDisplay();
     ImageTapis->SetPicture(cloth.result(), TImage::Fit::Stretch);
     BuildWindowControls();
     FitToScreen();
@@ -437,6 +439,15 @@ void TForm1::BoutonVarianteClick() {
         session_->ChooseVariant(dialog.Variant(), points);
         // Before the first match the points go into the options panel, as if typed there.
         if (!underWay) Edit11->setText(QString::number(points));
+    });
+}
+
+void TForm1::BoutonAffichageClick() {
+    RunEngine([this] {
+        TDisplayDialog dialog(this, CurrentDisplay());
+        if (RunModal(dialog) != QDialog::Accepted) return;
+        if (settings_.RememberSize) SaveDisplay(dialog.Display());
+        ShowDisplay(dialog.Display());
     });
 }
 
