@@ -16,6 +16,7 @@ void TAnnouncer::Say(const QString& words) {
     // The same words told twice are a new piece of news: the name changes on each.
     if (accessibleName() == words) setAccessibleName(QString());
     setAccessibleName(words);
+    emit Told(words);
     if (!readingAloud_) return;
     waiting_ << words;
     if (voice_->state() != QTextToSpeech::Speaking) SpeakNext();

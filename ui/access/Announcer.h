@@ -21,6 +21,10 @@ public:
     void SetReadingAloud(bool on);
     bool ReadsAloud() const { return readingAloud_; }
 
+signals:
+    // `words` were told.
+    void Told(const QString& words);
+
 protected:
     void paintEvent(QPaintEvent*) override {} // nothing to see: the status line is heard
 

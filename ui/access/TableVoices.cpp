@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "access/CardWords.h"
+#include "input/InputGate.h"
 #include "news/HandAccount.h"
 
 #include "Cards.h"
@@ -76,6 +77,7 @@ TTableVoices::TTableVoices(QWidget* table, const quorvane::GameState& state,
     for (const auto& [key, words] : readings) {
         auto* shortcut = new QShortcut(QKeySequence(key), table);
         shortcut->setContext(Qt::ApplicationShortcut);
+        shortcut->setProperty(ReadsOnly, true);
         connect(shortcut, &QShortcut::activated, this, [this, words] { Announcer->Say(words()); });
     }
     NamePictures();
@@ -175,21 +177,27 @@ QString TTableVoices::LastTrickWords() const {
 
 QString TTableVoices::ScoreWords() const {
     QStringList scores;
-    int leader = 1;
+    const int best = *std::max_element(state_.MatchScore.begin() + 1, state_.MatchScore.end());
+    QStringList leaders;
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
         scores << SeatName(state_, seat) + QLatin1Char(' ') + QString::number(state_.MatchScore[seat]);
-        if (state_.MatchScore[seat] > state_.MatchScore[leader]) leader = seat;
+        if (state_.MatchScore[seat] == best) leaders << SeatName(state_, seat);
     }
-    return QStringLiteral("Scores : ") + Joined(scores) + QStringLiteral(". En tête : ") +
-           SeatName(state_, leader) + QStringLiteral(". Partie en %1 points.").arg(state_.TargetPoints);
+    const QString lead = leaders.size() == quorvane::SeatCount ? QStringLiteral("Personne en tête")
+                         : leaders.size() > 1 ? QStringLiteral("À égalité en tête : ") + Joined(leaders)
+                                              : QStringLiteral("En tête : ") + leaders.front();
+    return QStringLiteral("Scores : ") + Joined(scores) + QStringLiteral(". ") + lead +
+           QStringLiteral(". Partie en %1 points.").arg(state_.TargetPoints);
 }
 
 QString TTableVoices::DealWords() const {
+    // The trump's place tells the turned card during the bidding, then the trump.
     QStringList words;
-    if (state_.TrumpSuit >= 1) {
-        words << QStringLiteral("Atout : ") + SuitWords(state_.TrumpSuit);
+    const int shown = pictures_[TrumpPicture]->Card();
+    if (const int trump = SuitOfSymbol(shown)) {
+        words << QStringLiteral("Atout : ") + SuitWords(trump);
         if (state_.Taker >= 1) words << QStringLiteral("pris par ") + SeatName(state_, state_.Taker);
-    } else if (const QString turned = CardWords(pictures_[TrumpPicture]->Card()); !turned.isEmpty()) {
+    } else if (const QString turned = CardWords(shown); !turned.isEmpty()) {
         words << QStringLiteral("Carte retournée : ") + turned;
     }
     if (state_.BeloteSeat >= 1 && state_.BeloteState >= 1)
