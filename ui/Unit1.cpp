@@ -77,6 +77,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
     });
     ConnectHandlers();
     BuildDisplay();
+    NameControls();
     ImageTapis->SetPicture(cloth.result(), TImage::Fit::Stretch);
     BuildWindowControls();
     FitToScreen();

@@ -197,6 +197,8 @@ private:
     void BoutonAffichageClick();                 // asked for the "Affichage" window (F2)
     // The display's keys and the display kept from the last game (TableDisplay.cpp).
     void BuildDisplay();
+    // The names a screen reader gives the controls no text of theirs names (TableNames.cpp).
+    void NameControls();
     void ShowContrast(bool high);
     // 1..12 for Image1..Image12 (the hand and the trick, drawn large when asked), else 0.
     int CardImageIndex(const QWidget* control) const;

@@ -94,8 +94,23 @@ void TTableNews::Dealt(const quorvane::GameState&, int) {
     trick_ = {};
 }
 
-void TTableNews::Bid(int, int seat, int) {
+void TTableNews::CardTurned(int dealCode) {
+    Voices->Announcer->Say(QStringLiteral("Carte retournée : ") + CardWords(dealCode));
+}
+
+void TTableNews::Bid(int, int seat, int suit) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
+    Voices->Announcer->Say(SeatName(state_, seat) + (suit == 0
+                                                         ? QStringLiteral(" passe")
+                                                         : QStringLiteral(" prend à ") + SuitWords(suit)));
+}
+
+void TTableNews::Redealt() {
+    Voices->Announcer->Say(QStringLiteral("Personne ne prend : les cartes sont redistribuées."));
+}
+
+void TTableNews::Contract(int taker, int trump) {
+    Voices->Announcer->Say(SeatName(state_, taker) + QStringLiteral(" prend, atout ") + SuitWords(trump));
 }
 
 void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {

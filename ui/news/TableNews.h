@@ -37,7 +37,10 @@ public:
 
     void MatchStarted() override;
     void Dealt(const quorvane::GameState& state, int opener) override;
+    void CardTurned(int dealCode) override;
     void Bid(int round, int seat, int suit) override;
+    void Redealt() override;
+    void Contract(int taker, int trump) override;
     void TurnStarted(const quorvane::GameState& state, int seat) override;
     void CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) override;
     void CardAccepted(int row) override;
