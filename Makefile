@@ -15,7 +15,10 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
                 qt6-base-private-dev qt6-translations-l10n qt6-wayland \
                 kdegames-card-data-kf5 fonts-comic-neue espeak-ng xdotool weston \
                 librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian clang-format \
-                pkgconf libfontconfig-dev libxcb1-dev libxcb-damage0-dev xvfb xauth
+                pkgconf libfontconfig-dev libxcb1-dev libxcb-damage0-dev xvfb xauth \
+                qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin \
+                speech-dispatcher \
+                at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

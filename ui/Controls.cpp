@@ -32,6 +32,7 @@ void TImage::ShowCard(int picture) {
     picture_ = QImage();
     ClicksFollowPicture();
     update();
+    emit PictureChanged();
 }
 
 void TImage::SetPicture(const QImage& picture, Fit fit) {
@@ -50,6 +51,7 @@ void TImage::SetPicture(const QImage& picture, Fit fit) {
     }
     ClicksFollowPicture();
     update();
+    emit PictureChanged();
 }
 
 void TImage::Clear() {
@@ -57,6 +59,7 @@ void TImage::Clear() {
     picture_ = QImage();
     ClicksFollowPicture();
     update();
+    emit PictureChanged();
 }
 
 void TImage::ClicksFollowPicture() {
@@ -199,6 +202,10 @@ void TBox::SetCorner(QPoint corner) {
     corner_ = corner;
 }
 
+void TBox::KeepInside(QRect area) {
+    area_ = area;
+}
+
 void TBox::SetQuestionIcon() {
     setIcon(QMessageBox::Question);
 }
@@ -217,7 +224,8 @@ int TBox::Answer() const {
 void TBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
+    const QRect screenArea = screen->availableGeometry();
+    const QRect area = area_.isNull() ? screenArea : area_ & screenArea;
     const QSize box = frameGeometry().size();
     QPoint corner = placed_ ? corner_ : area.center() - QPoint(box.width() / 2, box.height() / 2);
     // A box placed low on a small screen is lifted back onto it.

@@ -42,6 +42,8 @@ public:
 signals:
     void Pressed();
     void Clicked();
+    // The picture shown changed (a card, a picture of its own, or nothing).
+    void PictureChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,6 +105,9 @@ public:
     TBox(QWidget* parent, const QString& title, const QString& text, bool question);
     // Place the top-left corner at `corner` (screen coordinates); by default the box is centred.
     void SetCorner(QPoint corner);
+    // Keeps the whole box inside `area` (screen coordinates) as far as it fits: a box standing on
+    // the table stays on it, whatever rows it holds.
+    void KeepInside(QRect area);
     void SetQuestionIcon();
     // Adds `row` under the buttons, across the box (the bidding question's "Conseil").
     void AddRow(QWidget* row);
@@ -119,4 +124,5 @@ private:
     QAbstractButton* no_ = nullptr;
     bool placed_ = false;
     QPoint corner_;
+    QRect area_; // null: the screen alone bounds the box
 };

@@ -169,6 +169,8 @@ void TForm1::Place(QWidget* control, QRect design) {
 }
 
 void TForm1::ApplyGeometry(QWidget* control, QRect design) {
+    if (const int image = CardImageIndex(control); image != 0 && CurrentDisplay().LargeCards)
+        design = LargeCardPlace(image, design);
     const auto scaled = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
     // Controls on the table itself stand in the letterboxed table; the others in their panel.
     const QPoint origin = control->parentWidget() == this ? origin_ : QPoint();
@@ -235,6 +237,11 @@ void TForm1::FitFont(QWidget* control) {
         font.setPixelSize(--pixels);
     // Setting a control's font lays it out again: only a font that changes is set.
     if (font != control->font()) control->setFont(font);
+}
+
+void TForm1::PlaceOnTable(TBox& box, quorvane::BoxSpot spot) const {
+    box.SetCorner(BoxCorner(spot));
+    box.KeepInside(QRect(geometry().topLeft() + origin_, (QSizeF(TableDesignSize) * scale_).toSize()));
 }
 
 QPoint TForm1::BoxCorner(quorvane::BoxSpot spot) const {

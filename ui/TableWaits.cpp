@@ -63,7 +63,7 @@ QDialog* OpenTableDialog() {
 
 void TForm1::Box(const QString& text, BoxSpot spot) {
     TBox box(this, ApplicationTitle(), text, false);
-    if (spot != BoxSpot::Centre) box.SetCorner(BoxCorner(spot));
+    if (spot != BoxSpot::Centre) PlaceOnTable(box, spot);
     RunModal(box);
 }
 
@@ -79,7 +79,7 @@ int TForm1::QuestionBox(const QString& text, BoxSpot spot, bool bidAdvice) {
     if (confirmation)
         box.SetQuestionIcon();
     else
-        box.SetCorner(BoxCorner(spot));
+        PlaceOnTable(box, spot);
     if (bidAdvice) {
         auto* advice = new TBidAdvice(&box, QStringLiteral("L'enchère que ferait un expert (touche C)"));
         box.AddRow(advice);

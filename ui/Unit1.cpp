@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
 #include "Unit3.h"
+#include "access/TableVoices.h"
+#include "dialogs/DisplayDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/Statistics.h"
@@ -62,6 +64,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
       inputGate_(new TInputGate(this)), handSheets_(cards) {
     // The cloth is read (or drawn) beside the building of the controls.
     QFuture<QImage> cloth = QtConcurrent::run(CachedTableCloth);
+    InstallTableAccessibility();
     BuildTable();
     BuildSeatPanels();
     BuildInfoPanel();
@@ -73,6 +76,8 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
         PlaceDisplay(display, design, fontPixels);
     });
     ConnectHandlers();
+    BuildDisplay();
+    NameControls();
     ImageTapis->SetPicture(cloth.result(), TImage::Fit::Stretch);
     BuildWindowControls();
     FitToScreen();
@@ -435,6 +440,15 @@ void TForm1::BoutonVarianteClick() {
         session_->ChooseVariant(dialog.Variant(), points);
         // Before the first match the points go into the options panel, as if typed there.
         if (!underWay) Edit11->setText(QString::number(points));
+    });
+}
+
+void TForm1::BoutonAffichageClick() {
+    RunEngine([this] {
+        TDisplayDialog dialog(this, CurrentDisplay());
+        if (RunModal(dialog) != QDialog::Accepted) return;
+        if (settings_.RememberSize) SaveDisplay(dialog.Display());
+        ShowDisplay(dialog.Display());
     });
 }
 

@@ -7,6 +7,7 @@
 #include "BankImg.h"
 #include "Controls.h"
 #include "Sounds.h"
+#include "access/Display.h"
 #include "dialogs/AdvicePanel.h"
 #include "dialogs/BidAdvice.h"
 #include "news/TableNews.h"
@@ -47,8 +48,10 @@ struct TableSettings {
     // Starts the new copy of the game for "Remise à zéro", true when it started; empty: the game's
     // own program file. Tests put a stand-in here, so that no second game is left running.
     std::function<bool()> StartNewCopy = {};
-    // The window opens at the size it had when the game was last closed, and remembers its size.
-    // Tests and snapshots set false: their table is always of the size its screen gives.
+    // The window opens at the size it had when the game was last closed, and remembers its size;
+    // the table shows the display the player chose last ("Affichage"), and remembers his choice.
+    // Tests and snapshots set false: their table is always of the size its screen gives, and shows
+    // the default display.
     bool RememberSize = true;
     // The folder of the journal of the match being played (taken up again at the next start) and
     // of the player's record; empty: neither is kept (the game's is the player's state folder,
@@ -85,6 +88,8 @@ public:
     QDialog* OpenDialog() const;
     // Design rectangle (table coordinates of TableDesignSize) of a control placed on the table.
     QRect DesignGeometry(const QWidget* control) const;
+    // Shows the table in `display` (TableDisplay.cpp).
+    void ShowDisplay(const DisplaySettings& display);
 
     // The table as the engine sees it.
     void SetText(quorvane::TextId control, const quorvane::TableText& text) override;
@@ -189,6 +194,14 @@ private:
     void BoutonConseilClick();                   // asked for advice ("Conseil" or the key C)
     void BoutonNiveauxClick();                   // asked to choose the opponents' levels ("Niveaux")
     void BoutonVarianteClick();                  // asked to choose the variant ("Variante")
+    void BoutonAffichageClick();                 // asked for the "Affichage" window (F2)
+    // The display's keys and the display kept from the last game (TableDisplay.cpp).
+    void BuildDisplay();
+    // The names a screen reader gives the controls no text of theirs names (TableNames.cpp).
+    void NameControls();
+    void ShowContrast(bool high);
+    // 1..12 for Image1..Image12 (the hand and the trick, drawn large when asked), else 0.
+    int CardImageIndex(const QWidget* control) const;
     // The "Conseil" of a bidding window shows there the expert's bid for the human.
     void ConnectBidAdvice(TBidAdvice* advice);
 
@@ -219,6 +232,8 @@ private:
     // A box with "Oui" and "Non" at `spot`; `bidAdvice` adds the row of the expert's bid.
     int QuestionBox(const QString& text, quorvane::BoxSpot spot, bool bidAdvice);
     QPoint BoxCorner(quorvane::BoxSpot spot) const;
+    // A box standing at `spot` on the table, kept whole inside the table.
+    void PlaceOnTable(TBox& box, quorvane::BoxSpot spot) const;
 
     // The engine's ids mapped to the table's controls: the picture ids number the Image controls,
     // the text ids index texts_, filled once the controls are built.

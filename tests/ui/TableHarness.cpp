@@ -35,6 +35,7 @@ void BoxAnswerer::Answer(QMessageBox* box) {
         captions << button->text();
     Buttons.push_back(captions);
     Corners.push_back(box->pos());
+    Frames.push_back(box->frameGeometry());
     PanelVisible.push_back(table_ && table_->Panel1->isVisible());
     const QString reply = Reply(box->text());
     if (reply == CloseTable) {

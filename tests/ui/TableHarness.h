@@ -47,6 +47,7 @@ public:
     QStringList Titles;
     std::vector<QStringList> Buttons;
     std::vector<QPoint> Corners;
+    std::vector<QRect> Frames; // each box's frame on the screen
     // The options panel was visible when each box showed up.
     std::vector<bool> PanelVisible;
 

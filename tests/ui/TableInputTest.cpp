@@ -175,12 +175,13 @@ void TableInputTest::keyboardPlaysAWholeHand() {
         if (!table.isVisible()) break;
         const GameState& state = table.engine().State;
         const RowList rows = AcceptedRows(state);
-        // A place whose card may not be played is refused, as a click would be.
+        // A place whose card may not be played is refused, as a click would be, and marked so.
         for (int row = 1; row <= 8; ++row)
             if (state.HandTable[row][Human] != 0 && !HumanMayPlay(state, row)) {
                 PressKey(&table, Qt::Key(Qt::Key_0 + row));
                 QVERIFY(table.engine().WaitsForHuman());
                 QCOMPARE(state.HandTable[row][Human] != 0, true);
+                QCOMPARE(table.News().TurnSign->RefusedRow(), row);
             }
         // The frame shows at the first key, then follows the human's turns; it goes only over
         // playable cards, round the fan.

@@ -23,6 +23,8 @@ private slots:
     void tableScalesWithItsWindow();
     void panelsKeepTheirGroundBesideTheBars();
     void picturesAreDrawnAtTheDevicePixels();
+    void boxesStandInsideTheTable_data();
+    void boxesStandInsideTheTable();
 };
 
 void TableLayoutTest::getCellCutsTheSheet() {
@@ -222,6 +224,42 @@ void TableLayoutTest::picturesAreDrawnAtTheDevicePixels() {
     }
     TForm3 suits(&table, 3);
     QVERIFY(suits.Image14->Picture().width() >= qFloor(350 * suits.devicePixelRatioF()));
+}
+
+void TableLayoutTest::boxesStandInsideTheTable_data() {
+    QTest::addColumn<bool>("bidding");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first round's question, its Conseil row under it")
+        << true << QStringLiteral("LOLA Tu la prends cette carte?");
+    QTest::newRow("a long box on the table")
+        << false
+        << QStringLiteral("Capot !\nMARIUS gagne tous les plis et marque 252 points.\nFin de la main.");
+}
+
+void TableLayoutTest::boxesStandInsideTheTable() {
+    QFETCH(bool, bidding);
+    QFETCH(QString, text);
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    table.Panel1->hide();
+    const std::string words = text.toStdString();
+    const quorvane::TableText shown(words);
+    if (bidding)
+        table.Ask(quorvane::Question::TakeTurnedCard, shown);
+    else
+        table.Inform(shown, quorvane::BoxSpot::Table);
+    // The table is its cloth, on the screen.
+    const QRect cloth(table.mapToGlobal(table.ImageTapis->geometry().topLeft()), table.ImageTapis->size());
+    const QRect box = harness.Boxes.Frames.back();
+    QVERIFY2(cloth.contains(box),
+             qPrintable(QStringLiteral("the box stands at %1,%2 to %3,%4 on a table to %5,%6")
+                            .arg(box.left())
+                            .arg(box.top())
+                            .arg(box.right())
+                            .arg(box.bottom())
+                            .arg(cloth.right())
+                            .arg(cloth.bottom())));
 }
 
 QTEST_MAIN(TableLayoutTest)

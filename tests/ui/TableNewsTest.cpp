@@ -238,12 +238,14 @@ void TableNewsTest::aWholeMatchToldToThePlayer() {
         QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !table.isVisible(); }, 20000));
         if (!table.isVisible()) break;
         CheckTurn(table);
+        // Whatever his place in the trick, the player can look at the trick before it.
+        QCOMPARE(table.News().LastTrick->Available(), table.engine().State.TrickNumber > 1);
         CheckLastTrick(table, events);
         ClickRefusedCards(table);
         const int row = AcceptedRows(table.engine().State).front();
         QTest::mouseClick(table.Image[row], Qt::LeftButton);
         QVERIFY2(!table.News().TurnSign->TurnShown(), "no sign once the card is taken");
-        QVERIFY2(!table.News().LastTrick->Available(), "the last trick is gone once a card is played");
+        QVERIFY2(!table.News().LastTrick->isVisible(), "the player's card brings him back to the trick");
     }
     QVERIFY(matchEndChecked);
     QCOMPARE(events.Hands.size(), std::size_t{3});

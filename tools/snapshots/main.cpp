@@ -2,7 +2,8 @@
 // game, taken offscreen on a desktop screen of 1920 x 1080; then the program runs itself again on
 // a laptop screen of 1366 x 768 for a picture of the table scaled down, on the desktop screen
 // at two device pixels a pixel for the same moments in OUTPUT_FOLDER/hidpi, pictures twice the
-// size, and on the desktop screen for a team game of the same deals (the pictures "teams-...").
+// size, on the desktop screen for a team game of the same deals (the pictures "teams-..."), and in
+// the display's options (the pictures "display-...").
 // Prints the files written; exits with 1 when a picture could not be taken.
 #include "ScriptedDeals.h"
 #include "SnapshotDirector.h"
@@ -23,8 +24,9 @@
 namespace {
 
 const char* const LaptopOption = "--laptop";
-const char* const HiDpiOption = "--hidpi"; // the desktop screen at two device pixels a pixel
-const char* const TeamsOption = "--teams"; // a team game on the desktop screen
+const char* const HiDpiOption = "--hidpi";     // the desktop screen at two device pixels a pixel
+const char* const TeamsOption = "--teams";     // a team game on the desktop screen
+const char* const DisplayOption = "--display"; // the display's options, on the desktop screen
 
 int CentreCards(const TForm1& table) {
     int shown = 0;
@@ -160,6 +162,24 @@ SnapshotScript TeamsScript() {
     return script;
 }
 
+// The table in each of the display's options, at the moment of the trick with the belote: the
+// suits in four colours, large cards, high contrast.
+SnapshotScript DisplayScript() {
+    SnapshotScript script = GameScript();
+    const auto shows = [](const TForm1& table, const QString&) {
+        return table.Meilleur->text().contains(QStringLiteral("BELOTE")) && CentreCards(table) >= 2;
+    };
+    const auto shown = [](DisplaySettings display) {
+        return [display](TForm1& table) { table.ShowDisplay(display); };
+    };
+    script.Moments = {
+        {"display-four-colours.png", Occasion::Pause, shows, shown({.FourColours = true})},
+        {"display-large-cards.png", Occasion::Pause, shows, shown({.LargeCards = true})},
+        {"display-high-contrast.png", Occasion::Pause, shows, shown({.HighContrast = true})},
+    };
+    return script;
+}
+
 SnapshotScript LaptopScript() {
     SnapshotScript script = GameScript();
     script.Moments = {
@@ -199,7 +219,8 @@ int main(int argc, char* argv[]) {
     const bool laptop = argc == 3 && std::strcmp(argv[2], LaptopOption) == 0;
     const bool hidpi = argc == 3 && std::strcmp(argv[2], HiDpiOption) == 0;
     const bool teams = argc == 3 && std::strcmp(argv[2], TeamsOption) == 0;
-    if (argc != 2 && !laptop && !hidpi && !teams) {
+    const bool display = argc == 3 && std::strcmp(argv[2], DisplayOption) == 0;
+    if (argc != 2 && !laptop && !hidpi && !teams && !display) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
@@ -224,9 +245,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    SnapshotDirector director(laptop  ? LaptopScript()
-                              : teams ? TeamsScript()
-                                      : DesktopScript(),
+    SnapshotDirector director(laptop    ? LaptopScript()
+                              : teams   ? TeamsScript()
+                              : display ? DisplayScript()
+                                        : DesktopScript(),
                               cards, folder);
     QStringList written = director.Run();
     written.sort();
@@ -236,8 +258,8 @@ int main(int argc, char* argv[]) {
     const QStringList missed = director.Missed();
     for (const QString& file : missed)
         std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
-    const bool againDone =
-        laptop || hidpi || teams ||
-        (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) && RunAgain(folder, TeamsOption));
+    const bool againDone = laptop || hidpi || teams || display ||
+                           (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) &&
+                            RunAgain(folder, TeamsOption) && RunAgain(folder, DisplayOption));
     return missed.isEmpty() && againDone ? 0 : 1;
 }

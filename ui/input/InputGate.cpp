@@ -34,6 +34,8 @@ TInputGate::TInputGate(QWidget* window) : QObject(window), window_(window) {
 
 bool TInputGate::eventFilter(QObject* watched, QEvent* event) {
     if (holds_ == 0 || !IsPlayerInput(event->type())) return false;
+    // A key that only reads the table aloud changes nothing: it works while the game waits.
+    if (event->type() == QEvent::Shortcut && watched->property(ReadsOnly).toBool()) return false;
     // Only the window's own controls are kept quiet: the box or the suit choice the game waits
     // for is a window of its own and takes its clicks and keys.
     // A key of the table's (a shortcut) belongs to the widget that holds it.

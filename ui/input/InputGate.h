@@ -6,6 +6,9 @@
 
 class QWidget;
 
+// The property that marks a key of the table (a QShortcut) that only reads the table aloud.
+inline constexpr const char* ReadsOnly = "quorvaneReadsOnly";
+
 class TInputGate : public QObject {
     Q_OBJECT
 public:

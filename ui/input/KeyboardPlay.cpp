@@ -1,9 +1,11 @@
 #include "input/KeyboardPlay.h"
 
+#include "Cards.h"
 #include "Engine.h"
 #include "TrickPlay.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -97,6 +99,20 @@ void THandKeys::Refresh() {
         fan_[row_]->geometry().adjusted(-FrameMargin, -FrameMargin, FrameMargin, FrameMargin));
     frame_->show();
     frame_->raise();
+    // The keyboard's focus follows the frame, so that a screen reader says the card; a box being
+    // typed in keeps it.
+    if (KeysOnHand()) fan_[row_]->setFocus(Qt::OtherFocusReason);
+}
+
+bool THandKeys::KeysOnHand() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr || focus == frame_->parentWidget() ||
+           std::find(fan_.begin() + 1, fan_.end(), focus) != fan_.end();
+}
+
+int THandKeys::FocusedRow() const {
+    const auto at = std::find(fan_.begin() + 1, fan_.end(), QApplication::focusWidget());
+    return at == fan_.end() ? 0 : static_cast<int>(at - fan_.begin());
 }
 
 void THandKeys::Move(int step) {
@@ -117,15 +133,21 @@ void THandKeys::Move(int step) {
 void THandKeys::PlayFramed() {
     if (!engine_.WaitsForHuman()) return;
     used_ = true;
+    // A card the focus stands on (Tab goes over every card of the hand) is played, or refused.
+    if (const int focused = FocusedRow(); focused != 0 && focused != row_) return PlayPlace(focused);
     // A first Enter shows which card it would play; the next one plays it.
     if (!frame_->isVisible() || !Playable(row_)) return Refresh();
     PlayPlace(row_);
 }
 
 void THandKeys::PlayPlace(int row) {
-    if (!Playable(row)) return;
+    if (!engine_.WaitsForHuman() || engine_.State.HandTable[row][quorvane::Human] == 0) return;
     used_ = true;
-    frame_->hide();
+    // A card that may not be played goes to the click's handler too: it is refused with its reason.
+    if (Playable(row)) {
+        frame_->hide();
+        if (KeysOnHand()) frame_->parentWidget()->setFocus(Qt::OtherFocusReason);
+    }
     play_(row);
 }
 

@@ -13,8 +13,10 @@ namespace quorvane {
 class Engine;
 }
 
-// Left/Right move a frame over the cards the human may play now; Enter or Space plays the framed
-// card; 1..8 play the card of that place of the fan. Keys do nothing outside the human's turn.
+// Left/Right move a frame over the cards the human may play now, and the keyboard's focus with it;
+// Tab goes over every card of the hand; Enter or Space plays the framed or focused card; 1..8 play the card
+// of that place of the fan, and a card that may not be played is refused with its reason, as a click on it
+// is. Keys do nothing outside the human's turn.
 class THandKeys : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +38,10 @@ private:
     void PlayFramed();
     void PlayPlace(int row);
     bool Playable(int row) const;
+    // The keyboard's focus is on the table or one of its cards (not in a box being typed in).
+    bool KeysOnHand() const;
+    // The row 1..8 of the card that has the keyboard's focus, 0 when none has it.
+    int FocusedRow() const;
 
     const quorvane::Engine& engine_;
     std::array<QWidget*, 9> fan_;

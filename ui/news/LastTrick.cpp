@@ -60,7 +60,7 @@ void TLastTrick::paintEvent(QPaintEvent*) {
         const QRectF card(QPointF(corner) * Scale(), QSizeF(cardSize));
         painter.drawImage(card.topLeft(), cards_.Picture(trick_.DealCode[seat], cardSize));
         const QRectF nameStrip(card.left(), card.bottom() - Scaled(24), card.width(), Scaled(24));
-        painter.fillRect(nameStrip, QColor(0, 0, 0, 170));
+        painter.fillRect(nameStrip, Ground(QColor(0, 0, 0, 170)));
         painter.setPen(seat == trick_.Winner ? Gold : QColor(Qt::white));
         painter.setFont(GameFont(13));
         painter.drawText(nameStrip, Qt::AlignCenter, trick_.Name[seat]);

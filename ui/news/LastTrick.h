@@ -1,6 +1,6 @@
 // The last trick looked at again: its four cards at their players' places, each with the name of
 // who played it, the winner's card framed. It can be called up from the end of a trick until the
-// next card is played.
+// next trick is gathered, so that the second, third and fourth players see it at their turn too.
 #pragma once
 
 #include "news/TableOverlay.h"
@@ -25,7 +25,7 @@ public:
 
     // The trick that can be looked at again from now on.
     void Keep(const PlayedTrick& trick);
-    // The next card was played: there is no last trick to look at any more.
+    // A new deal: there is no last trick to look at any more.
     void Forget();
     bool Available() const { return available_; }
     // Shows the last trick (when there is one), or hides it.

@@ -60,7 +60,7 @@ void TMatchWinner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0xff, 0xd7, 0x40), Scaled(4)));
-    painter.setBrush(QColor(0, 0, 0, 200));
+    painter.setBrush(Ground(QColor(0, 0, 0, 200)));
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), Scaled(20), Scaled(20));
     painter.setFont(GameFont(teams_ ? 46 : 60)); // a team's headline is longer
     painter.drawText(QRectF(0, Scaled(20), width(), Scaled(120)), Qt::AlignCenter, Headline());

@@ -1,6 +1,7 @@
 #include "news/TableNews.h"
 
 #include "Controls.h"
+#include "access/CardWords.h"
 #include "news/RefusalReasons.h"
 
 #include "Cards.h"
@@ -37,6 +38,7 @@ TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
     place(TeamScores, TTeamScores::DesignPlace, 0);
     PartnerMark = new TPartnerMark(table);
     place(PartnerMark, TPartnerMark::DesignPlace, 0);
+    Voices = new TTableVoices(table, state, pictures, *LastTrick);
 
     connect(Aids->ShowPlayable, &QCheckBox::toggled, TurnSign, &TTurnSign::SetMarkPlayable);
     connect(Aids->LastTrick, &QPushButton::clicked, LastTrick,
@@ -65,6 +67,7 @@ void TTableNews::EndTurns() {
     for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
         SeatTurn[seat]->SetPlaying(false);
     TurnSign->HideTurn();
+    Voices->TurnEnded();
 }
 
 void TTableNews::PictureCleared(const TImage* picture) {
@@ -91,8 +94,23 @@ void TTableNews::Dealt(const quorvane::GameState&, int) {
     trick_ = {};
 }
 
-void TTableNews::Bid(int, int seat, int) {
+void TTableNews::CardTurned(int dealCode) {
+    Voices->Announcer->Say(QStringLiteral("Carte retournée : ") + CardWords(dealCode));
+}
+
+void TTableNews::Bid(int, int seat, int suit) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
+    Voices->Announcer->Say(SeatName(state_, seat) + (suit == 0
+                                                         ? QStringLiteral(" passe")
+                                                         : QStringLiteral(" prend à ") + SuitWords(suit)));
+}
+
+void TTableNews::Redealt() {
+    Voices->Announcer->Say(QStringLiteral("Personne ne prend : les cartes sont redistribuées."));
+}
+
+void TTableNews::Contract(int taker, int trump) {
+    Voices->Announcer->Say(SeatName(state_, taker) + QStringLiteral(" prend, atout ") + SuitWords(trump));
 }
 
 void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
@@ -105,21 +123,25 @@ void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
     for (int row : quorvane::VariantAcceptedRows(state))
         playable[row] = true;
     TurnSign->ShowTurn(playable);
+    Voices->HumanTurn(playable);
+    Voices->Announcer->Say(TurnSign->Said());
 }
 
 void TTableNews::CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) {
-    TurnSign->Refuse(row, RefusalText(reason, state));
+    const QString why = RefusalText(reason, state);
+    TurnSign->Refuse(row, why);
+    Voices->Announcer->Say(CardWords(pictures_[row]->Card()) + QStringLiteral(" refusé. ") + why);
 }
 
 void TTableNews::CardAccepted(int) {
     TurnSign->HideTurn();
     HandSummary->Close();
-    LastTrick->Forget();
+    LastTrick->Look(false); // the player goes back to the trick he is playing
 }
 
 void TTableNews::CardPlayed(const quorvane::PlayedCard& card) {
-    LastTrick->Forget();
     trick_.DealCode[card.Seat] = card.DealCode;
+    Voices->Announcer->Say(SeatName(state_, card.Seat) + QStringLiteral(" : ") + CardWords(card.DealCode));
 }
 
 void TTableNews::TrickEnded(int, int winner, int points) {
@@ -128,6 +150,8 @@ void TTableNews::TrickEnded(int, int winner, int points) {
     trick_.Winner = winner;
     LastTrick->Keep(trick_);
     TrickWinner->ShowWinner(trick_.Name[winner], points, pictures_[8 + winner]->geometry());
+    Voices->Announcer->Say(TrickWinner->Said().replace(QLatin1Char('\n'), QStringLiteral(", ")) +
+                           QLatin1Char('.'));
     trick_ = {};
 }
 
@@ -135,6 +159,7 @@ void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::Ha
     EndTurns();
     const HandAccount hand = AccountOf(++handNumber_, state, result);
     HandSummary->ShowHand(hand);
+    Voices->Announcer->Say(SummaryWords(*HandSummary));
     ScoreSheet->AddHand(hand);
     TeamScores->ShowScores(state);
 }
@@ -145,5 +170,6 @@ void TTableNews::MatchWon(int winner, const quorvane::PerSeat& scores) {
         MatchWinner->ShowTeamWinner(winner, Names(), scores);
     else
         MatchWinner->ShowWinner(winner, Names(), scores);
+    Voices->Announcer->Say(MatchWinner->Headline() + QStringLiteral(". ") + MatchWinner->Scores());
     matchOver_ = true;
 }

@@ -4,6 +4,7 @@
 // happens from the engine's events and hands each piece of news to the display that shows it.
 #pragma once
 
+#include "access/TableVoices.h"
 #include "news/HandSummary.h"
 #include "news/LastTrick.h"
 #include "news/MatchWinner.h"
@@ -36,7 +37,10 @@ public:
 
     void MatchStarted() override;
     void Dealt(const quorvane::GameState& state, int opener) override;
+    void CardTurned(int dealCode) override;
     void Bid(int round, int seat, int suit) override;
+    void Redealt() override;
+    void Contract(int taker, int trump) override;
     void TurnStarted(const quorvane::GameState& state, int seat) override;
     void CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) override;
     void CardAccepted(int row) override;
@@ -55,6 +59,7 @@ public:
     TScoreSheet* ScoreSheet;
     TTeamScores* TeamScores;
     TPartnerMark* PartnerMark;
+    TTableVoices* Voices; // the table in words, for a player who does not see it
 
 private:
     void EndTurns();

@@ -1,5 +1,7 @@
 #include "news/TableOverlay.h"
 
+#include "access/Display.h"
+
 #include "TableLayout.h"
 
 #include <QPainter>
@@ -33,8 +35,13 @@ void TTableOverlay::ShowOnTop() {
 
 void TTableOverlay::PaintGround(QPainter& painter, const QColor& colour, qreal radius) const {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
+    painter.setBrush(Ground(colour));
     painter.drawRoundedRect(QRectF(rect()), Scaled(radius), Scaled(radius));
+}
+
+QColor TTableOverlay::Ground(QColor colour) {
+    if (CurrentDisplay().HighContrast) colour.setAlpha(255);
+    return colour;
 }
 
 qreal TTableOverlay::Scale() const {

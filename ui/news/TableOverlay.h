@@ -28,6 +28,8 @@ public:
 protected:
     // Fills it with `colour`, corners rounded by `radius` design pixels.
     void PaintGround(QPainter& painter, const QColor& colour, qreal radius) const;
+    // A ground under words, as the display wants it: plain, not see-through, in high contrast.
+    static QColor Ground(QColor colour);
     // The table's scale: 1 at design size.
     qreal Scale() const;
     // `designPixels` at the table's scale.

@@ -42,7 +42,7 @@ void TTrickWinner::paintEvent(QPaintEvent*) {
     const QRectF gap = CentreGap().translated(-CentreArea().topLeft());
     const QRectF place(Scaled(gap.left()), Scaled(gap.top()), Scaled(gap.width()), Scaled(gap.height()));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.setBrush(Ground(QColor(0, 0, 0, 170)));
     painter.drawRoundedRect(place, Scaled(8), Scaled(8));
     painter.setPen(Gold);
     painter.setFont(GameFont(15));

@@ -99,7 +99,7 @@ void TTurnSign::paintEvent(QPaintEvent*) {
                         Scaled(BannerPlace.height()));
     const bool refusing = !reason_.isEmpty();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 150));
+    painter.setBrush(Ground(QColor(0, 0, 0, 150)));
     painter.drawRoundedRect(banner, Scaled(10), Scaled(10));
     painter.setPen(refusing ? Refused.lighter(140) : Gold);
     painter.setFont(GameFont(refusing ? 15 : 24));

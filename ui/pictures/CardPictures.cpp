@@ -1,5 +1,6 @@
 #include "pictures/CardPictures.h"
 
+#include "access/Display.h"
 #include "pictures/Drawing.h"
 
 #include "Cards.h"
@@ -9,6 +10,9 @@
 #include <QSvgRenderer>
 
 #include <malloc.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -26,9 +30,63 @@ int SymbolSuit(int picture) {
     return Suits[picture - 33];
 }
 
-// The name of picture 0..36 at a size, in memory and on disk.
+// Whether picture 0..36 shows a suit that four colours paint otherwise: the faces of Carreau and
+// Trefle, the suit symbols.
+bool ChangesInFourColours(int index) {
+    if (index >= 33) return true;
+    const int suit = index >= 1 ? quorvane::SuitOfDealCode(index) : 0;
+    return suit == quorvane::Carreau || suit == quorvane::Trefle;
+}
+
+// The name of picture 0..36 at a size, in memory and on disk; "-4c" when drawn in four colours.
 QString PictureName(int index, QSize pixels, qreal ratio) {
-    return QStringLiteral("card%1-%2x%3@%4").arg(index).arg(pixels.width()).arg(pixels.height()).arg(ratio);
+    const bool fourColours = CurrentDisplay().FourColours && ChangesInFourColours(index);
+    return QStringLiteral("card%1-%2x%3@%4%5")
+        .arg(index)
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(ratio)
+        .arg(fourColours ? QStringLiteral("-4c") : QString());
+}
+
+// The red of a Carreau face turned blue: its red and blue swapped, so that the pips' edges, blended
+// with the white card, stay smooth.
+QRgb BlueForRed(QRgb pixel) {
+    const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
+    if (red - std::max(green, blue) < 40) return pixel;
+    return qRgba(blue, green, red, qAlpha(pixel));
+}
+
+// The black of a Trefle face turned green: a grey of level v becomes the green blended with white
+// in the same measure.
+QRgb GreenForBlack(QRgb pixel) {
+    const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel), alpha = qAlpha(pixel);
+    if (alpha == 0 || std::max({red, green, blue}) - std::min({red, green, blue}) > 24) return pixel;
+    const double white = (red + green + blue) / (3.0 * std::max(alpha, 1)); // 0 black .. 1 white
+    const QColor ink = FourColourTrefle;
+    const auto blend = [&](int channel) {
+        return static_cast<int>((channel + (255 - channel) * white) * alpha / 255);
+    };
+    return qRgba(blend(ink.red()), blend(ink.green()), blend(ink.blue()), alpha);
+}
+
+// Paints the suit of a Carreau or Trefle face in its fourth colour: the whole of a card of pips,
+// the corner indices of a court card (its figure keeps its colours).
+void PaintInFourColours(QImage& face, int dealCode) {
+    const bool court = quorvane::DealOffset(dealCode) >= 1 && quorvane::DealOffset(dealCode) <= 3;
+    const auto change = quorvane::SuitOfDealCode(dealCode) == quorvane::Carreau ? BlueForRed : GreenForBlack;
+    const int cornerWidth = court ? face.width() * 22 / 100 : face.width();
+    const int cornerHeight = court ? face.height() * 32 / 100 : face.height();
+    std::vector<QRect> corners{QRect(0, 0, cornerWidth, cornerHeight)};
+    if (court)
+        corners.emplace_back(face.width() - cornerWidth, face.height() - cornerHeight, cornerWidth,
+                             cornerHeight);
+    for (const QRect& corner : corners)
+        for (int y = corner.top(); y <= corner.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(face.scanLine(y));
+            for (int x = corner.left(); x <= corner.right(); ++x)
+                line[x] = change(line[x]);
+        }
 }
 
 } // namespace
@@ -105,6 +163,11 @@ QImage TCardPictures::Draw(int index, QSize pixels) const {
     const QRectF whole(QPointF(0, 0), QSizeF(pixels));
     const bool face = index >= 1 && index <= 32;
     deck_->render(&painter, face ? FaceElement(index) : QStringLiteral("back"), whole);
+    if (face && CurrentDisplay().FourColours && ChangesInFourColours(index)) {
+        painter.end();
+        PaintInFourColours(picture, index);
+        return picture;
+    }
     if (index >= 33) {
         // A white plate in the middle of the back carries the suit symbol, readable in both colours.
         const int suit = SymbolSuit(index);

@@ -1,5 +1,7 @@
 #include "pictures/Drawing.h"
 
+#include "access/Display.h"
+
 #include "TableLayout.h"
 
 #include <QFont>
@@ -16,6 +18,7 @@ namespace {
 constexpr int Coeur = 1;
 constexpr int Carreau = 2;
 constexpr int Pique = 3;
+constexpr int Trefle = 4;
 
 // A heart in the unit square, its point at the bottom.
 QPainterPath UnitHeart() {
@@ -221,6 +224,10 @@ QPainterPath SuitSymbolPath(int suit, const QRectF& box) {
 }
 
 QColor SuitColour(int suit) {
+    if (CurrentDisplay().FourColours) {
+        if (suit == Carreau) return FourColourCarreau;
+        if (suit == Trefle) return FourColourTrefle;
+    }
     return suit == Coeur || suit == Carreau ? QColor(0xd0, 0x10, 0x18) : Qt::black;
 }
 

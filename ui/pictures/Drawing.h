@@ -11,8 +11,11 @@
 
 // The symbol of suit 1..4 (Coeur, Carreau, Pique, Trefle) fitted in `box`, keeping its shape.
 QPainterPath SuitSymbolPath(int suit, const QRectF& box);
-// Red for Coeur and Carreau, black for Pique and Trefle.
+// Red for Coeur and Carreau, black for Pique and Trefle; in four colours (Display.h) Carreau is
+// blue and Trefle green.
 QColor SuitColour(int suit);
+inline const QColor FourColourCarreau{0x10, 0x50, 0xd0};
+inline const QColor FourColourTrefle{0x10, 0x80, 0x28};
 
 // The default green table cloth at `size` pixels.
 QImage DrawTableCloth(QSize size);

@@ -1,5 +1,7 @@
 #include "pictures/SpeechBacking.h"
 
+#include "access/Display.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -21,7 +23,8 @@ protected:
         QPainter painter(label);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 150));
+        // In high contrast the backing is plain black, whatever the cloth under it.
+        painter.setBrush(QColor(0, 0, 0, CurrentDisplay().HighContrast ? 255 : 150));
         painter.drawRoundedRect(QRectF(text).adjusted(-pad, 0, pad, 0).intersected(label->rect()), pad, pad);
         return false;
     }

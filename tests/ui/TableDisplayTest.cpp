@@ -1,0 +1,175 @@
+// The table's display options, on the drawn table: the suits in four colours on the card faces,
+// large cards that still fit the table, and every text of the table readable in high contrast.
+#include "TableHarness.h"
+
+#include "access/Display.h"
+
+#include "Cards.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+class TableDisplayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SetCurrentDisplay({}); }
+    void facesInFourColours_data();
+    void facesInFourColours();
+    void largeCardsFitTheTable();
+    void textsReadInHighContrast();
+};
+
+namespace {
+
+enum class Ink { Red, Blue, Green, Black };
+
+// The ink of the coloured pixels of a card face: the most common of red, blue, green and black.
+Ink InkOf(const QImage& face) {
+    std::map<Ink, int> count;
+    const QImage picture = face.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() < 255) continue;
+            const int r = pixel.red(), g = pixel.green(), b = pixel.blue();
+            if (r > 150 && g < 80 && b < 80) ++count[Ink::Red];
+            if (b > 150 && r < 80 && g < 120) ++count[Ink::Blue];
+            if (g > 90 && r < 60 && b < 80) ++count[Ink::Green];
+            if (r < 50 && g < 50 && b < 50) ++count[Ink::Black];
+        }
+    return std::max_element(count.begin(), count.end(), [](auto a, auto b) { return a.second < b.second; })
+        ->first;
+}
+
+// The relative luminance of a colour (WCAG).
+double Luminance(QColor colour) {
+    const auto linear = [](double channel) {
+        channel /= 255.0;
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a text drawn in `area`: its ground is the most common colour there, its ink the
+// colour that differs most from the ground.
+double TextContrast(const QImage& area) {
+    std::map<QRgb, int> colours;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            ++colours[area.pixel(x, y) | 0xff000000];
+    const QColor ground = std::max_element(colours.begin(), colours.end(), [](auto a, auto b) {
+                              return a.second < b.second;
+                          })->first;
+    double best = 1;
+    for (const auto& [colour, count] : colours)
+        best = std::max(best, Contrast(QColor(colour), ground));
+    return best;
+}
+
+} // namespace
+
+void TableDisplayTest::facesInFourColours_data() {
+    QTest::addColumn<int>("dealCode");
+    QTest::addColumn<bool>("fourColours");
+    QTest::addColumn<int>("ink");
+    using quorvane::AceOf;
+    const struct {
+        const char* Name;
+        int DealCode;
+        bool FourColours;
+        Ink Expected;
+    } cases[] = {
+        {"Sept de Carreau", AceOf(quorvane::Carreau) + 7, false, Ink::Red},
+        {"Sept de Carreau, four colours", AceOf(quorvane::Carreau) + 7, true, Ink::Blue},
+        {"Dix de Trèfle", AceOf(quorvane::Trefle) + 4, false, Ink::Black},
+        {"Dix de Trèfle, four colours", AceOf(quorvane::Trefle) + 4, true, Ink::Green},
+        {"Huit de Coeur, four colours", AceOf(quorvane::Coeur) + 6, true, Ink::Red},
+        {"Neuf de Pique, four colours", AceOf(quorvane::Pique) + 5, true, Ink::Black},
+    };
+    for (const auto& card : cases)
+        QTest::newRow(card.Name) << card.DealCode << card.FourColours << int(card.Expected);
+}
+
+void TableDisplayTest::facesInFourColours() {
+    QFETCH(int, dealCode);
+    QFETCH(bool, fourColours);
+    QFETCH(int, ink);
+    const QTemporaryDir cache;
+    const TCardPictures cards(TCardPictures::DeckPath(), cache.path());
+    SetCurrentDisplay({.FourColours = fourColours});
+    QCOMPARE(int(InkOf(cards.Picture(dealCode, {102, 154}))), ink);
+    // The other display's picture is kept apart, in memory and on disk.
+    SetCurrentDisplay({.FourColours = !fourColours});
+    const TCardPictures again(TCardPictures::DeckPath(), cache.path());
+    const bool changes = (dealCode > 8 && dealCode <= 16) || dealCode > 24;
+    QCOMPARE(InkOf(again.Picture(dealCode, {102, 154})) == Ink(ink), !changes);
+}
+
+void TableDisplayTest::largeCardsFitTheTable() {
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    std::array<QRect, 13> before{};
+    for (int index = 1; index <= 12; ++index)
+        before[index] = table.Image[index]->geometry();
+    table.ShowDisplay({.LargeCards = true});
+    const QRect cloth = table.ImageTapis->geometry();
+    for (int index = 1; index <= 12; ++index) {
+        const QRect large = table.Image[index]->geometry();
+        QVERIFY2(cloth.contains(large), qPrintable(table.Image[index]->objectName()));
+        QVERIFY(large.width() > before[index].width() * 6 / 5 &&
+                large.height() > before[index].height() * 6 / 5);
+        // The engine still moves its cards in the table's own places.
+        QCOMPARE(table.DesignGeometry(table.Image[index]).size(), QSize(102, 154));
+    }
+    // The player's card in the trick stays clear of his hand's indices, the side cards of his.
+    QVERIFY(table.Image[9]->geometry().bottom() < table.Image[4]->geometry().top() + 20);
+    QVERIFY(!table.Image[10]->geometry().intersects(table.Image[9]->geometry()));
+    table.ShowDisplay({});
+    for (int index = 1; index <= 12; ++index)
+        QCOMPARE(table.Image[index]->geometry(), before[index]);
+}
+
+void TableDisplayTest::textsReadInHighContrast() {
+    TableHarness harness;
+    harness.AddOrderedDeal();
+    harness.Start();
+    TForm1& table = *harness.Table;
+    QTest::mouseClick(table.BoutonA, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman(); }, 60000));
+    // A light background picture, the hardest ground for the words spoken over it.
+    QImage light(64, 64, QImage::Format_RGB32);
+    light.fill(QColor(0xf4, 0xf0, 0xe0));
+    table.ImageTapis->SetPicture(light, TImage::Fit::Stretch);
+    table.SetText(quorvane::TextId::Label5, {"Je passe"});
+    table.SetText(quorvane::TextId::Label7, {"Je prends"});
+    table.ShowDisplay({.HighContrast = true});
+    const QImage drawn = table.grab().toImage();
+    int texts = 0;
+    QStringList faint;
+    for (QLabel* label : table.findChildren<QLabel*>()) {
+        if (label->window() != &table || !label->isVisible() || label->text().trimmed().isEmpty()) continue;
+        const QRect text = label->fontMetrics().boundingRect(
+            label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
+        const QRect area = QRect(label->mapTo(&table, text.topLeft()), text.size()) & drawn.rect();
+        const double contrast = TextContrast(drawn.copy(area));
+        if (contrast < 4.5)
+            faint << QStringLiteral("%1 \"%2\": %3:1")
+                         .arg(label->objectName(), label->text())
+                         .arg(contrast, 0, 'f', 2);
+        ++texts;
+    }
+    QVERIFY(texts > 10);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TableDisplayTest)
+#include "TableDisplayTest.moc"

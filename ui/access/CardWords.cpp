@@ -1,0 +1,22 @@
+#include "access/CardWords.h"
+
+#include "Cards.h"
+
+QString CardWords(int picture) {
+    static const char* const Ranks[8] = {"As", "Roi", "Dame", "Valet", "Dix", "Neuf", "Huit", "Sept"};
+    if (picture < 1 || picture > 32) return {};
+    return QLatin1String(Ranks[quorvane::DealOffset(picture)]) + QStringLiteral(" de ") +
+           SuitWords(quorvane::SuitOfDealCode(picture));
+}
+
+QString SuitWords(int suit) {
+    static const QString Suits[5] = {QString(), QStringLiteral("Coeur"), QStringLiteral("Carreau"),
+                                     QStringLiteral("Pique"), QStringLiteral("Trèfle")};
+    return suit >= 1 && suit <= 4 ? Suits[suit] : QString();
+}
+
+int SuitOfSymbol(int picture) {
+    for (int suit = quorvane::Coeur; suit <= quorvane::Trefle; ++suit)
+        if (quorvane::SuitSymbolPicture(suit) == picture) return suit;
+    return 0;
+}

@@ -1,0 +1,15 @@
+// The cards and suits as a player says them, for the words the table speaks to a player who does
+// not see it: "Valet de Pique", "Dix de Trèfle".
+#pragma once
+
+#include <QString>
+
+// Card picture 1..32 (its deal code) as a player says it; empty for any other picture (the back of
+// a card, a suit's symbol, nothing).
+QString CardWords(int picture);
+
+// Suit 1..4 as a player says it: "Coeur", "Carreau", "Pique", "Trèfle".
+QString SuitWords(int suit);
+
+// The suit 1..4 a symbol picture 33..36 shows, 0 for any other picture.
+int SuitOfSymbol(int picture);

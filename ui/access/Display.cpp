@@ -1,0 +1,71 @@
+#include "access/Display.h"
+
+#include <QSettings>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+std::mutex shownGuard;
+DisplaySettings shown;
+
+constexpr double LargeFactor = 1.25;
+
+// How a large picture grows from its design place: from its top, its bottom or its middle.
+enum class Anchor { Top, Bottom, Middle };
+
+Anchor AnchorOf(int image) {
+    if (image <= 8 || image == 11) return Anchor::Top; // the hand, the opposite seat's card
+    if (image == 9) return Anchor::Bottom;             // the player's own card in the trick
+    return Anchor::Middle;
+}
+
+QString Key(const char* name) {
+    return QStringLiteral("Affichage/") + QLatin1String(name);
+}
+
+} // namespace
+
+DisplaySettings SavedDisplay() {
+    const QSettings settings;
+    DisplaySettings display;
+    display.FourColours = settings.value(Key("QuatreCouleurs"), false).toBool();
+    display.LargeCards = settings.value(Key("GrandesCartes"), false).toBool();
+    display.HighContrast = settings.value(Key("ContrasteEleve"), false).toBool();
+    display.ReadAloud = settings.value(Key("LireAVoixHaute"), false).toBool();
+    return display;
+}
+
+void SaveDisplay(const DisplaySettings& display) {
+    QSettings settings;
+    settings.setValue(Key("QuatreCouleurs"), display.FourColours);
+    settings.setValue(Key("GrandesCartes"), display.LargeCards);
+    settings.setValue(Key("ContrasteEleve"), display.HighContrast);
+    settings.setValue(Key("LireAVoixHaute"), display.ReadAloud);
+}
+
+DisplaySettings CurrentDisplay() {
+    const std::lock_guard lock(shownGuard);
+    return shown;
+}
+
+void SetCurrentDisplay(const DisplaySettings& display) {
+    const std::lock_guard lock(shownGuard);
+    shown = display;
+}
+
+QRect LargeCardPlace(int image, QRect design) {
+    const QSize large(static_cast<int>(std::lround(design.width() * LargeFactor)),
+                      static_cast<int>(std::lround(design.height() * LargeFactor)));
+    const int left = design.center().x() - large.width() / 2;
+    switch (AnchorOf(image)) {
+    case Anchor::Top:
+        return {QPoint(left, design.top()), large};
+    case Anchor::Bottom:
+        return {QPoint(left, design.bottom() + 1 - large.height()), large};
+    case Anchor::Middle:
+        break;
+    }
+    return {QPoint(left, design.center().y() - large.height() / 2), large};
+}

@@ -1,0 +1,221 @@
+#include "access/TableVoices.h"
+
+#include "Controls.h"
+#include "access/CardWords.h"
+#include "input/InputGate.h"
+#include "news/HandAccount.h"
+
+#include "Cards.h"
+
+#include <QAccessibleWidget>
+#include <QShortcut>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int HandRows = 8;
+constexpr int CentreFirst = 9; // Image9..Image12: the trick, seats 1..4
+constexpr int TrumpPicture = 13;
+constexpr int OpponentsFirst = 14; // Image14..Image16: the hands of seats 2..4
+
+const char* const RoleProperty = "quorvaneRole";
+
+// A picture of the table: its role is read from the picture each time, as the table gives it its
+// role after making it.
+class TPictureInterface : public QAccessibleWidget {
+public:
+    explicit TPictureInterface(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    QAccessible::Role role() const override {
+        const QVariant role = widget()->property(RoleProperty);
+        return role.isValid() ? QAccessible::Role(role.toInt()) : QAccessible::Graphic;
+    }
+};
+
+QAccessibleInterface* TableControlInterface(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (className == QLatin1String("TImage")) return new TPictureInterface(widget);
+    if (className == QLatin1String("TAnnouncer"))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    return nullptr;
+}
+
+QString Joined(const QStringList& parts) {
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void InstallTableAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(TableControlInterface);
+}
+
+TTableVoices::TTableVoices(QWidget* table, const quorvane::GameState& state,
+                           const std::array<TImage*, 17>& pictures, const TLastTrick& lastTrick)
+    : QObject(table), Announcer(new TAnnouncer(table)), state_(state), pictures_(pictures),
+      lastTrick_(lastTrick) {
+    for (int index = 1; index <= 16; ++index) {
+        TImage* picture = pictures_[index];
+        picture->setProperty(RoleProperty,
+                             int(index <= HandRows ? QAccessible::ListItem : QAccessible::Graphic));
+        connect(picture, &TImage::PictureChanged, this, &TTableVoices::NamePictures);
+    }
+    const QString keys = KeysWords();
+    for (int row = 1; row <= HandRows; ++row)
+        pictures_[row]->setToolTip(keys);
+    const std::pair<int, std::function<QString()>> readings[] = {
+        {Qt::Key_F5, [this] { return HandWords(); }},      {Qt::Key_F6, [this] { return TrickWords(); }},
+        {Qt::Key_F7, [this] { return LastTrickWords(); }}, {Qt::Key_F8, [this] { return ScoreWords(); }},
+        {Qt::Key_F9, [this] { return DealWords(); }},
+    };
+    // The keys read in every window of the game: a bidding box asks while the hand is read.
+    for (const auto& [key, words] : readings) {
+        auto* shortcut = new QShortcut(QKeySequence(key), table);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        shortcut->setProperty(ReadsOnly, true);
+        connect(shortcut, &QShortcut::activated, this, [this, words] { Announcer->Say(words()); });
+    }
+    NamePictures();
+}
+
+QString TTableVoices::KeysWords() {
+    return QStringLiteral("Touches : F5 votre main, F6 le pli, F7 le dernier pli, F8 les scores, "
+                          "F9 la donne ; flèches gauche et droite les cartes jouables, Entrée pour jouer");
+}
+
+void TTableVoices::HumanTurn(const std::array<bool, 9>& playable) {
+    playable_ = playable;
+    humanTurn_ = true;
+    NamePictures();
+}
+
+void TTableVoices::TurnEnded() {
+    humanTurn_ = false;
+    NamePictures();
+}
+
+void TTableVoices::NamePictures() {
+    for (int row = 1; row <= HandRows; ++row)
+        NameHandCard(row);
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
+        TImage* picture = pictures_[CentreFirst - 1 + seat];
+        picture->setAccessibleName(SeatCard(seat, picture->Card()));
+    }
+    TImage* trump = pictures_[TrumpPicture];
+    const int shown = trump->Card();
+    if (const int suit = SuitOfSymbol(shown))
+        trump->setAccessibleName(QStringLiteral("Atout : ") + SuitWords(suit));
+    else if (!CardWords(shown).isEmpty())
+        trump->setAccessibleName(QStringLiteral("Carte retournée : ") + CardWords(shown));
+    else
+        trump->setAccessibleName(QString());
+    for (int seat = 2; seat <= quorvane::SeatCount; ++seat) {
+        TImage* hand = pictures_[OpponentsFirst - 2 + seat];
+        hand->setAccessibleName(
+            hand->Picture().isNull() ? QString() : QStringLiteral("Main de ") + SeatName(state_, seat));
+    }
+}
+
+void TTableVoices::NameHandCard(int row) {
+    TImage* card = pictures_[row];
+    const QString words = CardWords(card->Card());
+    // Only a card the player sees is named, and only it takes the keyboard's focus.
+    card->setFocusPolicy(words.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    if (card->accessibleName() != words) card->setAccessibleName(words);
+    const QString state = words.isEmpty() || !humanTurn_
+                              ? QString()
+                              : (playable_[row] ? QStringLiteral("jouable") : QStringLiteral("non jouable"));
+    if (card->accessibleDescription() != state) card->setAccessibleDescription(state);
+}
+
+QString TTableVoices::SeatCard(int seat, int picture) const {
+    const QString card = CardWords(picture);
+    if (card.isEmpty()) return {};
+    return SeatName(state_, seat) + QStringLiteral(" : ") + card;
+}
+
+QString TTableVoices::HandWords() const {
+    QStringList cards;
+    QStringList playable;
+    for (int row = 1; row <= HandRows; ++row) {
+        const QString card = CardWords(pictures_[row]->Card());
+        if (card.isEmpty()) continue;
+        cards << card;
+        if (humanTurn_ && playable_[row]) playable << card;
+    }
+    if (cards.isEmpty()) return QStringLiteral("Votre main est vide.");
+    QString words = QStringLiteral("Votre main : ") + Joined(cards) + QLatin1Char('.');
+    if (humanTurn_) words += QStringLiteral(" Jouables : ") + Joined(playable) + QLatin1Char('.');
+    return words;
+}
+
+QString TTableVoices::TrickWords() const {
+    QStringList cards;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
+        const QString card = SeatCard(seat, pictures_[CentreFirst - 1 + seat]->Card());
+        if (!card.isEmpty()) cards << card;
+    }
+    if (cards.isEmpty()) return QStringLiteral("Aucune carte sur le pli.");
+    return QStringLiteral("Pli en cours : ") + Joined(cards) + QLatin1Char('.');
+}
+
+QString TTableVoices::LastTrickWords() const {
+    if (!lastTrick_.Available()) return QStringLiteral("Pas encore de dernier pli.");
+    const PlayedTrick& trick = lastTrick_.Trick();
+    QStringList cards;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        if (trick.DealCode[seat] != 0)
+            cards << trick.Name[seat] + QStringLiteral(" : ") + CardWords(trick.DealCode[seat]);
+    return QStringLiteral("Dernier pli : ") + Joined(cards) + QStringLiteral(". Pli pour ") +
+           trick.Name[trick.Winner] + QLatin1Char('.');
+}
+
+QString TTableVoices::ScoreWords() const {
+    QStringList scores;
+    const int best = *std::max_element(state_.MatchScore.begin() + 1, state_.MatchScore.end());
+    QStringList leaders;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
+        scores << SeatName(state_, seat) + QLatin1Char(' ') + QString::number(state_.MatchScore[seat]);
+        if (state_.MatchScore[seat] == best) leaders << SeatName(state_, seat);
+    }
+    const QString lead = leaders.size() == quorvane::SeatCount ? QStringLiteral("Personne en tête")
+                         : leaders.size() > 1 ? QStringLiteral("À égalité en tête : ") + Joined(leaders)
+                                              : QStringLiteral("En tête : ") + leaders.front();
+    return QStringLiteral("Scores : ") + Joined(scores) + QStringLiteral(". ") + lead +
+           QStringLiteral(". Partie en %1 points.").arg(state_.TargetPoints);
+}
+
+QString TTableVoices::DealWords() const {
+    // The trump's place tells the turned card during the bidding, then the trump.
+    QStringList words;
+    const int shown = pictures_[TrumpPicture]->Card();
+    if (const int trump = SuitOfSymbol(shown)) {
+        words << QStringLiteral("Atout : ") + SuitWords(trump);
+        if (state_.Taker >= 1) words << QStringLiteral("pris par ") + SeatName(state_, state_.Taker);
+    } else if (const QString turned = CardWords(shown); !turned.isEmpty()) {
+        words << QStringLiteral("Carte retournée : ") + turned;
+    }
+    if (state_.BeloteSeat >= 1 && state_.BeloteState >= 1)
+        words << QStringLiteral("Belote pour ") + SeatName(state_, state_.BeloteSeat);
+    if (humanTurn_) words << QStringLiteral("À vous de jouer");
+    if (words.isEmpty()) return QStringLiteral("Pas de donne en cours.");
+    return Joined(words) + QLatin1Char('.');
+}
+
+QString SummaryWords(const THandSummary& summary) {
+    QStringList words{summary.Title(), summary.ContractLine()};
+    for (int line = 1; line <= summary.LineCount(); ++line)
+        words << QStringLiteral("%1 : %2 %3, %4 %5")
+                     .arg(summary.Cell(line, THandSummary::Player),
+                          THandSummary::Heading(THandSummary::Gain).toLower(),
+                          summary.Cell(line, THandSummary::Gain),
+                          THandSummary::Heading(THandSummary::Total).toLower(),
+                          summary.Cell(line, THandSummary::Total));
+    words.removeAll(QString());
+    return words.join(QStringLiteral(". ")) + QLatin1Char('.');
+}

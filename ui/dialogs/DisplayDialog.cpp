@@ -1,0 +1,49 @@
+#include "dialogs/DisplayDialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QCheckBox* NewOption(QWidget* dialog, const char* name, const QString& text, const QString& help, bool on) {
+    auto* option = new QCheckBox(text, dialog);
+    option->setObjectName(QLatin1String(name));
+    option->setToolTip(help);
+    option->setAccessibleDescription(help);
+    option->setChecked(on);
+    dialog->layout()->addWidget(option);
+    return option;
+}
+
+} // namespace
+
+TDisplayDialog::TDisplayDialog(QWidget* parent, const DisplaySettings& display) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormAffichage"));
+    setWindowTitle(QStringLiteral("Affichage"));
+    new QVBoxLayout(this);
+    QuatreCouleurs =
+        NewOption(this, "QuatreCouleurs", QStringLiteral("Quatre couleurs"),
+                  QStringLiteral("Coeur rouge, Carreau bleu, Trèfle vert, Pique noir"), display.FourColours);
+    GrandesCartes =
+        NewOption(this, "GrandesCartes", QStringLiteral("Grandes cartes"),
+                  QStringLiteral("Votre main et le pli dessinés plus grands"), display.LargeCards);
+    ContrasteEleve =
+        NewOption(this, "ContrasteEleve", QStringLiteral("Contraste élevé"),
+                  QStringLiteral("Chaque texte de la table sur un fond uni et sombre"), display.HighContrast);
+    LireAVoixHaute = NewOption(this, "LireAVoixHaute", QStringLiteral("Lire à voix haute"),
+                               QStringLiteral("Le jeu dit lui-même ce qui se passe à la table (F5 à F9 : "
+                                              "la main, le pli, le dernier pli, les scores, la donne)"),
+                               display.ReadAloud);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("D'accord"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    layout()->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+DisplaySettings TDisplayDialog::Display() const {
+    return {QuatreCouleurs->isChecked(), GrandesCartes->isChecked(), ContrasteEleve->isChecked(),
+            LireAVoixHaute->isChecked()};
+}
