@@ -16,6 +16,7 @@
 #include "Table.h"
 #include "TrickPlay.h"
 #include "expert/Expert.h"
+#include "variants/CoincheBidding.h"
 
 #include <string>
 #include <string_view>
@@ -74,6 +75,9 @@ public:
         return State.BiddingPhase == 2 ? ExpertSecondRoundBid(knowledge, expert_)
                                        : ExpertFirstRoundBid(knowledge, expert_);
     }
+
+    // What the expert would call in the human's place, while he is asked in a coinche auction.
+    CallChoice HumanCallAdvice() const { return ChooseCoincheCall(State, Human, Level::Expert, expert_); }
 
     // The rules the next match is played by; a match under way keeps its own.
     void SetVariant(GameVariant variant) { nextVariant_ = variant; }
