@@ -4,10 +4,10 @@
 //
 // The stages are written by the part of the game they run: the deal, the bidding and the
 // declarations (EngineDeal.cpp), the tricks (EngineTrick.cpp), the hand end and the match end
-// (EngineScoring.cpp); the card flights and the table helpers are in Engine.cpp. Each stage runs
-// the steps of the hand's flow (flow/HandFlow.h) and the rules of its subsystem (DealAndBidding,
-// Declarations, TrickPlay, ComputerPlay, Scoring), which work on the GameState alone and never
-// reach the table; the expert's search runs the same steps.
+// (EngineScoring.cpp), the coinche's auction (EngineAuction.cpp); the card flights and the table helpers are
+// in Engine.cpp. Each stage runs the steps of the hand's flow (flow/HandFlow.h) and the rules of its
+// subsystem (DealAndBidding, Declarations, TrickPlay, ComputerPlay, Scoring), which work on the GameState
+// alone and never reach the table; the expert's search runs the same steps.
 #pragma once
 
 #include "GameEvents.h"
@@ -144,6 +144,7 @@ private:
     void SortDealtHands();
     void SortHands();
     void AnnounceComputerTaker();
+    void BidUntilTaker();                      // the individual and team games' two rounds
     bool DealAndBid();                         // true when a seat took
     bool HumanFirstRoundTurn(int promptSound); // true when he takes; sound 1..3
     bool ComputerFirstRoundTurn(int seat);     // true when seat 2..4 takes
@@ -151,6 +152,14 @@ private:
     int ComputerSecondRoundTurn(int seat);     // the suit named, 0 = "Deux"
     void CloseBiddingRound();
     void ResetCardValueLines();
+
+    // The coinche's deal and auction (EngineAuction.cpp).
+    void AuctionUntilContract();
+    bool DealAndCall(); // true when the auction ended with a contract
+    void ShowDealtCoincheHands();
+    void RunAuction();
+    CoincheCall HumanCall();
+    CoincheCall ComputerCall(int seat);
 
     // Declarations.
     void FindDeclarations();

@@ -40,14 +40,10 @@ std::string FirstCharacters(const std::string& text, int count) {
 } // namespace
 
 Engine::Stage Engine::NewDeal() {
-    while (!DealAndBid()) {
-        events_->Redealt();
-        Inform("TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!", BoxSpot::Table);
-        SetSpeechLabels("");
-    }
-    events_->Contract(State.Taker, State.TrumpSuit);
-    CompleteDeal(State, State.Taker);
-    if (State.Taker != Human) AnnounceComputerTaker();
+    if (PlaysCoinche(State))
+        AuctionUntilContract();
+    else
+        BidUntilTaker();
 
     ShowOpponentHands(EightCardsCell);
     SetSpeechLabels(" ");
@@ -60,6 +56,17 @@ Engine::Stage Engine::NewDeal() {
 
     StartFirstTrick(State);
     return State.DealOpener == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+}
+
+void Engine::BidUntilTaker() {
+    while (!DealAndBid()) {
+        events_->Redealt();
+        Inform("TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!", BoxSpot::Table);
+        SetSpeechLabels("");
+    }
+    events_->Contract(State.Taker, State.TrumpSuit);
+    CompleteDeal(State, State.Taker);
+    if (State.Taker != Human) AnnounceComputerTaker();
 }
 
 bool Engine::DealAndBid() {

@@ -190,6 +190,8 @@ DealJudge::DealJudge(const SeatKnowledge& knowledge) : knowledge_(knowledge), sc
 
 bool DealJudge::BidsAgree(const DealtCards& deal) {
     const GameState& seen = knowledge_.Seen;
+    // The coinche's calls are not read yet: any deal agrees with its auction.
+    if (seen.Variant == GameVariant::Coinche) return true;
     const bool secondRound = seen.TrumpSuit != seen.TurnedSuit;
     for (int seat = 1; seat <= SeatCount; ++seat)
         for (int card = 0; card < FirstCardCount; ++card)

@@ -53,9 +53,12 @@ int RoundedBid(int worth) {
     return std::min(HighestPointsBid, worth / BidStep * BidStep);
 }
 
-// The last bid of seat 1..4's partner in the auction, 0 for none.
-int PartnerBidValue(const CoincheAuction& auction, int seat) {
-    return auction.Taker == PartnerOf(seat) ? auction.Value : 0;
+// True when seat 1..4 made a bid in the auction.
+bool HasBid(const CoincheAuction& auction, int seat) {
+    for (int index = 0; index < auction.CallCount; ++index)
+        if (AuctionCallerAt(auction, index) == seat && AuctionCallAt(auction, index).Kind == CallKind::Bid)
+            return true;
+    return false;
 }
 
 // The bidding team's worth of its contract, as the seat sees it.
@@ -93,9 +96,11 @@ CallChoice ClassicChoice(const GameState& state, int seat) {
     const bool opponentsBid = auction.Taker != 0 && TeamOf(auction.Taker) != TeamOf(seat);
     if (opponentsBid && ShouldCoinche(auction, hand))
         return {CoincheCallMade, double(DefenceWorth(hand, auction.Suit))};
-    if (const int partnerValue = PartnerBidValue(auction, seat); partnerValue != 0) {
-        const int raise = RoundedBid(partnerValue + SupportWorth(hand, auction.Suit));
-        if (raise > auction.Value) return {BidCall(raise, auction.Suit), double(raise)};
+    // The partner's bid is raised once, by a seat that has not bid: a bid of his counted his cards.
+    if (auction.Taker == PartnerOf(seat)) {
+        const int raise = RoundedBid(auction.Value + SupportWorth(hand, auction.Suit));
+        if (raise > auction.Value && !HasBid(auction, seat))
+            return {BidCall(raise, auction.Suit), double(raise)};
         return {PassCall, 0.0};
     }
     const CoincheCall own = BestOwnBid(hand);

@@ -9,9 +9,9 @@
 // A suit is worth bidding with at least three trumps, the jack or the nine among them
 // (BiddableSuit). The seat bids its best suit at its worth rounded down to 10 (at most 160: the
 // classic player never bids "Capot") when that is above the last bid and the last bid is not his
-// partner's. Over his partner's bid he raises in the partner's suit: the partner's value plus
-// 10 for each ace outside the trump and each of the trump jack and nine he holds (the partner's
-// bid raises), when that gives a higher bid.
+// partner's. Over his partner's bid he raises in the partner's suit, once and only when he has not
+// bid himself (a bid of his already counted his cards): the partner's value plus 10 for each ace
+// outside the trump and each of the trump jack and nine he holds, when that gives a higher bid.
 // Coinche: over an opponent's bid of value V in suit S, the seat counts the points its hand is
 // sure to take (DefenceWorth: 20 for the trump jack, the trump nine with another trump, each ace
 // outside S, 10 for each ten outside S with its ace) and coinches when they reach 162 - V + 10:
