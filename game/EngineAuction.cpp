@@ -11,12 +11,6 @@
 
 namespace quorvane {
 
-namespace {
-
-constexpr int EightCardsCell = 0; // sprite cell of an opponent holding eight cards
-
-} // namespace
-
 void Engine::AuctionUntilContract() {
     while (!DealAndCall()) {
         events_->Redealt();
@@ -51,7 +45,7 @@ void Engine::ShowDealtCoincheHands() {
 }
 
 void Engine::RunAuction() {
-    State.TourNumber = State.TourNumber % 4 + 1;
+    State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
     State.Auction = StartAuction(State.DealOpener);
     ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
