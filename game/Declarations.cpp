@@ -1,6 +1,7 @@
 #include "Declarations.h"
 
 #include "Cards.h"
+#include "variants/CoincheDeal.h"
 
 #include <algorithm>
 #include <array>
@@ -329,6 +330,7 @@ void FindSeatDeclarations(GameState& state, int seat) {
     state.DeclarationText.clear();
     state.SecondDeclarationText.clear();
     state.FourKindCount = 0;
+    if (state.Variant == GameVariant::Coinche) KeepOnlyBelote(state, seat); // the coinche counts no other
 }
 
 std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int seat) {

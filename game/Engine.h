@@ -4,10 +4,10 @@
 //
 // The stages are written by the part of the game they run: the deal, the bidding and the
 // declarations (EngineDeal.cpp), the tricks (EngineTrick.cpp), the hand end and the match end
-// (EngineScoring.cpp); the card flights and the table helpers are in Engine.cpp. Each stage runs
-// the steps of the hand's flow (flow/HandFlow.h) and the rules of its subsystem (DealAndBidding,
-// Declarations, TrickPlay, ComputerPlay, Scoring), which work on the GameState alone and never
-// reach the table; the expert's search runs the same steps.
+// (EngineScoring.cpp), the coinche's auction (EngineAuction.cpp); the card flights and the table helpers are
+// in Engine.cpp. Each stage runs the steps of the hand's flow (flow/HandFlow.h) and the rules of its
+// subsystem (DealAndBidding, Declarations, TrickPlay, ComputerPlay, Scoring), which work on the GameState
+// alone and never reach the table; the expert's search runs the same steps.
 #pragma once
 
 #include "GameEvents.h"
@@ -16,6 +16,7 @@
 #include "Table.h"
 #include "TrickPlay.h"
 #include "expert/Expert.h"
+#include "variants/CoincheBidding.h"
 
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ public:
                                        : ExpertFirstRoundBid(knowledge, expert_);
     }
 
+    // What the expert would call in the human's place, while he is asked in a coinche auction.
+    CallChoice HumanCallAdvice() const { return ChooseCoincheCall(State, Human, Level::Expert, expert_); }
+
     // The rules the next match is played by; a match under way keeps its own.
     void SetVariant(GameVariant variant) { nextVariant_ = variant; }
     GameVariant NextVariant() const { return nextVariant_; }
@@ -130,6 +134,10 @@ private:
     void ResetMatchDisplay();
 
     // Deal and bidding.
+    static constexpr int FiveCardsCell = 3;  // sprite cell of an opponent holding five cards
+    static constexpr int EightCardsCell = 0; // ... holding eight cards
+    // TOUR shown by a bidding round or an auction: one more than the last, 4 wrapping to 1.
+    static int NextTourNumber(int tourNumber) { return tourNumber % 4 + 1; }
     Stage NewDeal();
     void ClearForNewDeal();
     void ShuffleAndDeal();
@@ -140,6 +148,7 @@ private:
     void SortDealtHands();
     void SortHands();
     void AnnounceComputerTaker();
+    void BidUntilTaker();                      // the individual and team games' two rounds
     bool DealAndBid();                         // true when a seat took
     bool HumanFirstRoundTurn(int promptSound); // true when he takes; sound 1..3
     bool ComputerFirstRoundTurn(int seat);     // true when seat 2..4 takes
@@ -147,6 +156,14 @@ private:
     int ComputerSecondRoundTurn(int seat);     // the suit named, 0 = "Deux"
     void CloseBiddingRound();
     void ResetCardValueLines();
+
+    // The coinche's deal and auction (EngineAuction.cpp).
+    void AuctionUntilContract();
+    bool DealAndCall(); // true when the auction ended with a contract
+    void ShowDealtCoincheHands();
+    void RunAuction();
+    CoincheCall HumanCall();
+    CoincheCall ComputerCall(int seat);
 
     // Declarations.
     void FindDeclarations();

@@ -7,6 +7,8 @@
 #include "Scoring.h"
 #include "TrickPlay.h"
 #include "events/ShownDeclarations.h"
+#include "variants/CoincheAuction.h"
+#include "variants/CoincheScoring.h"
 #include "variants/TeamScoring.h"
 
 namespace quorvane {
@@ -21,6 +23,7 @@ struct HandResult {
     int LastTrickSeat = 0;       // seat given the 10 of the last trick, 0 when a seat won no trick
     Settlement Settled;          // what the contract moved and what went into the scores
     TeamHand Teams;              // the team game's account of the hand
+    CoincheHand Coinche;         // the coinche's account of the hand
 };
 
 // A card put on the trick, as the table shows it.
@@ -50,6 +53,14 @@ public:
     virtual void Redealt() {}
     // A seat has taken with trump suit `trump`.
     virtual void Contract(int /*taker*/, int /*trump*/) {}
+    // Coinche: seat 1..4 made a call of the auction; `state.Auction` holds it already.
+    virtual void CallMade(const GameState& /*state*/, int /*seat*/, const CoincheCall& /*call*/) {}
+    // Coinche: the human's call was refused by the rule `reason`; he is asked again.
+    virtual void CallRefused(const GameState& /*state*/, const CoincheCall& /*call*/,
+                             CallRefusal /*reason*/) {}
+    // Coinche: the auction ended with a contract (told after Contract): its value, suit, taker and
+    // stake.
+    virtual void CoincheContractMade(const CoincheAuction& /*auction*/) {}
     // The declarations were found and compared: each seat's line, the best declarer (0 when
     // nobody declared) and the belote's holder.
     virtual void DeclarationsCompared(const GameState& /*state*/, const ShownDeclarations& /*shown*/) {}
@@ -86,6 +97,15 @@ public:
     void Bid(int round, int seat, int suit) override { Forward(&GameEvents::Bid, round, seat, suit); }
     void Redealt() override { Forward(&GameEvents::Redealt); }
     void Contract(int taker, int trump) override { Forward(&GameEvents::Contract, taker, trump); }
+    void CallMade(const GameState& state, int seat, const CoincheCall& call) override {
+        Forward(&GameEvents::CallMade, state, seat, call);
+    }
+    void CallRefused(const GameState& state, const CoincheCall& call, CallRefusal reason) override {
+        Forward(&GameEvents::CallRefused, state, call, reason);
+    }
+    void CoincheContractMade(const CoincheAuction& auction) override {
+        Forward(&GameEvents::CoincheContractMade, auction);
+    }
     void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override {
         Forward(&GameEvents::DeclarationsCompared, state, shown);
     }

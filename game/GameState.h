@@ -5,6 +5,7 @@
 // +1..+5 are the five first cards and +6..+8 the three given after the bidding.
 #pragma once
 
+#include "variants/CoincheAuction.h"
 #include "variants/GameVariant.h"
 
 #include <array>
@@ -132,6 +133,7 @@ struct GameState : DealTables, HandMemory {
     std::array<std::string, 5> DeclarationPointsText;  // [seat] the declaration points as text
 
     GameVariant Variant = GameVariant::Individual; // the rules the match is played by
+    CoincheAuction Auction;                        // the coinche's auction of this deal and its contract
 };
 
 // The points that end a match unless the player asks for others.

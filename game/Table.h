@@ -4,10 +4,12 @@
 // table. Pictures are indices of the card pictures: 0 the back, 1..32 the faces by deal code,
 // 33..36 a back with a suit symbol.
 //
-// A call that waits (Pause, Wait, Inform, Ask, ChooseSuit) returns when the wait is over. When the
-// program is ending, a waiting call may throw TableClosed instead; the engine lets it pass and
-// the one who called the engine catches it.
+// A call that waits (Pause, Wait, Inform, Ask, ChooseSuit, ChooseCall) returns when the wait is over. When
+// the program is ending, a waiting call may throw TableClosed instead; the engine lets it pass and the one
+// who called the engine catches it.
 #pragma once
+
+#include "variants/CoincheAuction.h"
 
 #include <array>
 #include <cstddef>
@@ -194,6 +196,9 @@ public:
     // The suit-choice window of the second round: the suit 1..4 named, or 0 for a pass.
     // `turnedSuit` is the suit that cannot be named (its box leaves the window open).
     virtual int ChooseSuit(int turnedSuit) = 0;
+    // Coinche: the human's call in the auction, where he is to speak. The engine asks again when
+    // the call is refused (CallIsLegal).
+    virtual CoincheCall ChooseCall(const CoincheAuction& auction) = 0;
 
     // Runs a computer player's search, which may take a while, and returns once it is done. The
     // search reads only what it was given, so a window may run it beside its own work and keep

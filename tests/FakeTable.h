@@ -43,6 +43,8 @@ public:
     std::deque<int> Answers;
     std::function<int(const std::string& question)> AskPolicy;
     std::deque<int> Suits;
+    // The human's calls in a coinche auction, in order; when empty, ChooseCall passes.
+    std::deque<CoincheCall> CallAnswers;
     std::string NameBox = "M° BRUN";
     bool TimerOn = false;
     bool ProgramEnded = false;
@@ -103,6 +105,15 @@ public:
         }
         Log.push_back("ChooseSuit " + std::to_string(turnedSuit) + " -> " + std::to_string(suit));
         return suit;
+    }
+    CoincheCall ChooseCall(const CoincheAuction&) override {
+        CoincheCall call = PassCall;
+        if (!CallAnswers.empty()) {
+            call = CallAnswers.front();
+            CallAnswers.pop_front();
+        }
+        Log.push_back("ChooseCall -> " + CallWords(call));
+        return call;
     }
     void PlaySound(const std::string& fileName) override { Log.push_back("PlaySound " + fileName); }
     void EndProgram() override {

@@ -2,6 +2,7 @@
 
 #include "Cards.h"
 #include "DealAndBidding.h"
+#include "variants/CoincheBidding.h"
 #include "variants/VariantRules.h"
 
 #include <algorithm>
@@ -35,6 +36,22 @@ int HumanSecondRoundSuit(const GameState& state, BidPolicy policy, const ExpertS
         return state.TurnedSuit == Coeur ? Carreau : Coeur; // the first suit it may name
     }
     return 0;
+}
+
+CoincheCall HumanCoincheCall(const GameState& state, BidPolicy policy, const ExpertSettings& expert) {
+    switch (policy) {
+    case BidPolicy::Expert:
+        return ChooseCoincheCall(state, Human, Level::Expert, expert).Call;
+    case BidPolicy::Robot:
+        return ClassicCoincheCall(state, Human);
+    case BidPolicy::Pass:
+        return PassCall;
+    case BidPolicy::Take: {
+        const CoincheCall bid = BidCall(LowestBidAllowed(state.Auction), Coeur);
+        return CallIsLegal(state.Auction, Human, bid) ? bid : PassCall;
+    }
+    }
+    return PassCall;
 }
 
 int HumanCardRow(const GameState& state, const RowList& accepted, PlayPolicy policy,

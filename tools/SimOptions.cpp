@@ -116,7 +116,7 @@ bool IsEmptyLine(const std::string& line) {
 std::string SimUsage() {
     return "usage: quorvane-sim (--deals FILE | --random N [--seed S]) [--bid robot|pass|take|expert]\n"
            "                    [--play robot|first|last|expert] [--level SEAT=LEVEL,...]\n"
-           "                    [--expert-worlds N] [--target POINTS] [--variant individuel|equipe]\n"
+           "                    [--expert-worlds N] [--target POINTS] [--variant individuel|equipe|coinche]\n"
            "                    [--trace] [--journal FILE]\n"
            "  --deals FILE     play the deals of FILE: per line 32 deal codes 1..32 in draw order\n"
            "  --random N       play N deals of the simulator's shuffle, seeded by S (default 1)\n"
@@ -128,7 +128,7 @@ std::string SimUsage() {
            ")\n"
            "  --target POINTS  points that end a match, 200..10000 (default 2500)\n"
            "  --variant        individuel: each seat for himself (default); equipe: seats 1 and 3\n"
-           "                   against seats 2 and 4\n"
+           "                   against seats 2 and 4; coinche: the same teams, an auction for points\n"
            "  --trace          one JSON line per event instead of the summary\n"
            "  --journal FILE   when FILE exists, play its match again, then on with the deals if any;\n"
            "                   otherwise write the journal of the run to FILE (its unfinished match)\n";

@@ -51,6 +51,36 @@ Json TeamHandJson(const TeamHand& hand) {
             {"collected_by", hand.CollectedBy}};
 }
 
+// The coinche's account of a hand, for the trace.
+Json CoincheHandJson(const CoincheHand& hand) {
+    return {{"taker", hand.Taker},
+            {"value", hand.Value},
+            {"suit", hand.Suit},
+            {"stake", StakeMultiplier(hand.Stake)},
+            {"cards", TeamArray(hand.CardPoints)},
+            {"belote", TeamArray(hand.Belote)},
+            {"capot", hand.CapotTeam},
+            {"made", hand.Made},
+            {"gain", TeamArray(hand.Gain)}};
+}
+
+// The index of a contract's value in CoincheCounts::ContractsByValue.
+std::size_t ContractValueIndex(int value) {
+    return value == CapotBid ? 9 : static_cast<std::size_t>((value - LowestBid) / BidStep);
+}
+
+// The coinche's counts, for the summary: the contracts by value ("80".."160", "capot").
+Json CoincheCountsJson(const CoincheCounts& counts) {
+    Json byValue = Json::object();
+    for (int value = LowestBid; value != 0; value = NextBidValue(value))
+        byValue[value == CapotBid ? "capot" : std::to_string(value)] =
+            counts.ContractsByValue[ContractValueIndex(value)];
+    return {{"contracts_by_value", byValue},
+            {"made", counts.Made},
+            {"coinches", counts.Coinches},
+            {"surcoinches", counts.Surcoinches}};
+}
+
 // Counts what happens into the summary: all a run without a trace or a watcher follows, so the
 // events of every card and bid cost it nothing.
 class SimCounter : public SimWatcher {
@@ -62,9 +92,16 @@ public:
     void Dealt(const GameState&, int) override { ++summary_.Deals; }
     void Redealt() override { ++summary_.Redeals; }
     void Contract(int taker, int) override { ++summary_.Contracts[taker]; }
+    void CoincheContractMade(const CoincheAuction& auction) override {
+        CoincheCounts& counts = summary_.Coinche;
+        ++counts.ContractsByValue[ContractValueIndex(auction.Value)];
+        counts.Coinches += auction.Stake == CoincheStake::Coinched ? 1 : 0;
+        counts.Surcoinches += auction.Stake == CoincheStake::Surcoinched ? 1 : 0;
+    }
 
     void HandScored(const GameState&, const HandResult& result) override {
         ++summary_.Hands;
+        summary_.Coinche.Made += result.Coinche.Made ? 1 : 0;
         bool capot = false;
         for (int seat = 1; seat <= SeatCount; ++seat) {
             summary_.TotalGain[seat] += result.Gain[seat];
@@ -103,6 +140,27 @@ public:
         if (trace_ != nullptr)
             Write({{"ev", "bid"}, {"round", round}, {"seat", seat}, {"take", suit != 0}, {"suit", suit}});
         if (watcher_) watcher_->Bid(round, seat, suit);
+    }
+
+    void CallMade(const GameState& state, int seat, const CoincheCall& call) override {
+        if (trace_ != nullptr)
+            Write({{"ev", "call"},
+                   {"seat", seat},
+                   {"call", CallWords(call)},
+                   {"value", call.Value},
+                   {"suit", call.Suit}});
+        if (watcher_) watcher_->CallMade(state, seat, call);
+    }
+
+    void CoincheContractMade(const CoincheAuction& auction) override {
+        SimCounter::CoincheContractMade(auction);
+        if (trace_ != nullptr)
+            Write({{"ev", "coinche_contract"},
+                   {"taker", auction.Taker},
+                   {"value", auction.Value},
+                   {"suit", auction.Suit},
+                   {"stake", StakeMultiplier(auction.Stake)}});
+        if (watcher_) watcher_->CoincheContractMade(auction);
     }
 
     void Redealt() override {
@@ -162,7 +220,10 @@ public:
                          {"disputed", state.DisputedPoints},
                          {"capot", capot},
                          {"dedans", result.Dedans}};
-            if (PlaysInTeams(state)) line["teams"] = TeamHandJson(result.Teams);
+            if (PlaysCoinche(state))
+                line["coinche"] = CoincheHandJson(result.Coinche);
+            else if (PlaysInTeams(state))
+                line["teams"] = TeamHandJson(result.Teams);
             Write(line);
         }
         if (watcher_) watcher_->HandScored(state, result);
@@ -391,10 +452,11 @@ std::string SummaryJson(const SimSummary& summary) {
                  {"average_gain", SeatArray(averageGain)},
                  {"seconds", summary.Seconds},
                  {"hands_per_second", handsPerSecond}};
-    if (summary.Variant == GameVariant::Teams) {
+    if (IsTeamVariant(summary.Variant)) {
         json["variant"] = VariantWord(summary.Variant);
         json["team_gain"] = {averageGain[FirstSeatOf(1)], averageGain[FirstSeatOf(2)]};
     }
+    if (summary.Variant == GameVariant::Coinche) json["coinche"] = CoincheCountsJson(summary.Coinche);
     return json.dump();
 }
 

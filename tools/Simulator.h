@@ -84,6 +84,15 @@ private:
     ExpertSettings expert_;
 };
 
+// The contracts of a coinche simulation.
+struct CoincheCounts {
+    // [0..8] the bids 80..160, [9] "Capot"
+    std::array<int, 10> ContractsByValue{};
+    int Made = 0;        // contracts made
+    int Coinches = 0;    // contracts coinched (and not surcoinched)
+    int Surcoinches = 0; // contracts surcoinched
+};
+
 // What a simulation did.
 struct SimSummary {
     int Deals = 0;   // shuffles, redeals included
@@ -96,6 +105,7 @@ struct SimSummary {
     int CapotHands = 0;                            // hands where some seat won no trick
     std::array<long long, 5> TotalGain{};          // [seat] MatchScore gained over all hands
     GameVariant Variant = GameVariant::Individual; // in teams the summary tells each team's gain
+    CoincheCounts Coinche;                         // the coinche's contracts
     double Seconds = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "Unit2.h"
 #include "input/InputGate.h"
+#include "variants/CoincheBidding.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -115,4 +116,8 @@ void TForm1::Think(const std::function<void()>& search) {
     RunWait(loop);
     worker.join();
     ThrowIfClosing();
+}
+
+quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction&) {
+    return quorvane::ClassicCoincheCall(engine().State, quorvane::Human);
 }

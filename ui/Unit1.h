@@ -104,6 +104,8 @@ public:
     void Inform(const quorvane::TableText& text, quorvane::BoxSpot spot) override;
     int Ask(quorvane::Question question, const quorvane::TableText& text) override;
     int ChooseSuit(int turnedSuit) override;
+    // The coinche call: for now the classic player's call in the human's place, without a window.
+    quorvane::CoincheCall ChooseCall(const quorvane::CoincheAuction& auction) override;
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;
     // The search runs on a thread of its own while the table waits as in a pause: it repaints, its

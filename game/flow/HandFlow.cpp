@@ -4,19 +4,37 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "variants/CoincheDeal.h"
 
 namespace quorvane {
 
+namespace {
+
+// Draw `draw` 1..32 of the shuffle: random(32) + 1, a code already drawn drawn again.
+int DrawDealCode(GameState& state, RandomSource& random, int draw) {
+    state.CardIndex = draw;
+    int dealCode = random.Random(32) + 1;
+    while (state.DealtFlag[dealCode] == 1)
+        dealCode = random.Random(32) + 1;
+    state.DealtFlag[dealCode] = 1;
+    return dealCode;
+}
+
+} // namespace
+
 void DealShuffledCards(GameState& state, RandomSource& random) {
+    for (int draw = 1; draw <= 32; ++draw)
+        PlaceDrawnCard(state, draw, DrawDealCode(state, random, draw));
+    state.CardIndex = 0;
+}
+
+void DealCoincheCards(GameState& state, RandomSource& random) {
     for (int draw = 1; draw <= 32; ++draw) {
-        state.CardIndex = draw;
-        int dealCode = random.Random(32) + 1;
-        while (state.DealtFlag[dealCode] == 1)
-            dealCode = random.Random(32) + 1;
-        state.DealtFlag[dealCode] = 1;
-        PlaceDrawnCard(state, draw, dealCode);
+        const DealtPlace place = CoincheDealtPlace(draw, state.Speaker);
+        state.DealCards[place.Row][place.Seat] = DrawDealCode(state, random, draw);
     }
     state.CardIndex = 0;
+    SortDealtCards(state);
 }
 
 void FindEveryDeclaration(GameState& state) {

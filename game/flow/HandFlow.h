@@ -16,6 +16,11 @@ namespace quorvane {
 // start from empty DealTables.
 void DealShuffledCards(GameState& state, RandomSource& random);
 
+// The coinche's deal: the 32 cards drawn as DealShuffledCards draws them, eight to each seat by
+// three, two and three from the opener Speaker (CoincheDealtPlace), all in DealCards, sorted
+// ascending; no reserve, no turned card.
+void DealCoincheCards(GameState& state, RandomSource& random);
+
 // Every seat's declarations found in its eight sorted deal codes (FindSeatDeclarations).
 void FindEveryDeclaration(GameState& state);
 

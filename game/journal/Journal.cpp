@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "TextNumbers.h"
+#include "journal/CallRecord.h"
 
 #include <array>
 #include <charconv>
@@ -177,6 +178,12 @@ std::optional<JournalRecord> ParsePayload(std::string_view payload) {
         record.Variant = *variant;
         return record;
     }
+    case RecordKind::Call: {
+        const auto call = CallOfRecordValues(values);
+        if (!call) return std::nullopt;
+        record.Call = *call;
+        return record;
+    }
     case RecordKind::Answer:
     case RecordKind::Suit:
     case RecordKind::Click: {
@@ -229,6 +236,9 @@ std::string Payload(const JournalRecord& record) {
         break;
     case RecordKind::Variant:
         payload += VariantWord(record.Variant);
+        break;
+    case RecordKind::Call:
+        payload += CallRecordValues(record.Call);
         break;
     }
     return payload;
@@ -531,6 +541,19 @@ int JournalTable::ChooseSuit(int turnedSuit) {
     const int suit = shown_.ChooseSuit(turnedSuit);
     Write({RecordKind::Suit, 0, suit, {}});
     return suit;
+}
+
+// Only a call the engine takes is written: a refused one is asked again.
+CoincheCall JournalTable::ChooseCall(const CoincheAuction& auction) {
+    if (const JournalRecord* replayed = NextReplayed(RecordKind::Call)) {
+        if (CallIsLegal(auction, Human, replayed->Call)) return replayed->Call;
+        --next_;
+        GoLive(true);
+    }
+    Sync();
+    const CoincheCall call = shown_.ChooseCall(auction);
+    if (CallIsLegal(auction, Human, call)) Write({.Kind = RecordKind::Call, .Options = {}, .Call = call});
+    return call;
 }
 
 void JournalTable::PlaySound(const std::string& fileName) {

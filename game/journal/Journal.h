@@ -13,8 +13,10 @@
 //   K row                           the human's card of row 1..8 was clicked and accepted
 //   L cesar marius panisse          the opponents' levels, each c (Classique) or e (Expert): written
 //                                   after every start, and when the player changes them
-//   V variant                       the match is played in a variant ("equipe"): written after the
-//                                   start of such a match; a match without it is individual
+//   V variant                       the match is played in a variant ("equipe", "coinche"): written
+//                                   after the start of such a match; a match without it is individual
+//   C call                          the human's call in a coinche auction, taken by the engine:
+//                                   "p" pass, "b value suit" a bid, "c" coinche, "s" surcoinche
 // The name is written with '%' and the bytes up to ' ' as %XX. A record is one line written at
 // once and never rewritten, so an interruption at any byte loses at most the record being written.
 // A journal without levels was written before the opponents had any: they are all Classique.
@@ -62,6 +64,7 @@ enum class RecordKind : char {
     Click = 'K',
     Levels = 'L',
     Variant = 'V',
+    Call = 'C',
 };
 
 struct JournalRecord {
@@ -71,6 +74,7 @@ struct JournalRecord {
     MatchOptions Options;             // Start, Options
     SeatLevels Levels = ClassicSeats; // Levels: seats 2..4
     GameVariant Variant = GameVariant::Individual; // Variant
+    CoincheCall Call = PassCall;                   // Call
     bool operator==(const JournalRecord&) const = default;
 };
 
@@ -188,6 +192,7 @@ public:
     void Inform(const TableText& text, BoxSpot spot) override;
     int Ask(Question question, const TableText& text) override;
     int ChooseSuit(int turnedSuit) override;
+    CoincheCall ChooseCall(const CoincheAuction& auction) override;
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;
 

@@ -157,7 +157,7 @@ void MatchTally::HandScored(const GameState& state, const HandResult& result) {
     if (result.Dedans != 0) ++match_.Dedans[result.Dedans];
     if (taker_ != 0 && result.Dedans != taker_) ++match_.ContractsMade[taker_];
     taker_ = 0;
-    teams_ = state.Variant == GameVariant::Teams;
+    teams_ = IsTeamVariant(state.Variant);
 }
 
 void MatchTally::MatchWon(int winner, const PerSeat& scores) {

@@ -11,27 +11,50 @@ namespace quorvane {
 enum class GameVariant : unsigned char {
     Individual, // "Chacun pour soi": each seat scores for himself
     Teams,      // "Belote en équipes": the human and MARIUS against CESAR and PANISSE
+    Coinche,    // "Coinche": the same teams, an auction for points, coinche and surcoinche
 };
 
 // Every variant a match can be played in, in the order the player's windows list them; each has
 // a record of its own.
 inline constexpr std::array<GameVariant, 2> PlayableVariants{GameVariant::Individual, GameVariant::Teams};
 
-// The variant's word in the simulator's options and in a journal: "individuel", "equipe".
+// The variant's word in the simulator's options and in a journal: "individuel", "equipe",
+// "coinche".
 constexpr std::string_view VariantWord(GameVariant variant) {
-    return variant == GameVariant::Teams ? "equipe" : "individuel";
+    switch (variant) {
+    case GameVariant::Teams:
+        return "equipe";
+    case GameVariant::Coinche:
+        return "coinche";
+    case GameVariant::Individual:
+        break;
+    }
+    return "individuel";
 }
 
 // The variant named by its word, nothing for another word.
 constexpr std::optional<GameVariant> VariantOfWord(std::string_view word) {
-    if (word == VariantWord(GameVariant::Individual)) return GameVariant::Individual;
-    if (word == VariantWord(GameVariant::Teams)) return GameVariant::Teams;
+    for (const GameVariant variant : {GameVariant::Individual, GameVariant::Teams, GameVariant::Coinche})
+        if (word == VariantWord(variant)) return variant;
     return std::nullopt;
 }
 
-// The variant's name as the player chooses it: "Chacun pour soi", "Belote en équipes".
+// The variant's name as the player chooses it: "Chacun pour soi", "Belote en équipes", "Coinche".
 constexpr std::string_view VariantTitle(GameVariant variant) {
-    return variant == GameVariant::Teams ? "Belote en équipes" : "Chacun pour soi";
+    switch (variant) {
+    case GameVariant::Teams:
+        return "Belote en équipes";
+    case GameVariant::Coinche:
+        return "Coinche";
+    case GameVariant::Individual:
+        break;
+    }
+    return "Chacun pour soi";
+}
+
+// True for the variants played two against two: the team game and the coinche.
+constexpr bool IsTeamVariant(GameVariant variant) {
+    return variant != GameVariant::Individual;
 }
 
 // Partners in the team game sit face to face: seats 1 and 3 (the human and MARIUS) are team 1,
@@ -43,15 +66,20 @@ constexpr int TeamOf(int seat) {
 constexpr int PartnerOf(int seat) {
     return (seat + 1) % 4 + 1;
 }
+// The team 1..2 facing team 1..2.
+constexpr int OtherTeam(int team) {
+    return 3 - team;
+}
 // The first seat of team 1..2: 1 or 2; the other is its partner.
 constexpr int FirstSeatOf(int team) {
     return team;
 }
 
 // True when the declarations of seat 1..4 count, `best` 1..4 being the best declarer or 0: the
-// best declarer's, and in the team game his partner's too.
+// best declarer's, and in the team game his partner's too. The coinche counts none: only the
+// belote, which is not a declaration that is compared.
 constexpr bool DeclarationsCount(GameVariant variant, int seat, int best) {
-    if (best == 0) return false;
+    if (best == 0 || variant == GameVariant::Coinche) return false;
     return seat == best || (variant == GameVariant::Teams && TeamOf(seat) == TeamOf(best));
 }
 

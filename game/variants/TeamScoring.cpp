@@ -9,14 +9,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int OtherTeam(int team) {
-    return 3 - team;
-}
-
-int TeamSum(const PerSeat& perSeat, int team) {
-    return perSeat[FirstSeatOf(team)] + perSeat[PartnerOf(FirstSeatOf(team))];
-}
-
 int TeamDeclarations(const GameState& state, int team) {
     const int seat = FirstSeatOf(team);
     return DeclarationSum(state, seat) + DeclarationSum(state, PartnerOf(seat));
@@ -24,12 +16,6 @@ int TeamDeclarations(const GameState& state, int team) {
 
 bool TeamWonATrick(const GameState& state, int team) {
     return TeamSum(state.TrickWonFlag, team) != 0;
-}
-
-// Both partners of `team` receive `points`.
-void AddToTeam(GameState& state, int team, int points) {
-    state.MatchScore[FirstSeatOf(team)] += points;
-    state.MatchScore[PartnerOf(FirstSeatOf(team))] += points;
 }
 
 // The gains of a settled hand: the takers against the defenders, as the hand's totals stand.
@@ -61,6 +47,15 @@ void HandOnHeldPoints(GameState& state, TeamHand& account) {
 }
 
 } // namespace
+
+int TeamSum(const PerSeat& perSeat, int team) {
+    return perSeat[FirstSeatOf(team)] + perSeat[PartnerOf(FirstSeatOf(team))];
+}
+
+void AddToTeam(GameState& state, int team, int points) {
+    state.MatchScore[FirstSeatOf(team)] += points;
+    state.MatchScore[PartnerOf(FirstSeatOf(team))] += points;
+}
 
 bool TeamIsCapot(const GameState& state, int seat) {
     return !TeamWonATrick(state, TeamOf(seat));

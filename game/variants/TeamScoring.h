@@ -48,6 +48,12 @@ struct TeamHand {
     int Collected = 0;      // those points
 };
 
+// The sum of a per-seat table over both partners of team 1..2.
+int TeamSum(const PerSeat& perSeat, int team);
+
+// Both partners of team 1..2 receive `points` in their MatchScore.
+void AddToTeam(GameState& state, int team, int points);
+
 // Seat 1..4 belongs to a team that won no trick of the hand (its team is capot).
 bool TeamIsCapot(const GameState& state, int seat);
 

@@ -10,6 +10,7 @@
 #include "GameState.h"
 #include "Scoring.h"
 #include "TrickPlay.h"
+#include "variants/CoincheScoring.h"
 #include "variants/GameVariant.h"
 #include "variants/TeamPlay.h"
 #include "variants/TeamScoring.h"
@@ -17,8 +18,9 @@
 
 namespace quorvane {
 
+// The team game and the coinche: two against two, the team game's trick rules and card players.
 inline bool PlaysInTeams(const GameState& state) {
-    return state.Variant == GameVariant::Teams;
+    return IsTeamVariant(state.Variant);
 }
 
 // The play codes seat 1..4 may play now, judged on every card of the trick.
@@ -66,15 +68,23 @@ inline void VariantCountHandPoints(GameState& state) {
         CountHandPoints(state);
 }
 
-// True when the taker (his team) is dedans, after VariantCountHandPoints.
+inline bool PlaysCoinche(const GameState& state) {
+    return state.Variant == GameVariant::Coinche;
+}
+
+// True when the taker (his team) is dedans, or failed his coinche contract, after
+// VariantCountHandPoints.
 inline bool VariantTakerIsDedans(const GameState& state) {
+    if (PlaysCoinche(state)) return CoincheTakersFailed(state);
     return PlaysInTeams(state) ? TeamTakersAreDedans(state) : TakerIsDedans(state);
 }
 
 // The contract settled and the hand's points put into MatchScore, after VariantCountHandPoints;
 // what moved is written into `result`.
 inline void VariantSettleHand(GameState& state, HandResult& result) {
-    if (PlaysInTeams(state))
+    if (PlaysCoinche(state))
+        CoincheSettleHand(state, result.Coinche);
+    else if (PlaysInTeams(state))
         TeamSettleHand(state, result.Teams);
     else
         SettleHand(state, result.Settled);
@@ -82,7 +92,11 @@ inline void VariantSettleHand(GameState& state, HandResult& result) {
 
 // The whole scoring of a hand once its eighth trick is over, without a table.
 inline void VariantScoreHandPoints(GameState& state) {
-    if (PlaysInTeams(state)) {
+    if (PlaysCoinche(state)) {
+        TeamCountHandPoints(state);
+        CoincheHand account;
+        CoincheSettleHand(state, account);
+    } else if (PlaysInTeams(state)) {
         TeamCountHandPoints(state);
         TeamHand account;
         TeamSettleHand(state, account);

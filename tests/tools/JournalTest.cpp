@@ -50,6 +50,9 @@ public:
     void Dealt(const GameState& state, int opener) override { Add("deal", opener, state.TurnedCard); }
     void Bid(int round, int seat, int suit) override { Add("bid", round, seat, suit); }
     void Contract(int taker, int trump) override { Add("contract", taker, trump); }
+    void CallMade(const GameState&, int seat, const CoincheCall& call) override {
+        Add("call", seat, static_cast<int>(call.Kind), call.Value, call.Suit);
+    }
     void CardPlayed(const PlayedCard& card) override { Add("card", card.Seat, card.PlayCode, card.DealCode); }
     void TrickEnded(int number, int winner, int points) override { Add("trick", number, winner, points); }
     void HandScored(const GameState& state, const HandResult&) override {
@@ -138,6 +141,7 @@ struct MatchPlan {
     int Animation = 0;
     SeatLevels Levels = ClassicSeats;
     SeatLevels LevelsLater = ClassicSeats;
+    GameVariant Variant = GameVariant::Individual;
 };
 
 struct LiveMatch {
@@ -156,7 +160,8 @@ LiveMatch PlayLiveMatch(const MatchPlan& plan) {
     StringSink sink;
     game.Journal.SetSink(&sink);
     const MatchOptions options{DefaultPlayerName, 2500, 0, plan.Animation};
-    game.Journal.RecordStart(options, plan.Levels);
+    game.Game.SetVariant(plan.Variant);
+    game.Journal.RecordStart(options, plan.Levels, plan.Variant);
     ApplyOptions(game.Game.State, options);
     LiveMatch match{plan, {}, {}, {}};
     try {
@@ -223,6 +228,22 @@ TEST_P(JournalCut, MatchRestoredFromEveryCutEndsAsTheUncutOne) {
 
 INSTANTIATE_TEST_SUITE_P(Matches, JournalCut, testing::Values(CutCase{7, 0}, CutCase{11, 1}));
 
+// The human's calls are written and played again: a coinche match cut anywhere, in an auction too.
+TEST(JournalCoinche, MatchRestoredFromEveryCutEndsAsTheUncutOne) {
+    MatchPlan plan;
+    plan.Seed = 5;
+    plan.Variant = GameVariant::Coinche;
+    const LiveMatch uncut = PlayLiveMatch(plan);
+    ASSERT_GT(CountOf(uncut.Records, uncut.Records.size(), RecordKind::Call), 8u);
+    // From the variant's record on, written with the start's: a journal cut before it is one of
+    // an individual match.
+    ASSERT_EQ(uncut.Records[1].Kind, RecordKind::Variant);
+    for (std::size_t cut = 2; cut <= uncut.Records.size(); ++cut) {
+        ExpectRestoredEndsAsUncut(uncut, cut, ClassicSeats);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
 TEST(Journal, RecordsReadBackAsWritten) {
     const std::vector<JournalRecord> records = {
         {RecordKind::Start, 0, 0, {"M° %BRUN\n x", 2500, 1, 0}},
@@ -239,6 +260,12 @@ TEST(Journal, RecordsReadBackAsWritten) {
          {Level::Classique, Level::Classique, Level::Expert, Level::Classique, Level::Expert}},
         {RecordKind::Levels, 0, 0, {}, ClassicSeats},
         {RecordKind::Variant, 0, 0, {}, ClassicSeats, GameVariant::Teams},
+        {RecordKind::Variant, 0, 0, {}, ClassicSeats, GameVariant::Coinche},
+        {.Kind = RecordKind::Call, .Options = {}, .Call = PassCall},
+        {.Kind = RecordKind::Call, .Options = {}, .Call = BidCall(100, Pique)},
+        {.Kind = RecordKind::Call, .Options = {}, .Call = BidCall(CapotBid, Trefle)},
+        {.Kind = RecordKind::Call, .Options = {}, .Call = CoincheCallMade},
+        {.Kind = RecordKind::Call, .Options = {}, .Call = SurcoincheCall},
     };
     for (const JournalRecord& record : records) {
         const bool start = record.Kind == RecordKind::Start;
@@ -306,6 +333,14 @@ TEST(Journal, DamagedFilesKeepTheRecordsBeforeTheDamage) {
         {"a level in capitals", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L C E C"), 1,
          JournalDamage::BadRecord},
         {"a variant unknown", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("V equipes"), 1,
+         JournalDamage::BadRecord},
+        {"a bid off the steps of 10", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("C b 85 3"),
+         1, JournalDamage::BadRecord},
+        {"a bid without its suit", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("C b 100"), 1,
+         JournalDamage::BadRecord},
+        {"a call unknown", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("C x"), 1,
+         JournalDamage::BadRecord},
+        {"a pass with a value", JournalHeader() + RecordLine(records[0]) + ChecksummedLine("C p 80"), 1,
          JournalDamage::BadRecord},
         {"levels cut short",
          JournalHeader() + RecordLine(records[0]) + ChecksummedLine("L c e c").substr(0, 14), 1,

@@ -3,6 +3,7 @@
 #include "Cards.h"
 #include "Declarations.h"
 #include "Simulator.h"
+#include "tools/TeamSimChecks.h"
 #include "variants/GameVariant.h"
 #include "variants/TeamScoring.h"
 
@@ -18,37 +19,7 @@
 namespace quorvane {
 namespace {
 
-struct Played {
-    int Seat;
-    int Card; // play code
-};
-
 using PerTeam = TeamHand::PerTeam;
-
-CodeSet TrumpsAbove(int code) {
-    return TrumpCodes & ~CodesUpTo(code);
-}
-
-// The team game's obligations, read from the cards on the trick: follow the suit led; on a trump
-// lead go above the best trump when possible; void in a plain suit led, anything when the partner
-// holds the trick, else a trump, above the opponent's when possible. `hand` still holds `card`.
-bool KeepsTeamObligations(CodeSet hand, const std::vector<Played>& trick, int seat, int card) {
-    if (trick.empty()) return true;
-    const int led = trick.front().Card;
-    Played best = trick.front();
-    int bestTrump = 0;
-    for (const Played& played : trick) {
-        if (Beats(played.Card, best.Card)) best = played;
-        if (IsTrump(played.Card)) bestTrump = std::max(bestTrump, played.Card);
-    }
-    const bool mustGoAbove = (hand & TrumpsAbove(bestTrump)) != 0;
-    const bool trumpKept = IsTrump(card) && (!mustGoAbove || card > bestTrump);
-    const CodeSet ledSuit = CodesBetween(BlockBaseOf(led) + 1, BlockBaseOf(led) + 8);
-    if (IsTrump(led)) return (hand & TrumpCodes) == 0 || trumpKept;
-    if ((hand & ledSuit) != 0) return SameBlock(card, led);
-    if (best.Seat == PartnerOf(seat) || (hand & TrumpCodes) == 0) return true;
-    return trumpKept;
-}
 
 // Checks the team game as it is told, event after event, and keeps the faults found.
 class TeamInvariantWatcher : public SimWatcher {
@@ -144,7 +115,7 @@ public:
         }
         score_ = state.MatchScore;
         disputed_ = state.DisputedPoints;
-        pendingWinner_ = LeaderAtTarget();
+        pendingWinner_ = TeamLeaderAtTarget(score_, target_);
     }
 
     void MatchWon(int winner, const PerSeat& scores) override {
@@ -182,15 +153,6 @@ private:
         return text.str();
     }
 
-    // The first seat of the team at or past the target and strictly ahead, 0 for none.
-    int LeaderAtTarget() const {
-        const int first = score_[FirstSeatOf(1)];
-        const int second = score_[FirstSeatOf(2)];
-        if (first >= target_ && first > second) return FirstSeatOf(1);
-        if (second >= target_ && second > first) return FirstSeatOf(2);
-        return 0;
-    }
-
     int target_;
     int taker_ = 0;
     std::array<CodeSet, 5> hands_{};
@@ -203,16 +165,6 @@ private:
     int disputed_ = 0;
     int pendingWinner_ = 0;
 };
-
-struct PolicyPair {
-    BidPolicy Bid;
-    PlayPolicy Play;
-    const char* Name;
-};
-
-void PrintTo(const PolicyPair& pair, std::ostream* out) {
-    *out << pair.Name;
-}
 
 class TeamSimInvariants : public testing::TestWithParam<PolicyPair> {};
 
@@ -239,13 +191,7 @@ TEST_P(TeamSimInvariants, HoldInEveryHandAndMatch) {
     EXPECT_GT(watcher.Capots, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PolicyPairs, TeamSimInvariants,
-                         testing::Values(PolicyPair{BidPolicy::Robot, PlayPolicy::Robot, "RobotRobot"},
-                                         PolicyPair{BidPolicy::Take, PlayPolicy::First, "TakeFirst"},
-                                         PolicyPair{BidPolicy::Pass, PlayPolicy::Last, "PassLast"}),
-                         [](const testing::TestParamInfo<PolicyPair>& info) {
-                             return std::string(info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(PolicyPairs, TeamSimInvariants, TeamPolicyPairs(), PolicyPairName);
 
 } // namespace
 } // namespace quorvane

@@ -1,0 +1,86 @@
+// The engine's coinche deal: eight cards to each seat, the auction turn by turn, the contract
+// shown. Four passes and the next dealer deals again. The rules it runs are in
+// variants/CoincheAuction.cpp and variants/CoincheBidding.cpp.
+#include "Engine.h"
+
+#include "Cards.h"
+#include "flow/HandFlow.h"
+#include "variants/CoincheAuction.h"
+#include "variants/CoincheBidding.h"
+
+namespace quorvane {
+
+void Engine::AuctionUntilContract() {
+    while (!DealAndCall()) {
+        events_->Redealt();
+        Inform("TOUT LE MONDE PASSE.\n ON REDONNE DES CARTES!", BoxSpot::Table);
+        SetSpeechLabels("");
+    }
+    events_->Contract(State.Taker, State.TrumpSuit);
+    events_->CoincheContractMade(State.Auction);
+    ShowText(TextId::ET1, ContractWords(State.Auction, SeatName(State.Taker)));
+}
+
+bool Engine::DealAndCall() {
+    ClearForNewDeal();
+    State.TurnedCard = State.TurnedUpCard = State.TurnedSuit = 0;
+    random_.SeedRandom();
+    DealCoincheCards(State, random_);
+    events_->Dealt(State, State.Speaker);
+    ShowDealtCoincheHands();
+    RunAuction();
+    if (AllPassed(State.Auction)) return false;
+    State.Taker = State.Auction.Taker;
+    State.TrumpSuit = State.Auction.Suit;
+    return true;
+}
+
+void Engine::ShowDealtCoincheHands() {
+    for (int row = 1; row <= RowsPerSeat; ++row)
+        ShowCard(HandImage(row), State.DealCards[row][Human]);
+    ShowCard(ImageId::Image13, CardBack);
+    ShowOpponentHands(EightCardsCell);
+}
+
+void Engine::RunAuction() {
+    State.TourNumber = NextTourNumber(State.TourNumber);
+    State.DealOpener = State.Speaker;
+    State.Auction = StartAuction(State.DealOpener);
+    ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    SetSpeechLabels("");
+    while (!AuctionIsOver(State.Auction)) {
+        const int seat = State.Auction.Speaker;
+        const CoincheCall call = seat == Human ? HumanCall() : ComputerCall(seat);
+        RecordCall(State.Auction, seat, call);
+        events_->CallMade(State, seat, call);
+        ShowText(SpeechLabel(seat), CallWords(call));
+        Pause();
+    }
+    CloseBiddingRound();
+}
+
+CoincheCall Engine::HumanCall() {
+    for (;;) {
+        const CoincheCall call = table_.ChooseCall(State.Auction);
+        const CallRefusal refusal = RefusalOf(State.Auction, Human, call);
+        if (refusal == CallRefusal::None) return call;
+        events_->CallRefused(State, call, refusal);
+    }
+}
+
+CoincheCall Engine::ComputerCall(int seat) {
+    ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
+    CallChoice choice;
+    if (IsExpert(seat))
+        table_.Think([&] { choice = ChooseCoincheCall(State, seat, Level::Expert, expert_); });
+    else
+        choice = ChooseCoincheCall(State, seat, Level::Classique, expert_);
+    // A pass is said after a wait and heard, as in the bidding rounds.
+    if (choice.Call.Kind == CallKind::Pass) {
+        Wait(1000);
+        PlaySoundIfOn("Jepas", seat - 1, ".wav");
+    }
+    return choice.Call;
+}
+
+} // namespace quorvane

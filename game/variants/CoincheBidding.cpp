@@ -1,0 +1,155 @@
+#include "variants/CoincheBidding.h"
+
+#include "variants/GameVariant.h"
+#include "variants/TeamScoring.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace quorvane {
+
+namespace {
+
+// Deal offsets inside a suit (Cards.h): A 0, K 1, Q 2, J 3, 10 4, 9 5, 8 6, 7 7.
+constexpr int AceOffset = 0;
+constexpr int JackOffset = 3;
+constexpr int TenOffset = 4;
+constexpr int NineOffset = 5;
+
+constexpr int PartnerBase = 30;      // what the partner brings on an average hand
+constexpr int SurcoincheMargin = 30; // the bidding team's worth above the bid that surcoinches
+constexpr int CoincheMargin = 10;    // sure defence points above what the takers may leave
+
+bool Holds(CodeSet hand, int suit, int offset) {
+    return (hand & CodeBit(AceOf(suit) + offset)) != 0;
+}
+
+int TrumpsHeld(CodeSet hand, int trump) {
+    return std::popcount(hand & CodesBetween(AceOf(trump), AceOf(trump) + 7));
+}
+
+// The aces outside the trump, and the tens held with their ace.
+int SideAces(CodeSet hand, int trump) {
+    int aces = 0;
+    for (int suit = Coeur; suit <= Trefle; ++suit)
+        aces += suit != trump && Holds(hand, suit, AceOffset) ? 1 : 0;
+    return aces;
+}
+int GuardedSideTens(CodeSet hand, int trump) {
+    int tens = 0;
+    for (int suit = Coeur; suit <= Trefle; ++suit)
+        tens += suit != trump && Holds(hand, suit, AceOffset) && Holds(hand, suit, TenOffset) ? 1 : 0;
+    return tens;
+}
+
+// What a partner's hand adds to a bid in `trump`: 10 for each ace outside it and for each of its
+// jack and nine.
+int SupportWorth(CodeSet hand, int trump) {
+    const int topTrumps = (Holds(hand, trump, JackOffset) ? 1 : 0) + (Holds(hand, trump, NineOffset) ? 1 : 0);
+    return 10 * (SideAces(hand, trump) + topTrumps);
+}
+
+int RoundedBid(int worth) {
+    return std::min(HighestPointsBid, worth / BidStep * BidStep);
+}
+
+// True when seat 1..4 made a bid in the auction.
+bool HasBid(const CoincheAuction& auction, int seat) {
+    for (int index = 0; index < auction.CallCount; ++index)
+        if (AuctionCallerAt(auction, index) == seat && AuctionCallAt(auction, index).Kind == CallKind::Bid)
+            return true;
+    return false;
+}
+
+// The bidding team's worth of its contract, as the seat sees it.
+int ContractWorthForTeam(const CoincheAuction& auction, int seat, CodeSet hand) {
+    if (auction.Taker == seat) return HandWorth(hand, auction.Suit);
+    return auction.Value + SupportWorth(hand, auction.Suit);
+}
+
+bool ShouldCoinche(const CoincheAuction& auction, CodeSet hand) {
+    const int sure = DefenceWorth(hand, auction.Suit);
+    if (auction.Value == CapotBid) return sure > 0; // one trick the takers lose breaks a Capot
+    return sure >= AllCardPoints - auction.Value + CoincheMargin;
+}
+
+// The seat's own best bid, BidCall with value 0 when no suit is biddable.
+CoincheCall BestOwnBid(CodeSet hand) {
+    CoincheCall best = BidCall(0, 0);
+    for (int suit = Coeur; suit <= Trefle; ++suit) {
+        if (!BiddableSuit(hand, suit)) continue;
+        const int value = RoundedBid(HandWorth(hand, suit));
+        if (value > best.Value) best = BidCall(value, suit);
+    }
+    return best;
+}
+
+// The classic call and the worth behind it.
+CallChoice ClassicChoice(const GameState& state, int seat) {
+    const CoincheAuction& auction = state.Auction;
+    const CodeSet hand = DealtHand(state, seat);
+    if (auction.Stake == CoincheStake::Coinched) {
+        const int worth = ContractWorthForTeam(auction, seat, hand);
+        const bool surcoinche = auction.Value != CapotBid && worth >= auction.Value + SurcoincheMargin;
+        return {surcoinche ? SurcoincheCall : PassCall, surcoinche ? double(worth) : 0.0};
+    }
+    const bool opponentsBid = auction.Taker != 0 && TeamOf(auction.Taker) != TeamOf(seat);
+    if (opponentsBid && ShouldCoinche(auction, hand))
+        return {CoincheCallMade, double(DefenceWorth(hand, auction.Suit))};
+    // The partner's bid is raised once, by a seat that has not bid: a bid of his counted his cards.
+    if (auction.Taker == PartnerOf(seat)) {
+        const int raise = RoundedBid(auction.Value + SupportWorth(hand, auction.Suit));
+        if (raise > auction.Value && !HasBid(auction, seat))
+            return {BidCall(raise, auction.Suit), double(raise)};
+        return {PassCall, 0.0};
+    }
+    const CoincheCall own = BestOwnBid(hand);
+    if (own.Value != 0 && own.Value >= LowestBidAllowed(auction) && LowestBidAllowed(auction) != 0)
+        return {own, double(own.Value)};
+    return {PassCall, 0.0};
+}
+
+} // namespace
+
+int HandWorth(CodeSet hand, int trump) {
+    const bool jack = Holds(hand, trump, JackOffset);
+    const bool nine = Holds(hand, trump, NineOffset);
+    const bool ace = Holds(hand, trump, AceOffset);
+    const int trumps = TrumpsHeld(hand, trump);
+    const int smallTrumps = trumps - (jack ? 1 : 0) - (nine ? 1 : 0) - (ace ? 1 : 0);
+    int worth = PartnerBase;
+    worth += jack ? 30 : 0;
+    worth += nine ? (jack ? 20 : 15) : 0;
+    worth += ace ? 10 : 0;
+    worth += 5 * smallTrumps + 10 * std::max(0, trumps - 3);
+    worth += 15 * SideAces(hand, trump) + 10 * GuardedSideTens(hand, trump);
+    return worth;
+}
+
+bool BiddableSuit(CodeSet hand, int trump) {
+    return TrumpsHeld(hand, trump) >= 3 && (Holds(hand, trump, JackOffset) || Holds(hand, trump, NineOffset));
+}
+
+int DefenceWorth(CodeSet hand, int trump) {
+    int worth = Holds(hand, trump, JackOffset) ? 20 : 0;
+    if (Holds(hand, trump, NineOffset) && TrumpsHeld(hand, trump) >= 2) worth += 20;
+    return worth + 20 * SideAces(hand, trump) + 10 * GuardedSideTens(hand, trump);
+}
+
+CodeSet DealtHand(const GameState& state, int seat) {
+    CodeSet hand = 0;
+    for (const int row : RowsOf(seat))
+        hand |= CodeBit(state.DealCards[row][seat]);
+    return hand;
+}
+
+CoincheCall ClassicCoincheCall(const GameState& state, int seat) {
+    return ClassicChoice(state, seat).Call;
+}
+
+CallChoice ChooseCoincheCall(const GameState& state, int seat, Level /*level*/,
+                             const ExpertSettings& /*settings*/) {
+    return ClassicChoice(state, seat);
+}
+
+} // namespace quorvane
