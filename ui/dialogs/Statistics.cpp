@@ -153,6 +153,6 @@ quorvane::GameVariant TStatistics::ShownVariant() const {
 }
 
 void TStatistics::Show(const quorvane::PlayerRecord& record) {
-    Figures->setText(ShownVariant() == quorvane::GameVariant::Teams ? TeamStatisticsText(record, names_)
-                                                                    : StatisticsText(record, names_));
+    Figures->setText(quorvane::IsTeamVariant(ShownVariant()) ? TeamStatisticsText(record, names_)
+                                                             : StatisticsText(record, names_));
 }

@@ -14,7 +14,7 @@ HandAccount AccountOf(int number, const quorvane::GameState& state, const quorva
     account.Result = result;
     account.Total = state.MatchScore;
     // In teams only the best declaring team kept its declarations, both partners' alike.
-    const bool teams = state.Variant == quorvane::GameVariant::Teams;
+    const bool teams = quorvane::IsTeamVariant(state.Variant);
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         if ((teams ? quorvane::DeclarationSum(state, seat) : result.Settled.Declarations[seat]) > 0)
             account.DeclarationWords[seat] = QString::fromStdString(state.DeclarationDescription[seat]);

@@ -56,7 +56,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    bool InTeams() const { return hand_.Variant == quorvane::GameVariant::Teams; }
+    bool InTeams() const { return quorvane::IsTeamVariant(hand_.Variant); }
     QString TeamCell(int team, Column column) const;
     QString TeamContractCell(int team) const;
     QString TeamContractLine() const;

@@ -24,7 +24,7 @@ std::array<QString, 5> SheetNames(const std::vector<HandAccount>& hands) {
 
 // The seats that have a column: the four players, or in teams each team's first seat.
 std::vector<int> ColumnSeats(quorvane::GameVariant variant) {
-    if (variant == quorvane::GameVariant::Teams) return {quorvane::FirstSeatOf(1), quorvane::FirstSeatOf(2)};
+    if (quorvane::IsTeamVariant(variant)) return {quorvane::FirstSeatOf(1), quorvane::FirstSeatOf(2)};
     return {1, 2, 3, 4};
 }
 
@@ -33,8 +33,8 @@ QStringList Headings(const std::vector<HandAccount>& hands, quorvane::GameVarian
     const std::array<QString, 5> names = SheetNames(hands);
     QStringList headings = {QStringLiteral("Donne"), QStringLiteral("Preneur"), QStringLiteral("Atout")};
     for (int seat : ColumnSeats(variant))
-        headings << (variant == quorvane::GameVariant::Teams ? TeamName(names, quorvane::TeamOf(seat))
-                                                             : names[seat]);
+        headings << (quorvane::IsTeamVariant(variant) ? TeamName(names, quorvane::TeamOf(seat))
+                                                      : names[seat]);
     return headings;
 }
 
@@ -44,7 +44,7 @@ QString SeatCell(const HandAccount& hand, int seat) {
     const quorvane::HandResult& result = hand.Result;
     QString cell = QStringLiteral("%1 → %2").arg(GainWords(result.Gain[seat])).arg(hand.Total[seat]);
     if (result.Capot[seat]) cell += QStringLiteral(" CAPOT");
-    if (hand.Variant != quorvane::GameVariant::Teams) {
+    if (!quorvane::IsTeamVariant(hand.Variant)) {
         if (result.Dedans == seat) cell += QStringLiteral(" DEDANS");
         return cell;
     }

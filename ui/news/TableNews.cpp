@@ -141,7 +141,7 @@ void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::Ha
 
 void TTableNews::MatchWon(int winner, const quorvane::PerSeat& scores) {
     HandSummary->Close(); // the winner takes the table; the hand stays on the score sheet
-    if (state_.Variant == quorvane::GameVariant::Teams)
+    if (quorvane::IsTeamVariant(state_.Variant))
         MatchWinner->ShowTeamWinner(winner, Names(), scores);
     else
         MatchWinner->ShowWinner(winner, Names(), scores);
