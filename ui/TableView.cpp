@@ -242,3 +242,9 @@ QPoint TForm1::BoxCorner(quorvane::BoxSpot spot) const {
         spot == quorvane::BoxSpot::Bidding ? quorvane::BiddingBoxCorner : quorvane::TableBoxCorner;
     return geometry().topLeft() + origin_ + (QPointF(corner.Left, corner.Top) * scale_).toPoint();
 }
+
+QPoint TForm1::CentredOnTable(QSize size) const {
+    const QRect table(geometry().topLeft() + origin_, (QSizeF(TableDesignSize) * scale_).toSize());
+    const QPoint corner = table.center() - QPoint(size.width() / 2, size.height() / 2);
+    return {std::max(table.left(), corner.x()), std::max(table.top(), corner.y())};
+}
