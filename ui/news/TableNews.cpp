@@ -37,6 +37,7 @@ TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
     place(TeamScores, TTeamScores::DesignPlace, 0);
     PartnerMark = new TPartnerMark(table);
     place(PartnerMark, TPartnerMark::DesignPlace, 0);
+    Coinche = new TCoincheNews(table, place);
 
     connect(Aids->ShowPlayable, &QCheckBox::toggled, TurnSign, &TTurnSign::SetMarkPlayable);
     connect(Aids->LastTrick, &QPushButton::clicked, LastTrick,
@@ -88,11 +89,21 @@ void TTableNews::Dealt(const quorvane::GameState&, int) {
     EndTurns();
     TrickWinner->Clear();
     LastTrick->Forget();
+    Coinche->Clear();
     trick_ = {};
 }
 
 void TTableNews::Bid(int, int seat, int) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
+}
+
+void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::CoincheCall& call) {
+    if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
+    Coinche->CallMade(seat, call);
+}
+
+void TTableNews::CoincheContractMade(const quorvane::CoincheAuction& auction) {
+    Coinche->ContractMade(auction, SeatName(state_, auction.Taker));
 }
 
 void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
