@@ -44,3 +44,13 @@ QString TeamCalled(const std::array<QString, 5>& names, int team) {
         return QStringLiteral("Vous et %1").arg(names[quorvane::PartnerOf(quorvane::Human)]);
     return TeamName(names, team);
 }
+
+QString CoincheContractWords(const HandAccount& hand) {
+    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    quorvane::CoincheAuction contract;
+    contract.Taker = coinche.Taker;
+    contract.Value = coinche.Value;
+    contract.Suit = coinche.Suit;
+    contract.Stake = coinche.Stake;
+    return QString::fromStdString(quorvane::ContractWords(contract, hand.Name[coinche.Taker].toStdString()));
+}
