@@ -6,11 +6,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -107,7 +109,6 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction
     Advice = new TBidAdvice(this, QStringLiteral("L'enchère que ferait un expert et les points qu'il en "
                                                  "attend (touche ?)"));
     layout->addWidget(Advice);
-    BuildKeys();
     ChooseValue(quorvane::LowestBidAllowed(auction_));
 }
 
@@ -175,20 +176,31 @@ void TCoincheBidding::BuildCalls() {
     connect(BoutonSurcoinche, &QPushButton::clicked, this, [this] { Make(quorvane::SurcoincheCall); });
 }
 
-void TCoincheBidding::BuildKeys() {
-    const auto onKey = [this](const QKeySequence& key, auto action) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+void TCoincheBidding::keyPressEvent(QKeyEvent* event) {
+    // The window's keys act wherever its focus is; the others (Tab, Espace, Entrée) are Qt's own.
+    const std::pair<int, std::function<void()>> keys[] = {
+        {Qt::Key_Left, [this] { StepValue(-1); }},
+        {Qt::Key_Right, [this] { StepValue(1); }},
+        {Qt::Key_Up, [this] { StepSuit(-1); }},
+        {Qt::Key_Down, [this] { StepSuit(1); }},
+        {Qt::Key_Escape, [this] { Passer->click(); }},
+        {Qt::Key_O, [this] { BoutonCoinche->click(); }},
+        {Qt::Key_S, [this] { BoutonSurcoinche->click(); }},
+        {Qt::Key_Question, [this] { Advice->BoutonConseil->click(); }},
     };
-    onKey(QKeySequence(Qt::Key_Left), [this] { StepValue(-1); });
-    onKey(QKeySequence(Qt::Key_Right), [this] { StepValue(1); });
-    onKey(QKeySequence(Qt::Key_Up), [this] { StepSuit(-1); });
-    onKey(QKeySequence(Qt::Key_Down), [this] { StepSuit(1); });
+    for (const auto& [key, action] : keys)
+        if (event->key() == key) {
+            event->accept();
+            action();
+            return;
+        }
     for (const SuitButton& suit : SuitButtons)
-        onKey(QKeySequence(suit.Key), [this, code = suit.Suit] { ChooseSuit(code); });
-    onKey(QKeySequence(Qt::Key_Escape), [this] { Passer->click(); });
-    onKey(QKeySequence(Qt::Key_O), [this] { BoutonCoinche->click(); });
-    onKey(QKeySequence(Qt::Key_S), [this] { BoutonSurcoinche->click(); });
-    onKey(QKeySequence(Qt::Key_Question), [this] { Advice->BoutonConseil->click(); });
+        if (event->key() == suit.Key) {
+            event->accept();
+            Couleurs[suit.Suit]->click();
+            return;
+        }
+    QDialog::keyPressEvent(event);
 }
 
 bool TCoincheBidding::Allowed(const quorvane::CoincheCall& call) const {
@@ -208,10 +220,11 @@ void TCoincheBidding::ChooseSuit(int suit) {
 
 void TCoincheBidding::StepValue(int step) {
     const std::vector<int> values = BidValues();
-    auto at = std::find(values.begin(), values.end(), value_);
+    const auto at = std::find(values.begin(), values.end(), value_);
     if (at == values.end()) return; // no bid is allowed
     const auto next = at + step;
-    if (next >= values.begin() && next < values.end()) ChooseValue(*next);
+    if (next >= values.begin() && next < values.end() && Allowed(quorvane::BidCall(*next, quorvane::Coeur)))
+        ChooseValue(*next);
 }
 
 void TCoincheBidding::StepSuit(int step) {

@@ -66,12 +66,15 @@ public slots:
     // Only a call closes the window: Échap passes, the desktop's close does nothing.
     void reject() override {}
 
+protected:
+    // ← → the value, ↑ ↓ and C, K, P, T the suit, Échap passes, O coinches, S surcoinches, ? advice.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildAuction(const std::array<QString, 5>& names);
     void BuildValues();
     void BuildSuits();
     void BuildCalls();
-    void BuildKeys();
     void StepValue(int step);
     void StepSuit(int step);
     void Make(const quorvane::CoincheCall& call);
