@@ -243,8 +243,9 @@ QPoint TForm1::BoxCorner(quorvane::BoxSpot spot) const {
     return geometry().topLeft() + origin_ + (QPointF(corner.Left, corner.Top) * scale_).toPoint();
 }
 
-QPoint TForm1::CentredOnTable(QSize size) const {
+QPoint TForm1::AboveTheHand(QSize size) const {
+    constexpr int Gap = 8; // between the window and the top of the player's cards
     const QRect table(geometry().topLeft() + origin_, (QSizeF(TableDesignSize) * scale_).toSize());
-    const QPoint corner = table.center() - QPoint(size.width() / 2, size.height() / 2);
-    return {std::max(table.left(), corner.x()), std::max(table.top(), corner.y())};
+    const int handTop = table.top() + int(quorvane::HandFan[4].Top * scale_); // the fan's highest card
+    return {table.center().x() - size.width() / 2, std::max(table.top(), handTop - Gap - size.height())};
 }

@@ -126,7 +126,7 @@ quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction& auction
     TCoincheBidding window(this, auction, names);
     ConnectCallAdvice(window);
     window.adjustSize();
-    window.move(CentredOnTable(window.size()));
+    window.move(AboveTheHand(window.size()));
     RunModal(window);
     return window.Call();
 }

@@ -224,8 +224,9 @@ private:
     // A box with "Oui" and "Non" at `spot`; `bidAdvice` adds the row of the expert's bid.
     int QuestionBox(const QString& text, quorvane::BoxSpot spot, bool bidAdvice);
     QPoint BoxCorner(quorvane::BoxSpot spot) const;
-    // Where a window of `size` stands centred over the table, kept inside its edges when it fits.
-    QPoint CentredOnTable(QSize size) const;
+    // Where a window of `size` stands over the table: centred across it, just above the player's
+    // cards, never above the table's top.
+    QPoint AboveTheHand(QSize size) const;
 
     // The engine's ids mapped to the table's controls: the picture ids number the Image controls,
     // the text ids index texts_, filled once the controls are built.

@@ -2,12 +2,14 @@
 // game, taken offscreen on a desktop screen of 1920 x 1080; then the program runs itself again on
 // a laptop screen of 1366 x 768 for a picture of the table scaled down, on the desktop screen
 // at two device pixels a pixel for the same moments in OUTPUT_FOLDER/hidpi, pictures twice the
-// size, and on the desktop screen for a team game of the same deals (the pictures "teams-...").
+// size, on the desktop screen for a team game of the same deals (the pictures "teams-...") and for
+// a coinche game (the pictures "coinche-...").
 // Prints the files written; exits with 1 when a picture could not be taken.
 #include "ScriptedDeals.h"
 #include "SnapshotDirector.h"
 
 #include "Unit1.h"
+#include "dialogs/CoincheBidding.h"
 #include "pictures/CardPictures.h"
 
 #include <QApplication>
@@ -23,8 +25,9 @@
 namespace {
 
 const char* const LaptopOption = "--laptop";
-const char* const HiDpiOption = "--hidpi"; // the desktop screen at two device pixels a pixel
-const char* const TeamsOption = "--teams"; // a team game on the desktop screen
+const char* const HiDpiOption = "--hidpi";     // the desktop screen at two device pixels a pixel
+const char* const TeamsOption = "--teams";     // a team game on the desktop screen
+const char* const CoincheOption = "--coinche"; // a coinche game on the desktop screen
 
 int CentreCards(const TForm1& table) {
     int shown = 0;
@@ -160,6 +163,29 @@ SnapshotScript TeamsScript() {
     return script;
 }
 
+// The same deals played at the coinche, the player coinching when he may: the bidding window over
+// the table, a coinched contract on the table during the play and its hand's account.
+SnapshotScript CoincheScript() {
+    SnapshotScript script = GameScript();
+    script.Variant = quorvane::GameVariant::Coinche;
+    script.Points = QStringLiteral("2000");
+    script.Moments = {
+        {"coinche-bidding.png", Occasion::BiddingWindow,
+         [](const TForm1&, const QString&) {
+             const auto* window = qobject_cast<const TCoincheBidding*>(OpenTableDialog());
+             return window && window->Encheres->rowCount() > 0;
+         }},
+        {"coinche-contract.png", Occasion::HumanTurn,
+         [](const TForm1& table, const QString&) {
+             return table.News().Coinche->Contract->Said().contains(QStringLiteral("coinché")) &&
+                    CentreCards(table) >= 2;
+         }},
+        {"coinche-hand-summary.png", Occasion::Pause,
+         [](const TForm1& table, const QString&) { return table.News().HandSummary->Shown(); }},
+    };
+    return script;
+}
+
 SnapshotScript LaptopScript() {
     SnapshotScript script = GameScript();
     script.Moments = {
@@ -199,7 +225,8 @@ int main(int argc, char* argv[]) {
     const bool laptop = argc == 3 && std::strcmp(argv[2], LaptopOption) == 0;
     const bool hidpi = argc == 3 && std::strcmp(argv[2], HiDpiOption) == 0;
     const bool teams = argc == 3 && std::strcmp(argv[2], TeamsOption) == 0;
-    if (argc != 2 && !laptop && !hidpi && !teams) {
+    const bool coinche = argc == 3 && std::strcmp(argv[2], CoincheOption) == 0;
+    if (argc != 2 && !laptop && !hidpi && !teams && !coinche) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
@@ -224,9 +251,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    SnapshotDirector director(laptop  ? LaptopScript()
-                              : teams ? TeamsScript()
-                                      : DesktopScript(),
+    SnapshotDirector director(laptop    ? LaptopScript()
+                              : teams   ? TeamsScript()
+                              : coinche ? CoincheScript()
+                                        : DesktopScript(),
                               cards, folder);
     QStringList written = director.Run();
     written.sort();
@@ -236,8 +264,8 @@ int main(int argc, char* argv[]) {
     const QStringList missed = director.Missed();
     for (const QString& file : missed)
         std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
-    const bool againDone =
-        laptop || hidpi || teams ||
-        (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) && RunAgain(folder, TeamsOption));
+    const bool againDone = laptop || hidpi || teams || coinche ||
+                           (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) &&
+                            RunAgain(folder, TeamsOption) && RunAgain(folder, CoincheOption));
     return missed.isEmpty() && againDone ? 0 : 1;
 }

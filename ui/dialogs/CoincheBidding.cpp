@@ -128,7 +128,7 @@ void TCoincheBidding::BuildAuction(const std::array<QString, 5>& names) {
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
             Encheres->setItem(int(row), seat - 1, new QTableWidgetItem(rows[row][seat]));
-    Encheres->setMinimumHeight(Encheres->horizontalHeader()->sizeHint().height() * 5);
+    Encheres->setFixedHeight(Encheres->horizontalHeader()->sizeHint().height() * 4);
     Encheres->scrollToBottom();
 }
 
