@@ -134,6 +134,10 @@ private:
     void ResetMatchDisplay();
 
     // Deal and bidding.
+    static constexpr int FiveCardsCell = 3;  // sprite cell of an opponent holding five cards
+    static constexpr int EightCardsCell = 0; // ... holding eight cards
+    // TOUR shown by a bidding round or an auction: one more than the last, 4 wrapping to 1.
+    static int NextTourNumber(int tourNumber) { return tourNumber % 4 + 1; }
     Stage NewDeal();
     void ClearForNewDeal();
     void ShuffleAndDeal();

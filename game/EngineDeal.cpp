@@ -18,14 +18,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr int FiveCardsCell = 3;      // sprite cell of an opponent holding five cards
-constexpr int EightCardsCell = 0;     // ... holding eight cards
 constexpr int QuestionNameLength = 8; // characters of the name in front of the bidding question
-
-// TOUR shown by a bidding round: one more than the last, 4 wrapping to 1.
-int NextTourNumber(int tourNumber) {
-    return tourNumber % 4 + 1;
-}
 
 // The first `count` characters of a UTF-8 text, a character being one or more bytes.
 std::string FirstCharacters(const std::string& text, int count) {
