@@ -153,14 +153,43 @@ private slots:
         QVERIFY(window.Annoncer->isEnabled());
     }
 
+    // On the desktop screen and on a laptop's, the bidding window stands over the table, above the
+    // player's cards, which stay in sight; the table closed from the desktop meanwhile ends the
+    // wait without a call.
+    void biddingWindowStandsOverTheTable() {
+        TableHarness harness;
+        harness.AddOrderedDeal();
+        harness.Start();
+        TForm1& table = *harness.Table;
+        table.engine().SetVariant(GameVariant::Coinche);
+        bool seen = false;
+        QTimer looker;
+        looker.setInterval(1);
+        connect(&looker, &QTimer::timeout, [&] {
+            const QWidget* window = qobject_cast<TCoincheBidding*>(OpenTableDialog());
+            if (seen || !window || !window->isVisible()) return;
+            seen = true;
+            QVERIFY(table.geometry().contains(window->geometry()));
+            const int handTop = table.Image[4]->mapToGlobal(QPoint(0, 0)).y();
+            QVERIFY2(window->geometry().bottom() < handTop, "the window hides the player's cards");
+            CloseFromDesktop(&table);
+        });
+        looker.start();
+        QTest::mouseClick(table.BoutonA, Qt::LeftButton);
+        QVERIFY(seen);
+        QVERIFY(!table.isVisible());
+    }
+
     // "Coinche" chosen in the Variante window at 200 points; every call made in the bidding
     // window with the keys, every card by a click or a key, until a team wins: each bidding window
     // stands inside the table and offers the legal calls only, the call made is the one taken,
     // the contract stays on the table as the engine writes it, partners score alike, and the
-    // match counts in the coinche record alone.
+    // match counts in the coinche record alone, the player's coinches and surcoinches with it.
     void coincheMatchPlayedThroughTheWindow() {
         QTemporaryDir folder;
         int windows = 0;
+        long long coinchesMade = 0; // by the player
+        long long surcoinchesMade = 0;
         {
             TableHarness harness(folder.path());
             for (int deal = 0; deal < 60; ++deal)
@@ -215,6 +244,8 @@ private slots:
                        : keys.front() == Qt::Key_O ? CoincheCallMade
                        : keys.size() == 3          ? BidCall(NextBidValue(window->ChosenValue()), Coeur)
                                                    : PassCall;
+                if (made == CoincheCallMade) ++coinchesMade;
+                if (made == SurcoincheCall) ++surcoinchesMade;
                 for (const Qt::Key key : keys)
                     PressKey(window, key);
             });
@@ -253,6 +284,8 @@ private slots:
         QCOMPARE(record->Matches, 1);
         QCOMPARE(record->Best->Scores[1], record->Best->Scores[3]);
         QCOMPARE(record->Best->Scores[2], record->Best->Scores[4]);
+        QCOMPARE(record->Coinches[1], coinchesMade);
+        QCOMPARE(record->Surcoinches[1], surcoinchesMade);
     }
 };
 
