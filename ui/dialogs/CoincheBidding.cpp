@@ -101,6 +101,8 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction
     for (int suit = 1; suit <= 4; ++suit)
         suits->addWidget(Couleurs[suit]);
     layout->addLayout(suits);
+    Choix = new QLabel(this);
+    Choix->setObjectName(QStringLiteral("Choix"));
     layout->addWidget(Choix);
     auto* calls = new QHBoxLayout;
     for (QPushButton* button : {Annoncer, Passer, BoutonCoinche, BoutonSurcoinche})
@@ -152,8 +154,6 @@ void TCoincheBidding::BuildSuits() {
         connect(button, &QPushButton::clicked, this, [this, code = suit.Suit] { ChooseSuit(code); });
         Couleurs[suit.Suit] = button;
     }
-    Choix = new QLabel(this);
-    Choix->setObjectName(QStringLiteral("Choix"));
 }
 
 void TCoincheBidding::BuildCalls() {
