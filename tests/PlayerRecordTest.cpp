@@ -71,6 +71,39 @@ TEST(PlayerRecord, TeamMatchMarginIsOverTheOtherTeam) {
     EXPECT_EQ(over.Best->Margin, 980 - 1010);
 }
 
+// In the coinche each coinche and surcoinche of a hand's auction counts for the seat that said it;
+// a record that holds some reads back with them, and their lines are checked as the others.
+TEST(PlayerRecord, CoincheCountsEachSeatsCoinchesAndSurcoinches) {
+    MatchTally tally;
+    PlayerRecord over;
+    tally.MatchOver = [&](const PlayerRecord& match) { over = match; };
+    GameState state;
+    state.Variant = GameVariant::Coinche;
+    state.Auction = StartAuction(1);
+    for (const CoincheCall call : {BidCall(80, Coeur), CoincheCallMade, PassCall, SurcoincheCall})
+        RecordCall(state.Auction, state.Auction.Speaker, call);
+    tally.Contract(1, Coeur);
+    tally.HandScored(state, Hand({0, 960, 0, 960, 0}, 0, 0));
+    state.Auction = StartAuction(2);
+    for (const CoincheCall call : {BidCall(90, Pique), CoincheCallMade, PassCall, PassCall})
+        RecordCall(state.Auction, state.Auction.Speaker, call);
+    tally.Contract(2, Pique);
+    tally.HandScored(state, Hand({0, 500, 0, 500, 0}, 0, 2));
+    tally.MatchWon(1, {0, 1460, 0, 1460, 0});
+    EXPECT_EQ(over.Coinches, (SeatTotals{0, 0, 1, 1, 0}));
+    EXPECT_EQ(over.Surcoinches, (SeatTotals{0, 1, 0, 0, 0}));
+
+    const std::string text = RecordText(over);
+    EXPECT_EQ(ReadRecord(text), over);
+    const std::string damaged[] = {
+        text.substr(0, text.find("surcoinches")),                                    // one line of two
+        std::string(text).replace(text.find("coinches"), 8, "kinches"),              // another name
+        std::string(text).replace(text.find("surcoinches 1"), 13, "surcoinches -1"), // below zero
+    };
+    for (const std::string& bad : damaged)
+        EXPECT_FALSE(ReadRecord(bad)) << bad;
+}
+
 TEST(PlayerRecord, MatchesAddUpKeepingTheBestAndWorst) {
     PlayerRecord record;
     PlayerRecord lost = TallyOfOneMatch();

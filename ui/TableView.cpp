@@ -249,3 +249,10 @@ QPoint TForm1::BoxCorner(quorvane::BoxSpot spot) const {
         spot == quorvane::BoxSpot::Bidding ? quorvane::BiddingBoxCorner : quorvane::TableBoxCorner;
     return geometry().topLeft() + origin_ + (QPointF(corner.Left, corner.Top) * scale_).toPoint();
 }
+
+QPoint TForm1::AboveTheHand(QSize size) const {
+    constexpr int Gap = 8; // between the window and the top of the player's cards
+    const QRect table(geometry().topLeft() + origin_, (QSizeF(TableDesignSize) * scale_).toSize());
+    const int handTop = table.top() + int(quorvane::HandFan[4].Top * scale_); // the fan's highest card
+    return {table.center().x() - size.width() / 2, std::max(table.top(), handTop - Gap - size.height())};
+}

@@ -4,8 +4,9 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "dialogs/CoincheBidding.h"
 #include "input/InputGate.h"
-#include "variants/CoincheBidding.h"
+#include "news/HandAccount.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -118,6 +119,14 @@ void TForm1::Think(const std::function<void()>& search) {
     ThrowIfClosing();
 }
 
-quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction&) {
-    return quorvane::ClassicCoincheCall(engine().State, quorvane::Human);
+quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction& auction) {
+    std::array<QString, 5> names;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        names[seat] = SeatName(engine().State, seat);
+    TCoincheBidding window(this, auction, names);
+    ConnectCallAdvice(window);
+    window.adjustSize();
+    window.move(AboveTheHand(window.size()));
+    RunModal(window);
+    return window.Call();
 }

@@ -2,6 +2,7 @@
 
 #include "Unit3.h"
 #include "access/TableVoices.h"
+#include "dialogs/CoincheBidding.h"
 #include "dialogs/DisplayDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/LevelsDialog.h"
@@ -176,9 +177,9 @@ void TForm1::FormActivate() {
         Box(QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
     }
     if (session_->TakeUpLastRun()) return;
-    // A team match is offered at the teams' usual points.
-    if (engine().NextVariant() == quorvane::GameVariant::Teams)
-        Edit11->setText(QString::number(TeamTargetPoints));
+    // A team or coinche match is offered at its usual points.
+    if (engine().NextVariant() != quorvane::GameVariant::Individual)
+        Edit11->setText(QString::number(ProposedPoints(engine().NextVariant(), 0)));
     FitOptionsPanelFonts();
     Panel1->show();
     Panel1->raise();
@@ -418,6 +419,16 @@ void TForm1::ConnectBidAdvice(TBidAdvice* advice) {
             advice->BoutonConseil->setEnabled(false);
             advice->ShowAdvice(session_->BidAdvice());
             advice->BoutonConseil->setEnabled(true);
+        });
+    });
+}
+
+void TForm1::ConnectCallAdvice(TCoincheBidding& window) {
+    connect(window.Advice, &TBidAdvice::AdviceAsked, this, [this, &window] {
+        RunEngine([this, &window] {
+            window.Advice->BoutonConseil->setEnabled(false);
+            window.ShowAdvice(session_->CallAdvice());
+            window.Advice->BoutonConseil->setEnabled(true);
         });
     });
 }

@@ -39,6 +39,7 @@ class TCardPictures;
 class TInputGate;
 class THelpWindow;
 class THandKeys;
+class TCoincheBidding;
 
 // How the table runs its waits.
 struct TableSettings {
@@ -104,7 +105,7 @@ public:
     void Inform(const quorvane::TableText& text, quorvane::BoxSpot spot) override;
     int Ask(quorvane::Question question, const quorvane::TableText& text) override;
     int ChooseSuit(int turnedSuit) override;
-    // The coinche call: for now the classic player's call in the human's place, without a window.
+    // The coinche call, chosen in the bidding window over the table (TCoincheBidding).
     quorvane::CoincheCall ChooseCall(const quorvane::CoincheAuction& auction) override;
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;
@@ -206,6 +207,8 @@ private:
     int CardImageIndex(const QWidget* control) const;
     // The "Conseil" of a bidding window shows there the expert's bid for the human.
     void ConnectBidAdvice(TBidAdvice* advice);
+    // The "Conseil" of the coinche's bidding window shows the expert's call and chooses it there.
+    void ConnectCallAdvice(TCoincheBidding& window);
 
     // The match of the last run taken up: the options panel goes, the opponents' hands show.
     void MatchResuming() override;
@@ -236,6 +239,9 @@ private:
     QPoint BoxCorner(quorvane::BoxSpot spot) const;
     // A box standing at `spot` on the table, kept whole inside the table.
     void PlaceOnTable(TBox& box, quorvane::BoxSpot spot) const;
+    // Where a window of `size` stands over the table: centred across it, just above the player's
+    // cards, never above the table's top.
+    QPoint AboveTheHand(QSize size) const;
 
     // The engine's ids mapped to the table's controls: the picture ids number the Image controls,
     // the text ids index texts_, filled once the controls are built.

@@ -86,6 +86,8 @@ void AddMatches(PlayerRecord& record, const PlayerRecord& match) {
     AddSeats(record.ContractsMade, match.ContractsMade);
     AddSeats(record.Capots, match.Capots);
     AddSeats(record.Dedans, match.Dedans);
+    AddSeats(record.Coinches, match.Coinches);
+    AddSeats(record.Surcoinches, match.Surcoinches);
     if (match.Best && (!record.Best || match.Best->Margin > record.Best->Margin)) record.Best = match.Best;
     if (match.Worst && (!record.Worst || match.Worst->Margin < record.Worst->Margin))
         record.Worst = match.Worst;
@@ -108,6 +110,11 @@ std::string RecordText(const PlayerRecord& record) {
     text += SeatLine("dedans", record.Dedans);
     if (record.Best) text += OutcomeLine("best", *record.Best);
     if (record.Worst) text += OutcomeLine("worst", *record.Worst);
+    // Only a coinche record has these lines: the other records are written as before them.
+    if (record.Coinches != SeatTotals{} || record.Surcoinches != SeatTotals{}) {
+        text += SeatLine("coinches", record.Coinches);
+        text += SeatLine("surcoinches", record.Surcoinches);
+    }
     return text;
 }
 
@@ -119,7 +126,7 @@ std::optional<PlayerRecord> ReadRecord(std::string_view text) {
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
-    if (lines.size() != 9 && lines.size() != 11) return std::nullopt;
+    if (lines.size() < 9) return std::nullopt;
     PlayerRecord record;
     const auto matches = NumbersOf(lines[1], "matches", 1);
     const auto hands = NumbersOf(lines[3], "hands", 1);
@@ -133,10 +140,15 @@ std::optional<PlayerRecord> ReadRecord(std::string_view text) {
         ReadSeats(lines[6], "made", record.ContractsMade) && ReadSeats(lines[7], "capots", record.Capots) &&
         ReadSeats(lines[8], "dedans", record.Dedans);
     if (!seatsRead) return std::nullopt;
-    // The best and worst matches are there once a match was played.
-    if ((lines.size() == 11) != (record.Matches > 0)) return std::nullopt;
-    if (lines.size() == 11 &&
+    // The best and worst matches are there once a match was played, then a coinche record's
+    // coinches and surcoinches.
+    const std::size_t outcomes = record.Matches > 0 ? 11 : 9;
+    if (lines.size() != outcomes && lines.size() != outcomes + 2) return std::nullopt;
+    if (outcomes == 11 &&
         !(ReadOutcome(lines[9], "best", record.Best) && ReadOutcome(lines[10], "worst", record.Worst)))
+        return std::nullopt;
+    if (lines.size() == outcomes + 2 && !(ReadSeats(lines[outcomes], "coinches", record.Coinches) &&
+                                          ReadSeats(lines[outcomes + 1], "surcoinches", record.Surcoinches)))
         return std::nullopt;
     return record;
 }
@@ -156,8 +168,18 @@ void MatchTally::HandScored(const GameState& state, const HandResult& result) {
     }
     if (result.Dedans != 0) ++match_.Dedans[result.Dedans];
     if (taker_ != 0 && result.Dedans != taker_) ++match_.ContractsMade[taker_];
+    if (state.Variant == GameVariant::Coinche) CountCoinches(state.Auction);
     taker_ = 0;
     teams_ = IsTeamVariant(state.Variant);
+}
+
+void MatchTally::CountCoinches(const CoincheAuction& auction) {
+    for (int index = 0; index < auction.CallCount; ++index) {
+        const CallKind kind = AuctionCallAt(auction, index).Kind;
+        const int seat = AuctionCallerAt(auction, index);
+        if (kind == CallKind::Coinche) ++match_.Coinches[seat];
+        if (kind == CallKind::Surcoinche) ++match_.Surcoinches[seat];
+    }
 }
 
 void MatchTally::MatchWon(int winner, const PerSeat& scores) {

@@ -36,6 +36,8 @@ struct PlayerRecord {
     SeatTotals ContractsMade{};        // contracts taken whose taker was not "DEDANS"
     SeatTotals Capots{};               // hands the seat won no trick
     SeatTotals Dedans{};               // hands the seat took and was "DEDANS"
+    SeatTotals Coinches{};             // coinche: the seat's coinches of a contract that stood
+    SeatTotals Surcoinches{};          // coinche: the seat's surcoinches
     std::optional<MatchOutcome> Best;  // seat 1's match of the largest margin
     std::optional<MatchOutcome> Worst; // ... of the smallest
     bool operator==(const PlayerRecord&) const = default;
@@ -62,6 +64,9 @@ public:
     void MatchWon(int winner, const PerSeat& scores) override;
 
 private:
+    // The coinches and surcoinches of the hand's auction.
+    void CountCoinches(const CoincheAuction& auction);
+
     PlayerRecord match_;
     int taker_ = 0;      // the seat that took the hand being played, 0 before the contract
     bool teams_ = false; // the match is played in teams: MARIUS is the human's partner

@@ -16,7 +16,8 @@ enum class GameVariant : unsigned char {
 
 // Every variant a match can be played in, in the order the player's windows list them; each has
 // a record of its own.
-inline constexpr std::array<GameVariant, 2> PlayableVariants{GameVariant::Individual, GameVariant::Teams};
+inline constexpr std::array<GameVariant, 3> PlayableVariants{GameVariant::Individual, GameVariant::Teams,
+                                                             GameVariant::Coinche};
 
 // The variant's word in the simulator's options and in a journal: "individuel", "equipe",
 // "coinche".

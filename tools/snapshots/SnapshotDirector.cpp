@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "dialogs/CoincheBidding.h"
 #include "pictures/CardPictures.h"
 
 #include "Cards.h"
@@ -176,6 +177,14 @@ void SnapshotDirector::AnswerModalWindow() {
         Catch(Occasion::SuitWindow);
         ClickSuitWindow(window, TakeSuitPress(script_.SuitPresses));
     }
+    if (auto* window = qobject_cast<TCoincheBidding*>(OpenTableDialog()); window && window->isVisible())
+        AnswerBidding(window);
+}
+
+void SnapshotDirector::AnswerBidding(TCoincheBidding* window) {
+    Catch(Occasion::BiddingWindow);
+    QTest::mouseClick(window->BoutonCoinche->isEnabled() ? window->BoutonCoinche : window->Passer,
+                      Qt::LeftButton);
 }
 
 void SnapshotDirector::AnswerBox(QMessageBox* box) {

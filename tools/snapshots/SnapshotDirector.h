@@ -16,6 +16,7 @@
 #include <vector>
 
 class QMessageBox;
+class TCoincheBidding;
 class TCardPictures;
 class TForm1;
 
@@ -24,6 +25,7 @@ enum class Occasion {
     OptionsFilled, // the options panel filled in, before "D'accord"
     Box,           // a message box is shown
     SuitWindow,    // the suit window of the second bidding round is shown
+    BiddingWindow, // the coinche's bidding window is shown
     Pause,         // the game pauses between two moves
     HumanTurn,     // the game waits for the human's card
 };
@@ -45,6 +47,7 @@ struct SnapshotScript {
     QString Points;                  // the points target typed in the options panel
     std::deque<QString> TakeAnswers; // "Oui" or "Non" to the first-round questions, in order
     std::deque<int> SuitPresses;     // X pressed in the suit window, in order
+    // In the coinche's bidding window the player coinches when he may, else passes.
     std::vector<Moment> Moments;
 };
 
@@ -66,6 +69,7 @@ private:
     void Catch(Occasion occasion, const QString& boxText = {});
     void AnswerModalWindow();
     void AnswerBox(QMessageBox* box);
+    void AnswerBidding(TCoincheBidding* window);
     bool PlayHumanCard();
     void FillOptions();
 

@@ -2,13 +2,14 @@
 // game, taken offscreen on a desktop screen of 1920 x 1080; then the program runs itself again on
 // a laptop screen of 1366 x 768 for a picture of the table scaled down, on the desktop screen
 // at two device pixels a pixel for the same moments in OUTPUT_FOLDER/hidpi, pictures twice the
-// size, on the desktop screen for a team game of the same deals (the pictures "teams-..."), and in
-// the display's options (the pictures "display-...").
+// size, on the desktop screen for a team game of the same deals (the pictures "teams-..."), for a
+// coinche game (the pictures "coinche-...") and in the display's options (the pictures "display-...").
 // Prints the files written; exits with 1 when a picture could not be taken.
 #include "ScriptedDeals.h"
 #include "SnapshotDirector.h"
 
 #include "Unit1.h"
+#include "dialogs/CoincheBidding.h"
 #include "pictures/CardPictures.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ const char* const LaptopOption = "--laptop";
 const char* const HiDpiOption = "--hidpi";     // the desktop screen at two device pixels a pixel
 const char* const TeamsOption = "--teams";     // a team game on the desktop screen
 const char* const DisplayOption = "--display"; // the display's options, on the desktop screen
+const char* const CoincheOption = "--coinche"; // a coinche game on the desktop screen
 
 int CentreCards(const TForm1& table) {
     int shown = 0;
@@ -180,6 +182,29 @@ SnapshotScript DisplayScript() {
     return script;
 }
 
+// The same deals played at the coinche, the player coinching when he may: the bidding window over
+// the table, a coinched contract on the table during the play and its hand's account.
+SnapshotScript CoincheScript() {
+    SnapshotScript script = GameScript();
+    script.Variant = quorvane::GameVariant::Coinche;
+    script.Points = QStringLiteral("2000");
+    script.Moments = {
+        {"coinche-bidding.png", Occasion::BiddingWindow,
+         [](const TForm1&, const QString&) {
+             const auto* window = qobject_cast<const TCoincheBidding*>(OpenTableDialog());
+             return window && window->Encheres->rowCount() > 0;
+         }},
+        {"coinche-contract.png", Occasion::HumanTurn,
+         [](const TForm1& table, const QString&) {
+             return table.News().Coinche->Contract->Said().contains(QStringLiteral("coinché")) &&
+                    CentreCards(table) >= 2;
+         }},
+        {"coinche-hand-summary.png", Occasion::Pause,
+         [](const TForm1& table, const QString&) { return table.News().HandSummary->Shown(); }},
+    };
+    return script;
+}
+
 SnapshotScript LaptopScript() {
     SnapshotScript script = GameScript();
     script.Moments = {
@@ -220,7 +245,8 @@ int main(int argc, char* argv[]) {
     const bool hidpi = argc == 3 && std::strcmp(argv[2], HiDpiOption) == 0;
     const bool teams = argc == 3 && std::strcmp(argv[2], TeamsOption) == 0;
     const bool display = argc == 3 && std::strcmp(argv[2], DisplayOption) == 0;
-    if (argc != 2 && !laptop && !hidpi && !teams && !display) {
+    const bool coinche = argc == 3 && std::strcmp(argv[2], CoincheOption) == 0;
+    if (argc != 2 && !laptop && !hidpi && !teams && !display && !coinche) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
@@ -248,6 +274,7 @@ int main(int argc, char* argv[]) {
     SnapshotDirector director(laptop    ? LaptopScript()
                               : teams   ? TeamsScript()
                               : display ? DisplayScript()
+                              : coinche ? CoincheScript()
                                         : DesktopScript(),
                               cards, folder);
     QStringList written = director.Run();
@@ -258,8 +285,9 @@ int main(int argc, char* argv[]) {
     const QStringList missed = director.Missed();
     for (const QString& file : missed)
         std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
-    const bool againDone = laptop || hidpi || teams || display ||
-                           (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) &&
-                            RunAgain(folder, TeamsOption) && RunAgain(folder, DisplayOption));
+    const bool againDone =
+        laptop || hidpi || teams || display || coinche ||
+        (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) && RunAgain(folder, TeamsOption) &&
+         RunAgain(folder, DisplayOption) && RunAgain(folder, CoincheOption));
     return missed.isEmpty() && againDone ? 0 : 1;
 }

@@ -87,6 +87,26 @@ QStringList TeamSums(const quorvane::SeatTotals& totals) {
     });
 }
 
+// "M° BRUN et MARIUS", "CESAR et PANISSE" from the names of seats 1..4.
+QStringList TeamNames(const QStringList& names) {
+    return Teams([&](int team) {
+        const int seat = quorvane::FirstSeatOf(team);
+        return names.value(seat - 1) + QStringLiteral(" et ") + names.value(quorvane::PartnerOf(seat) - 1);
+    });
+}
+
+// The rows of a team record, "Dedans" last.
+std::vector<FigureRow> TeamRows(const quorvane::PlayerRecord& record) {
+    return {{QStringLiteral("Parties gagnées"), TeamCounts(record.Wins)},
+            {QStringLiteral("Points par main"), Teams([&](int team) {
+                 return PerHand(quorvane::PointsPerHand(record, quorvane::FirstSeatOf(team)));
+             })},
+            {QStringLiteral("Contrats pris"), TeamSums(record.ContractsTaken)},
+            {QStringLiteral("Contrats réussis"), TeamSums(record.ContractsMade)},
+            {QStringLiteral("Capots"), TeamCounts(record.Capots)},
+            {QStringLiteral("Dedans"), TeamSums(record.Dedans)}};
+}
+
 } // namespace
 
 QString StatisticsText(const quorvane::PlayerRecord& record, const QStringList& names) {
@@ -101,19 +121,28 @@ QString StatisticsText(const quorvane::PlayerRecord& record, const QStringList& 
 }
 
 QString TeamStatisticsText(const quorvane::PlayerRecord& record, const QStringList& names) {
-    const QStringList teams = Teams([&](int team) {
-        const int seat = quorvane::FirstSeatOf(team);
-        return names.value(seat - 1) + QStringLiteral(" et ") + names.value(quorvane::PartnerOf(seat) - 1);
-    });
-    return FiguresText(record, teams,
-                       {{QStringLiteral("Parties gagnées"), TeamCounts(record.Wins)},
-                        {QStringLiteral("Points par main"), Teams([&](int team) {
-                             return PerHand(quorvane::PointsPerHand(record, quorvane::FirstSeatOf(team)));
-                         })},
-                        {QStringLiteral("Contrats pris"), TeamSums(record.ContractsTaken)},
-                        {QStringLiteral("Contrats réussis"), TeamSums(record.ContractsMade)},
-                        {QStringLiteral("Capots"), TeamCounts(record.Capots)},
-                        {QStringLiteral("Dedans"), TeamSums(record.Dedans)}});
+    return FiguresText(record, TeamNames(names), TeamRows(record));
+}
+
+QString CoincheStatisticsText(const quorvane::PlayerRecord& record, const QStringList& names) {
+    std::vector<FigureRow> rows = TeamRows(record);
+    rows.back().Title = QStringLiteral("Contrats chutés"); // a failed coinche contract is dedans
+    rows.push_back({QStringLiteral("Coinches"), TeamSums(record.Coinches)});
+    rows.push_back({QStringLiteral("Surcoinches"), TeamSums(record.Surcoinches)});
+    return FiguresText(record, TeamNames(names), rows);
+}
+
+QString FiguresOf(quorvane::GameVariant variant, const quorvane::PlayerRecord& record,
+                  const QStringList& names) {
+    switch (variant) {
+    case quorvane::GameVariant::Teams:
+        return TeamStatisticsText(record, names);
+    case quorvane::GameVariant::Coinche:
+        return CoincheStatisticsText(record, names);
+    case quorvane::GameVariant::Individual:
+        break;
+    }
+    return StatisticsText(record, names);
 }
 
 TStatistics::TStatistics(QWidget* parent, const QStringList& names, quorvane::GameVariant variant)
@@ -153,6 +182,5 @@ quorvane::GameVariant TStatistics::ShownVariant() const {
 }
 
 void TStatistics::Show(const quorvane::PlayerRecord& record) {
-    Figures->setText(ShownVariant() == quorvane::GameVariant::Teams ? TeamStatisticsText(record, names_)
-                                                                    : StatisticsText(record, names_));
+    Figures->setText(FiguresOf(ShownVariant(), record, names_));
 }

@@ -40,3 +40,8 @@ QString StatisticsText(const quorvane::PlayerRecord& record, const QStringList& 
 // A team record as the window shows it (rich text): a column for each team, the human and MARIUS
 // first, named from `names` of seats 1..4.
 QString TeamStatisticsText(const quorvane::PlayerRecord& record, const QStringList& names);
+// A coinche record: the team figures, the failed contracts, the coinches and the surcoinches.
+QString CoincheStatisticsText(const quorvane::PlayerRecord& record, const QStringList& names);
+// The figures of `variant`'s record.
+QString FiguresOf(quorvane::GameVariant variant, const quorvane::PlayerRecord& record,
+                  const QStringList& names);

@@ -23,7 +23,15 @@ QString Title(quorvane::GameVariant variant) {
 } // namespace
 
 int ProposedPoints(quorvane::GameVariant variant, int playerPoints) {
-    return variant == quorvane::GameVariant::Teams ? TeamTargetPoints : playerPoints;
+    switch (variant) {
+    case quorvane::GameVariant::Teams:
+        return TeamTargetPoints;
+    case quorvane::GameVariant::Coinche:
+        return CoincheTargetPoints;
+    case quorvane::GameVariant::Individual:
+        break;
+    }
+    return playerPoints;
 }
 
 TVariantDialog::TVariantDialog(QWidget* parent, quorvane::GameVariant variant, int points, bool matchUnderWay)

@@ -1,5 +1,5 @@
 // The game the matches are played as: a small window to choose the variant ("Chacun pour soi",
-// "Belote en équipes") and the points of the match it will be played to, and the player's choice
+// "Belote en équipes", "Coinche") and the points of the match it will be played to, and the player's choice
 // kept between two games. A match keeps its variant: a choice made during one holds from the next.
 #pragma once
 
@@ -17,9 +17,11 @@
 
 // The points a team match is usually played to, offered when the player chooses the teams.
 inline constexpr int TeamTargetPoints = 1000;
+// The points a coinche match is usually played to.
+inline constexpr int CoincheTargetPoints = 2000;
 
-// The points the window offers for `variant`: the usual target of the teams, else the player's
-// own target `playerPoints`.
+// The points the window offers for `variant`: the usual target of the teams or of the coinche,
+// else the player's own target `playerPoints`.
 int ProposedPoints(quorvane::GameVariant variant, int playerPoints);
 
 class TVariantDialog : public QDialog {

@@ -16,6 +16,19 @@ constexpr int TeamColumnWidth[THandSummary::ColumnCount] = {124, 28, 42, 32, 60,
 constexpr int LineHeight = 21;
 const QColor Gold(0xff, 0xd7, 0x40);
 
+// The columns the coinche's account fills its own way; the others are the team game's.
+bool IsCoincheColumn(THandSummary::Column column) {
+    return column == THandSummary::Points || column == THandSummary::Declarations ||
+           column == THandSummary::Belote || column == THandSummary::Capot ||
+           column == THandSummary::Contract;
+}
+
+// " ×2" for a coinched contract, " ×4" for a surcoinched one.
+QString StakeMark(quorvane::CoincheStake stake) {
+    if (stake == quorvane::CoincheStake::Plain) return {};
+    return QStringLiteral(" ×%1").arg(quorvane::StakeMultiplier(stake));
+}
+
 } // namespace
 
 THandSummary::THandSummary(QWidget* parent) : TTableOverlay(parent, DesignPlace.width()) {
@@ -39,6 +52,8 @@ void THandSummary::mousePressEvent(QMouseEvent* event) {
 }
 
 QString THandSummary::Title() const {
+    if (InCoinche())
+        return QStringLiteral("Donne n° %1 : %2").arg(hand_.Number).arg(CoincheContractWords(hand_));
     return QStringLiteral("Donne n° %1 : %2 a pris à %3")
         .arg(hand_.Number)
         .arg(hand_.Name[hand_.Taker], QString::fromStdString(quorvane::SuitName(hand_.Trump)));
@@ -98,6 +113,7 @@ QString THandSummary::Cell(int seat, Column column) const {
 }
 
 QString THandSummary::TeamCell(int team, Column column) const {
+    if (InCoinche() && IsCoincheColumn(column)) return CoincheCell(team, column);
     const quorvane::HandResult& result = hand_.Result;
     const quorvane::TeamHand& teams = result.Teams;
     const int first = quorvane::FirstSeatOf(team);
@@ -160,7 +176,43 @@ QString THandSummary::ContractLine() const {
     return QStringLiteral("%1 a fait son contrat.").arg(taker);
 }
 
+QString THandSummary::CoincheCell(int team, Column column) const {
+    const quorvane::CoincheHand& coinche = hand_.Result.Coinche;
+    switch (column) {
+    case Points:
+        return QString::number(coinche.CardPoints[team]);
+    case Declarations:
+        return {}; // the coinche counts no declaration but the belote
+    case Belote:
+        return Signed(coinche.Belote[team]);
+    case Capot:
+        if (hand_.Result.Capot[quorvane::FirstSeatOf(team)]) return QStringLiteral("CAPOT");
+        return coinche.CapotTeam == team && coinche.Value != quorvane::CapotBid
+                   ? QString::number(quorvane::CapotPoints)
+                   : QString();
+    case Contract:
+        if (team != coinche.TakerTeam) return {};
+        return (coinche.Made ? QStringLiteral("fait") : QStringLiteral("chuté")) + StakeMark(coinche.Stake);
+    default:
+        return {};
+    }
+}
+
+QString THandSummary::CoincheContractLine() const {
+    const quorvane::CoincheHand& coinche = hand_.Result.Coinche;
+    const int defenders = quorvane::OtherTeam(coinche.TakerTeam);
+    const QString takerNames = TeamName(hand_.Name, coinche.TakerTeam);
+    if (coinche.Made)
+        return QStringLiteral("%1 ont fait leur contrat : ils marquent %2 points.")
+            .arg(takerNames)
+            .arg(coinche.Gain[coinche.TakerTeam]);
+    return QStringLiteral("%1 sont chutés : %2 marquent %3 points.")
+        .arg(takerNames, TeamName(hand_.Name, defenders))
+        .arg(coinche.Gain[defenders]);
+}
+
 QString THandSummary::TeamContractLine() const {
+    if (InCoinche()) return CoincheContractLine();
     const quorvane::TeamHand& teams = hand_.Result.Teams;
     const int defenders = 3 - teams.TakerTeam;
     const QString takerNames = TeamName(hand_.Name, teams.TakerTeam);

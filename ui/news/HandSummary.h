@@ -1,7 +1,8 @@
 // The account of the hand just scored, for each player: tricks and their points, the last trick,
 // declarations, belote, CAPOT and DEDANS with what they moved, the hand's gain and the new total.
 // In a team game it gives the same account for each team, with the 250 of a capot and the points
-// of a litige held or collected. It stays on the table until the player's next move, a click on it
+// of a litige held or collected; in the coinche, with the contract, its stake and whether it was
+// made. It stays on the table until the player's next move, a click on it
 // or the Échap key.
 #pragma once
 
@@ -56,7 +57,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    bool InTeams() const { return hand_.Variant == quorvane::GameVariant::Teams; }
+    bool InTeams() const { return quorvane::IsTeamVariant(hand_.Variant); }
+    bool InCoinche() const { return hand_.Variant == quorvane::GameVariant::Coinche; }
+    QString CoincheCell(int team, Column column) const;
+    QString CoincheContractLine() const;
     QString TeamCell(int team, Column column) const;
     QString TeamContractCell(int team) const;
     QString TeamContractLine() const;

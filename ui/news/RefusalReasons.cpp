@@ -34,7 +34,7 @@ QString RefusalText(quorvane::Refusal rule, const quorvane::GameState& state) {
     case Refusal::GoAboveLed:
         return QStringLiteral("Il faut jouer un atout plus fort que l'atout demandé.");
     case Refusal::Trump:
-        if (state.Variant == quorvane::GameVariant::Teams)
+        if (quorvane::IsTeamVariant(state.Variant))
             return QStringLiteral("Il faut couper : pas de %1, et votre partenaire ne tient pas le pli.")
                 .arg(ledSuit());
         return QStringLiteral("Pas de %1 : il faut couper avec un atout.").arg(ledSuit());

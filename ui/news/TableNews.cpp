@@ -39,6 +39,7 @@ TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
     PartnerMark = new TPartnerMark(table);
     place(PartnerMark, TPartnerMark::DesignPlace, 0);
     Voices = new TTableVoices(table, state, pictures, *LastTrick);
+    Coinche = new TCoincheNews(table, place);
 
     connect(Aids->ShowPlayable, &QCheckBox::toggled, TurnSign, &TTurnSign::SetMarkPlayable);
     connect(Aids->LastTrick, &QPushButton::clicked, LastTrick,
@@ -91,6 +92,7 @@ void TTableNews::Dealt(const quorvane::GameState&, int) {
     EndTurns();
     TrickWinner->Clear();
     LastTrick->Forget();
+    Coinche->Clear();
     trick_ = {};
 }
 
@@ -111,6 +113,15 @@ void TTableNews::Redealt() {
 
 void TTableNews::Contract(int taker, int trump) {
     Voices->Announcer->Say(SeatName(state_, taker) + QStringLiteral(" prend, atout ") + SuitWords(trump));
+}
+
+void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::CoincheCall& call) {
+    if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
+    Coinche->CallMade(seat, call);
+}
+
+void TTableNews::CoincheContractMade(const quorvane::CoincheAuction& auction) {
+    Coinche->ContractMade(auction, SeatName(state_, auction.Taker));
 }
 
 void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
@@ -166,7 +177,7 @@ void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::Ha
 
 void TTableNews::MatchWon(int winner, const quorvane::PerSeat& scores) {
     HandSummary->Close(); // the winner takes the table; the hand stays on the score sheet
-    if (state_.Variant == quorvane::GameVariant::Teams)
+    if (quorvane::IsTeamVariant(state_.Variant))
         MatchWinner->ShowTeamWinner(winner, Names(), scores);
     else
         MatchWinner->ShowWinner(winner, Names(), scores);

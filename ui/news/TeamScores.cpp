@@ -22,7 +22,7 @@ void TTeamScores::NewMatch(quorvane::GameVariant variant, const std::array<QStri
     names_ = names;
     scores_ = {};
     held_ = 0;
-    if (variant == quorvane::GameVariant::Teams)
+    if (quorvane::IsTeamVariant(variant))
         ShowOnTop();
     else
         hide();
@@ -89,7 +89,7 @@ TPartnerMark::TPartnerMark(QWidget* parent) : TTableOverlay(parent, DesignPlace.
 }
 
 void TPartnerMark::NewMatch(quorvane::GameVariant variant) {
-    if (variant == quorvane::GameVariant::Teams)
+    if (quorvane::IsTeamVariant(variant))
         ShowOnTop();
     else
         hide();

@@ -180,6 +180,12 @@ QString TMatchSession::BidAdvice() {
     return BidAdviceLine(engine_.State.BiddingPhase, choice);
 }
 
+quorvane::CallChoice TMatchSession::CallAdvice() {
+    quorvane::CallChoice choice;
+    table_.Think([&] { choice = engine_.HumanCallAdvice(); });
+    return choice;
+}
+
 void TMatchSession::AddMatchToRecord(const quorvane::PlayerRecord& match) {
     // A match won before the game was interrupted was counted then: playing it again counts nothing.
     if (journal_.Replaying()) return;

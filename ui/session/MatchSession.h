@@ -82,6 +82,8 @@ public:
     QString CardAdvice();
     // The expert's advice for the human's bid in the bidding round being played.
     QString BidAdvice();
+    // The expert's call for the human in the coinche's auction, with the points he expects of it.
+    quorvane::CallChoice CallAdvice();
 
     const quorvane::PlayerRecord& Record(quorvane::GameVariant variant) const {
         return record_.Record(variant);

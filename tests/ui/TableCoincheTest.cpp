@@ -1,0 +1,293 @@
+// The coinche on the real window: the bidding window's keys and buttons in each situation of an
+// auction, and a whole coinche match played through the window, every call made in the bidding
+// window and every card by a click or a key, up to its winner.
+#include "TableHarness.h"
+
+#include "dialogs/CoincheBidding.h"
+#include "dialogs/VariantDialog.h"
+
+#include "Cards.h"
+#include "record/PlayerRecord.h"
+#include "variants/CoincheAuction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvane;
+
+Q_DECLARE_METATYPE(quorvane::CoincheAuction)
+Q_DECLARE_METATYPE(quorvane::CoincheCall)
+Q_DECLARE_METATYPE(QList<Qt::Key>)
+
+namespace {
+
+const QString ReplayQuestion = QStringLiteral(" On s'en fait une autre ?->");
+const std::array<QString, 5> Names = {QString(), QStringLiteral("LOLA"), QStringLiteral("CESAR"),
+                                      QStringLiteral("MARIUS"), QStringLiteral("PANISSE")};
+
+// An auction opened by `opener` after `calls`, made in turn by the seats that speak.
+CoincheAuction AuctionAfter(int opener, const std::vector<CoincheCall>& calls) {
+    CoincheAuction auction = StartAuction(opener);
+    for (const CoincheCall& call : calls)
+        RecordCall(auction, auction.Speaker, call);
+    return auction;
+}
+
+// The window's buttons are enabled exactly for the calls the auction allows the player.
+void CheckButtonsFollowTheRules(const TCoincheBidding& window, const CoincheAuction& auction) {
+    const std::vector<int> values = BidValues();
+    for (std::size_t index = 0; index < values.size(); ++index)
+        QCOMPARE(window.Valeurs[index]->isEnabled(),
+                 CallIsLegal(auction, Human, BidCall(values[index], Coeur)));
+    QCOMPARE(window.Passer->isEnabled(), CallIsLegal(auction, Human, PassCall));
+    QCOMPARE(window.BoutonCoinche->isEnabled(), CallIsLegal(auction, Human, CoincheCallMade));
+    QCOMPARE(window.BoutonSurcoinche->isEnabled(), CallIsLegal(auction, Human, SurcoincheCall));
+    QCOMPARE(window.Annoncer->isEnabled(),
+             CallIsLegal(auction, Human, BidCall(window.ChosenValue(), window.ChosenSuit())));
+}
+
+// The number of calls the window's grid shows.
+int CallsShown(const TCoincheBidding& window) {
+    int shown = 0;
+    for (int row = 0; row < window.Encheres->rowCount(); ++row)
+        for (int column = 0; column < window.Encheres->columnCount(); ++column)
+            if (!window.Encheres->item(row, column)->text().isEmpty()) ++shown;
+    return shown;
+}
+
+// The calls of `auction` begin with those of `earlier`: both are of the same deal.
+bool Continues(const CoincheAuction& auction, const CoincheAuction& earlier) {
+    if (auction.Opener != earlier.Opener || auction.CallCount < earlier.CallCount) return false;
+    for (int index = 0; index < earlier.CallCount; ++index)
+        if (auction.Calls[static_cast<std::size_t>(index)] != earlier.Calls[static_cast<std::size_t>(index)])
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TableCoincheTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true); // the player's own settings stay untouched
+        QSettings().clear();
+    }
+    void cleanup() { QSettings().clear(); }
+
+    // The keys make the call the auction allows, and nothing the auction refuses.
+    void keysMakeTheCall_data() {
+        QTest::addColumn<CoincheAuction>("auction");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<CoincheCall>("call");
+        const CoincheAuction opening = AuctionAfter(1, {});
+        const CoincheAuction cesarBid = AuctionAfter(2, {BidCall(100, Pique), PassCall, PassCall});
+        const CoincheAuction partnerBid = AuctionAfter(3, {BidCall(100, Pique), PassCall});
+        const CoincheAuction partnerCoinched = AuctionAfter(3, {BidCall(100, Pique), CoincheCallMade});
+        const CoincheAuction cesarAt160 = AuctionAfter(2, {BidCall(160, Coeur), PassCall, PassCall});
+        QTest::newRow("opening: → 90, P Pique, Entrée")
+            << opening << QList<Qt::Key>{Qt::Key_Right, Qt::Key_P, Qt::Key_Return} << BidCall(90, Pique);
+        QTest::newRow("opening: ← stays at 80, ↑ Trèfle, Entrée")
+            << opening << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Return} << BidCall(80, Trefle);
+        QTest::newRow("Entrée without a suit announces nothing, Échap passes")
+            << opening << QList<Qt::Key>{Qt::Key_Return, Qt::Key_Escape} << PassCall;
+        QTest::newRow("over CESAR's 100 the lowest is 110, ← goes no lower")
+            << cesarBid << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Down, Qt::Key_Return} << BidCall(110, Coeur);
+        QTest::newRow("O coinches CESAR's bid") << cesarBid << QList<Qt::Key>{Qt::Key_O} << CoincheCallMade;
+        QTest::newRow("S without a coinche does nothing")
+            << cesarBid << QList<Qt::Key>{Qt::Key_S, Qt::Key_Escape} << PassCall;
+        QTest::newRow("no coinche of the partner's bid")
+            << partnerBid << QList<Qt::Key>{Qt::Key_O, Qt::Key_Escape} << PassCall;
+        QTest::newRow("after the coinche of his team's bid: no bid, S surcoinches")
+            << partnerCoinched << QList<Qt::Key>{Qt::Key_Right, Qt::Key_C, Qt::Key_Return, Qt::Key_S}
+            << SurcoincheCall;
+        QTest::newRow("over 160 only Capot")
+            << cesarAt160 << QList<Qt::Key>{Qt::Key_Left, Qt::Key_K, Qt::Key_Return}
+            << BidCall(CapotBid, Carreau);
+    }
+    void keysMakeTheCall() {
+        QFETCH(CoincheAuction, auction);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(CoincheCall, call);
+        TCoincheBidding window(nullptr, auction, Names);
+        window.show();
+        for (const Qt::Key key : keys) {
+            CheckButtonsFollowTheRules(window, auction);
+            QVERIFY2(window.isVisible(), "the window closed before its last key");
+            QTest::keyClick(&window, key);
+        }
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(window.Call(), call);
+    }
+
+    // The grid shows the calls by seat, a row for each turn of the table, from the opener's column.
+    void auctionShownBySeat() {
+        const CoincheAuction auction =
+            AuctionAfter(3, {BidCall(80, Coeur), PassCall, BidCall(90, Pique), CoincheCallMade, PassCall});
+        TCoincheBidding window(nullptr, auction, Names);
+        QCOMPARE(window.Encheres->horizontalHeaderItem(0)->text(), QStringLiteral("LOLA"));
+        QCOMPARE(window.Encheres->rowCount(), 2);
+        const QStringList first = {QString(), QString(), QStringLiteral("80 à Coeur"),
+                                   QStringLiteral("Passe")};
+        const QStringList second = {QStringLiteral("90 à Pique"), QStringLiteral("Coinche"),
+                                    QStringLiteral("Passe"), QString()};
+        for (int column = 0; column < 4; ++column) {
+            QCOMPARE(window.Encheres->item(0, column)->text(), first[column]);
+            QCOMPARE(window.Encheres->item(1, column)->text(), second[column]);
+        }
+    }
+
+    // The advice names the expert's call with its points and chooses it in the window.
+    void adviceChoosesTheCall() {
+        TCoincheBidding window(nullptr, AuctionAfter(1, {}), Names);
+        window.ShowAdvice({BidCall(120, Carreau), 84.6});
+        QCOMPARE(window.Advice->LigneConseil->text(),
+                 QStringLiteral("Conseil : 120 à Carreau (gain attendu : 85 points)"));
+        QCOMPARE(window.ChosenValue(), 120);
+        QCOMPARE(window.ChosenSuit(), Carreau);
+        QVERIFY(window.Annoncer->isEnabled());
+    }
+
+    // On the desktop screen and on a laptop's, the bidding window stands over the table, above the
+    // player's cards, which stay in sight; the table closed from the desktop meanwhile ends the
+    // wait without a call.
+    void biddingWindowStandsOverTheTable() {
+        TableHarness harness;
+        harness.AddOrderedDeal();
+        harness.Start();
+        TForm1& table = *harness.Table;
+        table.engine().SetVariant(GameVariant::Coinche);
+        bool seen = false;
+        QTimer looker;
+        looker.setInterval(1);
+        connect(&looker, &QTimer::timeout, [&] {
+            const QWidget* window = qobject_cast<TCoincheBidding*>(OpenTableDialog());
+            if (seen || !window || !window->isVisible()) return;
+            seen = true;
+            QVERIFY(table.geometry().contains(window->geometry()));
+            const int handTop = table.Image[4]->mapToGlobal(QPoint(0, 0)).y();
+            QVERIFY2(window->geometry().bottom() < handTop, "the window hides the player's cards");
+            CloseFromDesktop(&table);
+        });
+        looker.start();
+        QTest::mouseClick(table.BoutonA, Qt::LeftButton);
+        QVERIFY(seen);
+        QVERIFY(!table.isVisible());
+    }
+
+    // "Coinche" chosen in the Variante window at 200 points; every call made in the bidding
+    // window with the keys, every card by a click or a key, until a team wins: each bidding window
+    // stands inside the table and offers the legal calls only, the call made is the one taken,
+    // the contract stays on the table as the engine writes it, partners score alike, and the
+    // match counts in the coinche record alone, the player's coinches and surcoinches with it.
+    void coincheMatchPlayedThroughTheWindow() {
+        QTemporaryDir folder;
+        int windows = 0;
+        long long coinchesMade = 0; // by the player
+        long long surcoinchesMade = 0;
+        {
+            TableHarness harness(folder.path());
+            for (int deal = 0; deal < 60; ++deal)
+                harness.AddOrderedDeal();
+            harness.Boxes.ByKeys = true;
+            harness.Boxes.Reply = [](const QString& text) {
+                return text == ReplayQuestion ? QStringLiteral("Non") : QStringLiteral("Oui");
+            };
+            harness.Start();
+            TForm1& table = *harness.Table;
+            QTimer::singleShot(0, [] {
+                auto* window = qobject_cast<TVariantDialog*>(OpenTableDialog());
+                QVERIFY(window);
+                window->Variante->setFocus();
+                QTest::keyClick(window->Variante, Qt::Key_Down);
+                QTest::keyClick(window->Variante, Qt::Key_Down);
+                QCOMPARE(window->Variante->currentText(), QStringLiteral("Coinche"));
+                QCOMPARE(window->Points->text(), QStringLiteral("2000"));
+                window->Points->setText(QStringLiteral("200"));
+                QTest::keyClick(window->Points, Qt::Key_Return);
+            });
+            QTest::mouseClick(table.PanelConseil->BoutonVariante, Qt::LeftButton);
+            QCOMPARE(LoadGameVariant(), GameVariant::Coinche);
+            CoincheAuction earlier;
+            CoincheCall made;
+            int cards = 0;
+            QTimer bidder;
+            bidder.setInterval(1);
+            connect(&bidder, &QTimer::timeout, [&] {
+                auto* window = qobject_cast<TCoincheBidding*>(OpenTableDialog());
+                if (!window || !window->isVisible() || window->property("answered").toBool()) return;
+                window->setProperty("answered", true);
+                ++windows;
+                const CoincheAuction& auction = harness.State().Auction;
+                QVERIFY(table.geometry().contains(window->geometry()));
+                CheckButtonsFollowTheRules(*window, auction);
+                QCOMPARE(CallsShown(*window), auction.CallCount);
+                if (Continues(auction, earlier) && auction.CallCount > earlier.CallCount)
+                    QCOMPARE(AuctionCallAt(auction, earlier.CallCount), made);
+                earlier = auction;
+                // Surcoinche, coinche, or a bid a step above the lowest in turn of the suits, or pass.
+                QList<Qt::Key> keys;
+                if (window->BoutonSurcoinche->isEnabled())
+                    keys = {Qt::Key_S};
+                else if (window->BoutonCoinche->isEnabled() && windows % 2 == 0)
+                    keys = {Qt::Key_O};
+                else if (window->ChosenValue() != 0 && window->ChosenValue() < 120)
+                    keys = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return};
+                else
+                    keys = {Qt::Key_Escape};
+                made = keys.front() == Qt::Key_S   ? SurcoincheCall
+                       : keys.front() == Qt::Key_O ? CoincheCallMade
+                       : keys.size() == 3          ? BidCall(NextBidValue(window->ChosenValue()), Coeur)
+                                                   : PassCall;
+                if (made == CoincheCallMade) ++coinchesMade;
+                if (made == SurcoincheCall) ++surcoinchesMade;
+                for (const Qt::Key key : keys)
+                    PressKey(window, key);
+            });
+            // The bidding windows are answered while the table waits in them, from the first deal on.
+            bidder.start();
+            QTest::mouseClick(table.BoutonA, Qt::LeftButton);
+            QCOMPARE(harness.State().Variant, GameVariant::Coinche);
+            while (table.isVisible()) {
+                if (!QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !table.isVisible(); },
+                                     20000))
+                    QFAIL("the game stopped");
+                if (!table.isVisible()) break;
+                const TCoincheLine& contract = *table.News().Coinche->Contract;
+                QVERIFY(!contract.Said().isEmpty());
+                QCOMPARE(contract.Said(), table.ET[1]->text());
+                const int row = table.engine().AcceptedRows().front();
+                if (cards++ % 2 == 0)
+                    QTest::mouseClick(table.Image[row], Qt::LeftButton);
+                else
+                    PressKey(&table, Qt::Key(Qt::Key_0 + row));
+            }
+            QVERIFY(windows >= 2);
+            QCOMPARE(harness.Boxes.Seen.last(), ReplayQuestion);
+            QVERIFY2(table.ET[14]->text() == QStringLiteral("LES JOUEURS 1 ET 3 GAGNENT") ||
+                         table.ET[14]->text() == QStringLiteral("LES JOUEURS 2 ET 4 GAGNENT"),
+                     qPrintable(table.ET[14]->text()));
+        }
+        QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("statistiques.txt"))));
+        QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("statistiques-equipe.txt"))));
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("statistiques-coinche.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        const std::optional<PlayerRecord> record =
+            ReadRecord(std::string_view(text.constData(), text.size()));
+        QVERIFY(record && record->Best);
+        QCOMPARE(record->Matches, 1);
+        QCOMPARE(record->Best->Scores[1], record->Best->Scores[3]);
+        QCOMPARE(record->Best->Scores[2], record->Best->Scores[4]);
+        QCOMPARE(record->Coinches[1], coinchesMade);
+        QCOMPARE(record->Surcoinches[1], surcoinchesMade);
+    }
+};
+
+QTEST_MAIN(TableCoincheTest)
+#include "TableCoincheTest.moc"

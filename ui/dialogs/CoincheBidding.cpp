@@ -1,0 +1,265 @@
+#include "dialogs/CoincheBidding.h"
+
+#include "Cards.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The suit buttons, by suit 1..4: their words and the key that chooses them, as in the suit window.
+struct SuitButton {
+    int Suit;
+    const char* Caption;
+    Qt::Key Key;
+};
+const SuitButton SuitButtons[] = {{quorvane::Coeur, "♥ Coeur (C)", Qt::Key_C},
+                                  {quorvane::Carreau, "♦ Carreau (K)", Qt::Key_K},
+                                  {quorvane::Pique, "♠ Pique (P)", Qt::Key_P},
+                                  {quorvane::Trefle, "♣ Trèfle (T)", Qt::Key_T}};
+
+QString Words(const std::string& words) {
+    return QString::fromStdString(words);
+}
+
+QPushButton* CallButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+std::vector<int> BidValues() {
+    std::vector<int> values;
+    for (int value = quorvane::LowestBid; value != 0; value = quorvane::NextBidValue(value))
+        values.push_back(value);
+    return values;
+}
+
+QString BidValueWord(int value) {
+    return value == quorvane::CapotBid ? QStringLiteral("Capot") : QString::number(value);
+}
+
+std::vector<std::array<QString, 5>> AuctionRows(const quorvane::CoincheAuction& auction) {
+    std::vector<std::array<QString, 5>> rows;
+    int lastSeat = quorvane::SeatCount; // a call of a seat at or left of the last starts a row
+    for (int index = 0; index < auction.CallCount; ++index) {
+        const int seat = quorvane::AuctionCallerAt(auction, index);
+        if (rows.empty() || seat <= lastSeat) rows.emplace_back();
+        rows.back()[seat] = Words(quorvane::CallWords(quorvane::AuctionCallAt(auction, index)));
+        lastSeat = seat;
+    }
+    return rows;
+}
+
+QString CallAdviceLine(const quorvane::CallChoice& choice) {
+    return QStringLiteral("Conseil : %1 (gain attendu : %2 points)")
+        .arg(Words(quorvane::CallWords(choice.Call)))
+        .arg(std::lround(choice.Gain));
+}
+
+TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction& auction,
+                                 const std::array<QString, 5>& names)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), auction_(auction),
+      legal_(quorvane::LegalCalls(auction, quorvane::Human)) {
+    setObjectName(QStringLiteral("FormEncheres"));
+    setWindowTitle(QStringLiteral("Enchères"));
+    setModal(true);
+    setToolTip(QStringLiteral("Touches : ← → la valeur, ↑ ↓ ou C, K, P, T la couleur, Entrée annonce, "
+                              "Échap passe, O coinche, S surcoinche, ? conseil, Tab d'un bouton à l'autre"));
+    // Without the desktop's frame, the window draws its own round it.
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Raised);
+    frame->setLineWidth(2);
+    (new QVBoxLayout(this))->addWidget(frame);
+    layout()->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QVBoxLayout(frame);
+    auto* title = new QLabel(QStringLiteral("<b>Enchères : à vous de parler</b>"), this);
+    layout->addWidget(title);
+    BuildAuction(names);
+    layout->addWidget(Encheres);
+    BuildValues();
+    BuildSuits();
+    BuildCalls();
+    auto* values = new QGridLayout;
+    for (std::size_t index = 0; index < Valeurs.size(); ++index)
+        values->addWidget(Valeurs[index], int(index / 5), int(index % 5));
+    layout->addLayout(values);
+    auto* suits = new QHBoxLayout;
+    for (int suit = 1; suit <= 4; ++suit)
+        suits->addWidget(Couleurs[suit]);
+    layout->addLayout(suits);
+    Choix = new QLabel(this);
+    Choix->setObjectName(QStringLiteral("Choix"));
+    layout->addWidget(Choix);
+    auto* calls = new QHBoxLayout;
+    for (QPushButton* button : {Annoncer, Passer, BoutonCoinche, BoutonSurcoinche})
+        calls->addWidget(button);
+    layout->addLayout(calls);
+    Advice = new TBidAdvice(this, QStringLiteral("L'enchère que ferait un expert et les points qu'il en "
+                                                 "attend (touche ?)"));
+    layout->addWidget(Advice);
+    ChooseValue(quorvane::LowestBidAllowed(auction_));
+}
+
+void TCoincheBidding::BuildAuction(const std::array<QString, 5>& names) {
+    Encheres = new QTableWidget(this);
+    Encheres->setObjectName(QStringLiteral("Encheres"));
+    Encheres->setToolTip(QStringLiteral("Les annonces de chacun, tour par tour"));
+    Encheres->setFocusPolicy(Qt::NoFocus);
+    Encheres->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Encheres->setSelectionMode(QAbstractItemView::NoSelection);
+    Encheres->verticalHeader()->hide();
+    Encheres->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Encheres->setColumnCount(quorvane::SeatCount);
+    Encheres->setHorizontalHeaderLabels({names[1], names[2], names[3], names[4]});
+    const std::vector<std::array<QString, 5>> rows = AuctionRows(auction_);
+    Encheres->setRowCount(int(rows.size()));
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+            Encheres->setItem(int(row), seat - 1, new QTableWidgetItem(rows[row][seat]));
+    Encheres->setFixedHeight(Encheres->horizontalHeader()->sizeHint().height() * 4);
+    Encheres->scrollToBottom();
+}
+
+void TCoincheBidding::BuildValues() {
+    for (const int value : BidValues()) {
+        QPushButton* button = CallButton(this, QStringLiteral("Valeur") + BidValueWord(value),
+                                         BidValueWord(value), QStringLiteral("Valeur de l'annonce (← →)"));
+        button->setCheckable(true);
+        button->setEnabled(Allowed(quorvane::BidCall(value, quorvane::Coeur)));
+        connect(button, &QPushButton::clicked, this, [this, value] { ChooseValue(value); });
+        Valeurs.push_back(button);
+    }
+}
+
+void TCoincheBidding::BuildSuits() {
+    for (const SuitButton& suit : SuitButtons) {
+        QPushButton* button = CallButton(
+            this, QStringLiteral("Couleur") + Words(quorvane::SuitName(suit.Suit)),
+            QString::fromUtf8(suit.Caption), QStringLiteral("Couleur de l'atout (↑ ↓ ou sa lettre)"));
+        button->setCheckable(true);
+        connect(button, &QPushButton::clicked, this, [this, code = suit.Suit] { ChooseSuit(code); });
+        Couleurs[suit.Suit] = button;
+    }
+}
+
+void TCoincheBidding::BuildCalls() {
+    Annoncer = CallButton(this, QStringLiteral("Annoncer"), QStringLiteral("Annoncer"),
+                          QStringLiteral("Annonce la valeur et la couleur choisies (Entrée)"));
+    Annoncer->setDefault(true);
+    Passer = CallButton(this, QStringLiteral("Passer"), QStringLiteral("Passer"),
+                        QStringLiteral("Je passe (Échap)"));
+    BoutonCoinche = CallButton(this, QStringLiteral("Coinche"), QStringLiteral("Coinche"),
+                               QStringLiteral("Coinche l'annonce adverse : elle compte double (O)"));
+    BoutonSurcoinche =
+        CallButton(this, QStringLiteral("Surcoinche"), QStringLiteral("Surcoinche"),
+                   QStringLiteral("Surcoinche la coinche adverse : l'annonce compte quadruple (S)"));
+    Passer->setEnabled(Allowed(quorvane::PassCall));
+    BoutonCoinche->setEnabled(Allowed(quorvane::CoincheCallMade));
+    BoutonSurcoinche->setEnabled(Allowed(quorvane::SurcoincheCall));
+    connect(Annoncer, &QPushButton::clicked, this, [this] { Make(quorvane::BidCall(value_, suit_)); });
+    connect(Passer, &QPushButton::clicked, this, [this] { Make(quorvane::PassCall); });
+    connect(BoutonCoinche, &QPushButton::clicked, this, [this] { Make(quorvane::CoincheCallMade); });
+    connect(BoutonSurcoinche, &QPushButton::clicked, this, [this] { Make(quorvane::SurcoincheCall); });
+}
+
+void TCoincheBidding::keyPressEvent(QKeyEvent* event) {
+    // The window's keys act wherever its focus is; the others (Tab, Espace, Entrée) are Qt's own.
+    const std::pair<int, std::function<void()>> keys[] = {
+        {Qt::Key_Left, [this] { StepValue(-1); }},
+        {Qt::Key_Right, [this] { StepValue(1); }},
+        {Qt::Key_Up, [this] { StepSuit(-1); }},
+        {Qt::Key_Down, [this] { StepSuit(1); }},
+        {Qt::Key_Escape, [this] { Passer->click(); }},
+        {Qt::Key_O, [this] { BoutonCoinche->click(); }},
+        {Qt::Key_S, [this] { BoutonSurcoinche->click(); }},
+        {Qt::Key_Question, [this] { Advice->BoutonConseil->click(); }},
+    };
+    for (const auto& [key, action] : keys)
+        if (event->key() == key) {
+            event->accept();
+            action();
+            return;
+        }
+    for (const SuitButton& suit : SuitButtons)
+        if (event->key() == suit.Key) {
+            event->accept();
+            Couleurs[suit.Suit]->click();
+            return;
+        }
+    QDialog::keyPressEvent(event);
+}
+
+bool TCoincheBidding::Allowed(const quorvane::CoincheCall& call) const {
+    return std::find(legal_.begin(), legal_.end(), call) != legal_.end();
+}
+
+void TCoincheBidding::ChooseValue(int value) {
+    if (!Allowed(quorvane::BidCall(value, quorvane::Coeur))) value = 0;
+    value_ = value;
+    ShowChoice();
+}
+
+void TCoincheBidding::ChooseSuit(int suit) {
+    suit_ = suit;
+    ShowChoice();
+}
+
+void TCoincheBidding::StepValue(int step) {
+    const std::vector<int> values = BidValues();
+    const auto at = std::find(values.begin(), values.end(), value_);
+    if (at == values.end()) return; // no bid is allowed
+    const auto next = at + step;
+    if (next >= values.begin() && next < values.end() && Allowed(quorvane::BidCall(*next, quorvane::Coeur)))
+        ChooseValue(*next);
+}
+
+void TCoincheBidding::StepSuit(int step) {
+    ChooseSuit(suit_ == 0 ? (step > 0 ? 1 : 4) : (suit_ + step + 3) % 4 + 1);
+}
+
+void TCoincheBidding::ShowChoice() {
+    const std::vector<int> values = BidValues();
+    for (std::size_t index = 0; index < values.size(); ++index)
+        Valeurs[index]->setChecked(values[index] == value_);
+    const bool bidding = value_ != 0;
+    for (int suit = 1; suit <= 4; ++suit) {
+        Couleurs[suit]->setEnabled(bidding);
+        Couleurs[suit]->setChecked(bidding && suit == suit_);
+    }
+    const quorvane::CoincheCall bid = quorvane::BidCall(value_, suit_);
+    Annoncer->setEnabled(Allowed(bid));
+    if (!bidding)
+        Choix->setText(QStringLiteral("Aucune annonce n'est plus possible."));
+    else if (suit_ == 0)
+        Choix->setText(
+            QStringLiteral("Votre annonce : %1, choisissez la couleur.").arg(BidValueWord(value_)));
+    else
+        Choix->setText(QStringLiteral("Votre annonce : %1").arg(Words(quorvane::CallWords(bid))));
+}
+
+void TCoincheBidding::ShowAdvice(const quorvane::CallChoice& choice) {
+    Advice->ShowAdvice(CallAdviceLine(choice));
+    if (choice.Call.Kind != quorvane::CallKind::Bid) return;
+    ChooseValue(choice.Call.Value);
+    ChooseSuit(choice.Call.Suit);
+}
+
+void TCoincheBidding::Make(const quorvane::CoincheCall& call) {
+    if (!Allowed(call)) return;
+    call_ = call;
+    accept();
+}

@@ -1,0 +1,89 @@
+// The coinche's bidding window: the human's call. It shows the whole auction so far by seat, the
+// bid values ("80" to "160" and "Capot"), the four suits, "Annoncer", "Passer", "Coinche" and
+// "Surcoinche", each enabled only when the auction allows it (the engine's LegalCalls), and the
+// "Conseil" of the expert with the points he expects. It is played with the mouse or the keys alone:
+// ← → the value, ↑ ↓ or C, K, P, T the suit, Entrée announces, Échap passes, O coinches,
+// S surcoinches, ? asks for advice, Tab walks the buttons and Espace presses one.
+#pragma once
+
+#include "dialogs/BidAdvice.h"
+
+#include "variants/CoincheAuction.h"
+#include "variants/CoincheBidding.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QTableWidget>
+
+#include <array>
+#include <vector>
+
+// The bid values in the order of their buttons: 80, 90, ..., 160, then CapotBid.
+std::vector<int> BidValues();
+
+// A bid value as its button says it: "80" .. "160", "Capot".
+QString BidValueWord(int value);
+
+// The auction by rounds: each row holds what seats 1..4 said in one turn of the table (index 0
+// unused), empty where a seat had not spoken yet or did not speak.
+std::vector<std::array<QString, 5>> AuctionRows(const quorvane::CoincheAuction& auction);
+
+// The expert's advice in words: "Conseil : 100 à Pique (gain attendu : 85 points)".
+QString CallAdviceLine(const quorvane::CallChoice& choice);
+
+class TCoincheBidding : public QDialog {
+    Q_OBJECT
+public:
+    // `auction`: the auction so far, the human to speak; `names`: seats 1..4 by name.
+    TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction& auction,
+                    const std::array<QString, 5>& names);
+
+    // The call made, once the window has closed.
+    quorvane::CoincheCall Call() const { return call_; }
+
+    // The bid value and suit chosen (0: none yet) and choosing them as a press on their button.
+    int ChosenValue() const { return value_; }
+    int ChosenSuit() const { return suit_; }
+    void ChooseValue(int value);
+    void ChooseSuit(int suit);
+
+    // The expert's call shown with its points, and chosen in the window when it is a bid.
+    void ShowAdvice(const quorvane::CallChoice& choice);
+
+    QTableWidget* Encheres;                 // the auction so far, a column for each seat
+    std::vector<QPushButton*> Valeurs;      // a button for each of BidValues()
+    std::array<QPushButton*, 5> Couleurs{}; // [suit 1..4]
+    QPushButton* Annoncer;                  // the bid chosen
+    QPushButton* Passer;
+    QPushButton* BoutonCoinche;
+    QPushButton* BoutonSurcoinche;
+    QLabel* Choix; // the bid the value and suit chosen make, "100 à Pique"
+    TBidAdvice* Advice;
+
+public slots:
+    // Only a call closes the window: Échap passes, the desktop's close does nothing.
+    void reject() override {}
+
+protected:
+    // ← → the value, ↑ ↓ and C, K, P, T the suit, Échap passes, O coinches, S surcoinches, ? advice.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildAuction(const std::array<QString, 5>& names);
+    void BuildValues();
+    void BuildSuits();
+    void BuildCalls();
+    void StepValue(int step);
+    void StepSuit(int step);
+    void Make(const quorvane::CoincheCall& call);
+    bool Allowed(const quorvane::CoincheCall& call) const;
+    void ShowChoice();
+
+    quorvane::CoincheAuction auction_;
+    std::vector<quorvane::CoincheCall> legal_;
+    quorvane::CoincheCall call_ = quorvane::PassCall;
+    int value_ = 0;
+    int suit_ = 0;
+};

@@ -1,0 +1,75 @@
+#include "news/CoincheNews.h"
+
+#include "Cards.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int CallWidth = 190;
+constexpr int CallHeight = 30;
+const QColor Gold(0xff, 0xd7, 0x40);
+
+} // namespace
+
+TCoincheLine::TCoincheLine(QWidget* parent, const QString& name, int designWidth, int fontPixels)
+    : TTableOverlay(parent, designWidth), fontPixels_(fontPixels) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void TCoincheLine::Say(const QString& text) {
+    text_ = text;
+    if (text.isEmpty())
+        hide();
+    else
+        ShowOnTop();
+}
+
+void TCoincheLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintGround(painter, QColor(0, 20, 30, 210), 8);
+    painter.setPen(Gold);
+    painter.setFont(GameFont(fontPixels_));
+    painter.drawText(rect(), Qt::AlignCenter, text_);
+}
+
+QRect TCoincheNews::CallPlace(int seat) {
+    switch (seat) {
+    case 1:
+        return {752, 800, CallWidth, CallHeight};
+    case 2:
+        return {18, 548, CallWidth, CallHeight};
+    case 3:
+        return {540, 90, CallWidth, CallHeight};
+    default:
+        return {1052, 548, CallWidth, CallHeight};
+    }
+}
+
+TCoincheNews::TCoincheNews(QWidget* table, const TPlayAids::Placer& place) : QObject(table) {
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
+        Calls[seat] = new TCoincheLine(table, QStringLiteral("Annonce%1").arg(seat), CallWidth, 17);
+        place(Calls[seat], CallPlace(seat), 0);
+    }
+    Contract = new TCoincheLine(table, QStringLiteral("Contrat"), ContractPlace.width(), 19);
+    place(Contract, ContractPlace, 0);
+}
+
+void TCoincheNews::Clear() {
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        Calls[seat]->Say({});
+    Contract->Say({});
+}
+
+void TCoincheNews::CallMade(int seat, const quorvane::CoincheCall& call) {
+    Calls[seat]->Say(QString::fromStdString(quorvane::CallWords(call)));
+}
+
+void TCoincheNews::ContractMade(const quorvane::CoincheAuction& auction, const QString& takerName) {
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        Calls[seat]->Say({});
+    Contract->Say(QString::fromStdString(quorvane::ContractWords(auction, takerName.toStdString())));
+}
