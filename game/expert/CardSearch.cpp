@@ -30,10 +30,22 @@ int ModelCardRow(const GameState& state, int seat) {
     return row;
 }
 
-// Plays the hand to its end and scores it: the MatchScore of `seat` at the end of the hand. The
+// What a finished hand is worth to `seat`, read from the match scores.
+using FinalWorth = int (*)(const GameState& state, int seat);
+
+int SeatScore(const GameState& state, int seat) {
+    return state.MatchScore[seat];
+}
+
+// The seat's team's score less the other team's.
+int TeamLead(const GameState& state, int seat) {
+    return state.MatchScore[seat] - state.MatchScore[NextSeat(seat)];
+}
+
+// Plays the hand to its end and scores it: the `worth` of the end of the hand to `seat`. The
 // other seats play by the model; `seat` too, except in the last SearchedTricks tricks, where every
 // card it may play is tried and the best kept, as if it could see the deal.
-int BestFinalScore(GameState& state, int seat) {
+int BestFinalScore(GameState& state, int seat, FinalWorth worth) {
     while (state.TrickNumber <= 8) {
         const int turn = state.ComputerTurn + 1;
         if (turn == seat && state.TrickNumber > 8 - SearchedTricks) {
@@ -43,21 +55,26 @@ int BestFinalScore(GameState& state, int seat) {
                 if ((playable & CodeBit(state.HandTable[row][seat])) == 0) continue;
                 GameState next = state;
                 PlayCard(next, row);
-                best = std::max(best, BestFinalScore(next, seat));
+                best = std::max(best, BestFinalScore(next, seat, worth));
             }
             return best;
         }
         PlayCard(state, ModelCardRow(state, turn));
     }
     VariantScoreHandPoints(state);
-    return state.MatchScore[seat];
+    return worth(state, seat);
 }
 
 } // namespace
 
 int PlayOutHand(GameState& state, int seat) {
-    const int scoreBefore = state.MatchScore[seat];
-    return BestFinalScore(state, seat) - scoreBefore;
+    const int scoreBefore = SeatScore(state, seat);
+    return BestFinalScore(state, seat, SeatScore) - scoreBefore;
+}
+
+int PlayOutTeamLead(GameState& state, int seat) {
+    const int leadBefore = TeamLead(state, seat);
+    return BestFinalScore(state, seat, TeamLead) - leadBefore;
 }
 
 ExpertChoice BestOf(const std::vector<int>& choices, const std::vector<long long>& totals, int worlds) {

@@ -12,6 +12,10 @@ namespace quorvane {
 // Plays the hand to its end by the model and scores it: the points `seat` 1..4 gains in the hand.
 int PlayOutHand(GameState& state, int seat);
 
+// The same play-out in teams, worth to `seat` what its team gains in the hand less what the other
+// team gains.
+int PlayOutTeamLead(GameState& state, int seat);
+
 // The average gains of the choices over `worlds` deals, from their `totals`, and the best of them
 // (the first on a tie).
 ExpertChoice BestOf(const std::vector<int>& choices, const std::vector<long long>& totals, int worlds);

@@ -24,4 +24,7 @@ ExpertChoice ExpertFirstRoundBid(const SeatKnowledge& knowledge, const ExpertSet
 // Second bidding round: Choice the suit 1..4 named (never TurnedSuit), 0 passes ("Deux").
 ExpertChoice ExpertSecondRoundBid(const SeatKnowledge& knowledge, const ExpertSettings& settings);
 
+// The coinche: Choice the index of the call in LegalCalls(Seen.Auction, Seat) (see CoincheBids.cpp).
+ExpertChoice ExpertCoincheCall(const SeatKnowledge& knowledge, const ExpertSettings& settings);
+
 } // namespace quorvane

@@ -1,5 +1,6 @@
 #include "variants/CoincheBidding.h"
 
+#include "expert/Expert.h"
 #include "variants/GameVariant.h"
 
 #include <algorithm>
@@ -147,8 +148,11 @@ CoincheCall ClassicCoincheCall(const GameState& state, int seat) {
     return ClassicChoice(state, seat).Call;
 }
 
-CallChoice ChooseCoincheCall(const GameState& state, int seat, Level /*level*/,
-                             const ExpertSettings& /*settings*/) {
+CallChoice ChooseCoincheCall(const GameState& state, int seat, Level level, const ExpertSettings& settings) {
+    if (level == Level::Expert) {
+        const ExpertChoice expert = ExpertCoincheCall(BiddingKnowledge(state, seat), settings);
+        return {LegalCalls(state.Auction, seat)[expert.Choice], expert.Gain};
+    }
     return ClassicChoice(state, seat);
 }
 

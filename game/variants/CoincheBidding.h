@@ -50,7 +50,7 @@ struct CallChoice {
 };
 
 // The call of seat 1..4 at level `level`: the one place a computer seat, the simulator's policies
-// and the advice choose a call. For now the expert calls with the classic valuation.
+// and the advice choose a call. The expert searches (ExpertCoincheCall).
 CallChoice ChooseCoincheCall(const GameState& state, int seat, Level level, const ExpertSettings& settings);
 
 } // namespace quorvane
