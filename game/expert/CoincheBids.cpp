@@ -22,10 +22,10 @@ namespace {
 // the failed contracts of the other team then count for the seat as much as its own made ones,
 // and four passes, an average hand dealt again to both teams, are worth 0.
 constexpr int RedealLead = 0;
-constexpr int HeardCallsAttempts = 20; // draws of a deal agreeing with the calls heard, at most
-constexpr int ValuesAboveWorth = 10;   // the highest bid tried above the classic worth of a suit
-constexpr int ValuesTried = 4;         // bids tried in one suit, at most
-constexpr int CapotWorth = 150;        // the classic worth from which a "Capot" bid is tried
+constexpr int HeardCallsAttempts = 200; // draws of a seat's cards agreeing with its calls, at most
+constexpr int ValuesAboveWorth = 10;    // the highest bid tried above the classic worth of a suit
+constexpr int ValuesTried = 4;          // bids tried in one suit, at most
+constexpr int CapotWorth = 150;         // the classic worth from which a "Capot" bid is tried
 
 int TrumpsHeld(CodeSet hand, int suit) {
     return std::popcount(hand & CodesBetween(AceOf(suit), AceOf(suit) + 7));
@@ -70,7 +70,44 @@ std::vector<CoincheCall> CandidateCalls(const GameState& seen, int seat) {
     return calls;
 }
 
+// True when seat `caller` 1..4, calling by the classic rules with the cards it holds in `world`,
+// would have made each of its calls heard in `heard`.
+bool CallsAgree(GameState& world, const CoincheAuction& heard, int caller) {
+    world.Auction = StartAuction(heard.Opener);
+    bool agrees = true;
+    for (int index = 0; index < heard.CallCount && agrees; ++index) {
+        const CoincheCall call = AuctionCallAt(heard, index);
+        if (AuctionCallerAt(heard, index) == caller) agrees = ClassicCoincheCall(world, caller) == call;
+        RecordCall(world.Auction, AuctionCallerAt(heard, index), call);
+    }
+    world.Auction = heard;
+    return agrees;
+}
+
+// How much the calls heard of a seat tell of its hand: a bid or a coinche much more than a pass.
+int CallsWeight(const CoincheAuction& heard, int caller) {
+    int weight = 0;
+    for (int index = 0; index < heard.CallCount; ++index)
+        if (AuctionCallerAt(heard, index) == caller)
+            weight += AuctionCallAt(heard, index).Kind == CallKind::Pass ? 1 : 10;
+    return weight;
+}
+
+// The other seats, those whose calls tell most of their hands first.
+std::array<int, 3> OthersByCallsWeight(const CoincheAuction& heard, int seat) {
+    std::array<int, 3> others{};
+    int count = 0;
+    for (int other = 1; other <= SeatCount; ++other)
+        if (other != seat) others[count++] = other;
+    std::stable_sort(others.begin(), others.end(),
+                     [&heard](int a, int b) { return CallsWeight(heard, a) > CallsWeight(heard, b); });
+    return others;
+}
+
 // A deal for the auction: the other seats' eight cards drawn from those the seat does not hold.
+// Each seat's classic calls hang on its own cards only: seat by seat, those whose calls tell most
+// first, its cards are drawn again until it would have made the calls heard (a few times at most)
+// from the cards the seats before it left; the last seat takes the cards left.
 void DrawAuctionDeal(GameState& world, int seat, Mt19937& generator) {
     std::array<bool, 33> held{};
     for (const int row : RowsOf(seat))
@@ -79,30 +116,20 @@ void DrawAuctionDeal(GameState& world, int seat, Mt19937& generator) {
     int count = 0;
     for (int dealCode = 1; dealCode <= 32; ++dealCode)
         if (!held[dealCode]) unseen[count++] = dealCode;
-    for (int i = count - 1; i > 0; --i)
-        std::swap(unseen[i], unseen[Draw(generator, i + 1)]);
-    int next = 0;
-    for (int other = 1; other <= SeatCount; ++other)
-        if (other != seat)
+    const CoincheAuction heard = world.Auction;
+    int first = 0;
+    for (const int other : OthersByCallsWeight(heard, seat)) {
+        const bool last = first + RowsPerSeat == count;
+        for (int attempt = 0; attempt < HeardCallsAttempts; ++attempt) {
+            for (int i = first; i < first + RowsPerSeat; ++i)
+                std::swap(unseen[i], unseen[i + Draw(generator, count - i)]);
+            int next = first;
             for (const int row : RowsOf(other))
                 world.DealCards[row][other] = unseen[next++];
-    SortDealtCards(world);
-}
-
-// True when the other seats, calling by the classic rules in the deal drawn, would have made the
-// calls heard so far.
-bool ModelAgreesWithCalls(GameState& world, int seat) {
-    const CoincheAuction heard = world.Auction;
-    world.Auction = StartAuction(heard.Opener);
-    bool agrees = true;
-    for (int index = 0; index < heard.CallCount && agrees; ++index) {
-        const int caller = AuctionCallerAt(heard, index);
-        const CoincheCall call = AuctionCallAt(heard, index);
-        agrees = caller == seat || ClassicCoincheCall(world, caller) == call;
-        RecordCall(world.Auction, caller, call);
+            if (last || CallsAgree(world, heard, other)) break;
+        }
+        first += RowsPerSeat;
     }
-    world.Auction = heard;
-    return agrees;
 }
 
 // The rest of the auction by the classic calls, then the hand played out: the lead the contract
@@ -145,8 +172,6 @@ ExpertChoice ExpertCoincheCall(const SeatKnowledge& knowledge, const ExpertSetti
     GameState deal = knowledge.Seen;
     for (int world = 0; world < worlds; ++world) {
         DrawAuctionDeal(deal, seat, generator);
-        for (int attempt = 1; attempt < HeardCallsAttempts && !ModelAgreesWithCalls(deal, seat); ++attempt)
-            DrawAuctionDeal(deal, seat, generator);
         for (std::size_t i = 0; i < calls.size(); ++i) {
             GameState copy = deal;
             totals[i] += PlayOutCall(copy, seat, calls[i]);
