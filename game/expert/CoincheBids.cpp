@@ -18,10 +18,13 @@ namespace quorvane {
 
 namespace {
 
-// The calls are weighed by what they bring the seat's team less what they bring the other team:
-// the failed contracts of the other team then count for the seat as much as its own made ones,
-// and four passes, an average hand dealt again to both teams, are worth 0.
-constexpr int RedealLead = 0;
+// The calls are weighed by their lead: what they bring the seat's team less what they bring the
+// other team. Weighed by the team's gain alone, they leave the other team far more points (the
+// expert then coinches and surcoinches twice as often, and the other team's gain per hand nearly
+// triples in the simulator). Four passes deal an average hand again: worth RedealGain to the
+// seat's team, as much to the other one.
+constexpr int RedealGain = 140; // points a team gains on an average hand
+constexpr TeamOutcome Redeal = {RedealGain, 0};
 constexpr int HeardCallsAttempts = 200; // draws of a seat's cards agreeing with its calls, at most
 constexpr int ValuesAboveWorth = 10;    // the highest bid tried above the classic worth of a suit
 constexpr int ValuesTried = 4;          // bids tried in one suit, at most
@@ -134,15 +137,15 @@ void DrawAuctionDeal(GameState& world, int seat, Mt19937& generator) {
 
 // The rest of the auction by the classic calls, then the hand played out: the lead the contract
 // gives the seat's team.
-int PlayOutCall(GameState& world, int seat, const CoincheCall& call) {
+TeamOutcome PlayOutCall(GameState& world, int seat, const CoincheCall& call) {
     RecordCall(world.Auction, seat, call);
     while (!AuctionIsOver(world.Auction)) {
         const int speaker = world.Auction.Speaker;
         RecordCall(world.Auction, speaker, ClassicCoincheCall(world, speaker));
     }
-    if (AllPassed(world.Auction)) return RedealLead;
+    if (AllPassed(world.Auction)) return Redeal;
     CompleteCoincheHand(world);
-    return PlayOutTeamLead(world, seat);
+    return PlayOutForTeam(world, seat);
 }
 
 // A generator for the call: the decision's own, mixed with the calls heard, so that the same hand
@@ -167,17 +170,24 @@ ExpertChoice ExpertCoincheCall(const SeatKnowledge& knowledge, const ExpertSetti
         indexes.push_back(static_cast<int>(std::find(legal.begin(), legal.end(), call) - legal.begin()));
     if (calls.size() == 1) return {indexes.front(), 0, 0, 1};
     Mt19937 generator = CallGenerator(knowledge, settings);
-    std::vector<long long> totals(calls.size(), 0);
+    std::vector<long long> leads(calls.size(), 0);
+    std::vector<long long> gains(calls.size(), 0);
     const int worlds = std::max(1, settings.Worlds);
     GameState deal = knowledge.Seen;
     for (int world = 0; world < worlds; ++world) {
         DrawAuctionDeal(deal, seat, generator);
         for (std::size_t i = 0; i < calls.size(); ++i) {
             GameState copy = deal;
-            totals[i] += PlayOutCall(copy, seat, calls[i]);
+            const TeamOutcome outcome = PlayOutCall(copy, seat, calls[i]);
+            leads[i] += outcome.Lead;
+            gains[i] += outcome.Gain;
         }
     }
-    return BestOf(indexes, totals, worlds);
+    // The best lead chooses; the advice tells the points the team expects to gain with it.
+    ExpertChoice best = BestOf(indexes, leads, worlds);
+    const auto chosen = std::find(indexes.begin(), indexes.end(), best.Choice) - indexes.begin();
+    best.Gain = static_cast<double>(gains[chosen]) / worlds;
+    return best;
 }
 
 } // namespace quorvane
