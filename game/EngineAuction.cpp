@@ -4,7 +4,6 @@
 #include "Engine.h"
 
 #include "Cards.h"
-#include "DealAndBidding.h"
 #include "flow/HandFlow.h"
 #include "variants/CoincheAuction.h"
 #include "variants/CoincheBidding.h"
@@ -37,7 +36,6 @@ bool Engine::DealAndCall() {
 }
 
 void Engine::ShowDealtCoincheHands() {
-    SortDealtCards(State);
     for (int row = 1; row <= RowsPerSeat; ++row)
         ShowCard(HandImage(row), State.DealCards[row][Human]);
     ShowCard(ImageId::Image13, CardBack);
@@ -77,8 +75,11 @@ CoincheCall Engine::ComputerCall(int seat) {
         table_.Think([&] { choice = ChooseCoincheCall(State, seat, Level::Expert, expert_); });
     else
         choice = ChooseCoincheCall(State, seat, Level::Classique, expert_);
-    Wait(1000);
-    if (choice.Call.Kind == CallKind::Pass) PlaySoundIfOn("Jepas", seat - 1, ".wav");
+    // A pass is said after a wait and heard, as in the bidding rounds.
+    if (choice.Call.Kind == CallKind::Pass) {
+        Wait(1000);
+        PlaySoundIfOn("Jepas", seat - 1, ".wav");
+    }
     return choice.Call;
 }
 

@@ -3,6 +3,7 @@
 #include "Declarations.h"
 #include "TrickPlay.h"
 #include "flow/HandFlow.h"
+#include "variants/CoincheBidding.h"
 #include "variants/VariantRules.h"
 
 #include <algorithm>
@@ -190,8 +191,7 @@ DealJudge::DealJudge(const SeatKnowledge& knowledge) : knowledge_(knowledge), sc
 
 bool DealJudge::BidsAgree(const DealtCards& deal) {
     const GameState& seen = knowledge_.Seen;
-    // The coinche's calls are not read yet: any deal agrees with its auction.
-    if (seen.Variant == GameVariant::Coinche) return true;
+    if (seen.Variant == GameVariant::Coinche) return CallsAgree(deal);
     const bool secondRound = seen.TrumpSuit != seen.TurnedSuit;
     for (int seat = 1; seat <= SeatCount; ++seat)
         for (int card = 0; card < FirstCardCount; ++card)
@@ -211,6 +211,25 @@ bool DealJudge::BidsAgree(const DealtCards& deal) {
         if (knowledge_.PlaysByTheRules[seat] && SpokeInRound(seen, seat, 2) &&
             ComputerSecondRoundSuit(scratch_, seat) != (seat == seen.Taker ? seen.TrumpSuit : 0))
             return false;
+    return true;
+}
+
+bool DealJudge::CallsAgree(const DealtCards& deal) {
+    const GameState& seen = knowledge_.Seen;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (!knowledge_.PlaysByTheRules[seat]) continue;
+        int row = FirstRowOf(seat);
+        for (CodeSet left = deal.Hands[seat]; left != 0; left &= left - 1)
+            scratch_.DealCards[row++][seat] = seen.CardPicture[LowestCode(left)];
+    }
+    const CoincheAuction& auction = seen.Auction;
+    scratch_.Auction = StartAuction(auction.Opener);
+    for (int index = 0; index < auction.CallCount; ++index) {
+        const int seat = AuctionCallerAt(auction, index);
+        const CoincheCall call = AuctionCallAt(auction, index);
+        if (knowledge_.PlaysByTheRules[seat] && ClassicCoincheCall(scratch_, seat) != call) return false;
+        RecordCall(scratch_.Auction, seat, call);
+    }
     return true;
 }
 

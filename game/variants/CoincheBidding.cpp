@@ -2,6 +2,7 @@
 
 #include "expert/Expert.h"
 #include "variants/GameVariant.h"
+#include "variants/TeamScoring.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,7 +20,6 @@ constexpr int NineOffset = 5;
 constexpr int PartnerBase = 30;      // what the partner brings on an average hand
 constexpr int SurcoincheMargin = 30; // the bidding team's worth above the bid that surcoinches
 constexpr int CoincheMargin = 10;    // sure defence points above what the takers may leave
-constexpr int AllHandPoints = 162;
 
 bool Holds(CodeSet hand, int suit, int offset) {
     return (hand & CodeBit(AceOf(suit) + offset)) != 0;
@@ -71,7 +71,7 @@ int ContractWorthForTeam(const CoincheAuction& auction, int seat, CodeSet hand) 
 bool ShouldCoinche(const CoincheAuction& auction, CodeSet hand) {
     const int sure = DefenceWorth(hand, auction.Suit);
     if (auction.Value == CapotBid) return sure > 0; // one trick the takers lose breaks a Capot
-    return sure >= AllHandPoints - auction.Value + CoincheMargin;
+    return sure >= AllCardPoints - auction.Value + CoincheMargin;
 }
 
 // The seat's own best bid, BidCall with value 0 when no suit is biddable.

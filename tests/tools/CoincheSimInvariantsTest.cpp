@@ -3,7 +3,7 @@
 #include "Cards.h"
 #include "Declarations.h"
 #include "Simulator.h"
-#include "tools/TeamObligations.h"
+#include "tools/TeamSimChecks.h"
 #include "variants/CoincheAuction.h"
 #include "variants/CoincheScoring.h"
 #include "variants/GameVariant.h"
@@ -146,7 +146,7 @@ public:
             Expect(state.MatchScore[seat] == state.MatchScore[PartnerOf(seat)], "partners' scores differ");
         }
         score_ = state.MatchScore;
-        pendingWinner_ = LeaderAtTarget();
+        pendingWinner_ = TeamLeaderAtTarget(score_, target_);
     }
 
     void MatchWon(int winner, const PerSeat& scores) override {
@@ -172,14 +172,6 @@ private:
         Faults.push_back(text.str());
     }
 
-    int LeaderAtTarget() const {
-        const int first = score_[FirstSeatOf(1)];
-        const int second = score_[FirstSeatOf(2)];
-        if (first >= target_ && first > second) return FirstSeatOf(1);
-        if (second >= target_ && second > first) return FirstSeatOf(2);
-        return 0;
-    }
-
     int target_;
     CoincheAuction auction_;
     int opener_ = 0;
@@ -193,16 +185,6 @@ private:
     PerSeat score_{};
     int pendingWinner_ = 0;
 };
-
-struct PolicyPair {
-    BidPolicy Bid;
-    PlayPolicy Play;
-    const char* Name;
-};
-
-void PrintTo(const PolicyPair& pair, std::ostream* out) {
-    *out << pair.Name;
-}
 
 class CoincheSimInvariants : public testing::TestWithParam<PolicyPair> {};
 
@@ -229,13 +211,7 @@ TEST_P(CoincheSimInvariants, HoldInEveryAuctionHandAndMatch) {
     EXPECT_GT(watcher.Coinched, 0) << "no coinche: the stakes were not put to the test";
 }
 
-INSTANTIATE_TEST_SUITE_P(PolicyPairs, CoincheSimInvariants,
-                         testing::Values(PolicyPair{BidPolicy::Robot, PlayPolicy::Robot, "RobotRobot"},
-                                         PolicyPair{BidPolicy::Take, PlayPolicy::First, "TakeFirst"},
-                                         PolicyPair{BidPolicy::Pass, PlayPolicy::Last, "PassLast"}),
-                         [](const testing::TestParamInfo<PolicyPair>& info) {
-                             return std::string(info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(PolicyPairs, CoincheSimInvariants, TeamPolicyPairs(), PolicyPairName);
 
 } // namespace
 } // namespace quorvane

@@ -3,7 +3,7 @@
 #include "Cards.h"
 #include "Declarations.h"
 #include "Simulator.h"
-#include "tools/TeamObligations.h"
+#include "tools/TeamSimChecks.h"
 #include "variants/GameVariant.h"
 #include "variants/TeamScoring.h"
 
@@ -115,7 +115,7 @@ public:
         }
         score_ = state.MatchScore;
         disputed_ = state.DisputedPoints;
-        pendingWinner_ = LeaderAtTarget();
+        pendingWinner_ = TeamLeaderAtTarget(score_, target_);
     }
 
     void MatchWon(int winner, const PerSeat& scores) override {
@@ -153,15 +153,6 @@ private:
         return text.str();
     }
 
-    // The first seat of the team at or past the target and strictly ahead, 0 for none.
-    int LeaderAtTarget() const {
-        const int first = score_[FirstSeatOf(1)];
-        const int second = score_[FirstSeatOf(2)];
-        if (first >= target_ && first > second) return FirstSeatOf(1);
-        if (second >= target_ && second > first) return FirstSeatOf(2);
-        return 0;
-    }
-
     int target_;
     int taker_ = 0;
     std::array<CodeSet, 5> hands_{};
@@ -174,16 +165,6 @@ private:
     int disputed_ = 0;
     int pendingWinner_ = 0;
 };
-
-struct PolicyPair {
-    BidPolicy Bid;
-    PlayPolicy Play;
-    const char* Name;
-};
-
-void PrintTo(const PolicyPair& pair, std::ostream* out) {
-    *out << pair.Name;
-}
 
 class TeamSimInvariants : public testing::TestWithParam<PolicyPair> {};
 
@@ -210,13 +191,7 @@ TEST_P(TeamSimInvariants, HoldInEveryHandAndMatch) {
     EXPECT_GT(watcher.Capots, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PolicyPairs, TeamSimInvariants,
-                         testing::Values(PolicyPair{BidPolicy::Robot, PlayPolicy::Robot, "RobotRobot"},
-                                         PolicyPair{BidPolicy::Take, PlayPolicy::First, "TakeFirst"},
-                                         PolicyPair{BidPolicy::Pass, PlayPolicy::Last, "PassLast"}),
-                         [](const testing::TestParamInfo<PolicyPair>& info) {
-                             return std::string(info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(PolicyPairs, TeamSimInvariants, TeamPolicyPairs(), PolicyPairName);
 
 } // namespace
 } // namespace quorvane

@@ -1,11 +1,17 @@
-// The team game's obligations at a trick, read from the cards on it: for the invariants of the
-// whole team games and coinche games the simulator plays.
+// What the invariants of whole team games and coinche games share: the team game's obligations at
+// a trick, read from the cards on it; the team that wins a match; the policies seat 1 plays by.
 #pragma once
 
 #include "Cards.h"
+#include "GameState.h"
+#include "HumanPolicy.h"
 #include "variants/GameVariant.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace quorvane {
@@ -38,6 +44,36 @@ inline bool KeepsTeamObligations(CodeSet hand, const std::vector<Played>& trick,
     if ((hand & ledSuit) != 0) return SameBlock(card, led);
     if (best.Seat == PartnerOf(seat) || (hand & TrumpCodes) == 0) return true;
     return trumpKept;
+}
+
+// The first seat of the team at or past `target` and strictly ahead, 0 for none.
+inline int TeamLeaderAtTarget(const PerSeat& score, int target) {
+    const int first = score[FirstSeatOf(1)];
+    const int second = score[FirstSeatOf(2)];
+    if (first >= target && first > second) return FirstSeatOf(1);
+    if (second >= target && second > first) return FirstSeatOf(2);
+    return 0;
+}
+
+// How seat 1 bids and plays in a run.
+struct PolicyPair {
+    BidPolicy Bid;
+    PlayPolicy Play;
+    const char* Name;
+};
+
+inline void PrintTo(const PolicyPair& pair, std::ostream* out) {
+    *out << pair.Name;
+}
+
+// The policy pairs the team games are played by, and their names in the tests' names.
+inline auto TeamPolicyPairs() {
+    return testing::Values(PolicyPair{BidPolicy::Robot, PlayPolicy::Robot, "RobotRobot"},
+                           PolicyPair{BidPolicy::Take, PlayPolicy::First, "TakeFirst"},
+                           PolicyPair{BidPolicy::Pass, PlayPolicy::Last, "PassLast"});
+}
+inline std::string PolicyPairName(const testing::TestParamInfo<PolicyPair>& info) {
+    return info.param.Name;
 }
 
 } // namespace quorvane
