@@ -73,20 +73,6 @@ std::vector<CoincheCall> CandidateCalls(const GameState& seen, int seat) {
     return calls;
 }
 
-// True when seat `caller` 1..4, calling by the classic rules with the cards it holds in `world`,
-// would have made each of its calls heard in `heard`.
-bool CallsAgree(GameState& world, const CoincheAuction& heard, int caller) {
-    world.Auction = StartAuction(heard.Opener);
-    bool agrees = true;
-    for (int index = 0; index < heard.CallCount && agrees; ++index) {
-        const CoincheCall call = AuctionCallAt(heard, index);
-        if (AuctionCallerAt(heard, index) == caller) agrees = ClassicCoincheCall(world, caller) == call;
-        RecordCall(world.Auction, AuctionCallerAt(heard, index), call);
-    }
-    world.Auction = heard;
-    return agrees;
-}
-
 // How much the calls heard of a seat tell of its hand: a bid or a coinche much more than a pass.
 int CallsWeight(const CoincheAuction& heard, int caller) {
     int weight = 0;
@@ -129,7 +115,7 @@ void DrawAuctionDeal(GameState& world, int seat, Mt19937& generator) {
             int next = first;
             for (const int row : RowsOf(other))
                 world.DealCards[row][other] = unseen[next++];
-            if (last || CallsAgree(world, heard, other)) break;
+            if (last || ClassicCallsAgree(world, heard, other)) break;
         }
         first += RowsPerSeat;
     }

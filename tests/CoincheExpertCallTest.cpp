@@ -5,7 +5,7 @@
 #include "Cards.h"
 #include "Random.h"
 #include "flow/HandFlow.h"
-#include "variants/CoincheBidding.h"
+#include "variants/CoincheCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ GameState AuctionState(const std::vector<SeatCall>& before, int seat, const Hand
     return state;
 }
 
-TEST(CoincheExpert, MakesThePlainCall) {
+TEST(CoincheExpertCall, MakesThePlainCall) {
     struct Case {
         const char* What;
         std::vector<SeatCall> Before;
