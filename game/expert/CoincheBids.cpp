@@ -11,7 +11,6 @@
 #include "variants/VariantRules.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 
 namespace quorvane {
@@ -19,10 +18,10 @@ namespace quorvane {
 namespace {
 
 // The calls are weighed by their lead: what they bring the seat's team less what they bring the
-// other team. Weighed by the team's gain alone, they leave the other team far more points (the
-// expert then coinches and surcoinches twice as often, and the other team's gain per hand nearly
-// triples in the simulator). Four passes deal an average hand again: worth RedealGain to the
-// seat's team, as much to the other one.
+// other team. Weighed by the team's gain alone, they leave the other team far more points: in the
+// simulator the expert then coinches and surcoinches twice as often, and the other team's gain per
+// hand more than doubles while the team's own stays the same. Four passes deal an average hand
+// again: worth RedealGain to the seat's team and as much to the other one, a lead of 0.
 constexpr int RedealGain = 140; // points a team gains on an average hand
 constexpr TeamOutcome Redeal = {RedealGain, 0};
 constexpr int HeardCallsAttempts = 200; // draws of a seat's cards agreeing with its calls, at most
@@ -30,15 +29,10 @@ constexpr int ValuesAboveWorth = 10;    // the highest bid tried above the class
 constexpr int ValuesTried = 4;          // bids tried in one suit, at most
 constexpr int CapotWorth = 150;         // the classic worth from which a "Capot" bid is tried
 
-int TrumpsHeld(CodeSet hand, int suit) {
-    return std::popcount(hand & CodesBetween(AceOf(suit), AceOf(suit) + 7));
-}
-
 // The hand has the trumps a contract in `suit` needs: at least three with its jack or nine, or
 // the jack with another.
 bool WorthBidding(CodeSet hand, int suit) {
-    const bool jack = (hand & CodeBit(AceOf(suit) + 3)) != 0;
-    return BiddableSuit(hand, suit) || (jack && TrumpsHeld(hand, suit) >= 2);
+    return BiddableSuit(hand, suit) || (HoldsJack(hand, suit) && TrumpsHeld(hand, suit) >= 2);
 }
 
 // The bids tried in `suit` whose classic worth is `worth`: the lowest allowed, and the highest
@@ -121,8 +115,8 @@ void DrawAuctionDeal(GameState& world, int seat, Mt19937& generator) {
     }
 }
 
-// The rest of the auction by the classic calls, then the hand played out: the lead the contract
-// gives the seat's team.
+// The rest of the auction by the classic calls, then the hand played out: what the contract brings
+// the seat's team.
 TeamOutcome PlayOutCall(GameState& world, int seat, const CoincheCall& call) {
     RecordCall(world.Auction, seat, call);
     while (!AuctionIsOver(world.Auction)) {
@@ -154,7 +148,6 @@ ExpertChoice ExpertCoincheCall(const SeatKnowledge& knowledge, const ExpertSetti
     std::vector<int> indexes;
     for (const CoincheCall& call : calls)
         indexes.push_back(static_cast<int>(std::find(legal.begin(), legal.end(), call) - legal.begin()));
-    if (calls.size() == 1) return {indexes.front(), 0, 0, 1};
     Mt19937 generator = CallGenerator(knowledge, settings);
     std::vector<long long> leads(calls.size(), 0);
     std::vector<long long> gains(calls.size(), 0);

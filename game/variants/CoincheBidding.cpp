@@ -24,10 +24,6 @@ bool Holds(CodeSet hand, int suit, int offset) {
     return (hand & CodeBit(AceOf(suit) + offset)) != 0;
 }
 
-int TrumpsHeld(CodeSet hand, int trump) {
-    return std::popcount(hand & CodesBetween(AceOf(trump), AceOf(trump) + 7));
-}
-
 // The aces outside the trump, and the tens held with their ace.
 int SideAces(CodeSet hand, int trump) {
     int aces = 0;
@@ -85,6 +81,14 @@ CoincheCall BestOwnBid(CodeSet hand) {
 }
 
 } // namespace
+
+int TrumpsHeld(CodeSet hand, int trump) {
+    return std::popcount(hand & CodesBetween(AceOf(trump), AceOf(trump) + 7));
+}
+
+bool HoldsJack(CodeSet hand, int suit) {
+    return Holds(hand, suit, JackOffset);
+}
 
 int HandWorth(CodeSet hand, int trump) {
     const bool jack = Holds(hand, trump, JackOffset);

@@ -26,6 +26,10 @@
 
 namespace quorvane {
 
+// The cards of suit `trump` 1..4 in a hand of deal codes, and whether its jack is one of them.
+int TrumpsHeld(CodeSet hand, int trump);
+bool HoldsJack(CodeSet hand, int suit);
+
 // The worth of a hand of deal codes (a CodeSet of deal codes 1..32) for trump suit 1..4, in points
 // the team may count on (the base for the partner included).
 int HandWorth(CodeSet hand, int trump);
