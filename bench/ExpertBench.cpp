@@ -1,11 +1,13 @@
 // The expert's thinking time: one decision per iteration, with the default number of deals drawn,
 // at every turn of hands dealt by the simulator's shuffle. The median and the 99th percentile of
 // the decision times are reported, in processor time of one core: each must stay within a quarter
-// of a second.
+// of a second for a card or a bid, within a second and a half for a coinche call, which weighs
+// a dozen contracts played out from the first card.
 #include "ComputerPlay.h"
 #include "Simulator.h"
 #include "expert/Expert.h"
 #include "flow/HandFlow.h"
+#include "variants/CoincheCalls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +47,25 @@ std::vector<GameState> BiddingTurns() {
         GameState state = DealBeforeBidding(deals);
         state.Speaker = deal % SeatCount + 1;
         turns.push_back(state);
+    }
+    return turns;
+}
+
+// Coinche auctions of `Deals` deals, each stopped at another of its first calls made by the
+// classic rules.
+std::vector<GameState> CoincheCallTurns() {
+    ShuffledDeals deals(Deals, 3);
+    std::vector<GameState> turns;
+    for (int deal = 0; deal < Deals; ++deal) {
+        GameState state;
+        state.Variant = GameVariant::Coinche;
+        state.Speaker = state.DealOpener = deal % SeatCount + 1;
+        DealCoincheCards(state, deals);
+        state.Auction = StartAuction(state.DealOpener);
+        for (int call = 0; call < deal % 6 && !AuctionIsOver(state.Auction); ++call)
+            RecordCall(state.Auction, state.Auction.Speaker,
+                       ClassicCoincheCall(state, state.Auction.Speaker));
+        if (!AuctionIsOver(state.Auction)) turns.push_back(state);
     }
     return turns;
 }
@@ -94,6 +115,14 @@ void ExpertBid(benchmark::State& state) {
     });
 }
 BENCHMARK(ExpertBid)->Iterations(Deals * 4)->Unit(benchmark::kMillisecond);
+
+void ExpertCoincheCall(benchmark::State& state) {
+    const std::vector<GameState> turns = CoincheCallTurns();
+    TimeDecisions(state, turns, [](const GameState& turn) {
+        return ChooseCoincheCall(turn, turn.Auction.Speaker, Level::Expert, ExpertSettings{}).Gain;
+    });
+}
+BENCHMARK(ExpertCoincheCall)->Iterations(Deals)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvane

@@ -1,8 +1,8 @@
-// The expert's strength in the team game: the same deals played twice by the simulator, seats 1
-// and 3 first by the classic team rules, then by the expert (bids and cards), CESAR and PANISSE by
-// the classic rules both times. Reports their team's average gain per hand both ways and the
-// ratio, whose goal is 1.25 or more on 1000 deals; the fewer deals here keep the run short, and
-// their figure is the rougher for it.
+// The expert's strength in the team game and in the coinche (the benchmark's argument): the same
+// deals played twice by the simulator, seats 1 and 3 first by the classic rules, then by the expert
+// (bids or calls, and cards), CESAR and PANISSE by the classic rules both times. Reports their team's average
+// gain per hand both ways and the ratio, whose goal is 1.25 or more on 1000 deals; the fewer deals here keep
+// the run short, and their figure is the rougher for it.
 #include "Simulator.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +24,7 @@ double TeamOneGain(const SimOptions& options) {
 
 void TeamStrength(benchmark::State& state) {
     SimOptions classic;
-    classic.Variant = GameVariant::Teams;
+    classic.Variant = static_cast<GameVariant>(state.range(0));
     classic.RandomDeals = Deals;
     classic.Seed = Seed;
     SimOptions expert = classic;
@@ -41,7 +41,11 @@ void TeamStrength(benchmark::State& state) {
     state.counters["expert_team_gain"] = expertGain;
     state.counters["ratio"] = classicGain > 0 ? expertGain / classicGain : 0.0;
 }
-BENCHMARK(TeamStrength)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TeamStrength)
+    ->Arg(static_cast<int>(GameVariant::Teams))
+    ->Arg(static_cast<int>(GameVariant::Coinche))
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace quorvane

@@ -6,7 +6,7 @@
 #include "Cards.h"
 #include "flow/HandFlow.h"
 #include "variants/CoincheAuction.h"
-#include "variants/CoincheBidding.h"
+#include "variants/CoincheCalls.h"
 
 namespace quorvane {
 

@@ -30,34 +30,58 @@ int ModelCardRow(const GameState& state, int seat) {
     return row;
 }
 
-// Plays the hand to its end and scores it: the MatchScore of `seat` at the end of the hand. The
-// other seats play by the model; `seat` too, except in the last SearchedTricks tricks, where every
-// card it may play is tried and the best kept, as if it could see the deal.
-int BestFinalScore(GameState& state, int seat) {
+// What a finished hand's match scores are worth to `seat`.
+using FinalWorth = int (*)(const PerSeat& scores, int seat);
+
+int SeatScore(const PerSeat& scores, int seat) {
+    return scores[seat];
+}
+
+// The seat's team's score less the other team's.
+int TeamLead(const PerSeat& scores, int seat) {
+    return scores[seat] - scores[NextSeat(seat)];
+}
+
+// Plays the hand to its end and scores it: the match scores at its end. The other seats play by
+// the model; `seat` too, except in the last SearchedTricks tricks, where every card it may play is
+// tried and the one whose end has the best `worth` to the seat kept (the first of equals), as if it
+// could see the deal.
+PerSeat BestFinalScores(GameState& state, int seat, FinalWorth worth) {
     while (state.TrickNumber <= 8) {
         const int turn = state.ComputerTurn + 1;
         if (turn == seat && state.TrickNumber > 8 - SearchedTricks) {
             const CodeSet playable = VariantPlayableCodes(state, seat);
-            int best = std::numeric_limits<int>::min();
+            PerSeat best{};
+            int bestWorth = std::numeric_limits<int>::min();
             for (const int row : RowsOf(seat)) {
                 if ((playable & CodeBit(state.HandTable[row][seat])) == 0) continue;
                 GameState next = state;
                 PlayCard(next, row);
-                best = std::max(best, BestFinalScore(next, seat));
+                const PerSeat scores = BestFinalScores(next, seat, worth);
+                if (worth(scores, seat) > bestWorth) {
+                    best = scores;
+                    bestWorth = worth(scores, seat);
+                }
             }
             return best;
         }
         PlayCard(state, ModelCardRow(state, turn));
     }
     VariantScoreHandPoints(state);
-    return state.MatchScore[seat];
+    return state.MatchScore;
 }
 
 } // namespace
 
 int PlayOutHand(GameState& state, int seat) {
     const int scoreBefore = state.MatchScore[seat];
-    return BestFinalScore(state, seat) - scoreBefore;
+    return BestFinalScores(state, seat, SeatScore)[seat] - scoreBefore;
+}
+
+TeamOutcome PlayOutForTeam(GameState& state, int seat) {
+    const PerSeat before = state.MatchScore;
+    const PerSeat after = BestFinalScores(state, seat, TeamLead);
+    return {after[seat] - before[seat], TeamLead(after, seat) - TeamLead(before, seat)};
 }
 
 ExpertChoice BestOf(const std::vector<int>& choices, const std::vector<long long>& totals, int worlds) {

@@ -222,14 +222,9 @@ bool DealJudge::CallsAgree(const DealtCards& deal) {
         for (CodeSet left = deal.Hands[seat]; left != 0; left &= left - 1)
             scratch_.DealCards[row++][seat] = seen.CardPicture[LowestCode(left)];
     }
-    const CoincheAuction& auction = seen.Auction;
-    scratch_.Auction = StartAuction(auction.Opener);
-    for (int index = 0; index < auction.CallCount; ++index) {
-        const int seat = AuctionCallerAt(auction, index);
-        const CoincheCall call = AuctionCallAt(auction, index);
-        if (knowledge_.PlaysByTheRules[seat] && ClassicCoincheCall(scratch_, seat) != call) return false;
-        RecordCall(scratch_.Auction, seat, call);
-    }
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (knowledge_.PlaysByTheRules[seat] && !ClassicCallsAgree(scratch_, seen.Auction, seat))
+            return false;
     return true;
 }
 

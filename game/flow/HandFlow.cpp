@@ -68,6 +68,17 @@ void CompleteHand(GameState& state, int taker) {
     StartFirstTrick(state);
 }
 
+void CompleteCoincheHand(GameState& state) {
+    state.Taker = state.Auction.Taker;
+    state.TrumpSuit = state.Auction.Suit;
+    SortDealtCards(state);
+    RenumberForTrump(state);
+    FindEveryDeclaration(state);
+    CompareDeclarations(state);
+    OrderHandsForPlay(state);
+    StartFirstTrick(state);
+}
+
 bool JudgePlayedCard(GameState& state, int row) {
     state.CardIndex = row;
     const int card = state.HandTable[row][state.ComputerTurn + 1];

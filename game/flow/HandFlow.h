@@ -39,6 +39,10 @@ void OrderHandsForPlay(GameState& state);
 // first trick.
 void CompleteHand(GameState& state, int taker);
 
+// The coinche's deal made ready for the play once its auction gave a contract: the last bidder
+// takes with his suit as trump, and the deal goes on as CompleteHand's, without reserves.
+void CompleteCoincheHand(GameState& state);
+
 // The card in row `row` of the seat to play (ComputerTurn + 1) is played: CardIndex becomes
 // `row`, the card memory notes it and it is judged on the trick. True when it becomes the trick's
 // best card (then MakeBestCard).

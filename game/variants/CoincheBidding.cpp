@@ -24,10 +24,6 @@ bool Holds(CodeSet hand, int suit, int offset) {
     return (hand & CodeBit(AceOf(suit) + offset)) != 0;
 }
 
-int TrumpsHeld(CodeSet hand, int trump) {
-    return std::popcount(hand & CodesBetween(AceOf(trump), AceOf(trump) + 7));
-}
-
 // The aces outside the trump, and the tens held with their ace.
 int SideAces(CodeSet hand, int trump) {
     int aces = 0;
@@ -84,32 +80,15 @@ CoincheCall BestOwnBid(CodeSet hand) {
     return best;
 }
 
-// The classic call and the worth behind it.
-CallChoice ClassicChoice(const GameState& state, int seat) {
-    const CoincheAuction& auction = state.Auction;
-    const CodeSet hand = DealtHand(state, seat);
-    if (auction.Stake == CoincheStake::Coinched) {
-        const int worth = ContractWorthForTeam(auction, seat, hand);
-        const bool surcoinche = auction.Value != CapotBid && worth >= auction.Value + SurcoincheMargin;
-        return {surcoinche ? SurcoincheCall : PassCall, surcoinche ? double(worth) : 0.0};
-    }
-    const bool opponentsBid = auction.Taker != 0 && TeamOf(auction.Taker) != TeamOf(seat);
-    if (opponentsBid && ShouldCoinche(auction, hand))
-        return {CoincheCallMade, double(DefenceWorth(hand, auction.Suit))};
-    // The partner's bid is raised once, by a seat that has not bid: a bid of his counted his cards.
-    if (auction.Taker == PartnerOf(seat)) {
-        const int raise = RoundedBid(auction.Value + SupportWorth(hand, auction.Suit));
-        if (raise > auction.Value && !HasBid(auction, seat))
-            return {BidCall(raise, auction.Suit), double(raise)};
-        return {PassCall, 0.0};
-    }
-    const CoincheCall own = BestOwnBid(hand);
-    if (own.Value != 0 && own.Value >= LowestBidAllowed(auction) && LowestBidAllowed(auction) != 0)
-        return {own, double(own.Value)};
-    return {PassCall, 0.0};
+} // namespace
+
+int TrumpsHeld(CodeSet hand, int trump) {
+    return std::popcount(hand & CodesBetween(AceOf(trump), AceOf(trump) + 7));
 }
 
-} // namespace
+bool HoldsJack(CodeSet hand, int suit) {
+    return Holds(hand, suit, JackOffset);
+}
 
 int HandWorth(CodeSet hand, int trump) {
     const bool jack = Holds(hand, trump, JackOffset);
@@ -143,13 +122,40 @@ CodeSet DealtHand(const GameState& state, int seat) {
     return hand;
 }
 
-CoincheCall ClassicCoincheCall(const GameState& state, int seat) {
-    return ClassicChoice(state, seat).Call;
+CallChoice ClassicCoincheChoice(const GameState& state, int seat) {
+    const CoincheAuction& auction = state.Auction;
+    const CodeSet hand = DealtHand(state, seat);
+    if (auction.Stake == CoincheStake::Coinched) {
+        const int worth = ContractWorthForTeam(auction, seat, hand);
+        const bool surcoinche = auction.Value != CapotBid && worth >= auction.Value + SurcoincheMargin;
+        return {surcoinche ? SurcoincheCall : PassCall, surcoinche ? double(worth) : 0.0};
+    }
+    const bool opponentsBid = auction.Taker != 0 && TeamOf(auction.Taker) != TeamOf(seat);
+    if (opponentsBid && ShouldCoinche(auction, hand))
+        return {CoincheCallMade, double(DefenceWorth(hand, auction.Suit))};
+    // The partner's bid is raised once, by a seat that has not bid: a bid of his counted his cards.
+    if (auction.Taker == PartnerOf(seat)) {
+        const int raise = RoundedBid(auction.Value + SupportWorth(hand, auction.Suit));
+        if (raise > auction.Value && !HasBid(auction, seat))
+            return {BidCall(raise, auction.Suit), double(raise)};
+        return {PassCall, 0.0};
+    }
+    const CoincheCall own = BestOwnBid(hand);
+    if (own.Value != 0 && own.Value >= LowestBidAllowed(auction) && LowestBidAllowed(auction) != 0)
+        return {own, double(own.Value)};
+    return {PassCall, 0.0};
 }
 
-CallChoice ChooseCoincheCall(const GameState& state, int seat, Level /*level*/,
-                             const ExpertSettings& /*settings*/) {
-    return ClassicChoice(state, seat);
+bool ClassicCallsAgree(GameState& state, const CoincheAuction& heard, int seat) {
+    state.Auction = StartAuction(heard.Opener);
+    bool agrees = true;
+    for (int index = 0; index < heard.CallCount && agrees; ++index) {
+        const CoincheCall call = AuctionCallAt(heard, index);
+        if (AuctionCallerAt(heard, index) == seat) agrees = ClassicCoincheCall(state, seat) == call;
+        RecordCall(state.Auction, AuctionCallerAt(heard, index), call);
+    }
+    state.Auction = heard;
+    return agrees;
 }
 
 } // namespace quorvane

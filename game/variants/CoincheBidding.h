@@ -22,10 +22,13 @@
 
 #include "Cards.h"
 #include "GameState.h"
-#include "expert/Levels.h"
 #include "variants/CoincheAuction.h"
 
 namespace quorvane {
+
+// The cards of suit `trump` 1..4 in a hand of deal codes, and whether its jack is one of them.
+int TrumpsHeld(CodeSet hand, int trump);
+bool HoldsJack(CodeSet hand, int suit);
 
 // The worth of a hand of deal codes (a CodeSet of deal codes 1..32) for trump suit 1..4, in points
 // the team may count on (the base for the partner included).
@@ -40,17 +43,21 @@ int DefenceWorth(CodeSet hand, int trump);
 // The deal codes seat 1..4 holds in DealCards (its eight cards once dealt).
 CodeSet DealtHand(const GameState& state, int seat);
 
-// The classic player's call for seat 1..4, who is to speak in state.Auction: always legal.
-CoincheCall ClassicCoincheCall(const GameState& state, int seat);
-
 // A call chosen, with the points its chooser expects his team to gain with it (for the advice).
 struct CallChoice {
     CoincheCall Call;
     double Gain = 0;
 };
 
-// The call of seat 1..4 at level `level`: the one place a computer seat, the simulator's policies
-// and the advice choose a call. For now the expert calls with the classic valuation.
-CallChoice ChooseCoincheCall(const GameState& state, int seat, Level level, const ExpertSettings& settings);
+// The classic player's call for seat 1..4, who is to speak in state.Auction: always legal; with the
+// worth behind it.
+CallChoice ClassicCoincheChoice(const GameState& state, int seat);
+inline CoincheCall ClassicCoincheCall(const GameState& state, int seat) {
+    return ClassicCoincheChoice(state, seat).Call;
+}
+
+// True when seat 1..4, calling by the classic rules with its eight cards in state.DealCards, would
+// have made each of its calls in `heard`. The auction is replayed in state.Auction, left as `heard`.
+bool ClassicCallsAgree(GameState& state, const CoincheAuction& heard, int seat);
 
 } // namespace quorvane
