@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -244,6 +245,13 @@ int SuitSymbolPicture(int suit);
 inline const std::string SuitNames[5] = {"", "Coeur", "Carreau", "Pique", "Trefle"};
 inline const std::string& SuitName(int suit) {
     return SuitNames[suit];
+}
+
+// "Coeur", "Carreau", "Pique", "Trèfle" for suit 1..4: the suits as the newer texts say them (the
+// coinche's calls, the table read aloud), Trèfle with the accent the older texts leave out.
+inline constexpr std::string_view SuitWordList[5] = {"", "Coeur", "Carreau", "Pique", "Trèfle"};
+constexpr std::string_view SuitWord(int suit) {
+    return suit >= 1 && suit <= 4 ? SuitWordList[suit] : std::string_view();
 }
 
 // "CESAR", "MARIUS", "PANISSE" for seat 2..4; seat 1 is named by the player (empty here).

@@ -188,7 +188,7 @@ TEST(CoincheAuction, KeepsEveryCallWithItsSeatAndTheContract) {
     EXPECT_EQ(auction.Value, CapotBid);
     EXPECT_EQ(auction.Suit, Trefle);
     EXPECT_EQ(auction.Coincher, 1);
-    EXPECT_EQ(ContractWords(auction, "PANISSE"), "PANISSE : Capot à Trefle, surcoinché");
+    EXPECT_EQ(ContractWords(auction, "PANISSE"), "PANISSE : Capot à Trèfle, surcoinché");
 }
 
 TEST(CoincheAuction, LegalCallsAreTheOnesTaken) {

@@ -140,7 +140,7 @@ std::string CallWords(const CoincheCall& call) {
         break;
     }
     const std::string value = call.Value == CapotBid ? "Capot" : std::to_string(call.Value);
-    return value + " à " + SuitName(call.Suit);
+    return value + " à " + std::string(SuitWord(call.Suit));
 }
 
 std::string ContractWords(const CoincheAuction& auction, std::string_view takerName) {

@@ -10,9 +10,8 @@ QString CardWords(int picture) {
 }
 
 QString SuitWords(int suit) {
-    static const QString Suits[5] = {QString(), QStringLiteral("Coeur"), QStringLiteral("Carreau"),
-                                     QStringLiteral("Pique"), QStringLiteral("Trèfle")};
-    return suit >= 1 && suit <= 4 ? Suits[suit] : QString();
+    const std::string_view word = quorvane::SuitWord(suit);
+    return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
 }
 
 int SuitOfSymbol(int picture) {
