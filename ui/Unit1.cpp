@@ -72,6 +72,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
     session_->ShowNewsOn(this, Image, cards_, [this](QWidget* display, QRect design, int fontPixels) {
         PlaceDisplay(display, design, fontPixels);
     });
+    if (settings_.Guide) session_->FollowFirst(*settings_.Guide);
     ConnectHandlers();
     ImageTapis->SetPicture(cloth.result(), TImage::Fit::Stretch);
     BuildWindowControls();
@@ -164,6 +165,10 @@ void TForm1::FormActivate() {
     quorvane::GameState& state = engine().State;
     quorvane::SetStartValues(state);
     state.StartFolder = DataFolder().toStdString();
+    if (settings_.Guide) {
+        settings_.Guide->TableOpened();
+        return;
+    }
     if (WaveOutputCount() > 0) {
         sounds_.Play(QStringLiteral("sonoui.wav"));
         state.SoundOn = 1;
@@ -397,6 +402,7 @@ void TForm1::ImageTapisMouseDown() {
 }
 
 void TForm1::ImageClick(int row) {
+    if (settings_.Guide && !settings_.Guide->TakesCard(row)) return;
     RunEngine([this, row] {
         if (session_->ClickCard(row)) PanelConseil->ShowAdvice(QString());
     });
@@ -455,6 +461,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 // Steps of the game
+
+void TForm1::RunStep(const std::function<void()>& step) {
+    RunEngine(step);
+}
 
 template <class Step> void TForm1::RunEngine(Step&& step) {
     if (closing_) return;
@@ -537,20 +547,27 @@ void TForm1::SetAnimationTimer(bool on) {
 }
 
 void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
+    if (settings_.Guide && settings_.Guide->Hurrying()) return; // the guide is playing a deal again
     Box(QString::fromStdString(text.str()), spot);
 }
 
 int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
-    return QuestionBox(QString::fromStdString(text.str()), SpotOf(question),
-                       question == quorvane::Question::TakeTurnedCard);
+    const auto askPlayer = [&] {
+        return QuestionBox(QString::fromStdString(text.str()), SpotOf(question),
+                           question == quorvane::Question::TakeTurnedCard);
+    };
+    return settings_.Guide ? settings_.Guide->Answer(question, askPlayer) : askPlayer();
 }
 
 int TForm1::ChooseSuit(int turnedSuit) {
-    TForm3 form(this, turnedSuit);
-    connect(&form, &TForm3::SymbolChosen, this, [this](int picture) { Image[13]->ShowCard(picture); });
-    ConnectBidAdvice(form.Advice);
-    RunModal(form);
-    return form.TrumpSuit();
+    const auto askPlayer = [&] {
+        TForm3 form(this, turnedSuit);
+        connect(&form, &TForm3::SymbolChosen, this, [this](int picture) { Image[13]->ShowCard(picture); });
+        ConnectBidAdvice(form.Advice);
+        RunModal(form);
+        return form.TrumpSuit();
+    };
+    return settings_.Guide ? settings_.Guide->ChooseSuit(askPlayer) : askPlayer();
 }
 
 void TForm1::PlaySound(const std::string& fileName) {

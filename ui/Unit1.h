@@ -9,6 +9,7 @@
 #include "Sounds.h"
 #include "dialogs/AdvicePanel.h"
 #include "dialogs/BidAdvice.h"
+#include "lesson/TableGuide.h"
 #include "news/TableNews.h"
 #include "pictures/TableSheets.h"
 #include "session/MatchSession.h"
@@ -54,6 +55,9 @@ struct TableSettings {
     // of the player's record; empty: neither is kept (the game's is the player's state folder,
     // StateFolder()).
     QString SaveFolder = {};
+    // The guide of a lesson's table (which keeps no journal and no record): it starts the game
+    // instead of the options panel and follows it. None for the game's own table.
+    TTableGuide* Guide = nullptr;
 };
 
 // The size the table is designed for; it is shown scaled to its window, letterboxed.
@@ -85,6 +89,15 @@ public:
     QDialog* OpenDialog() const;
     // Design rectangle (table coordinates of TableDesignSize) of a control placed on the table.
     QRect DesignGeometry(const QWidget* control) const;
+    // Places a control of the table at its design place, its text of `fontPixels` (0: its own font).
+    void PlaceOnTable(QWidget* control, QRect design, int fontPixels) {
+        PlaceDisplay(control, design, fontPixels);
+    }
+    // Runs a step of the game as the table's own handlers do: a step cut short because the table is
+    // closing simply ends.
+    void RunStep(const std::function<void()>& step);
+    // Plays the card of row 1..8 as the player's click on it does.
+    void ClickHandCard(int row) { ImageClick(row); }
 
     // The table as the engine sees it.
     void SetText(quorvane::TextId control, const quorvane::TableText& text) override;
@@ -120,7 +133,7 @@ public:
     QLabel *StaticText1, *StaticText2, *StaticText4;
     TBankImg *ILG, *ILH, *ILD;
     QTimer* Timer1;
-    TAdvicePanel* PanelConseil; // "Conseil", "Niveaux" and "Variante"
+    TAdvicePanel* PanelConseil; // "Conseil", "Pourquoi ?", "Niveaux", "Apprendre à jouer" and "Variante"
 
 signals:
     // The table is closing: every wait ends.

@@ -36,27 +36,40 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     BoutonConseil = new QPushButton(QStringLiteral("Conseil"), this);
     BoutonConseil->setObjectName(QStringLiteral("BoutonConseil"));
     BoutonConseil->setToolTip(QStringLiteral("La carte que jouerait un expert (touche C)"));
+    BoutonPourquoi = new QPushButton(QStringLiteral("Pourquoi ?"), this);
+    BoutonPourquoi->setObjectName(QStringLiteral("BoutonPourquoi"));
+    BoutonPourquoi->setToolTip(
+        QStringLiteral("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche P)"));
     BoutonNiveaux = new QPushButton(QStringLiteral("Niveaux"), this);
     BoutonNiveaux->setObjectName(QStringLiteral("BoutonNiveaux"));
     BoutonNiveaux->setToolTip(QStringLiteral("Le niveau de chaque adversaire"));
     BoutonVariante = new QPushButton(QStringLiteral("Variante"), this);
     BoutonVariante->setObjectName(QStringLiteral("BoutonVariante"));
     BoutonVariante->setToolTip(QStringLiteral("Chacun pour soi ou en équipes"));
+    BoutonApprendre = new QPushButton(QStringLiteral("Apprendre à jouer"), this);
+    BoutonApprendre->setObjectName(QStringLiteral("BoutonApprendre"));
+    BoutonApprendre->setToolTip(QStringLiteral("Une leçon guidée sur des donnes préparées"));
     LigneConseil = new QLabel(this);
     LigneConseil->setObjectName(QStringLiteral("LigneConseil"));
     LigneConseil->setWordWrap(true);
     LigneConseil->setStyleSheet(QStringLiteral("color: #80ffff; font-weight: bold;"));
 
+    auto* advice = new QHBoxLayout;
+    advice->addWidget(BoutonConseil);
+    advice->addWidget(BoutonPourquoi);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BoutonConseil);
     buttons->addWidget(BoutonNiveaux);
+    buttons->addWidget(BoutonApprendre);
     buttons->addWidget(BoutonVariante);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(advice);
     layout->addLayout(buttons);
     layout->addWidget(LigneConseil, 1);
     connect(BoutonConseil, &QPushButton::clicked, this, &TAdvicePanel::AdviceAsked);
+    connect(BoutonPourquoi, &QPushButton::clicked, this, &TAdvicePanel::ReasonsAsked);
     connect(BoutonNiveaux, &QPushButton::clicked, this, &TAdvicePanel::LevelsAsked);
+    connect(BoutonApprendre, &QPushButton::clicked, this, &TAdvicePanel::LessonAsked);
     connect(BoutonVariante, &QPushButton::clicked, this, &TAdvicePanel::VariantAsked);
 }
 

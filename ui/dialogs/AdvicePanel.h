@@ -1,5 +1,6 @@
-// The expert's corner of the table: the "Conseil" button and its line, and the buttons that open
-// the choice of the opponents' levels and the choice of the variant.
+// The expert's corner of the table: the "Conseil" button and its line, "Pourquoi ?" beside it, and
+// the buttons that open the choice of the opponents' levels, the lesson and the choice of the
+// variant.
 #pragma once
 
 #include "GameState.h"
@@ -15,17 +16,21 @@ class TAdvicePanel : public QFrame {
 public:
     explicit TAdvicePanel(QWidget* parent);
 
-    QPushButton* BoutonConseil;  // "Conseil": the expert's card for the human
-    QPushButton* BoutonNiveaux;  // "Niveaux": the opponents' levels
-    QPushButton* BoutonVariante; // "Variante": everyone for himself or in teams
-    QLabel* LigneConseil;        // the advice, one short line
+    QPushButton* BoutonConseil;   // "Conseil": the expert's card for the human
+    QPushButton* BoutonPourquoi;  // "Pourquoi ?": the expert's best choices and what they bring
+    QPushButton* BoutonNiveaux;   // "Niveaux": the opponents' levels
+    QPushButton* BoutonVariante;  // "Variante": everyone for himself or in teams
+    QPushButton* BoutonApprendre; // "Apprendre à jouer": the lesson
+    QLabel* LigneConseil;         // the advice, one short line
 
     void ShowAdvice(const QString& line) { LigneConseil->setText(line); }
 
 signals:
     void AdviceAsked();
+    void ReasonsAsked();
     void LevelsAsked();
     void VariantAsked();
+    void LessonAsked();
 };
 
 // The advice for the human's card in French, in one short line: the card the expert would play

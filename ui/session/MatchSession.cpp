@@ -44,6 +44,11 @@ void TMatchSession::ShowNewsOn(QWidget* table, const std::array<TImage*, 17>& pi
     engine_.SetEvents(&tally_);
 }
 
+void TMatchSession::FollowFirst(quorvane::ForwardedEvents& guide) {
+    guide.Next = news_;
+    tally_.Next = &guide;
+}
+
 bool TMatchSession::TakeUpLastRun() {
     if (recordDamaged_)
         host_.Box(QStringLiteral(

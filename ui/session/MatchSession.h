@@ -48,6 +48,8 @@ public:
     // design place.
     void ShowNewsOn(QWidget* table, const std::array<TImage*, 17>& pictures, const TCardPictures& cards,
                     const TPlayAids::Placer& place);
+    // `guide` follows the engine's events before the table's news, which it passes them on to.
+    void FollowFirst(quorvane::ForwardedEvents& guide);
     TTableNews& News() { return *news_; }
     const TTableNews& News() const { return *news_; }
 

@@ -1,0 +1,275 @@
+// The lesson "Apprendre à jouer" through the keys: the whole lesson from its first step to its
+// last, cards refused (by the rules, with the rule named, and off the lesson's script), a step back
+// and a deal played again, and the player's own table left as it was.
+#include "TableHarness.h"
+
+#include "ModalAnswers.h"
+#include "Unit3.h"
+#include "lesson/LessonGuide.h"
+#include "news/RefusalReasons.h"
+
+#include "Cards.h"
+#include "lesson/LessonScript.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+#include <utility>
+
+using namespace quorvane;
+
+class LessonTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeLessonThroughTheKeys();
+    void stepBackAndReplayPlayTheDealAgain();
+    void gameTableStaysAsItWas();
+};
+
+namespace {
+
+// The lesson's table, its waits of no time, and a player who does by the keys what each step asks
+// (on the steps before StopAt) and answers its boxes and suit window as the lesson asks. A key is
+// pressed from a timer of its own, so that the waits it starts run as they would for the player.
+class Lesson {
+public:
+    Lesson() {
+        TableSettings settings;
+        settings.WaitScale = 0.0;
+        Table = OpenLesson(TableHarness::Cards(), nullptr, settings);
+        Guide = Table->findChild<TLessonGuide*>();
+        answerer_.setInterval(1);
+        QObject::connect(&answerer_, &QTimer::timeout, [this] { AnswerModalWindow(); });
+        answerer_.start();
+        player_.setInterval(2);
+        QObject::connect(&player_, &QTimer::timeout, [this] { PlayShownStep(); });
+        player_.start();
+        // The lesson starts once its table shows.
+        if (!QTest::qWaitFor([this] { return !Guide->Panel().Etape->text().isEmpty(); }))
+            qWarning("the lesson did not start");
+    }
+    ~Lesson() {
+        answerer_.stop();
+        player_.stop();
+        if (Table) CloseFromDesktop(Table);
+        QTest::qWait(1); // the closed window is deleted
+    }
+
+    int At() const { return Guide->StepNumber(); }
+    const LessonStep& Step() const { return Guide->Step(); }
+    Engine& engine() { return Table->engine(); }
+    // The lesson waits for the player's card at the step it shows.
+    bool WaitsForCard() { return engine().WaitsForHuman() && !Guide->Hurrying(); }
+    // The row of the human's hand holding deal code `card`, 0 when none.
+    int RowOf(int card) {
+        const GameState& state = engine().State;
+        for (int row = 1; row <= 8; ++row)
+            if (state.HandTable[row][Human] != 0 && state.CardPicture[state.HandTable[row][Human]] == card)
+                return row;
+        return 0;
+    }
+    static Qt::Key RowKey(int row) { return Qt::Key(Qt::Key_0 + row); }
+
+    QPointer<TForm1> Table;
+    TLessonGuide* Guide = nullptr;
+    int StopAt = std::numeric_limits<int>::max();
+    // What the player does once at StopAt, while the lesson waits there (it may wait within the
+    // game's own routine, where the test's code cannot be until the wait ends).
+    std::function<void()> AtStop;
+    // Each step shown to the player: its number and its instruction.
+    std::vector<std::pair<int, QString>> Shown;
+
+private:
+    void AnswerModalWindow() {
+        QWidget* modal = ShownModalWindow();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const bool pass = Step().Action == LessonAction::Pass &&
+                              box->text().endsWith(QStringLiteral("Tu la prends cette carte?"));
+            PressKey(box, pass ? Qt::Key_Escape : Qt::Key_Return);
+        } else if (auto* suits = qobject_cast<TForm3*>(modal)) {
+            PressKey(suits, Qt::Key_C); // Coeur, the suit the lesson names
+        }
+    }
+
+    void PlayShownStep() {
+        if (!Table || Guide->Hurrying()) return;
+        const QString instruction = Guide->Panel().Consigne->text();
+        if (Shown.empty() || Shown.back() != std::pair(At(), instruction))
+            Shown.emplace_back(At(), instruction);
+        if (At() == StopAt && AtStop) std::exchange(AtStop, nullptr)();
+        if (pressing_ || At() >= StopAt || ShownModalWindow() != nullptr) return;
+        switch (Step().Action) {
+        case LessonAction::Read:
+            if (Guide->Panel().BoutonContinuer->isEnabled()) Press(Qt::Key_PageDown);
+            return;
+        case LessonAction::PlayCard:
+            if (WaitsForCard()) Press(RowKey(RowOf(Step().Value)));
+            return;
+        case LessonAction::PlayFreely:
+            if (WaitsForCard()) Press(RowKey(engine().AcceptedRows().front()));
+            return;
+        default:
+            return;
+        }
+    }
+
+    void Press(Qt::Key key) {
+        pressing_ = true;
+        QTimer::singleShot(0, Table, [this, key] {
+            pressing_ = false;
+            PressKey(Table, key);
+        });
+    }
+
+    QTimer answerer_;
+    QTimer player_;
+    bool pressing_ = false;
+};
+
+int StepCount() {
+    int count = 0;
+    for (const LessonDeal& deal : LessonDeals())
+        count += static_cast<int>(deal.Steps.size());
+    return count;
+}
+
+// The lesson's step that asks for the card of deal code `card`.
+int StepPlaying(int card) {
+    int at = 0;
+    for (const LessonDeal& deal : LessonDeals())
+        for (const LessonStep& step : deal.Steps) {
+            if (step.Action == LessonAction::PlayCard && step.Value == card) return at;
+            ++at;
+        }
+    return -1;
+}
+
+constexpr int LessonTimeout = 120000; // milliseconds for the whole lesson under the sanitizers
+
+constexpr int EightOfPique = 23;
+constexpr int NineOfTrefle = 30;
+constexpr int KingOfPique = 18;
+
+} // namespace
+
+void LessonTest::wholeLessonThroughTheKeys() {
+    Lesson lesson;
+    const int last = StepCount() - 1;
+    TLessonPanel& panel = lesson.Guide->Panel();
+    QString stepLine;
+    bool goesOn = true;
+    bool winnerShown = false;
+    lesson.StopAt = last;
+    lesson.AtStop = [&] {
+        stepLine = panel.Etape->text();
+        goesOn = panel.BoutonContinuer->isEnabled();
+        winnerShown = lesson.Table->News().MatchWinner->Shown(); // the last deal's hand won its match
+        QTest::keyClick(lesson.Table, Qt::Key_PageDown);         // nothing comes after the last step
+        goesOn = goesOn || lesson.At() != last;
+        QTest::keyClick(lesson.Table, Qt::Key_Q); // "Quitter la leçon"
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!lesson.Table, LessonTimeout);
+    QCOMPARE(stepLine, QStringLiteral("Leçon — étape %1 sur %1").arg(last + 1));
+    QVERIFY(!goesOn);
+    QVERIFY(winnerShown);
+    // Every step shown in turn, with its own instruction.
+    std::vector<std::pair<int, QString>> expected;
+    int at = 0;
+    for (const LessonDeal& deal : LessonDeals())
+        for (const LessonStep& step : deal.Steps)
+            expected.emplace_back(at++, QString::fromUtf8(step.Text.data(), qsizetype(step.Text.size())));
+    QCOMPARE(lesson.Shown, expected);
+}
+
+// At the step that asks to follow Pique, a trump clicked is refused by the rule, named; a legal card
+// off the script by the lesson; a step back from the step after the trump's explanation shows it
+// again as it was, one more goes back before the card was played, and "Rejouer la donne" deals the
+// deal again.
+void LessonTest::stepBackAndReplayPlayTheDealAgain() {
+    Lesson lesson;
+    TLessonPanel& panel = lesson.Guide->Panel();
+    const int follow = StepPlaying(EightOfPique);
+    lesson.StopAt = follow;
+    QTRY_VERIFY_WITH_TIMEOUT(lesson.At() == follow && lesson.WaitsForCard(), LessonTimeout);
+    const GameState& state = lesson.engine().State;
+    // The keys pass over the cards the rules refuse: a refused card is one clicked.
+    const int trump = lesson.RowOf(NineOfTrefle);
+    QTest::mouseClick(lesson.Table->Image[trump], Qt::LeftButton);
+    QCOMPARE(lesson.At(), follow);
+    QCOMPARE(panel.Indice->text(), RefusalText(Refusal::FollowSuit, state) +
+                                       QStringLiteral(" Les cartes permises sont éclairées."));
+    QCOMPARE(lesson.Table->News().TurnSign->RefusedRow(), trump);
+    QTest::keyClick(lesson.Table, Lesson::RowKey(lesson.RowOf(KingOfPique)));
+    QCOMPARE(lesson.At(), follow);
+    QVERIFY(panel.Indice->text().contains(QStringLiteral("jouez la carte encadrée")));
+    QVERIFY(lesson.Guide->Mark().isVisible());
+    QCOMPARE(lesson.Table->DesignGeometry(&lesson.Guide->Mark()).center(),
+             lesson.Table->DesignGeometry(lesson.Table->Image[lesson.RowOf(EightOfPique)]).center());
+
+    lesson.StopAt = follow + 2; // the trump's explanation read, the step of going above shown
+    QTRY_VERIFY_WITH_TIMEOUT(lesson.At() == follow + 2 && lesson.WaitsForCard(), LessonTimeout);
+    const CardTable hands = state.HandTable;
+    QTest::keyClick(lesson.Table, Qt::Key_PageUp);
+    QCOMPARE(lesson.At(), follow + 1);
+    QCOMPARE(state.HandTable, hands); // a step read again: the game stays where it is
+    lesson.StopAt = follow;
+    QTest::keyClick(lesson.Table, Qt::Key_PageUp);
+    QTRY_VERIFY_WITH_TIMEOUT(lesson.At() == follow && lesson.WaitsForCard(), LessonTimeout);
+    QVERIFY(lesson.RowOf(EightOfPique) != 0); // the card not played yet
+    QCOMPARE(state.TrickNumber, 3);
+    QCOMPARE(panel.Consigne->text().toStdString(), std::string(lesson.Step().Text));
+
+    QTest::keyClick(lesson.Table, Qt::Key_R);
+    QCOMPARE(state.TrickNumber, 1); // dealt again, the turned card taken again
+    QTRY_VERIFY_WITH_TIMEOUT(lesson.At() == follow && lesson.WaitsForCard(), LessonTimeout);
+    QCOMPARE(state.TrickNumber, 3);
+}
+
+// The lesson opened over a match under way and left: the match, its journal and the player's
+// record are as they were, and the table takes the player's cards again.
+void LessonTest::gameTableStaysAsItWas() {
+    const QTemporaryDir folder;
+    TableHarness harness(folder.path());
+    harness.AddOrderedDeal();
+    harness.Start();
+    TForm1& table = *harness.Table;
+    OfferLesson(table, TableHarness::Cards());
+    QTest::keyClick(table.BoutonA, Qt::Key_Space);
+    QTRY_VERIFY(table.engine().WaitsForHuman());
+    const CardTable hands = table.engine().State.HandTable;
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QFile journal(QDir(folder.path()).filePath(QStringLiteral("partie-en-cours.journal")));
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    const QByteArray written = journal.readAll();
+    journal.close();
+
+    table.PanelConseil->BoutonApprendre->click();
+    TForm1* lessonTable = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* other = qobject_cast<TForm1*>(window); other && other != &table) lessonTable = other;
+    QVERIFY(lessonTable != nullptr);
+    QVERIFY(lessonTable->isModal());
+    auto* guide = lessonTable->findChild<TLessonGuide*>();
+    QTRY_VERIFY(lessonTable->engine().WaitsForHuman()); // the turned card taken ("Oui")
+    QVERIFY(guide->StepNumber() > 0);
+    QPointer<TForm1> lesson(lessonTable);
+    PressKey(lessonTable, Qt::Key_Q);
+    QTRY_VERIFY(!lesson);
+
+    QCOMPARE(table.engine().State.HandTable, hands);
+    QVERIFY(table.engine().WaitsForHuman());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), files);
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QCOMPARE(journal.readAll(), written);
+    const RowList rows = table.engine().AcceptedRows();
+    QTest::keyClick(&table, Qt::Key(Qt::Key_0 + rows.front()));
+    QTRY_VERIFY(table.engine().State.HandTable[rows.front()][Human] == 0 || !table.engine().WaitsForHuman());
+}
+
+QTEST_MAIN(LessonTest)
+#include "LessonTest.moc"
