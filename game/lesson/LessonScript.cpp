@@ -72,6 +72,7 @@ LessonDeal PartnerDeal() {
                  "Nouvelle donne, en équipes : MARIUS, en face de vous, est votre partenaire. Acceptez "
                  "la carte retournée : « Oui »."},
                 {PlayCard, Card, SevenOfPique, "Jouez le 7 de Pique."},
+                {Read, Trick, 0, "MARIUS gagne ce pli avec le 10 de Pique : il commence le suivant."},
                 {PlayCard, Card, SevenOfCarreau,
                  "MARIUS, votre partenaire, tient le pli avec l'As de Pique. Vous n'avez plus de Pique, "
                  "mais vous n'êtes pas obligé de couper : jouez le 7 de Carreau."},

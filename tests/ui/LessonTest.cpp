@@ -3,9 +3,8 @@
 // and a deal played again, and the player's own table left as it was.
 #include "TableHarness.h"
 
+#include "LessonPlayer.h"
 #include "ModalAnswers.h"
-#include "Unit3.h"
-#include "lesson/LessonGuide.h"
 #include "news/RefusalReasons.h"
 
 #include "Cards.h"
@@ -13,12 +12,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <limits>
 #include <utility>
 
 using namespace quorvane;
@@ -33,103 +30,7 @@ private slots:
 
 namespace {
 
-// The lesson's table, its waits of no time, and a player who does by the keys what each step asks
-// (on the steps before StopAt) and answers its boxes and suit window as the lesson asks. A key is
-// pressed from a timer of its own, so that the waits it starts run as they would for the player.
-class Lesson {
-public:
-    Lesson() {
-        TableSettings settings;
-        settings.WaitScale = 0.0;
-        Table = OpenLesson(TableHarness::Cards(), nullptr, settings);
-        Guide = Table->findChild<TLessonGuide*>();
-        answerer_.setInterval(1);
-        QObject::connect(&answerer_, &QTimer::timeout, [this] { AnswerModalWindow(); });
-        answerer_.start();
-        player_.setInterval(2);
-        QObject::connect(&player_, &QTimer::timeout, [this] { PlayShownStep(); });
-        player_.start();
-        // The lesson starts once its table shows.
-        if (!QTest::qWaitFor([this] { return !Guide->Panel().Etape->text().isEmpty(); }))
-            qWarning("the lesson did not start");
-    }
-    ~Lesson() {
-        answerer_.stop();
-        player_.stop();
-        if (Table) CloseFromDesktop(Table);
-        QTest::qWait(1); // the closed window is deleted
-    }
-
-    int At() const { return Guide->StepNumber(); }
-    const LessonStep& Step() const { return Guide->Step(); }
-    Engine& engine() { return Table->engine(); }
-    // The lesson waits for the player's card at the step it shows.
-    bool WaitsForCard() { return engine().WaitsForHuman() && !Guide->Hurrying(); }
-    // The row of the human's hand holding deal code `card`, 0 when none.
-    int RowOf(int card) {
-        const GameState& state = engine().State;
-        for (int row = 1; row <= 8; ++row)
-            if (state.HandTable[row][Human] != 0 && state.CardPicture[state.HandTable[row][Human]] == card)
-                return row;
-        return 0;
-    }
-    static Qt::Key RowKey(int row) { return Qt::Key(Qt::Key_0 + row); }
-
-    QPointer<TForm1> Table;
-    TLessonGuide* Guide = nullptr;
-    int StopAt = std::numeric_limits<int>::max();
-    // What the player does once at StopAt, while the lesson waits there (it may wait within the
-    // game's own routine, where the test's code cannot be until the wait ends).
-    std::function<void()> AtStop;
-    // Each step shown to the player: its number and its instruction.
-    std::vector<std::pair<int, QString>> Shown;
-
-private:
-    void AnswerModalWindow() {
-        QWidget* modal = ShownModalWindow();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            const bool pass = Step().Action == LessonAction::Pass &&
-                              box->text().endsWith(QStringLiteral("Tu la prends cette carte?"));
-            PressKey(box, pass ? Qt::Key_Escape : Qt::Key_Return);
-        } else if (auto* suits = qobject_cast<TForm3*>(modal)) {
-            PressKey(suits, Qt::Key_C); // Coeur, the suit the lesson names
-        }
-    }
-
-    void PlayShownStep() {
-        if (!Table || Guide->Hurrying()) return;
-        const QString instruction = Guide->Panel().Consigne->text();
-        if (Shown.empty() || Shown.back() != std::pair(At(), instruction))
-            Shown.emplace_back(At(), instruction);
-        if (At() == StopAt && AtStop) std::exchange(AtStop, nullptr)();
-        if (pressing_ || At() >= StopAt || ShownModalWindow() != nullptr) return;
-        switch (Step().Action) {
-        case LessonAction::Read:
-            if (Guide->Panel().BoutonContinuer->isEnabled()) Press(Qt::Key_PageDown);
-            return;
-        case LessonAction::PlayCard:
-            if (WaitsForCard()) Press(RowKey(RowOf(Step().Value)));
-            return;
-        case LessonAction::PlayFreely:
-            if (WaitsForCard()) Press(RowKey(engine().AcceptedRows().front()));
-            return;
-        default:
-            return;
-        }
-    }
-
-    void Press(Qt::Key key) {
-        pressing_ = true;
-        QTimer::singleShot(0, Table, [this, key] {
-            pressing_ = false;
-            PressKey(Table, key);
-        });
-    }
-
-    QTimer answerer_;
-    QTimer player_;
-    bool pressing_ = false;
-};
+using Lesson = TLessonPlayer;
 
 int StepCount() {
     int count = 0;
@@ -158,7 +59,7 @@ constexpr int KingOfPique = 18;
 } // namespace
 
 void LessonTest::wholeLessonThroughTheKeys() {
-    Lesson lesson;
+    Lesson lesson(TableHarness::Cards());
     const int last = StepCount() - 1;
     TLessonPanel& panel = lesson.Guide->Panel();
     QString stepLine;
@@ -191,7 +92,7 @@ void LessonTest::wholeLessonThroughTheKeys() {
 // again as it was, one more goes back before the card was played, and "Rejouer la donne" deals the
 // deal again.
 void LessonTest::stepBackAndReplayPlayTheDealAgain() {
-    Lesson lesson;
+    Lesson lesson(TableHarness::Cards());
     TLessonPanel& panel = lesson.Guide->Panel();
     const int follow = StepPlaying(EightOfPique);
     lesson.StopAt = follow;

@@ -2,8 +2,10 @@
 // game, taken offscreen on a desktop screen of 1920 x 1080; then the program runs itself again on
 // a laptop screen of 1366 x 768 for a picture of the table scaled down, on the desktop screen
 // at two device pixels a pixel for the same moments in OUTPUT_FOLDER/hidpi, pictures twice the
-// size, and on the desktop screen for a team game of the same deals (the pictures "teams-...").
+// size, and on the desktop screen for a team game of the same deals (the pictures "teams-..."); and
+// the lesson "Apprendre à jouer" on the desktop screen (the pictures "lesson-...").
 // Prints the files written; exits with 1 when a picture could not be taken.
+#include "LessonSnapshots.h"
 #include "ScriptedDeals.h"
 #include "SnapshotDirector.h"
 
@@ -229,11 +231,12 @@ int main(int argc, char* argv[]) {
                                       : DesktopScript(),
                               cards, folder);
     QStringList written = director.Run();
+    QStringList missed = director.Missed();
+    if (!laptop && !hidpi && !teams) written << TakeLessonPictures(cards, folder, missed);
     written.sort();
     for (const QString& file : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(file)));
     std::fflush(stdout);
-    const QStringList missed = director.Missed();
     for (const QString& file : missed)
         std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
     const bool againDone =

@@ -1,8 +1,11 @@
 #include "lesson/LessonPanel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +30,7 @@ TLessonPanel::TLessonPanel(QWidget* table) : QFrame(table) {
                        "border-radius: 8px; } QLabel { color: white; }"));
     Etape = new QLabel(this);
     Etape->setObjectName(QStringLiteral("EtapeLecon"));
-    Etape->setStyleSheet(QStringLiteral("color: #ffd040; font-weight: bold;"));
+    Etape->setStyleSheet(QStringLiteral("color: #ffd040;"));
     Consigne = new QLabel(this);
     Consigne->setObjectName(QStringLiteral("ConsigneLecon"));
     Consigne->setWordWrap(true);
@@ -35,7 +38,7 @@ TLessonPanel::TLessonPanel(QWidget* table) : QFrame(table) {
     Indice = new QLabel(this);
     Indice->setObjectName(QStringLiteral("IndiceLecon"));
     Indice->setWordWrap(true);
-    Indice->setStyleSheet(QStringLiteral("color: #ff9c9c; font-weight: bold;"));
+    Indice->setStyleSheet(QStringLiteral("color: #ff9c9c;"));
 
     BoutonContinuer = NewButton(table, this, QStringLiteral("BoutonContinuer"), QStringLiteral("Continuer"),
                                 QStringLiteral("L'étape suivante"), QKeySequence(Qt::Key_PageDown));
@@ -55,13 +58,28 @@ TLessonPanel::TLessonPanel(QWidget* table) : QFrame(table) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->addWidget(Etape);
-    layout->addWidget(Consigne, 1);
+    layout->addWidget(Consigne);
     layout->addWidget(Indice);
+    layout->addStretch(1);
     layout->addLayout(buttons);
     connect(BoutonContinuer, &QPushButton::clicked, this, &TLessonPanel::GoOnAsked);
     connect(BoutonPrecedente, &QPushButton::clicked, this, &TLessonPanel::BackAsked);
     connect(BoutonRejouer, &QPushButton::clicked, this, &TLessonPanel::ReplayAsked);
     connect(BoutonQuitter, &QPushButton::clicked, this, &TLessonPanel::LeaveAsked);
+}
+
+void TLessonPanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    QFont text = font();
+    Consigne->setFont(text);
+    text.setBold(true);
+    Etape->setFont(text);
+    Indice->setFont(text);
+    QFont small = font();
+    small.setPixelSize(std::max(1, font().pixelSize() * 3 / 4));
+    for (QPushButton* button : {BoutonContinuer, BoutonPrecedente, BoutonRejouer, BoutonQuitter})
+        button->setFont(small);
 }
 
 void TLessonPanel::ShowStep(int number, int count, const QString& instruction, bool reading, bool last) {

@@ -11,7 +11,7 @@ class TLessonPanel : public QFrame {
     Q_OBJECT
 public:
     // In the top left corner of the table, clear of the cards and the boxes (design coordinates).
-    static constexpr QRect DesignPlace{8, 8, 500, 300};
+    static constexpr QRect DesignPlace{8, 8, 506, 300};
 
     explicit TLessonPanel(QWidget* table);
 
@@ -34,6 +34,11 @@ signals:
     void BackAsked();
     void ReplayAsked();
     void LeaveAsked();
+
+protected:
+    // The table gives the panel its font at the table's scale: its texts take it, its buttons a
+    // smaller one.
+    void changeEvent(QEvent* event) override;
 };
 
 // A frame drawn around a place of the table; the clicks go through it to the controls under it.
