@@ -97,10 +97,13 @@ const TTableNews& TForm1::News() const {
 
 void TForm1::ConnectHandlers() {
     connect(PanelConseil, &TAdvicePanel::AdviceAsked, this, &TForm1::BoutonConseilClick);
+    connect(PanelConseil, &TAdvicePanel::ReasonsAsked, this, &TForm1::BoutonPourquoiClick);
     connect(PanelConseil, &TAdvicePanel::LevelsAsked, this, &TForm1::BoutonNiveauxClick);
     connect(PanelConseil, &TAdvicePanel::VariantAsked, this, &TForm1::BoutonVarianteClick);
     connect(new QShortcut(QKeySequence(Qt::Key_C), this), &QShortcut::activated, this,
             &TForm1::BoutonConseilClick);
+    connect(new QShortcut(QKeySequence(Qt::Key_P), this), &QShortcut::activated, this,
+            &TForm1::BoutonPourquoiClick);
     connect(BoutonA, &QPushButton::clicked, this, &TForm1::BoutonAClick);
     connect(BoutonQ, &QPushButton::clicked, this, &TForm1::BoutonQClick);
     connect(Edit11, &QLineEdit::textChanged, this, &TForm1::Edit11Change);
@@ -410,6 +413,10 @@ void TForm1::ImageClick(int row) {
 
 void TForm1::BoutonConseilClick() {
     RunEngine([this] { PanelConseil->ShowAdvice(session_->CardAdvice()); });
+}
+
+void TForm1::BoutonPourquoiClick() {
+    RunEngine([this] { PanelConseil->ShowAdvice(session_->CardReasons()); });
 }
 
 void TForm1::ConnectBidAdvice(TBidAdvice* advice) {

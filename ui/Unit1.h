@@ -200,6 +200,7 @@ private:
     void BoutonStatsClick();                     // asked for the "Statistiques" window
     void Timer1Timer();                          // nothing: the animation timer ticked a flying card on
     void BoutonConseilClick();                   // asked for advice ("Conseil" or the key C)
+    void BoutonPourquoiClick();                  // asked why ("Pourquoi ?" or the key P)
     void BoutonNiveauxClick();                   // asked to choose the opponents' levels ("Niveaux")
     void BoutonVarianteClick();                  // asked to choose the variant ("Variante")
     // The "Conseil" of a bidding window shows there the expert's bid for the human.

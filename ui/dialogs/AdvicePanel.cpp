@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,6 +89,41 @@ QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice) {
     return QStringLiteral("Conseil : prendre à ") +
            QString::fromStdString(quorvane::SuitName(choice.Choice)) +
            GainText(choice, QStringLiteral("qu'avec le meilleur autre choix"));
+}
+
+namespace {
+
+QString ReasonText(quorvane::AdviceReason reason) {
+    switch (reason) {
+    case quorvane::AdviceReason::None:
+        break;
+    case quorvane::AdviceReason::PartnerHoldsTrick:
+        return QStringLiteral("Votre partenaire est maître du pli.");
+    case quorvane::AdviceReason::CardIsMaster:
+        return QStringLiteral(
+            "Cette carte est maître : aucune carte encore en jeu ne la bat dans sa couleur.");
+    case quorvane::AdviceReason::TrumpsDrawn:
+        return QStringLiteral("Les atouts sont tombés : plus personne ne peut couper.");
+    case quorvane::AdviceReason::PointsAtRisk:
+        return QStringLiteral("Vous avez pris et les points de la donne sont en danger : gare au dedans.");
+    }
+    return {};
+}
+
+} // namespace
+
+QString ReasonsLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice,
+                    quorvane::AdviceReason reason) {
+    QStringList cards;
+    const int ranked = std::min(choice.Alternatives, quorvane::RankedChoiceCount);
+    for (int i = 0; i < ranked; ++i) {
+        const quorvane::RankedChoice& best = choice.Best[static_cast<std::size_t>(i)];
+        const int card = state.CardPicture[state.HandTable[best.Choice][quorvane::Human]];
+        cards << QStringLiteral("%1 (%2 pts)").arg(CardName(card)).arg(Rounded(best.Gain));
+    }
+    const QString line = QStringLiteral("Meilleurs choix : ") + cards.join(QStringLiteral(", ")) + '.';
+    const QString why = ReasonText(reason);
+    return why.isEmpty() ? line : line + '\n' + why;
 }
 
 QString NoAdviceLine() {

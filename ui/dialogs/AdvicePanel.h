@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "expert/AdviceReasons.h"
 #include "expert/Expert.h"
 
 #include <QFrame>
@@ -42,6 +43,11 @@ QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoic
 // expert would make (round 1: 1 takes, 0 passes; round 2: the suit 1..4 named, 0 passes), what it
 // expects to gain with it and how much more than with the next best bid.
 QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice);
+
+// "Pourquoi ?" in French: the expert's best cards for the human, best first, with the points each
+// is expected to bring, then the reason in game terms to play the first, when there is one.
+QString ReasonsLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice,
+                    quorvane::AdviceReason reason);
 
 // The line shown when the human is asked for advice while it is not his turn to play a card.
 QString NoAdviceLine();

@@ -179,6 +179,16 @@ QString TMatchSession::CardAdvice() {
     return AdviceLine(engine_.State, choice);
 }
 
+QString TMatchSession::CardReasons() {
+    if (!engine_.WaitsForHuman()) return NoAdviceLine();
+    quorvane::ExpertChoice choice;
+    table_.Think([&] { choice = engine_.HumanCardAdvice(); });
+    // Told from what the human's seat saw, as the search itself.
+    const quorvane::SeatKnowledge seen =
+        quorvane::PlayKnowledge(engine_.State, quorvane::Human, engine_.Levels());
+    return ReasonsLine(engine_.State, choice, quorvane::CardReason(seen, choice.Choice, choice.Gain));
+}
+
 QString TMatchSession::BidAdvice() {
     quorvane::ExpertChoice choice;
     table_.Think([&] { choice = engine_.HumanBidAdvice(); });

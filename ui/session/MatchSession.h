@@ -82,6 +82,9 @@ public:
     quorvane::GameVariant PlayedVariant() const;
     // The expert's advice for the human's card, or the line saying it is not his turn.
     QString CardAdvice();
+    // "Pourquoi ?": the expert's best cards for the human and the reason for the first, or the line
+    // saying it is not his turn.
+    QString CardReasons();
     // The expert's advice for the human's bid in the bidding round being played.
     QString BidAdvice();
 
