@@ -68,7 +68,7 @@ void TLessonGuide::Guide(TForm1& table) {
     table_ = &table;
     mark_ = new TLessonMark(&table);
     panel_ = new TLessonPanel(&table);
-    table.PlaceOnTable(panel_, TLessonPanel::DesignPlace, 18);
+    table.PlaceOnTable(panel_, TLessonPanel::DesignPlace, 16);
     connect(panel_, &TLessonPanel::GoOnAsked, this, &TLessonGuide::GoOn);
     connect(panel_, &TLessonPanel::BackAsked, this, &TLessonGuide::GoBack);
     connect(panel_, &TLessonPanel::ReplayAsked, this, &TLessonGuide::ReplayDeal);

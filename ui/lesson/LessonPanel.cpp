@@ -38,6 +38,7 @@ TLessonPanel::TLessonPanel(QWidget* table) : QFrame(table) {
     Indice = new QLabel(this);
     Indice->setObjectName(QStringLiteral("IndiceLecon"));
     Indice->setWordWrap(true);
+    Indice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Indice->setStyleSheet(QStringLiteral("color: #ff9c9c;"));
 
     BoutonContinuer = NewButton(table, this, QStringLiteral("BoutonContinuer"), QStringLiteral("Continuer"),
@@ -58,9 +59,9 @@ TLessonPanel::TLessonPanel(QWidget* table) : QFrame(table) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->addWidget(Etape);
-    layout->addWidget(Consigne);
-    layout->addWidget(Indice);
-    layout->addStretch(1);
+    // The instruction takes most of the room, the reason for a refused card the rest.
+    layout->addWidget(Consigne, 3);
+    layout->addWidget(Indice, 1);
     layout->addLayout(buttons);
     connect(BoutonContinuer, &QPushButton::clicked, this, &TLessonPanel::GoOnAsked);
     connect(BoutonPrecedente, &QPushButton::clicked, this, &TLessonPanel::BackAsked);
