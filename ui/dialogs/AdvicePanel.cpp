@@ -114,6 +114,12 @@ QString ReasonText(quorvane::AdviceReason reason) {
 
 QString ReasonsLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice,
                     quorvane::AdviceReason reason) {
+    const QString why = ReasonText(reason);
+    // A card alone was not weighed against others.
+    if (choice.Alternatives < 2) {
+        const QString line = AdviceLine(state, choice);
+        return why.isEmpty() ? line : line + '\n' + why;
+    }
     QStringList cards;
     const int ranked = std::min(choice.Alternatives, quorvane::RankedChoiceCount);
     for (int i = 0; i < ranked; ++i) {
@@ -122,7 +128,6 @@ QString ReasonsLine(const quorvane::GameState& state, const quorvane::ExpertChoi
         cards << QStringLiteral("%1 (%2 pts)").arg(CardName(card)).arg(Rounded(best.Gain));
     }
     const QString line = QStringLiteral("Meilleurs choix : ") + cards.join(QStringLiteral(", ")) + '.';
-    const QString why = ReasonText(reason);
     return why.isEmpty() ? line : line + '\n' + why;
 }
 
