@@ -345,3 +345,10 @@ void TLessonGuide::HandScored(const quorvane::GameState& state, const quorvane::
     ForwardedEvents::HandScored(state, result);
     if (Step().Action == LessonAction::PlayFreely) Advance();
 }
+
+void TLessonGuide::MatchWon(int winner, const quorvane::PerSeat& scores) {
+    ForwardedEvents::MatchWon(winner, scores);
+    // The winner's banner stays under the lesson's instruction and its buttons.
+    mark_->raise();
+    panel_->raise();
+}

@@ -52,6 +52,7 @@ public:
     void CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) override;
     void CardAccepted(int row) override;
     void HandScored(const quorvane::GameState& state, const quorvane::HandResult& result) override;
+    void MatchWon(int winner, const quorvane::PerSeat& scores) override;
 
 private:
     // A step of the lesson: its deal and its place in the deal's steps.
