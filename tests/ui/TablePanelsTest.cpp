@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QThreadPool>
 #include <QWheelEvent>
 
@@ -376,6 +377,16 @@ void TablePanelsTest::helpShowsThePageInTheGame() {
         QCOMPARE(helps.front()->Page(), page.fileName());
     }
     QVERIFY(harness.Boxes.Seen.isEmpty());
+
+    // The rules page, made by the game: the cards from the strongest, at trump and not, their
+    // points, and the points of a deal's cards.
+    auto* browser = harness.Table->findChild<QTextBrowser*>(QStringLiteral("HelpPage"));
+    browser->setSource(QUrl(QStringLiteral("regles")));
+    const QString rules = browser->toPlainText();
+    QVERIFY(rules.startsWith(QStringLiteral("Les règles en tableaux")));
+    QVERIFY(rules.contains(QStringLiteral("Valet\n20\nAs\n11\nNeuf\n14\nDix\n10")));
+    QVERIFY(rules.contains(QStringLiteral("Huit\n0\nSept\n0\nSept\n0")));
+    QVERIFY(rules.contains(QStringLiteral("152 points")));
 
     // A help page that is not there is said so.
     QVERIFY(page.remove());
