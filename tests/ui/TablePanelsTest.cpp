@@ -387,6 +387,10 @@ void TablePanelsTest::helpShowsThePageInTheGame() {
     QVERIFY(rules.contains(QStringLiteral("Valet\n20\nAs\n11\nNeuf\n14\nDix\n10")));
     QVERIFY(rules.contains(QStringLiteral("Huit\n0\nSept\n0\nSept\n0")));
     QVERIFY(rules.contains(QStringLiteral("152 points")));
+    for (const char* declaration :
+         {"couleur\n20", "suivent\n50", "suivent\n100", "Carré de Valets\n200", "Carré de Neuf\n150",
+          "Carré d'As\n100", "Carré de Dames\n100", "Dame d'atout\n20"})
+        QVERIFY2(rules.contains(QString::fromUtf8(declaration)), declaration);
 
     // A help page that is not there is said so.
     QVERIFY(page.remove());

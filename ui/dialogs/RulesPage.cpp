@@ -1,9 +1,13 @@
 #include "dialogs/RulesPage.h"
 
 #include "Cards.h"
+#include "DealAndBidding.h"
+#include "Declarations.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,49 @@ QString SuitColumn(bool trump, int row) {
         .arg(quorvane::PointsOf(offset + 1, trumpSuit));
 }
 
+// What seat 1 declares with `cards` (deal codes), `trump` the trump suit, as the game values it:
+// its declarations' points and its belote's.
+std::pair<int, int> DeclaredPoints(std::vector<int> cards, int trump) {
+    quorvane::GameState state;
+    state.TrumpSuit = trump;
+    std::sort(cards.begin(), cards.end());
+    int row = quorvane::FirstRowOf(1);
+    for (const int card : cards)
+        state.DealCards[row++][1] = card;
+    quorvane::RenumberForTrump(state);
+    quorvane::FindSeatDeclarations(state, 1);
+    quorvane::ValueSeatDeclarations(state, 1);
+    return {quorvane::DeclarationSum(state, 1), state.BelotePoints[1]};
+}
+
+// The declarations and the belote, each shown by a hand that holds it alone (Trefle trump).
+QString DeclarationRows() {
+    struct Example {
+        const char* Name;
+        std::vector<int> Cards;
+    };
+    const Example examples[] = {
+        {"Tierce : trois cartes qui se suivent dans une couleur", {1, 2, 3, 12, 21, 30, 16, 24}},
+        {"Cinquante : quatre cartes qui se suivent", {1, 2, 3, 4, 21, 30, 16, 24}},
+        {"Cent : cinq cartes qui se suivent", {1, 2, 3, 4, 5, 30, 16, 24}},
+        {"Carré de Valets", {4, 12, 20, 28, 7, 15, 23, 30}},
+        {"Carré de Neuf", {6, 14, 22, 30, 7, 15, 23, 29}},
+        {"Carré d'As", {1, 9, 17, 25, 7, 15, 23, 30}},
+        {"Carré de Dix", {5, 13, 21, 29, 7, 15, 23, 30}},
+        {"Carré de Rois", {2, 10, 18, 26, 7, 15, 23, 30}},
+        {"Carré de Dames", {3, 11, 19, 27, 7, 15, 23, 30}},
+    };
+    constexpr int Trefle = 4;
+    QString rows;
+    for (const Example& example : examples)
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                    .arg(QString::fromUtf8(example.Name))
+                    .arg(DeclaredPoints(example.Cards, Trefle).first);
+    const int belote = DeclaredPoints({26, 27, 12, 21, 6, 16, 24, 7}, Trefle).second;
+    rows += QStringLiteral("<tr><td>Belote : le Roi et la Dame d'atout</td><td>%1</td></tr>").arg(belote);
+    return rows;
+}
+
 } // namespace
 
 QString RulesPageHtml() {
@@ -39,7 +86,10 @@ QString RulesPageHtml() {
                           "<h2>Rang et valeur des cartes</h2><table border=\"1\" cellpadding=\"4\">"
                           "<tr><th>À l'atout</th><th>Points</th><th>Hors atout</th><th>Points</th></tr>"
                           "%1</table><p>Du plus fort au plus faible. Les cartes d'une donne valent "
-                          "%2 points.</p><p><a href=\"Quorvane.html\">Retour à l'aide</a></p></body></html>")
+                          "%2 points.</p><h2>Les annonces</h2><table border=\"1\" cellpadding=\"4\">"
+                          "<tr><th>Annonce</th><th>Points</th></tr>%3</table>"
+                          "<p><a href=\"Quorvane.html\">Retour à l'aide</a></p></body></html>")
         .arg(rows)
-        .arg(total);
+        .arg(total)
+        .arg(DeclarationRows());
 }
