@@ -391,6 +391,9 @@ void TablePanelsTest::helpShowsThePageInTheGame() {
          {"couleur\n20", "suivent\n50", "suivent\n100", "Carré de Valets\n200", "Carré de Neuf\n150",
           "Carré d'As\n100", "Carré de Dames\n100", "Dame d'atout\n20"})
         QVERIFY2(rules.contains(QString::fromUtf8(declaration)), declaration);
+    // A hand of each variant scored by the game itself.
+    QVERIFY(rules.contains(QStringLiteral("Chacun pour soi\nPreneur : ")));
+    QVERIFY(rules.contains(QStringLiteral("Belote en équipes\nPreneur : ")));
 
     // A help page that is not there is said so.
     QVERIFY(page.remove());
