@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -73,7 +75,10 @@ QStringList TakeLessonPictures(const TCardPictures& cards, const QString& folder
         stopAtNext();
     };
     stopAtNext();
-    if (!QTest::qWaitFor([&] { return !lesson.Table; }, LessonTimeout)) lesson.Table->close();
+    // The lesson may wait within the game's routine, where only a timer still reaches it.
+    QTimer::singleShot(LessonTimeout, lesson.Table, [&lesson] { lesson.Table->close(); });
+    if (!QTest::qWaitFor([&] { return !lesson.Table; }, 2 * LessonTimeout))
+        std::fprintf(stderr, "The lesson did not end\n");
     for (std::size_t moment = written.size(); moment < moments.size(); ++moment)
         missed << QDir(folder).filePath(QStringLiteral("lesson-%1.png").arg(moment + 1));
     return written;

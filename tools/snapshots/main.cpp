@@ -226,12 +226,17 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    SnapshotDirector director(laptop  ? LaptopScript()
-                              : teams ? TeamsScript()
-                                      : DesktopScript(),
-                              cards, folder);
-    QStringList written = director.Run();
-    QStringList missed = director.Missed();
+    QStringList written;
+    QStringList missed;
+    {
+        // The game's pictures first; its director, which answers every box, is gone before the lesson.
+        SnapshotDirector director(laptop  ? LaptopScript()
+                                  : teams ? TeamsScript()
+                                          : DesktopScript(),
+                                  cards, folder);
+        written = director.Run();
+        missed = director.Missed();
+    }
     if (!laptop && !hidpi && !teams) written << TakeLessonPictures(cards, folder, missed);
     written.sort();
     for (const QString& file : written)
