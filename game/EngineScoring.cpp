@@ -83,6 +83,8 @@ Engine::Stage Engine::CheckMatchEnd() {
 
 Engine::Stage Engine::NewMatch() {
     StartNewMatch(State);
+    // A match started again in the middle of a hand (the lesson's) counts none of its tricks.
+    handResult_ = {};
     State.Variant = nextVariant_;
     ResetMatchDisplay();
     events_->MatchStarted();

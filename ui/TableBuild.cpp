@@ -152,7 +152,7 @@ void TForm1::BuildTable() {
     Meilleur->setWordWrap(true);
 
     PanelConseil = new TAdvicePanel(this);
-    Place(PanelConseil, QRect(950, 790, 310, 86));
+    Place(PanelConseil, QRect(950, 750, 310, 126));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -99,7 +99,8 @@ void TForm1::Pause() {
 
 void TForm1::Wait(int milliseconds) {
     ThrowIfClosing();
-    TForm2 pause(this, static_cast<int>(std::lround(milliseconds * settings_.WaitScale)));
+    const double scale = settings_.Guide && settings_.Guide->Hurrying() ? 0.0 : settings_.WaitScale;
+    TForm2 pause(this, static_cast<int>(std::lround(milliseconds * scale)));
     QEventLoop loop;
     connect(&pause, &TForm2::Finished, &loop, &QEventLoop::quit);
     RunWait(loop);

@@ -76,6 +76,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
     session_->ShowNewsOn(this, Image, cards_, [this](QWidget* display, QRect design, int fontPixels) {
         PlaceDisplay(display, design, fontPixels);
     });
+    if (settings_.Guide) session_->FollowFirst(*settings_.Guide);
     ConnectHandlers();
     BuildDisplay();
     NameControls();
@@ -102,10 +103,13 @@ const TTableNews& TForm1::News() const {
 
 void TForm1::ConnectHandlers() {
     connect(PanelConseil, &TAdvicePanel::AdviceAsked, this, &TForm1::BoutonConseilClick);
+    connect(PanelConseil, &TAdvicePanel::ReasonsAsked, this, &TForm1::BoutonPourquoiClick);
     connect(PanelConseil, &TAdvicePanel::LevelsAsked, this, &TForm1::BoutonNiveauxClick);
     connect(PanelConseil, &TAdvicePanel::VariantAsked, this, &TForm1::BoutonVarianteClick);
     connect(new QShortcut(QKeySequence(Qt::Key_C), this), &QShortcut::activated, this,
             &TForm1::BoutonConseilClick);
+    connect(new QShortcut(QKeySequence(Qt::Key_P), this), &QShortcut::activated, this,
+            &TForm1::BoutonPourquoiClick);
     connect(BoutonA, &QPushButton::clicked, this, &TForm1::BoutonAClick);
     connect(BoutonQ, &QPushButton::clicked, this, &TForm1::BoutonQClick);
     connect(Edit11, &QLineEdit::textChanged, this, &TForm1::Edit11Change);
@@ -170,6 +174,10 @@ void TForm1::FormActivate() {
     quorvane::GameState& state = engine().State;
     quorvane::SetStartValues(state);
     state.StartFolder = DataFolder().toStdString();
+    if (settings_.Guide) {
+        settings_.Guide->TableOpened();
+        return;
+    }
     if (WaveOutputCount() > 0) {
         sounds_.Play(QStringLiteral("sonoui.wav"));
         state.SoundOn = 1;
@@ -403,6 +411,7 @@ void TForm1::ImageTapisMouseDown() {
 }
 
 void TForm1::ImageClick(int row) {
+    if (settings_.Guide && !settings_.Guide->TakesCard(row)) return;
     RunEngine([this, row] {
         if (session_->ClickCard(row)) PanelConseil->ShowAdvice(QString());
     });
@@ -410,6 +419,10 @@ void TForm1::ImageClick(int row) {
 
 void TForm1::BoutonConseilClick() {
     RunEngine([this] { PanelConseil->ShowAdvice(session_->CardAdvice()); });
+}
+
+void TForm1::BoutonPourquoiClick() {
+    RunEngine([this] { PanelConseil->ShowAdvice(session_->CardReasons()); });
 }
 
 void TForm1::ConnectBidAdvice(TBidAdvice* advice) {
@@ -480,6 +493,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 // Steps of the game
+
+void TForm1::RunStep(const std::function<void()>& step) {
+    RunEngine(step);
+}
 
 template <class Step> void TForm1::RunEngine(Step&& step) {
     if (closing_) return;
@@ -562,20 +579,27 @@ void TForm1::SetAnimationTimer(bool on) {
 }
 
 void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
+    if (settings_.Guide && settings_.Guide->Hurrying()) return; // the guide is playing a deal again
     Box(QString::fromStdString(text.str()), spot);
 }
 
 int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
-    return QuestionBox(QString::fromStdString(text.str()), SpotOf(question),
-                       question == quorvane::Question::TakeTurnedCard);
+    const auto askPlayer = [&] {
+        return QuestionBox(QString::fromStdString(text.str()), SpotOf(question),
+                           question == quorvane::Question::TakeTurnedCard);
+    };
+    return settings_.Guide ? settings_.Guide->Answer(question, askPlayer) : askPlayer();
 }
 
 int TForm1::ChooseSuit(int turnedSuit) {
-    TForm3 form(this, turnedSuit);
-    connect(&form, &TForm3::SymbolChosen, this, [this](int picture) { Image[13]->ShowCard(picture); });
-    ConnectBidAdvice(form.Advice);
-    RunModal(form);
-    return form.TrumpSuit();
+    const auto askPlayer = [&] {
+        TForm3 form(this, turnedSuit);
+        connect(&form, &TForm3::SymbolChosen, this, [this](int picture) { Image[13]->ShowCard(picture); });
+        ConnectBidAdvice(form.Advice);
+        RunModal(form);
+        return form.TrumpSuit();
+    };
+    return settings_.Guide ? settings_.Guide->ChooseSuit(askPlayer) : askPlayer();
 }
 
 void TForm1::PlaySound(const std::string& fileName) {

@@ -10,6 +10,7 @@
 #include "access/Display.h"
 #include "dialogs/AdvicePanel.h"
 #include "dialogs/BidAdvice.h"
+#include "lesson/TableGuide.h"
 #include "news/TableNews.h"
 #include "pictures/TableSheets.h"
 #include "session/MatchSession.h"
@@ -58,6 +59,9 @@ struct TableSettings {
     // of the player's record; empty: neither is kept (the game's is the player's state folder,
     // StateFolder()).
     QString SaveFolder = {};
+    // The guide of a lesson's table (which keeps no journal and no record): it starts the game
+    // instead of the options panel and follows it. None for the game's own table.
+    TTableGuide* Guide = nullptr;
 };
 
 // The size the table is designed for; it is shown scaled to its window, letterboxed.
@@ -91,6 +95,15 @@ public:
     QRect DesignGeometry(const QWidget* control) const;
     // Shows the table in `display` (TableDisplay.cpp).
     void ShowDisplay(const DisplaySettings& display);
+    // Places a control of the table at its design place, its text of `fontPixels` (0: its own font).
+    void PlaceOnTable(QWidget* control, QRect design, int fontPixels) {
+        PlaceDisplay(control, design, fontPixels);
+    }
+    // Runs a step of the game as the table's own handlers do: a step cut short because the table is
+    // closing simply ends.
+    void RunStep(const std::function<void()>& step);
+    // Plays the card of row 1..8 as the player's click on it does.
+    void ClickHandCard(int row) { ImageClick(row); }
 
     // The table as the engine sees it.
     void SetText(quorvane::TextId control, const quorvane::TableText& text) override;
@@ -128,7 +141,7 @@ public:
     QLabel *StaticText1, *StaticText2, *StaticText4;
     TBankImg *ILG, *ILH, *ILD;
     QTimer* Timer1;
-    TAdvicePanel* PanelConseil; // "Conseil", "Niveaux" and "Variante"
+    TAdvicePanel* PanelConseil; // "Conseil", "Pourquoi ?", "Niveaux", "Apprendre à jouer" and "Variante"
 
 signals:
     // The table is closing: every wait ends.
@@ -195,6 +208,7 @@ private:
     void BoutonStatsClick();                     // asked for the "Statistiques" window
     void Timer1Timer();                          // nothing: the animation timer ticked a flying card on
     void BoutonConseilClick();                   // asked for advice ("Conseil" or the key C)
+    void BoutonPourquoiClick();                  // asked why ("Pourquoi ?" or the key P)
     void BoutonNiveauxClick();                   // asked to choose the opponents' levels ("Niveaux")
     void BoutonVarianteClick();                  // asked to choose the variant ("Variante")
     void BoutonAffichageClick();                 // asked for the "Affichage" window (F2)

@@ -2,6 +2,7 @@
 #include "Sounds.h"
 #include "Unit1.h"
 #include "dialogs/QtFrench.h"
+#include "lesson/LessonGuide.h"
 #include "pictures/CardPictures.h"
 
 #include "Random.h"
@@ -63,6 +64,16 @@ int main(int argc, char* argv[]) {
     TableSettings settings;
     settings.SaveFolder = StateFolder();
     TForm1 Form1(random, cards, settings);
+    OfferLesson(Form1, cards);
+    if (argc == 2 && std::strcmp(argv[1], "--apprendre") == 0) {
+        // The lesson first; the game's table comes once it is left.
+        TForm1* lesson = OpenLesson(cards, nullptr);
+        QObject::connect(lesson, &TForm1::Closing, &Form1, [&Form1] {
+            Form1.show();
+            Form1.activateWindow();
+        });
+        return QApplication::exec();
+    }
     Form1.show();
     Form1.activateWindow();
     return QApplication::exec();

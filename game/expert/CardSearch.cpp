@@ -100,6 +100,17 @@ ExpertChoice BestOf(const std::vector<int>& choices, const std::vector<long long
         if (!other || gain > best.NextBestGain) best.NextBestGain = gain;
         other = true;
     }
+    // The best few, best first (the first on a tie, as above).
+    std::vector<std::size_t> order(choices.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const std::size_t ranked = std::min<std::size_t>(order.size(), RankedChoiceCount);
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(ranked), order.end(),
+                      [&totals](std::size_t a, std::size_t b) {
+                          return totals[a] > totals[b] || (totals[a] == totals[b] && a < b);
+                      });
+    for (std::size_t i = 0; i < ranked; ++i)
+        best.Best[i] = {choices[order[i]], static_cast<double>(totals[order[i]]) / worlds};
     return best;
 }
 

@@ -27,12 +27,23 @@ struct ExpertSettings {
     std::uint32_t Seed = 1;           // mixed into the draws of every decision
 };
 
+// A choice weighed and what it is expected to gain.
+struct RankedChoice {
+    int Choice = 0;
+    double Gain = 0;
+};
+
+// The choices "Pourquoi ?" shows.
+constexpr int RankedChoiceCount = 3;
+
 // A decision and what it is expected to gain, for the hint.
 struct ExpertChoice {
     int Choice = 0;          // the row 1..32 played, or the bid (see ExpertFirstRoundBid)
     double Gain = 0;         // average points gained in the hand with it
     double NextBestGain = 0; // with the next best choice; equal to Gain when there was no other
     int Alternatives = 0;    // number of choices weighed
+    // The best choices weighed, best first: min(Alternatives, RankedChoiceCount) of them.
+    std::array<RankedChoice, RankedChoiceCount> Best{};
 };
 
 } // namespace quorvane

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QThreadPool>
 #include <QWheelEvent>
 
@@ -376,6 +377,23 @@ void TablePanelsTest::helpShowsThePageInTheGame() {
         QCOMPARE(helps.front()->Page(), page.fileName());
     }
     QVERIFY(harness.Boxes.Seen.isEmpty());
+
+    // The rules page, made by the game: the cards from the strongest, at trump and not, their
+    // points, and the points of a deal's cards.
+    auto* browser = harness.Table->findChild<QTextBrowser*>(QStringLiteral("HelpPage"));
+    browser->setSource(QUrl(QStringLiteral("regles")));
+    const QString rules = browser->toPlainText();
+    QVERIFY(rules.startsWith(QStringLiteral("Les règles en tableaux")));
+    QVERIFY(rules.contains(QStringLiteral("Valet\n20\nAs\n11\nNeuf\n14\nDix\n10")));
+    QVERIFY(rules.contains(QStringLiteral("Huit\n0\nSept\n0\nSept\n0")));
+    QVERIFY(rules.contains(QStringLiteral("152 points")));
+    for (const char* declaration :
+         {"couleur\n20", "suivent\n50", "suivent\n100", "Carré de Valets\n200", "Carré de Neuf\n150",
+          "Carré d'As\n100", "Carré de Dames\n100", "Dame d'atout\n20"})
+        QVERIFY2(rules.contains(QString::fromUtf8(declaration)), declaration);
+    // A hand of each variant scored by the game itself.
+    QVERIFY(rules.contains(QStringLiteral("Chacun pour soi\nPreneur : ")));
+    QVERIFY(rules.contains(QStringLiteral("Belote en équipes\nPreneur : ")));
 
     // A help page that is not there is said so.
     QVERIFY(page.remove());

@@ -3,8 +3,10 @@
 // a laptop screen of 1366 x 768 for a picture of the table scaled down, on the desktop screen
 // at two device pixels a pixel for the same moments in OUTPUT_FOLDER/hidpi, pictures twice the
 // size, on the desktop screen for a team game of the same deals (the pictures "teams-..."), for a
-// coinche game (the pictures "coinche-...") and in the display's options (the pictures "display-...").
+// coinche game (the pictures "coinche-...") and in the display's options (the pictures "display-...");
+// and the lesson "Apprendre à jouer" on the desktop screen (the pictures "lesson-...").
 // Prints the files written; exits with 1 when a picture could not be taken.
+#include "LessonSnapshots.h"
 #include "ScriptedDeals.h"
 #include "SnapshotDirector.h"
 
@@ -271,18 +273,25 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    SnapshotDirector director(laptop    ? LaptopScript()
-                              : teams   ? TeamsScript()
-                              : display ? DisplayScript()
-                              : coinche ? CoincheScript()
-                                        : DesktopScript(),
-                              cards, folder);
-    QStringList written = director.Run();
+    QStringList written;
+    QStringList missed;
+    {
+        // The game's pictures first; its director, which answers every box, is gone before the lesson.
+        SnapshotDirector director(laptop    ? LaptopScript()
+                                  : teams   ? TeamsScript()
+                                  : display ? DisplayScript()
+                                  : coinche ? CoincheScript()
+                                            : DesktopScript(),
+                                  cards, folder);
+        written = director.Run();
+        missed = director.Missed();
+    }
+    if (!laptop && !hidpi && !teams && !display && !coinche)
+        written << TakeLessonPictures(cards, folder, missed);
     written.sort();
     for (const QString& file : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(file)));
     std::fflush(stdout);
-    const QStringList missed = director.Missed();
     for (const QString& file : missed)
         std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
     const bool againDone =

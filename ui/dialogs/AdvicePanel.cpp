@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,27 +37,40 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     BoutonConseil = new QPushButton(QStringLiteral("Conseil"), this);
     BoutonConseil->setObjectName(QStringLiteral("BoutonConseil"));
     BoutonConseil->setToolTip(QStringLiteral("La carte que jouerait un expert (touche C)"));
+    BoutonPourquoi = new QPushButton(QStringLiteral("Pourquoi ?"), this);
+    BoutonPourquoi->setObjectName(QStringLiteral("BoutonPourquoi"));
+    BoutonPourquoi->setToolTip(
+        QStringLiteral("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche P)"));
     BoutonNiveaux = new QPushButton(QStringLiteral("Niveaux"), this);
     BoutonNiveaux->setObjectName(QStringLiteral("BoutonNiveaux"));
     BoutonNiveaux->setToolTip(QStringLiteral("Le niveau de chaque adversaire"));
     BoutonVariante = new QPushButton(QStringLiteral("Variante"), this);
     BoutonVariante->setObjectName(QStringLiteral("BoutonVariante"));
     BoutonVariante->setToolTip(QStringLiteral("Chacun pour soi ou en équipes"));
+    BoutonApprendre = new QPushButton(QStringLiteral("Apprendre à jouer"), this);
+    BoutonApprendre->setObjectName(QStringLiteral("BoutonApprendre"));
+    BoutonApprendre->setToolTip(QStringLiteral("Une leçon guidée sur des donnes préparées"));
     LigneConseil = new QLabel(this);
     LigneConseil->setObjectName(QStringLiteral("LigneConseil"));
     LigneConseil->setWordWrap(true);
     LigneConseil->setStyleSheet(QStringLiteral("color: #80ffff; font-weight: bold;"));
 
+    auto* advice = new QHBoxLayout;
+    advice->addWidget(BoutonConseil);
+    advice->addWidget(BoutonPourquoi);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BoutonConseil);
     buttons->addWidget(BoutonNiveaux);
+    buttons->addWidget(BoutonApprendre);
     buttons->addWidget(BoutonVariante);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(advice);
     layout->addLayout(buttons);
     layout->addWidget(LigneConseil, 1);
     connect(BoutonConseil, &QPushButton::clicked, this, &TAdvicePanel::AdviceAsked);
+    connect(BoutonPourquoi, &QPushButton::clicked, this, &TAdvicePanel::ReasonsAsked);
     connect(BoutonNiveaux, &QPushButton::clicked, this, &TAdvicePanel::LevelsAsked);
+    connect(BoutonApprendre, &QPushButton::clicked, this, &TAdvicePanel::LessonAsked);
     connect(BoutonVariante, &QPushButton::clicked, this, &TAdvicePanel::VariantAsked);
 }
 
@@ -75,6 +89,46 @@ QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice) {
     return QStringLiteral("Conseil : prendre à ") +
            QString::fromStdString(quorvane::SuitName(choice.Choice)) +
            GainText(choice, QStringLiteral("qu'avec le meilleur autre choix"));
+}
+
+namespace {
+
+QString ReasonText(quorvane::AdviceReason reason) {
+    switch (reason) {
+    case quorvane::AdviceReason::None:
+        break;
+    case quorvane::AdviceReason::PartnerHoldsTrick:
+        return QStringLiteral("Votre partenaire est maître du pli.");
+    case quorvane::AdviceReason::CardIsMaster:
+        return QStringLiteral(
+            "Cette carte est maître : aucune carte encore en jeu ne la bat dans sa couleur.");
+    case quorvane::AdviceReason::TrumpsDrawn:
+        return QStringLiteral("Les atouts sont tombés : plus personne ne peut couper.");
+    case quorvane::AdviceReason::PointsAtRisk:
+        return QStringLiteral("Vous avez pris et les points de la donne sont en danger : gare au dedans.");
+    }
+    return {};
+}
+
+} // namespace
+
+QString ReasonsLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice,
+                    quorvane::AdviceReason reason) {
+    const QString why = ReasonText(reason);
+    // A card alone was not weighed against others.
+    if (choice.Alternatives < 2) {
+        const QString line = AdviceLine(state, choice);
+        return why.isEmpty() ? line : line + '\n' + why;
+    }
+    QStringList cards;
+    const int ranked = std::min(choice.Alternatives, quorvane::RankedChoiceCount);
+    for (int i = 0; i < ranked; ++i) {
+        const quorvane::RankedChoice& best = choice.Best[static_cast<std::size_t>(i)];
+        const int card = state.CardPicture[state.HandTable[best.Choice][quorvane::Human]];
+        cards << QStringLiteral("%1 (%2 pts)").arg(CardName(card)).arg(Rounded(best.Gain));
+    }
+    const QString line = QStringLiteral("Meilleurs choix : ") + cards.join(QStringLiteral(", ")) + '.';
+    return why.isEmpty() ? line : line + '\n' + why;
 }
 
 QString NoAdviceLine() {

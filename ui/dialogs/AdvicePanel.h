@@ -1,8 +1,10 @@
-// The expert's corner of the table: the "Conseil" button and its line, and the buttons that open
-// the choice of the opponents' levels and the choice of the variant.
+// The expert's corner of the table: the "Conseil" button and its line, "Pourquoi ?" beside it, and
+// the buttons that open the choice of the opponents' levels, the lesson and the choice of the
+// variant.
 #pragma once
 
 #include "GameState.h"
+#include "expert/AdviceReasons.h"
 #include "expert/Expert.h"
 
 #include <QFrame>
@@ -15,17 +17,21 @@ class TAdvicePanel : public QFrame {
 public:
     explicit TAdvicePanel(QWidget* parent);
 
-    QPushButton* BoutonConseil;  // "Conseil": the expert's card for the human
-    QPushButton* BoutonNiveaux;  // "Niveaux": the opponents' levels
-    QPushButton* BoutonVariante; // "Variante": everyone for himself or in teams
-    QLabel* LigneConseil;        // the advice, one short line
+    QPushButton* BoutonConseil;   // "Conseil": the expert's card for the human
+    QPushButton* BoutonPourquoi;  // "Pourquoi ?": the expert's best choices and what they bring
+    QPushButton* BoutonNiveaux;   // "Niveaux": the opponents' levels
+    QPushButton* BoutonVariante;  // "Variante": everyone for himself or in teams
+    QPushButton* BoutonApprendre; // "Apprendre à jouer": the lesson
+    QLabel* LigneConseil;         // the advice, one short line
 
     void ShowAdvice(const QString& line) { LigneConseil->setText(line); }
 
 signals:
     void AdviceAsked();
+    void ReasonsAsked();
     void LevelsAsked();
     void VariantAsked();
+    void LessonAsked();
 };
 
 // The advice for the human's card in French, in one short line: the card the expert would play
@@ -37,6 +43,11 @@ QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoic
 // expert would make (round 1: 1 takes, 0 passes; round 2: the suit 1..4 named, 0 passes), what it
 // expects to gain with it and how much more than with the next best bid.
 QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice);
+
+// "Pourquoi ?" in French: the expert's best cards for the human, best first, with the points each
+// is expected to bring, then the reason in game terms to play the first, when there is one.
+QString ReasonsLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice,
+                    quorvane::AdviceReason reason);
 
 // The line shown when the human is asked for advice while it is not his turn to play a card.
 QString NoAdviceLine();

@@ -1,5 +1,7 @@
 #include "dialogs/HelpWindow.h"
 
+#include "dialogs/RulesPage.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -8,10 +10,26 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+
+// The help page's browser; the rules page, made by the game, is one of its pages.
+class THelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::HtmlResource && name.fileName() == RulesPageAddress)
+            return RulesPageHtml();
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+} // namespace
+
 THelpWindow::THelpWindow(QWidget* table) : QWidget(table, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Quorvane — Aide"));
-    browser_ = new QTextBrowser(this);
+    browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
     // Links inside the page are followed here; a link to the web opens the desktop's browser.
     browser_->setOpenExternalLinks(true);

@@ -44,6 +44,11 @@ void TMatchSession::ShowNewsOn(QWidget* table, const std::array<TImage*, 17>& pi
     engine_.SetEvents(&tally_);
 }
 
+void TMatchSession::FollowFirst(quorvane::ForwardedEvents& guide) {
+    guide.Next = news_;
+    tally_.Next = &guide;
+}
+
 bool TMatchSession::TakeUpLastRun() {
     if (recordDamaged_)
         host_.Box(QStringLiteral(
@@ -172,6 +177,16 @@ QString TMatchSession::CardAdvice() {
     quorvane::ExpertChoice choice;
     table_.Think([&] { choice = engine_.HumanCardAdvice(); });
     return AdviceLine(engine_.State, choice);
+}
+
+QString TMatchSession::CardReasons() {
+    if (!engine_.WaitsForHuman()) return NoAdviceLine();
+    quorvane::ExpertChoice choice;
+    table_.Think([&] { choice = engine_.HumanCardAdvice(); });
+    // Told from what the human's seat saw, as the search itself.
+    const quorvane::SeatKnowledge seen =
+        quorvane::PlayKnowledge(engine_.State, quorvane::Human, engine_.Levels());
+    return ReasonsLine(engine_.State, choice, quorvane::CardReason(seen, choice.Choice, choice.Gain));
 }
 
 QString TMatchSession::BidAdvice() {

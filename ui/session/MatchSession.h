@@ -48,6 +48,8 @@ public:
     // design place.
     void ShowNewsOn(QWidget* table, const std::array<TImage*, 17>& pictures, const TCardPictures& cards,
                     const TPlayAids::Placer& place);
+    // `guide` follows the engine's events before the table's news, which it passes them on to.
+    void FollowFirst(quorvane::ForwardedEvents& guide);
     TTableNews& News() { return *news_; }
     const TTableNews& News() const { return *news_; }
 
@@ -80,6 +82,9 @@ public:
     quorvane::GameVariant PlayedVariant() const;
     // The expert's advice for the human's card, or the line saying it is not his turn.
     QString CardAdvice();
+    // "Pourquoi ?": the expert's best cards for the human and the reason for the first, or the line
+    // saying it is not his turn.
+    QString CardReasons();
     // The expert's advice for the human's bid in the bidding round being played.
     QString BidAdvice();
     // The expert's call for the human in the coinche's auction, with the points he expects of it.

@@ -1,0 +1,44 @@
+#include "expert/AdviceReasons.h"
+
+#include "variants/VariantRules.h"
+
+namespace quorvane {
+
+namespace {
+
+// The play codes the seat cannot place: neither played yet nor in its own hand.
+CodeSet UnseenCodes(const SeatKnowledge& knowledge) {
+    const GameState& seen = knowledge.Seen;
+    CodeSet unseen = 0;
+    for (int code = 1; code <= 32; ++code)
+        if (seen.PlayedFlag[PlayedFlagIndex(code)] == 0) unseen |= CodeBit(code);
+    for (const int row : RowsOf(knowledge.Seat))
+        if (seen.HandTable[row][knowledge.Seat] != 0) unseen &= ~CodeBit(seen.HandTable[row][knowledge.Seat]);
+    return unseen;
+}
+
+bool PartnerHoldsTrick(const GameState& seen, int seat) {
+    return PlaysInTeams(seen) && seen.TrickHolder != 0 && seen.TrickHolder == PartnerOf(seat);
+}
+
+bool IsMaster(CodeSet unseen, int card) {
+    const CodeSet above = BlockCodesOf(card) & ~CodesUpTo(card);
+    return (unseen & above) == 0;
+}
+
+} // namespace
+
+AdviceReason CardReason(const SeatKnowledge& knowledge, int row, double gain) {
+    const GameState& seen = knowledge.Seen;
+    const int seat = knowledge.Seat;
+    const int card = seen.HandTable[row][seat];
+    if (card == 0) return AdviceReason::None;
+    if (PartnerHoldsTrick(seen, seat)) return AdviceReason::PartnerHoldsTrick;
+    const CodeSet unseen = UnseenCodes(knowledge);
+    if (IsMaster(unseen, card)) return AdviceReason::CardIsMaster;
+    if ((unseen & TrumpCodes) == 0) return AdviceReason::TrumpsDrawn;
+    if (seen.Taker == seat && gain < TakerAtRiskGain) return AdviceReason::PointsAtRisk;
+    return AdviceReason::None;
+}
+
+} // namespace quorvane

@@ -1,0 +1,135 @@
+#include "lesson/LessonScript.h"
+
+namespace quorvane {
+
+namespace {
+
+using enum LessonAction;
+using enum LessonSpot;
+
+// The cards by deal code (Coeur 1..8, Carreau 9..16, Pique 17..24, Trefle 25..32; A K Q J 10 9 8 7).
+constexpr int AceOfCarreau = 9;
+constexpr int SevenOfCoeur = 8;
+constexpr int EightOfPique = 23;
+constexpr int NineOfTrefle = 30;
+constexpr int SevenOfPique = 24;
+constexpr int SevenOfCarreau = 16;
+constexpr int Coeur = 1;
+
+// Tricks, following suit, trumping and going above. The human takes the turned Trefle 9, wins the
+// first trick with his Carreau ace and loses the second to CESAR's Coeur ace; CESAR then leads the
+// Pique ace (the human must follow) and the Coeur 10, which PANISSE trumps and the human, out of
+// Coeur, must trump above with his Trefle 9.
+LessonDeal TricksDeal() {
+    return {
+        GameVariant::Individual,
+        {9,  8, 18, 23, 21, 32, 31, 19, 1,  17, 10, 11, 15, 5,  24, 27,
+         16, 2, 4,  22, 6,  25, 26, 7,  12, 14, 13, 3,  20, 29, 28, 30},
+        {
+            {Take, TurnedCard, 0,
+             "Bienvenue ! Une donne commence : la carte retournée au centre propose l'atout. Pour "
+             "cette première donne, acceptez-la : répondez « Oui »."},
+            {Read, Hand, 0,
+             "Voici vos huit cartes. Chacun à son tour pose une carte au centre : les quatre cartes "
+             "forment un pli."},
+            {PlayCard, Card, AceOfCarreau, "C'est à vous de commencer : jouez l'As de Carreau, encadré."},
+            {Read, Trick, 0,
+             "La plus forte carte de la couleur demandée gagne le pli : votre As l'emporte, et vous "
+             "commencez le pli suivant."},
+            {PlayCard, Card, SevenOfCoeur, "Jouez maintenant le 7 de Cœur : une petite carte perd le pli."},
+            {Read, Trick, 0,
+             "CESAR a posé l'As de Cœur : il gagne ce pli et commence le suivant. Regardez ce qu'il "
+             "joue."},
+            {PlayCard, Card, EightOfPique,
+             "CESAR demande du Pique : vous devez fournir, c'est-à-dire jouer du Pique. Essayez une "
+             "autre carte : elle sera refusée. Puis jouez le 8 de Pique."},
+            {Read, TurnedCard, 0,
+             "L'atout est le Trèfle, la couleur de la carte que vous avez prise. Un atout bat toute "
+             "carte d'une autre couleur ; à l'atout, le Valet (20 points) et le 9 (14) sont les plus "
+             "forts."},
+            {PlayCard, Card, NineOfTrefle,
+             "CESAR demande du Cœur, vous n'en avez plus : vous devez couper avec un atout. PANISSE a "
+             "coupé avec le 10 : montez plus haut, avec le 9 de Trèfle."},
+            {Read, Trick, 0,
+             "Votre 9 d'atout bat le 10 d'atout de PANISSE : vous gagnez le pli. Sans atout plus fort, "
+             "vous auriez dû couper quand même."},
+            {PlayFreely, Hand, 0,
+             "Jouez la fin de la donne comme vous voulez : les cartes permises sont éclairées."},
+            {Read, HandTotals, 0,
+             "La donne est finie : chacun compte les points de ses plis. Nous verrons plus loin comment "
+             "elle se marque."},
+        }};
+}
+
+// The partner of the team game: MARIUS wins with his Pique 10, then leads the Pique ace; the
+// human, out of Pique, may keep his trumps while his partner holds the trick.
+LessonDeal PartnerDeal() {
+    return {GameVariant::Teams,
+            {24, 15, 16, 10, 13, 32, 31, 19, 18, 22, 3, 4, 11, 12, 27, 29,
+             17, 1,  2,  5,  6,  9,  21, 25, 20, 23, 7, 8, 14, 26, 30, 28},
+            {
+                {Take, TurnedCard, 0,
+                 "Nouvelle donne, en équipes : MARIUS, en face de vous, est votre partenaire. Acceptez "
+                 "la carte retournée : « Oui »."},
+                {PlayCard, Card, SevenOfPique, "Jouez le 7 de Pique."},
+                {Read, Trick, 0, "MARIUS gagne ce pli avec le 10 de Pique : il commence le suivant."},
+                {PlayCard, Card, SevenOfCarreau,
+                 "MARIUS, votre partenaire, tient le pli avec l'As de Pique. Vous n'avez plus de Pique, "
+                 "mais vous n'êtes pas obligé de couper : jouez le 7 de Carreau."},
+                {Read, Trick, 0,
+                 "Le pli est à votre équipe : quand le partenaire est maître, on garde ses atouts pour plus "
+                 "tard."},
+                {PlayFreely, Hand, 0, "Jouez la fin de la donne comme vous voulez."},
+                {Read, Scores, 0,
+                 "En équipes, les points des deux partenaires s'additionnent : on gagne ou on perd "
+                 "ensemble."},
+            }};
+}
+
+// The bidding in two rounds, the rest of the deal, the declarations and the belote, the scoring of
+// the hand and the match: nobody takes the turned Pique 7; the human names Coeur, with its ace,
+// king, queen and jack (a cinquante and the belote).
+LessonDeal BiddingDeal() {
+    return {GameVariant::Individual,
+            {1,  2,  3,  6, 17, 4,  9,  5,  10, 18, 25, 7,  13, 26, 11, 21,
+             12, 19, 27, 8, 14, 28, 15, 22, 16, 20, 29, 30, 31, 32, 23, 24},
+            {
+                {Pass, TurnedCard, 0,
+                 "Les enchères : au premier tour, chacun accepte ou non la couleur de la carte retournée, "
+                 "ici le Pique. Vous avez peu de Pique : répondez « Non »."},
+                {NameSuit, None, Coeur,
+                 "Personne n'a pris : au second tour, chacun peut choisir une autre couleur. Vous avez "
+                 "beaucoup de Cœur : choisissez Cœur."},
+                {Read, Hand, 0,
+                 "Vous êtes le preneur : vous recevez la carte retournée, et chacun reçoit le reste des "
+                 "cartes jusqu'à huit."},
+                {Read, Declarations, 0,
+                 "Vos annonces sont écrites ici : quatre cartes qui se suivent dans une couleur font un "
+                 "cinquante. Seule la meilleure annonce de la table compte."},
+                {Read, Belote, 0,
+                 "Le Roi et la Dame d'atout dans la même main font la belote : 20 points, annoncés quand "
+                 "on les joue (« belote », « rebelote »)."},
+                {PlayFreely, Hand, 0, "Jouez toute la donne comme vous voulez."},
+                {Read, HandTotals, 0,
+                 "Chacun compte ses plis, et le dernier pli rapporte 10 points. Le preneur doit faire plus "
+                 "de points que chacun des autres."},
+                {Read, HandTotals, 0,
+                 "Sinon il est « dedans » : ses points vont au meilleur des autres. Un joueur sans aucun "
+                 "pli est « capot » : ceux qui ont des plis reçoivent une prime."},
+                {Read, Scores, 0,
+                 "Chaque donne s'ajoute au score. Une partie se joue en plusieurs donnes : la gagne celui "
+                 "qui atteint les points fixés en menant seul. Ici, une donne suffisait."},
+                {Read, None, 0,
+                 "La leçon est finie ! Revenez à une étape, rejouez la donne ou quittez la leçon pour "
+                 "retrouver la table."},
+            }};
+}
+
+} // namespace
+
+const std::vector<LessonDeal>& LessonDeals() {
+    static const std::vector<LessonDeal> deals = {TricksDeal(), PartnerDeal(), BiddingDeal()};
+    return deals;
+}
+
+} // namespace quorvane

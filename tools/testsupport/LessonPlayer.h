@@ -1,0 +1,58 @@
+// The lesson "Apprendre à jouer" played by the keys as its steps ask, for the window's tests and the
+// snapshot tool: its boxes and suit window answered as the lesson asks, each step done (read, the
+// card asked for, the rest of a deal) on the steps before StopAt. The keys are pressed from timers,
+// so that the waits they start run as they would for the player.
+#pragma once
+
+#include "Unit1.h"
+#include "lesson/LessonGuide.h"
+
+#include "lesson/LessonScript.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <limits>
+#include <utility>
+#include <vector>
+
+class TCardPictures;
+
+class TLessonPlayer {
+public:
+    // Opens the lesson alone, its waits of no time, and waits until its first step shows.
+    explicit TLessonPlayer(const TCardPictures& cards);
+    ~TLessonPlayer();
+    TLessonPlayer(const TLessonPlayer&) = delete;
+    TLessonPlayer& operator=(const TLessonPlayer&) = delete;
+
+    int At() const { return Guide->StepNumber(); }
+    const quorvane::LessonStep& Step() const { return Guide->Step(); }
+    quorvane::Engine& engine() { return Table->engine(); }
+    // The lesson waits for the player's card at the step it shows.
+    bool WaitsForCard() { return engine().WaitsForHuman() && !Guide->Hurrying(); }
+    // The row of the human's hand holding deal code `card`, 0 when none.
+    int RowOf(int card);
+    static Qt::Key RowKey(int row) { return Qt::Key(Qt::Key_0 + row); }
+
+    QPointer<TForm1> Table;
+    TLessonGuide* Guide = nullptr;
+    // The player stops at this step.
+    int StopAt = std::numeric_limits<int>::max();
+    // What the player does once the step StopAt is shown (and waits for the card it asks for),
+    // from the timer: the lesson may wait there within the game's own routine.
+    std::function<void()> AtStop;
+    // Each step shown to the player: its number and its instruction.
+    std::vector<std::pair<int, QString>> Shown;
+
+private:
+    void AnswerModalWindow();
+    void PlayShownStep();
+    void Press(Qt::Key key);
+
+    QTimer answerer_;
+    QTimer player_;
+    bool pressing_ = false;
+};
