@@ -1,9 +1,10 @@
-// The table's waits: the pause, the boxes, the modal windows and the searches of the expert. While
-// the table waits, it repaints and its cards fly, but the player's input is kept away from it; a
-// close of the table ends every wait at once (TableClosed).
+// The table's waits: the pause, the boxes and questions, the modal windows and the searches of the
+// expert. While the table waits, it repaints and its cards fly, but the player's input is kept away
+// from it; a close of the table ends every wait at once (TableClosed).
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "Unit3.h"
 #include "dialogs/CoincheBidding.h"
 #include "input/InputGate.h"
 #include "news/HandAccount.h"
@@ -130,4 +131,28 @@ quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction& auction
     window.move(AboveTheHand(window.size()));
     RunModal(window);
     return window.Call();
+}
+
+void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
+    if (settings_.Guide && settings_.Guide->Hurrying()) return; // the guide is playing a deal again
+    Box(QString::fromStdString(text.str()), spot);
+}
+
+int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
+    const auto askPlayer = [&] {
+        return QuestionBox(QString::fromStdString(text.str()), SpotOf(question),
+                           question == quorvane::Question::TakeTurnedCard);
+    };
+    return settings_.Guide ? settings_.Guide->Answer(question, askPlayer) : askPlayer();
+}
+
+int TForm1::ChooseSuit(int turnedSuit) {
+    const auto askPlayer = [&] {
+        TForm3 form(this, turnedSuit);
+        connect(&form, &TForm3::SymbolChosen, this, [this](int picture) { Image[13]->ShowCard(picture); });
+        ConnectBidAdvice(form.Advice);
+        RunModal(form);
+        return form.TrumpSuit();
+    };
+    return settings_.Guide ? settings_.Guide->ChooseSuit(askPlayer) : askPlayer();
 }

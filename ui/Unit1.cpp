@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "Unit3.h"
 #include "access/TableVoices.h"
 #include "dialogs/CoincheBidding.h"
 #include "dialogs/DisplayDialog.h"
@@ -576,30 +575,6 @@ void TForm1::SetAnimationTimer(bool on) {
         Timer1->start();
     else
         Timer1->stop();
-}
-
-void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
-    if (settings_.Guide && settings_.Guide->Hurrying()) return; // the guide is playing a deal again
-    Box(QString::fromStdString(text.str()), spot);
-}
-
-int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
-    const auto askPlayer = [&] {
-        return QuestionBox(QString::fromStdString(text.str()), SpotOf(question),
-                           question == quorvane::Question::TakeTurnedCard);
-    };
-    return settings_.Guide ? settings_.Guide->Answer(question, askPlayer) : askPlayer();
-}
-
-int TForm1::ChooseSuit(int turnedSuit) {
-    const auto askPlayer = [&] {
-        TForm3 form(this, turnedSuit);
-        connect(&form, &TForm3::SymbolChosen, this, [this](int picture) { Image[13]->ShowCard(picture); });
-        ConnectBidAdvice(form.Advice);
-        RunModal(form);
-        return form.TrumpSuit();
-    };
-    return settings_.Guide ? settings_.Guide->ChooseSuit(askPlayer) : askPlayer();
 }
 
 void TForm1::PlaySound(const std::string& fileName) {
