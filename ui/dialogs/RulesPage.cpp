@@ -100,6 +100,8 @@ public:
                                                                        : quorvane::AnswerNo;
     }
     int ChooseSuit(int) override { return suit_; }
+    // No lesson deal is played at the coinche: a call, were one asked, passes.
+    quorvane::CoincheCall ChooseCall(const quorvane::CoincheAuction&) override { return quorvane::PassCall; }
     void PlaySound(const std::string&) override {}
     void EndProgram() override {}
 
