@@ -105,7 +105,6 @@ void TForm1::ConnectHandlers() {
     connect(PanelConseil, &TAdvicePanel::ReasonsAsked, this, &TForm1::BoutonPourquoiClick);
     connect(PanelConseil, &TAdvicePanel::LevelsAsked, this, &TForm1::BoutonNiveauxClick);
     connect(PanelConseil, &TAdvicePanel::VariantAsked, this, &TForm1::BoutonVarianteClick);
-    connect(PanelConseil, &TAdvicePanel::DisplayAsked, this, &TForm1::BoutonAffichageClick);
     connect(new QShortcut(QKeySequence(Qt::Key_C), this), &QShortcut::activated, this,
             &TForm1::BoutonConseilClick);
     connect(new QShortcut(QKeySequence(Qt::Key_P), this), &QShortcut::activated, this,

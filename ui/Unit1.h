@@ -211,7 +211,7 @@ private:
     void BoutonPourquoiClick();                  // asked why ("Pourquoi ?" or the key P)
     void BoutonNiveauxClick();                   // asked to choose the opponents' levels ("Niveaux")
     void BoutonVarianteClick();                  // asked to choose the variant ("Variante")
-    void BoutonAffichageClick();                 // the "Affichage" button or F2
+    void BoutonAffichageClick();                 // asked for the "Affichage" window (F2)
     // The display's keys and the display kept from the last game (TableDisplay.cpp).
     void BuildDisplay();
     // The names a screen reader gives the controls no text of theirs names (TableNames.cpp).

@@ -41,16 +41,12 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     BoutonPourquoi->setObjectName(QStringLiteral("BoutonPourquoi"));
     BoutonPourquoi->setToolTip(
         QStringLiteral("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche P)"));
-    BoutonAffichage = new QPushButton(QStringLiteral("Affichage"), this);
-    BoutonAffichage->setObjectName(QStringLiteral("BoutonAffichage"));
-    BoutonAffichage->setToolTip(
-        QStringLiteral("Quatre couleurs, grandes cartes, contraste élevé, lecture à voix haute (touche F2)"));
     BoutonNiveaux = new QPushButton(QStringLiteral("Niveaux"), this);
     BoutonNiveaux->setObjectName(QStringLiteral("BoutonNiveaux"));
     BoutonNiveaux->setToolTip(QStringLiteral("Le niveau de chaque adversaire"));
     BoutonVariante = new QPushButton(QStringLiteral("Variante"), this);
     BoutonVariante->setObjectName(QStringLiteral("BoutonVariante"));
-    BoutonVariante->setToolTip(QStringLiteral("Chacun pour soi, en équipes ou à la coinche"));
+    BoutonVariante->setToolTip(QStringLiteral("Chacun pour soi ou en équipes"));
     BoutonApprendre = new QPushButton(QStringLiteral("Apprendre à jouer"), this);
     BoutonApprendre->setObjectName(QStringLiteral("BoutonApprendre"));
     BoutonApprendre->setToolTip(QStringLiteral("Une leçon guidée sur des donnes préparées"));
@@ -62,7 +58,6 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     auto* advice = new QHBoxLayout;
     advice->addWidget(BoutonConseil);
     advice->addWidget(BoutonPourquoi);
-    advice->addWidget(BoutonAffichage);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BoutonNiveaux);
     buttons->addWidget(BoutonApprendre);
@@ -74,7 +69,6 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     layout->addWidget(LigneConseil, 1);
     connect(BoutonConseil, &QPushButton::clicked, this, &TAdvicePanel::AdviceAsked);
     connect(BoutonPourquoi, &QPushButton::clicked, this, &TAdvicePanel::ReasonsAsked);
-    connect(BoutonAffichage, &QPushButton::clicked, this, &TAdvicePanel::DisplayAsked);
     connect(BoutonNiveaux, &QPushButton::clicked, this, &TAdvicePanel::LevelsAsked);
     connect(BoutonApprendre, &QPushButton::clicked, this, &TAdvicePanel::LessonAsked);
     connect(BoutonVariante, &QPushButton::clicked, this, &TAdvicePanel::VariantAsked);

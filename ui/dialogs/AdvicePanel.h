@@ -19,9 +19,8 @@ public:
 
     QPushButton* BoutonConseil;   // "Conseil": the expert's card for the human
     QPushButton* BoutonPourquoi;  // "Pourquoi ?": the expert's best choices and what they bring
-    QPushButton* BoutonAffichage; // "Affichage": the display's options
     QPushButton* BoutonNiveaux;   // "Niveaux": the opponents' levels
-    QPushButton* BoutonVariante;  // "Variante": everyone for himself, in teams or the coinche
+    QPushButton* BoutonVariante;  // "Variante": everyone for himself or in teams
     QPushButton* BoutonApprendre; // "Apprendre à jouer": the lesson
     QLabel* LigneConseil;         // the advice, one short line
 
@@ -30,7 +29,6 @@ public:
 signals:
     void AdviceAsked();
     void ReasonsAsked();
-    void DisplayAsked();
     void LevelsAsked();
     void VariantAsked();
     void LessonAsked();
