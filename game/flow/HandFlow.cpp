@@ -20,6 +20,17 @@ int DrawDealCode(GameState& state, RandomSource& random, int draw) {
     return dealCode;
 }
 
+// Every hand once its eight cards are dealt and its trump known: the cards sorted and ranked for
+// the trump, the declarations found and compared, the hands ordered and the first trick started.
+void ReadyHandForPlay(GameState& state) {
+    SortDealtCards(state);
+    RenumberForTrump(state);
+    FindEveryDeclaration(state);
+    CompareDeclarations(state);
+    OrderHandsForPlay(state);
+    StartFirstTrick(state);
+}
+
 } // namespace
 
 void DealShuffledCards(GameState& state, RandomSource& random) {
@@ -60,23 +71,13 @@ void OrderHandsForPlay(GameState& state) {
 void CompleteHand(GameState& state, int taker) {
     state.Taker = taker;
     CompleteDeal(state, taker);
-    SortDealtCards(state);
-    RenumberForTrump(state);
-    FindEveryDeclaration(state);
-    CompareDeclarations(state);
-    OrderHandsForPlay(state);
-    StartFirstTrick(state);
+    ReadyHandForPlay(state);
 }
 
 void CompleteCoincheHand(GameState& state) {
     state.Taker = state.Auction.Taker;
     state.TrumpSuit = state.Auction.Suit;
-    SortDealtCards(state);
-    RenumberForTrump(state);
-    FindEveryDeclaration(state);
-    CompareDeclarations(state);
-    OrderHandsForPlay(state);
-    StartFirstTrick(state);
+    ReadyHandForPlay(state);
 }
 
 bool JudgePlayedCard(GameState& state, int row) {
