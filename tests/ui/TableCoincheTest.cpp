@@ -115,10 +115,14 @@ private slots:
         QFETCH(CoincheCall, call);
         TCoincheBidding window(nullptr, auction, Names);
         window.show();
+        // The keys go where a player's go: to the button that has the focus once the window is up.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.focusWidget());
         for (const Qt::Key key : keys) {
             CheckButtonsFollowTheRules(window, auction);
             QVERIFY2(window.isVisible(), "the window closed before its last key");
-            QTest::keyClick(&window, key);
+            PressKey(&window, key);
         }
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));

@@ -112,6 +112,8 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction
                                                  "attend (touche ?)"));
     layout->addWidget(Advice);
     ChooseValue(quorvane::LowestBidAllowed(auction_));
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
 }
 
 void TCoincheBidding::BuildAuction(const std::array<QString, 5>& names) {
@@ -177,6 +179,19 @@ void TCoincheBidding::BuildCalls() {
 }
 
 void TCoincheBidding::keyPressEvent(QKeyEvent* event) {
+    if (TakeWindowKey(event->key()))
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+bool TCoincheBidding::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && TakeWindowKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TCoincheBidding::TakeWindowKey(int key) {
     // The window's keys act wherever its focus is; the others (Tab, Espace, Entrée) are Qt's own.
     const std::pair<int, std::function<void()>> keys[] = {
         {Qt::Key_Left, [this] { StepValue(-1); }},
@@ -188,19 +203,17 @@ void TCoincheBidding::keyPressEvent(QKeyEvent* event) {
         {Qt::Key_S, [this] { BoutonSurcoinche->click(); }},
         {Qt::Key_Question, [this] { Advice->BoutonConseil->click(); }},
     };
-    for (const auto& [key, action] : keys)
-        if (event->key() == key) {
-            event->accept();
+    for (const auto& [windowKey, action] : keys)
+        if (key == windowKey) {
             action();
-            return;
+            return true;
         }
     for (const SuitButton& suit : SuitButtons)
-        if (event->key() == suit.Key) {
-            event->accept();
+        if (key == suit.Key) {
             Couleurs[suit.Suit]->click();
-            return;
+            return true;
         }
-    QDialog::keyPressEvent(event);
+    return false;
 }
 
 bool TCoincheBidding::Allowed(const quorvane::CoincheCall& call) const {

@@ -69,6 +69,9 @@ public slots:
 protected:
     // ← → the value, ↑ ↓ and C, K, P, T the suit, Échap passes, O coinches, S surcoinches, ? advice.
     void keyPressEvent(QKeyEvent* event) override;
+    // The same keys reach the window from its focused button, which would move the focus with the
+    // arrows instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildAuction(const std::array<QString, 5>& names);
@@ -78,6 +81,8 @@ private:
     void StepValue(int step);
     void StepSuit(int step);
     void Make(const quorvane::CoincheCall& call);
+    // Acts on one of the window's own keys; false for any other key.
+    bool TakeWindowKey(int key);
     bool Allowed(const quorvane::CoincheCall& call) const;
     void ShowChoice();
 
