@@ -78,6 +78,11 @@ public:
 
     // What the expert would call in the human's place, while he is asked in a coinche auction.
     CallChoice HumanCallAdvice() const { return ChooseCoincheCall(State, Human, Level::Expert, expert_); }
+    // The same search's best calls, each an index in LegalCalls(State.Auction, Human) with the lead
+    // over the other team it is expected to bring.
+    ExpertChoice HumanCallChoices() const {
+        return ExpertCoincheCall(BiddingKnowledge(State, Human), expert_);
+    }
 
     // The rules the next match is played by; a match under way keeps its own.
     void SetVariant(GameVariant variant) { nextVariant_ = variant; }

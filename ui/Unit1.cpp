@@ -425,22 +425,27 @@ void TForm1::BoutonPourquoiClick() {
 }
 
 void TForm1::ConnectBidAdvice(TBidAdvice* advice) {
-    connect(advice, &TBidAdvice::AdviceAsked, this, [this, advice] {
-        RunEngine([this, advice] {
-            // One search at a time: the window keeps its other buttons meanwhile.
-            advice->BoutonConseil->setEnabled(false);
-            advice->ShowAdvice(session_->BidAdvice());
-            advice->BoutonConseil->setEnabled(true);
-        });
-    });
+    AnswerAdvice(advice, &TBidAdvice::AdviceAsked, advice->BoutonConseil,
+                 [this, advice] { advice->ShowAdvice(session_->BidAdvice()); });
+    AnswerAdvice(advice, &TBidAdvice::ReasonsAsked, advice->BoutonPourquoi,
+                 [this, advice] { advice->ShowAdvice(session_->BidReasons()); });
 }
 
 void TForm1::ConnectCallAdvice(TCoincheBidding& window) {
-    connect(window.Advice, &TBidAdvice::AdviceAsked, this, [this, &window] {
-        RunEngine([this, &window] {
-            window.Advice->BoutonConseil->setEnabled(false);
-            window.ShowAdvice(session_->CallAdvice());
-            window.Advice->BoutonConseil->setEnabled(true);
+    AnswerAdvice(window.Advice, &TBidAdvice::AdviceAsked, window.Advice->BoutonConseil,
+                 [this, &window] { window.ShowAdvice(session_->CallAdvice()); });
+    AnswerAdvice(window.Advice, &TBidAdvice::ReasonsAsked, window.Advice->BoutonPourquoi,
+                 [this, &window] { window.Advice->ShowAdvice(session_->CallReasons()); });
+}
+
+void TForm1::AnswerAdvice(TBidAdvice* advice, void (TBidAdvice::*asked)(), QPushButton* button,
+                          const std::function<void()>& show) {
+    connect(advice, asked, this, [this, button, show] {
+        RunEngine([button, &show] {
+            // One search at a time: the window keeps its other buttons meanwhile.
+            button->setEnabled(false);
+            show();
+            button->setEnabled(true);
         });
     });
 }

@@ -219,10 +219,14 @@ private:
     void ShowContrast(bool high);
     // 1..12 for Image1..Image12 (the hand and the trick, drawn large when asked), else 0.
     int CardImageIndex(const QWidget* control) const;
-    // The "Conseil" of a bidding window shows there the expert's bid for the human.
+    // The "Conseil" and "Pourquoi ?" of a bidding window show there the expert's bid for the human.
     void ConnectBidAdvice(TBidAdvice* advice);
-    // The "Conseil" of the coinche's bidding window shows the expert's call and chooses it there.
+    // The "Conseil" of the coinche's bidding window shows the expert's call and chooses it there;
+    // its "Pourquoi ?" shows the expert's best calls.
     void ConnectCallAdvice(TCoincheBidding& window);
+    // Answers the advice window's question `asked` by `show`, its `button` off during the search.
+    void AnswerAdvice(TBidAdvice* advice, void (TBidAdvice::*asked)(), QPushButton* button,
+                      const std::function<void()>& show);
 
     // The match of the last run taken up: the options panel goes, the opponents' hands show.
     void MatchResuming() override;

@@ -186,9 +186,9 @@ private slots:
 
     // "Coinche" chosen in the Variante window at 200 points; every call made in the bidding
     // window with the keys, every card by a click or a key, until a team wins: each bidding window
-    // stands inside the table and offers the legal calls only, the call made is the one taken,
-    // the contract stays on the table as the engine writes it, partners score alike, and the
-    // match counts in the coinche record alone, the player's coinches and surcoinches with it.
+    // stands inside the table and offers the legal calls only, its "Pourquoi ?" answers nothing, the call
+    // made is the one taken, the contract stays on the table as the engine writes it, partners score alike,
+    // and the match counts in the coinche record alone, the player's coinches and surcoinches with it.
     void coincheMatchPlayedThroughTheWindow() {
         QTemporaryDir folder;
         int windows = 0;
@@ -234,6 +234,13 @@ private slots:
                 if (Continues(auction, earlier) && auction.CallCount > earlier.CallCount)
                     QCOMPARE(AuctionCallAt(auction, earlier.CallCount), made);
                 earlier = auction;
+                if (windows == 1) {
+                    // "Pourquoi ?" tells the expert's best calls and leaves the call to the player.
+                    QTest::mouseClick(window->Advice->BoutonPourquoi, Qt::LeftButton);
+                    QVERIFY(window->Advice->LigneConseil->text().startsWith(
+                        QStringLiteral("Meilleurs choix : ")));
+                    QVERIFY(window->isVisible());
+                }
                 // Surcoinche, coinche, or a bid a step above the lowest in turn of the suits, or pass.
                 QList<Qt::Key> keys;
                 if (window->BoutonSurcoinche->isEnabled())

@@ -33,6 +33,8 @@ private slots:
     void bidAdviceNamesTheExpertsBidAndAnswersNothing();
     void bidAdviceLines_data();
     void bidAdviceLines();
+    void bidReasonsLines_data();
+    void bidReasonsLines();
     void expertOpponentsPlayADealThroughTheWindow();
     void levelsAreChosenInTheirWindowAndKept();
     void resumedMatchKeepsItsLevels();
@@ -174,12 +176,19 @@ void ExpectBidAdvice(TForm1& table, QWidget* window, TBidAdvice* advice, Qt::Key
             after.Speaker != before.Speaker)
             wrong << how + "a bid was made";
     }
+    // "Pourquoi ?" tells the same search's best bids.
+    QTest::mouseClick(advice->BoutonPourquoi, Qt::LeftButton);
+    const QString reasons = BidReasonsLine(before.BiddingPhase, choice);
+    if (advice->LigneConseil->text() != reasons)
+        wrong << QStringLiteral("round %1, Pourquoi ?: \"%2\" instead of \"%3\"")
+                     .arg(before.BiddingPhase)
+                     .arg(advice->LigneConseil->text(), reasons);
 }
 
 } // namespace
 
-// At both of the player's bidding turns, "Conseil" (its key and its button) writes the expert's bid
-// in the bidding window and leaves the answer to him.
+// At both of the player's bidding turns, "Conseil" (its key and its button) and "Pourquoi ?" write
+// the expert's bid and best bids in the bidding window and leave the answer to him.
 void TableExpertTest::bidAdviceNamesTheExpertsBidAndAnswersNothing() {
     TableHarness harness;
     harness.Random.AddDeal(DealPassedInTheFirstRound());
@@ -239,6 +248,34 @@ void TableExpertTest::bidAdviceLines() {
     QFETCH(int, bid);
     QFETCH(QString, line);
     QCOMPARE(BidAdviceLine(round, ExpertChoice{bid, 61.4, 47.6, 2}), line);
+}
+
+void TableExpertTest::bidReasonsLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    ExpertChoice first{1, 61.4, 47.6, 2};
+    first.Best = {{{1, 61.4}, {0, 47.6}}};
+    QTest::newRow("first round") << BidReasonsLine(1, first)
+                                 << QStringLiteral("Meilleurs choix : prendre (61 pts), passer (48 pts).");
+    ExpertChoice second{Carreau, 61.4, 47.6, 4};
+    second.Best = {{{Carreau, 61.4}, {0, 47.6}, {Pique, 30}}};
+    QTest::newRow("second round, the best three of four")
+        << BidReasonsLine(2, second)
+        << QStringLiteral(
+               "Meilleurs choix : prendre à Carreau (61 pts), passer (48 pts), prendre à Pique (30 pts).");
+    ExpertChoice call{1, 80, 35.2, 3};
+    call.Best = {{{1, 35.2}, {0, 12}, {2, -40}}};
+    QTest::newRow("coinche: calls by their index in the legal calls, with the lead")
+        << CallReasonsLine({PassCall, BidCall(80, Pique), CoincheCallMade}, call)
+        << QStringLiteral("Meilleurs choix : 80 à Pique (35 pts), Passe (12 pts), Coinche (-40 pts).\nLes "
+                          "points sont l'avance attendue de votre équipe sur l'autre.");
+}
+
+// "Pourquoi ?" in the bidding: the best bids by name, each with its rounded points.
+void TableExpertTest::bidReasonsLines() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
 }
 
 void TableExpertTest::expertOpponentsPlayADealThroughTheWindow() {

@@ -81,6 +81,42 @@ QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoic
     return line + GainText(choice, QStringLiteral("qu'avec la meilleure autre carte"));
 }
 
+namespace {
+
+// A bid of round 1..2 as the advice says it: "passer", "prendre", "prendre à Pique".
+QString BidWords(int round, int bid) {
+    if (bid == 0) return QStringLiteral("passer");
+    if (round == 1) return QStringLiteral("prendre");
+    return QStringLiteral("prendre à ") + QString::fromStdString(quorvane::SuitName(bid));
+}
+
+// "Meilleurs choix : " and the best of `choice` named by `name`, each with its points.
+template <class Name> QString BestChoicesLine(const quorvane::ExpertChoice& choice, Name name) {
+    QStringList named;
+    const int ranked = std::min(choice.Alternatives, quorvane::RankedChoiceCount);
+    for (int i = 0; i < ranked; ++i) {
+        const quorvane::RankedChoice& best = choice.Best[static_cast<std::size_t>(i)];
+        named << QStringLiteral("%1 (%2 pts)").arg(name(best.Choice)).arg(Rounded(best.Gain));
+    }
+    return QStringLiteral("Meilleurs choix : ") + named.join(QStringLiteral(", ")) + '.';
+}
+
+} // namespace
+
+QString BidReasonsLine(int round, const quorvane::ExpertChoice& choice) {
+    return BestChoicesLine(choice, [round](int bid) { return BidWords(round, bid); });
+}
+
+QString CallReasonsLine(const std::vector<quorvane::CoincheCall>& legal,
+                        const quorvane::ExpertChoice& choice) {
+    return BestChoicesLine(choice,
+                           [&legal](int index) {
+                               return QString::fromStdString(
+                                   quorvane::CallWords(legal[static_cast<std::size_t>(index)]));
+                           }) +
+           QStringLiteral("\nLes points sont l'avance attendue de votre équipe sur l'autre.");
+}
+
 QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice) {
     if (choice.Choice == 0)
         return QStringLiteral("Conseil : passer") + GainText(choice, QStringLiteral("qu'en prenant"));
@@ -120,14 +156,9 @@ QString ReasonsLine(const quorvane::GameState& state, const quorvane::ExpertChoi
         const QString line = AdviceLine(state, choice);
         return why.isEmpty() ? line : line + '\n' + why;
     }
-    QStringList cards;
-    const int ranked = std::min(choice.Alternatives, quorvane::RankedChoiceCount);
-    for (int i = 0; i < ranked; ++i) {
-        const quorvane::RankedChoice& best = choice.Best[static_cast<std::size_t>(i)];
-        const int card = state.CardPicture[state.HandTable[best.Choice][quorvane::Human]];
-        cards << QStringLiteral("%1 (%2 pts)").arg(CardName(card)).arg(Rounded(best.Gain));
-    }
-    const QString line = QStringLiteral("Meilleurs choix : ") + cards.join(QStringLiteral(", ")) + '.';
+    const QString line = BestChoicesLine(choice, [&state](int row) {
+        return CardName(state.CardPicture[state.HandTable[row][quorvane::Human]]);
+    });
     return why.isEmpty() ? line : line + '\n' + why;
 }
 

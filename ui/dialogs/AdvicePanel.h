@@ -6,11 +6,14 @@
 #include "GameState.h"
 #include "expert/AdviceReasons.h"
 #include "expert/Expert.h"
+#include "variants/CoincheAuction.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+
+#include <vector>
 
 class TAdvicePanel : public QFrame {
     Q_OBJECT
@@ -43,6 +46,15 @@ QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoic
 // expert would make (round 1: 1 takes, 0 passes; round 2: the suit 1..4 named, 0 passes), what it
 // expects to gain with it and how much more than with the next best bid.
 QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice);
+
+// "Pourquoi ?" in a bidding round 1..2: the expert's best bids with the points each is expected to
+// bring.
+QString BidReasonsLine(int round, const quorvane::ExpertChoice& choice);
+
+// "Pourquoi ?" in the coinche's auction: the expert's best calls, each an index in `legal`, with the
+// lead over the other team each is expected to bring.
+QString CallReasonsLine(const std::vector<quorvane::CoincheCall>& legal,
+                        const quorvane::ExpertChoice& choice);
 
 // "Pourquoi ?" in French: the expert's best cards for the human, best first, with the points each
 // is expected to bring, then the reason in game terms to play the first, when there is one.

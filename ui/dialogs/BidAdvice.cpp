@@ -1,6 +1,7 @@
 #include "dialogs/BidAdvice.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -19,14 +20,24 @@ TBidAdvice::TBidAdvice(QWidget* parent, const QString& toolTip) : QWidget(parent
     // The window's own keys (Entrée, Échap, the suits' initials) stay theirs.
     BoutonConseil->setFocusPolicy(Qt::NoFocus);
     BoutonConseil->setAutoDefault(false);
+    BoutonPourquoi = new QPushButton(QStringLiteral("Pourquoi ?"), this);
+    BoutonPourquoi->setObjectName(QStringLiteral("BoutonPourquoi"));
+    BoutonPourquoi->setToolTip(QStringLiteral("Les meilleurs choix de l'expert et ce qu'ils rapportent"));
+    BoutonPourquoi->setFocusPolicy(Qt::NoFocus);
+    BoutonPourquoi->setAutoDefault(false);
     LigneConseil = new QLabel(this);
     LigneConseil->setObjectName(QStringLiteral("LigneConseil"));
     LigneConseil->setWordWrap(true);
     LigneConseil->setMinimumWidth(LineWidth);
     LigneConseil->setMinimumHeight(LigneConseil->fontMetrics().lineSpacing() * LineRows);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(BoutonConseil);
+    buttons->addWidget(BoutonPourquoi);
+    buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(BoutonConseil, 0, Qt::AlignTop);
+    layout->addLayout(buttons);
     layout->addWidget(LigneConseil, 1);
     connect(BoutonConseil, &QPushButton::clicked, this, &TBidAdvice::AdviceAsked);
+    connect(BoutonPourquoi, &QPushButton::clicked, this, &TBidAdvice::ReasonsAsked);
 }

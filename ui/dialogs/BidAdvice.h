@@ -1,5 +1,6 @@
-// The "Conseil" of a bidding window (the first round's question, the suit choice): a button, its
-// key, and the line where the expert's bid shows. It never answers for the player.
+// The "Conseil" of a bidding window (the first round's question, the suit choice, the coinche's
+// auction): a button, its key, "Pourquoi ?" and the line where the expert's bid shows. It never
+// answers for the player.
 #pragma once
 
 #include <QLabel>
@@ -13,11 +14,13 @@ public:
     // `toolTip` names the key of the window that presses the button.
     TBidAdvice(QWidget* parent, const QString& toolTip);
 
-    QPushButton* BoutonConseil; // "Conseil": the expert's bid for the human
-    QLabel* LigneConseil;       // the advice, one short line
+    QPushButton* BoutonConseil;  // "Conseil": the expert's bid for the human
+    QPushButton* BoutonPourquoi; // "Pourquoi ?": the expert's best bids and what they bring
+    QLabel* LigneConseil;        // the advice, one short line
 
     void ShowAdvice(const QString& line) { LigneConseil->setText(line); }
 
 signals:
     void AdviceAsked();
+    void ReasonsAsked();
 };

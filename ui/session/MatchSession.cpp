@@ -195,6 +195,18 @@ QString TMatchSession::BidAdvice() {
     return BidAdviceLine(engine_.State.BiddingPhase, choice);
 }
 
+QString TMatchSession::BidReasons() {
+    quorvane::ExpertChoice choice;
+    table_.Think([&] { choice = engine_.HumanBidAdvice(); });
+    return BidReasonsLine(engine_.State.BiddingPhase, choice);
+}
+
+QString TMatchSession::CallReasons() {
+    quorvane::ExpertChoice choice;
+    table_.Think([&] { choice = engine_.HumanCallChoices(); });
+    return CallReasonsLine(quorvane::LegalCalls(engine_.State.Auction, quorvane::Human), choice);
+}
+
 quorvane::CallChoice TMatchSession::CallAdvice() {
     quorvane::CallChoice choice;
     table_.Think([&] { choice = engine_.HumanCallAdvice(); });

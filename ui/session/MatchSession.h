@@ -87,8 +87,12 @@ public:
     QString CardReasons();
     // The expert's advice for the human's bid in the bidding round being played.
     QString BidAdvice();
+    // "Pourquoi ?" in the bidding round being played: the expert's best bids and what they bring.
+    QString BidReasons();
     // The expert's call for the human in the coinche's auction, with the points he expects of it.
     quorvane::CallChoice CallAdvice();
+    // "Pourquoi ?" in the coinche's auction: the expert's best calls and what they bring.
+    QString CallReasons();
 
     const quorvane::PlayerRecord& Record(quorvane::GameVariant variant) const {
         return record_.Record(variant);
