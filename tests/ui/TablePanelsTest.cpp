@@ -394,6 +394,11 @@ void TablePanelsTest::helpShowsThePageInTheGame() {
     // A hand of each variant scored by the game itself.
     QVERIFY(rules.contains(QStringLiteral("Chacun pour soi\nPreneur : ")));
     QVERIFY(rules.contains(QStringLiteral("Belote en équipes\nPreneur : ")));
+    // The coinche's by team: MARIUS's 100 à Pique made with 129 card points and the belote marks
+    // them with the bid; the defenders keep their 33.
+    QVERIFY(rules.contains(QStringLiteral("Coinche\nContrat : MARIUS : 100 à Pique.")));
+    QVERIFY(
+        rules.contains(QStringLiteral("Vous et MARIUS\n6\n129\n20\n249\nCESAR et PANISSE\n2\n33\n0\n33")));
 
     // A help page that is not there is said so.
     QVERIFY(page.remove());

@@ -5,6 +5,7 @@
 #include "Declarations.h"
 #include "Engine.h"
 #include "lesson/LessonScript.h"
+#include "news/HandAccount.h"
 
 #include <algorithm>
 #include <array>
@@ -100,7 +101,7 @@ public:
                                                                        : quorvane::AnswerNo;
     }
     int ChooseSuit(int) override { return suit_; }
-    // No lesson deal is played at the coinche: a call, were one asked, passes.
+    // At the coinche, the human passes: the others' calls make the contract.
     quorvane::CoincheCall ChooseCall(const quorvane::CoincheAuction&) override { return quorvane::PassCall; }
     void PlaySound(const std::string&) override {}
     void EndProgram() override {}
@@ -110,17 +111,21 @@ private:
     int suit_ = 0;
 };
 
-// Keeps the account of the hand.
-struct HandAccount : quorvane::GameEvents {
+// The page's words for seat 1..4: "Vous" for the player, whatever his name.
+QString SeatName(int seat) {
+    return seat == quorvane::Human ? QStringLiteral("Vous")
+                                   : QString::fromStdString(quorvane::ComputerName(seat));
+}
+
+// Keeps the account of the hand, as the hand summary names it, the player being "Vous".
+struct WorkedHandScore : quorvane::GameEvents {
     bool FollowsPlay() const override { return false; }
     void HandScored(const quorvane::GameState& state, const quorvane::HandResult& result) override {
-        Result = result;
-        Taker = state.Taker;
-        Trump = state.TrumpSuit;
+        Account = AccountOf(1, state, result);
+        for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+            Account.Name[static_cast<std::size_t>(seat)] = SeatName(seat);
     }
-    quorvane::HandResult Result;
-    int Taker = 0;
-    int Trump = 0;
+    HandAccount Account;
 };
 
 // A lesson deal played to its end by the game's own rules, the human playing his first card allowed.
@@ -128,8 +133,8 @@ HandAccount PlayWorkedHand(const quorvane::LessonDeal& deal) {
     SilentTable table(deal);
     quorvane::ScriptedRandom random({deal.Draws});
     quorvane::Engine engine(table, random);
-    HandAccount account;
-    engine.SetEvents(&account);
+    WorkedHandScore score;
+    engine.SetEvents(&score);
     quorvane::SetStartValues(engine.State);
     engine.State.TargetPoints = quorvane::LessonTargetPoints;
     engine.SetVariant(deal.Variant);
@@ -140,22 +145,34 @@ HandAccount PlayWorkedHand(const quorvane::LessonDeal& deal) {
     } catch (const quorvane::NoDealLeft&) {
         // A hand won by nobody deals again: the worked hand was scored before.
     }
-    return account;
+    return score.Account;
 }
 
-QString SeatName(int seat) {
-    return seat == quorvane::Human ? QStringLiteral("Vous")
-                                   : QString::fromStdString(quorvane::ComputerName(seat));
-}
+// The coinche's worked hand, which no lesson deal plays: the human passes, MARIUS bids 100 à Pique
+// with the belote and makes his contract.
+const quorvane::LessonDeal CoincheDeal{quorvane::GameVariant::Coinche,
+                                       {29, 5,  10, 3,  2,  23, 11, 18, 25, 22, 13, 24, 16, 15, 9,  28,
+                                        8,  31, 4,  21, 12, 14, 1,  6,  7,  27, 19, 20, 17, 30, 32, 26},
+                                       {}};
 
-// The worked scoring of one hand of `variant`, played on the lesson's deal of that variant; nothing
-// for a variant the lesson has no deal of.
-QString WorkedHand(quorvane::GameVariant variant) {
+// The deal a worked hand of `variant` is played on: the lesson's deal of that variant, else the
+// page's own.
+const quorvane::LessonDeal* WorkedDealOf(quorvane::GameVariant variant) {
+    if (variant == quorvane::GameVariant::Coinche) return &CoincheDeal;
     const auto& deals = quorvane::LessonDeals();
     const auto deal = std::find_if(deals.begin(), deals.end(),
                                    [variant](const quorvane::LessonDeal& d) { return d.Variant == variant; });
-    if (deal == deals.end()) return {};
-    const HandAccount account = PlayWorkedHand(*deal);
+    return deal == deals.end() ? nullptr : &*deal;
+}
+
+QString VariantHeading(quorvane::GameVariant variant) {
+    const std::string_view title = quorvane::VariantTitle(variant);
+    return QStringLiteral("<h3>%1</h3>")
+        .arg(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+}
+
+// A hand of the individual or the team game: each player's tricks, points and gain.
+QString SeatsWorkedHand(quorvane::GameVariant variant, const HandAccount& account) {
     const quorvane::HandResult& hand = account.Result;
     QString rows;
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
@@ -164,23 +181,60 @@ QString WorkedHand(quorvane::GameVariant variant) {
         if (hand.Capot[static_cast<std::size_t>(seat)]) mark += QStringLiteral(" CAPOT");
         rows +=
             QStringLiteral("<tr><td>%1%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td></tr>")
-                .arg(SeatName(seat), mark)
+                .arg(account.Name[static_cast<std::size_t>(seat)], mark)
                 .arg(hand.Tricks[seat])
                 .arg(hand.TrickPoints[seat])
                 .arg(hand.LastTrickSeat == seat ? quorvane::LastTrickBonus : 0)
                 .arg(hand.Settled.Declarations[seat] + hand.Settled.Belote[seat])
                 .arg(hand.Gain[seat]);
     }
-    return QStringLiteral("<h3>%1</h3><p>Preneur : %2, atout %3.</p><table border=\"1\" cellpadding=\"4\">"
+    return VariantHeading(variant) +
+           QStringLiteral("<p>Preneur : %1, atout %2.</p><table border=\"1\" cellpadding=\"4\">"
                           "<tr><th>Joueur</th><th>Plis</th><th>Points des plis</th><th>Dix de der</th>"
-                          "<th>Annonces et belote</th><th>Marqué</th></tr>%4</table>")
-        .arg(QString::fromUtf8(quorvane::VariantTitle(variant).data(),
-                               static_cast<qsizetype>(quorvane::VariantTitle(variant).size())),
-             SeatName(account.Taker), QString::fromStdString(quorvane::SuitName(account.Trump)), rows);
+                          "<th>Annonces et belote</th><th>Marqué</th></tr>%3</table>")
+               .arg(account.Name[static_cast<std::size_t>(account.Taker)],
+                    QString::fromStdString(quorvane::SuitName(account.Trump)), rows);
 }
 
-// A worked hand of each variant the game offers; a variant added to the game adds its worked hand
-// here, after these.
+// A coinche hand: the contract, each team's tricks, points and belote, what it marks, and why.
+QString CoincheWorkedHand(const HandAccount& account) {
+    const quorvane::CoincheHand& coinche = account.Result.Coinche;
+    QString rows;
+    for (int team = 1; team <= quorvane::TeamCount; ++team) {
+        const int first = quorvane::FirstSeatOf(team);
+        const int partner = quorvane::PartnerOf(first);
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
+                    .arg(TeamName(account.Name, team))
+                    .arg(account.Result.Tricks[first] + account.Result.Tricks[partner])
+                    .arg(coinche.CardPoints[team])
+                    .arg(coinche.Belote[team])
+                    .arg(coinche.Gain[team]);
+    }
+    const QString why =
+        coinche.Made
+            ? QStringLiteral("Le contrat est fait : avec leurs plis et leur belote, les preneurs ont "
+                             "au moins les %1 points annoncés. Chaque équipe marque ses points, et "
+                             "les preneurs la valeur du contrat en plus.")
+            : QStringLiteral("Le contrat est chuté : les preneurs n'ont pas les %1 points annoncés. "
+                             "Ils ne marquent que leur belote ; les défenseurs marquent 160 et la "
+                             "valeur du contrat.");
+    return VariantHeading(quorvane::GameVariant::Coinche) +
+           QStringLiteral("<p>Contrat : %1.</p><table border=\"1\" cellpadding=\"4\">"
+                          "<tr><th>Équipe</th><th>Plis</th><th>Points des plis, dix de der compris</th>"
+                          "<th>Belote</th><th>Marqué</th></tr>%2</table><p>%3</p>")
+               .arg(CoincheContractWords(account), rows, why.arg(coinche.Value));
+}
+
+// The worked scoring of one hand of `variant`, played by the game itself.
+QString WorkedHand(quorvane::GameVariant variant) {
+    const quorvane::LessonDeal* deal = WorkedDealOf(variant);
+    if (!deal) return {};
+    const HandAccount account = PlayWorkedHand(*deal);
+    return variant == quorvane::GameVariant::Coinche ? CoincheWorkedHand(account)
+                                                     : SeatsWorkedHand(variant, account);
+}
+
+// A worked hand of each variant the game offers.
 QString WorkedHands() {
     QString hands;
     for (const quorvane::GameVariant variant : quorvane::PlayableVariants)
@@ -204,7 +258,7 @@ QString RulesPageHtml() {
                           "%1</table><p>Du plus fort au plus faible. Les cartes d'une donne valent "
                           "%2 points.</p><h2>Les annonces</h2><table border=\"1\" cellpadding=\"4\">"
                           "<tr><th>Annonce</th><th>Points</th></tr>%3</table>"
-                          "<h2>Le décompte d'une donne</h2><p>Une donne de la leçon, jouée par le jeu "
+                          "<h2>Le décompte d'une donne</h2><p>Une donne de chaque jeu, jouée par le jeu "
                           "lui-même.</p>%4"
                           "<p><a href=\"Quorvane.html\">Retour à l'aide</a></p></body></html>")
         .arg(rows)

@@ -1,6 +1,6 @@
 // The page of the rules in the help window ("Les règles en tableaux"): the cards' ranks and points
-// at trump and in a plain suit, and the declarations' points, worked out from the game's own card
-// and declaration rules so that they cannot drift from the game.
+// at trump and in a plain suit, the declarations' points, and a hand of each variant scored, worked
+// out from the game's own rules and played by its own engine so that they cannot drift from the game.
 #pragma once
 
 #include <QString>
