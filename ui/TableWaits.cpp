@@ -88,6 +88,8 @@ int TForm1::QuestionBox(const QString& text, BoxSpot spot, bool bidAdvice) {
         box.AddRow(advice);
         connect(new QShortcut(QKeySequence(Qt::Key_C), &box), &QShortcut::activated, advice->BoutonConseil,
                 &QPushButton::click);
+        connect(new QShortcut(QKeySequence(Qt::Key_R), &box), &QShortcut::activated, advice->BoutonPourquoi,
+                &QPushButton::click);
         ConnectBidAdvice(advice);
     }
     RunModal(box);

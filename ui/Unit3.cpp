@@ -58,7 +58,8 @@ TForm3::TForm3(QWidget* parent, int turnedSuit)
     // The picture stands centred on the desktop, the advice under it.
     const QRect desktop = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     move(desktop.center() - Image14->geometry().center());
-    setToolTip(QStringLiteral("Touches : C Coeur, K Carreau, P Pique, T Trèfle, Échap je passe, ? conseil"));
+    setToolTip(QStringLiteral(
+        "Touches : C Coeur, K Carreau, P Pique, T Trèfle, Échap je passe, ? conseil, R pourquoi"));
 }
 
 void TForm3::keyPressEvent(QKeyEvent* event) {
@@ -74,11 +75,14 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
             Image14MouseDown(PointInBox(box));
             return;
         }
-    if (event->key() == Qt::Key_Question) {
-        event->accept();
-        Advice->BoutonConseil->click();
-        return;
-    }
+    const std::pair<int, QPushButton*> adviceKeys[] = {{Qt::Key_Question, Advice->BoutonConseil},
+                                                       {Qt::Key_R, Advice->BoutonPourquoi}};
+    for (const auto& [key, button] : adviceKeys)
+        if (event->key() == key) {
+            event->accept();
+            button->click();
+            return;
+        }
     QDialog::keyPressEvent(event);
 }
 

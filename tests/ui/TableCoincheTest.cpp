@@ -235,8 +235,8 @@ private slots:
                     QCOMPARE(AuctionCallAt(auction, earlier.CallCount), made);
                 earlier = auction;
                 if (windows == 1) {
-                    // "Pourquoi ?" tells the expert's best calls and leaves the call to the player.
-                    QTest::mouseClick(window->Advice->BoutonPourquoi, Qt::LeftButton);
+                    // "Pourquoi ?" (key R) tells the expert's best calls and leaves the call to the player.
+                    PressKey(window, Qt::Key_R);
                     QVERIFY(window->Advice->LigneConseil->text().startsWith(
                         QStringLiteral("Meilleurs choix : ")));
                     QVERIFY(window->isVisible());

@@ -176,8 +176,8 @@ void ExpectBidAdvice(TForm1& table, QWidget* window, TBidAdvice* advice, Qt::Key
             after.Speaker != before.Speaker)
             wrong << how + "a bid was made";
     }
-    // "Pourquoi ?" tells the same search's best bids.
-    QTest::mouseClick(advice->BoutonPourquoi, Qt::LeftButton);
+    // "Pourquoi ?", by its key R, tells the same search's best bids.
+    QTest::keyClick(window, Qt::Key_R);
     const QString reasons = BidReasonsLine(before.BiddingPhase, choice);
     if (advice->LigneConseil->text() != reasons)
         wrong << QStringLiteral("round %1, Pourquoi ?: \"%2\" instead of \"%3\"")

@@ -22,7 +22,8 @@ TBidAdvice::TBidAdvice(QWidget* parent, const QString& toolTip) : QWidget(parent
     BoutonConseil->setAutoDefault(false);
     BoutonPourquoi = new QPushButton(QStringLiteral("Pourquoi ?"), this);
     BoutonPourquoi->setObjectName(QStringLiteral("BoutonPourquoi"));
-    BoutonPourquoi->setToolTip(QStringLiteral("Les meilleurs choix de l'expert et ce qu'ils rapportent"));
+    BoutonPourquoi->setToolTip(
+        QStringLiteral("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche R)"));
     BoutonPourquoi->setFocusPolicy(Qt::NoFocus);
     BoutonPourquoi->setAutoDefault(false);
     LigneConseil = new QLabel(this);

@@ -11,7 +11,8 @@
 class TBidAdvice : public QWidget {
     Q_OBJECT
 public:
-    // `toolTip` names the key of the window that presses the button.
+    // `toolTip` names the key of the window that presses "Conseil"; R presses "Pourquoi ?" in every
+    // bidding window (P names Pique in two of them).
     TBidAdvice(QWidget* parent, const QString& toolTip);
 
     QPushButton* BoutonConseil;  // "Conseil": the expert's bid for the human

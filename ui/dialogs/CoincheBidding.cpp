@@ -77,8 +77,9 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction
     setObjectName(QStringLiteral("FormEncheres"));
     setWindowTitle(QStringLiteral("Enchères"));
     setModal(true);
-    setToolTip(QStringLiteral("Touches : ← → la valeur, ↑ ↓ ou C, K, P, T la couleur, Entrée annonce, "
-                              "Échap passe, O coinche, S surcoinche, ? conseil, Tab d'un bouton à l'autre"));
+    setToolTip(QStringLiteral(
+        "Touches : ← → la valeur, ↑ ↓ ou C, K, P, T la couleur, Entrée annonce, "
+        "Échap passe, O coinche, S surcoinche, ? conseil, R pourquoi, Tab d'un bouton à l'autre"));
     // Without the desktop's frame, the window draws its own round it.
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Raised);
@@ -202,6 +203,7 @@ bool TCoincheBidding::TakeWindowKey(int key) {
         {Qt::Key_O, [this] { BoutonCoinche->click(); }},
         {Qt::Key_S, [this] { BoutonSurcoinche->click(); }},
         {Qt::Key_Question, [this] { Advice->BoutonConseil->click(); }},
+        {Qt::Key_R, [this] { Advice->BoutonPourquoi->click(); }},
     };
     for (const auto& [windowKey, action] : keys)
         if (key == windowKey) {

@@ -67,7 +67,8 @@ public slots:
     void reject() override {}
 
 protected:
-    // ← → the value, ↑ ↓ and C, K, P, T the suit, Échap passes, O coinches, S surcoinches, ? advice.
+    // ← → the value, ↑ ↓ and C, K, P, T the suit, Échap passes, O coinches, S surcoinches, ? advice,
+    // R its reasons.
     void keyPressEvent(QKeyEvent* event) override;
     // The same keys reach the window from its focused button, which would move the focus with the
     // arrows instead.
