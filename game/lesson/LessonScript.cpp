@@ -1,5 +1,7 @@
 #include "lesson/LessonScript.h"
 
+#include "Cards.h"
+
 namespace quorvane {
 
 namespace {
@@ -7,14 +9,13 @@ namespace {
 using enum LessonAction;
 using enum LessonSpot;
 
-// The cards by deal code (Coeur 1..8, Carreau 9..16, Pique 17..24, Trefle 25..32; A K Q J 10 9 8 7).
-constexpr int AceOfCarreau = 9;
-constexpr int SevenOfCoeur = 8;
-constexpr int EightOfPique = 23;
-constexpr int NineOfTrefle = 30;
-constexpr int SevenOfPique = 24;
-constexpr int SevenOfCarreau = 16;
-constexpr int Coeur = 1;
+// The cards the steps ask for, by deal code: from its suit's ace, the A K Q J 10 9 8 7 follow.
+constexpr int AceOfCarreau = AceOf(Carreau);
+constexpr int SevenOfCoeur = AceOf(Coeur) + 7;
+constexpr int EightOfPique = AceOf(Pique) + 6;
+constexpr int NineOfTrefle = AceOf(Trefle) + 5;
+constexpr int SevenOfPique = AceOf(Pique) + 7;
+constexpr int SevenOfCarreau = AceOf(Carreau) + 7;
 
 // Tricks, following suit, trumping and going above. The human takes the turned Trefle 9, wins the
 // first trick with his Carreau ace and loses the second to CESAR's Coeur ace; CESAR then leads the
