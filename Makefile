@@ -68,6 +68,7 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) $(BENCH_OPTIONS) -DQUORVANE_ENGINE_PROFILE=use
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/quorvane_bench $(BENCH_ARGS)
+	$(BUILD_BENCH)/bench/quorvane_expert_bench $(BENCH_ARGS)
 
 # The time from the game's start to its table on the screen, and its memory, against an empty Qt
 # window of the same size, in one run; on a virtual X display when there is no display.
