@@ -1,5 +1,6 @@
 // The table's display ("Affichage", the key F2): the suits in four colours, large cards, high
-// contrast and the news read aloud, kept in the player's settings and shown at once.
+// contrast and the news read aloud, kept in the player's settings and shown at once; and the
+// option "Montrer les cartes jouables", kept beside them.
 #include "Unit1.h"
 
 #include "input/KeyboardPlay.h"
@@ -22,6 +23,14 @@ void TForm1::BuildDisplay() {
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
             &TForm1::BoutonAffichageClick);
     if (settings_.RememberSize) ShowDisplay(SavedDisplay());
+    ShowPlayableAsChosen();
+}
+
+void TForm1::ShowPlayableAsChosen() {
+    // A new player sees his playable cards marked; a table that keeps nothing shows that default.
+    QCheckBox* option = News().Aids->ShowPlayable;
+    option->setChecked(!settings_.RememberSize || SavedShowPlayable());
+    if (settings_.RememberSize) connect(option, &QCheckBox::clicked, this, &SaveShowPlayable);
 }
 
 void TForm1::ShowDisplay(const DisplaySettings& display) {

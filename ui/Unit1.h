@@ -214,6 +214,8 @@ private:
     void BoutonAffichageClick();                 // asked for the "Affichage" window (F2)
     // The display's keys and the display kept from the last game (TableDisplay.cpp).
     void BuildDisplay();
+    // "Montrer les cartes jouables" as the player left it (on for a new player), kept when he clicks it.
+    void ShowPlayableAsChosen();
     // The names a screen reader gives the controls no text of theirs names (TableNames.cpp).
     void NameControls();
     void ShowContrast(bool high);

@@ -85,10 +85,13 @@ TableHarness::TableHarness(double waitScale) : TableHarness(waitScale, QString()
 
 TableHarness::TableHarness(const QString& saveFolder) : TableHarness(0.0, saveFolder) {}
 
-TableHarness::TableHarness(double waitScale, const QString& saveFolder) {
+TableHarness::TableHarness(KeepingSettings, const QString& saveFolder)
+    : TableHarness(0.0, saveFolder, true) {}
+
+TableHarness::TableHarness(double waitScale, const QString& saveFolder, bool keepSettings) {
     TableSettings quick;
     quick.WaitScale = waitScale;
-    quick.RememberSize = false;
+    quick.RememberSize = keepSettings;
     quick.SaveFolder = saveFolder;
     quick.StartNewCopy = [] { return true; }; // "Remise à zéro" starts no second program
     owned_ = std::make_unique<TForm1>(Random, Cards(), quick);

@@ -73,6 +73,10 @@ public:
     explicit TableHarness(double waitScale = 0.0);
     // With `saveFolder`, the match is journaled there (and an unfinished one offered at start).
     explicit TableHarness(const QString& saveFolder);
+    // A table that keeps the player's settings as the game's own does: the display, the playable
+    // cards marked, the window's size; journaled in `saveFolder` when one is given.
+    struct KeepingSettings {};
+    explicit TableHarness(KeepingSettings, const QString& saveFolder = {});
     ~TableHarness();
 
     // The card pictures, read once for all tests.
@@ -89,7 +93,7 @@ public:
     quorvane::GameState& State() { return Table->engine().State; }
 
 private:
-    TableHarness(double waitScale, const QString& saveFolder);
+    TableHarness(double waitScale, const QString& saveFolder, bool keepSettings = false);
 
     std::unique_ptr<TForm1> owned_;
 };

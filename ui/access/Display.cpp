@@ -45,6 +45,14 @@ void SaveDisplay(const DisplaySettings& display) {
     settings.setValue(Key("LireAVoixHaute"), display.ReadAloud);
 }
 
+bool SavedShowPlayable() {
+    return QSettings().value(Key("CartesJouables"), true).toBool();
+}
+
+void SaveShowPlayable(bool on) {
+    QSettings().setValue(Key("CartesJouables"), on);
+}
+
 DisplaySettings CurrentDisplay() {
     const std::lock_guard lock(shownGuard);
     return shown;

@@ -19,6 +19,11 @@ struct DisplaySettings {
 DisplaySettings SavedDisplay();
 void SaveDisplay(const DisplaySettings& display);
 
+// Whether the cards the player may play are marked at his turn ("Montrer les cartes jouables"), as
+// he chose it last time: on for a new player. Kept beside the display, in the same settings.
+bool SavedShowPlayable();
+void SaveShowPlayable(bool on);
+
 // The display the table shows now (the card pictures ask for it from their workers too).
 DisplaySettings CurrentDisplay();
 void SetCurrentDisplay(const DisplaySettings& display);
