@@ -14,11 +14,9 @@
 #include "Cards.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
-#include <QProcess>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QWindow>
@@ -184,9 +182,8 @@ void TForm1::FormActivate() {
         Box(QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
     }
     if (session_->TakeUpLastRun()) return;
-    // A team or coinche match is offered at its usual points.
-    if (engine().NextVariant() != quorvane::GameVariant::Individual)
-        Edit11->setText(QString::number(ProposedPoints(engine().NextVariant(), 0)));
+    if (const std::optional<int> points = session_->FirstMatchPoints())
+        Edit11->setText(QString::number(*points));
     FitOptionsPanelFonts();
     Panel1->show();
     Panel1->raise();
@@ -364,21 +361,6 @@ void TForm1::Button1Click() {
         engine().State.DialogAnswer =
             Question(QStringLiteral("Etes-vous sur de vouloir quitter?"), BoxSpot::Table);
         if (engine().State.DialogAnswer == quorvane::AnswerYes) close();
-    });
-}
-
-void TForm1::Button4Click() {
-    RunEngine([this] {
-        const auto startNewCopy = [this] {
-            return settings_.StartNewCopy
-                       ? settings_.StartNewCopy()
-                       : QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
-        };
-        if (session_->StartOver(startNewCopy)) {
-            close();
-            return;
-        }
-        Box(QStringLiteral("Impossible de relancer le jeu."), BoxSpot::Table);
     });
 }
 

@@ -1,7 +1,8 @@
 // The card table: the game's main window. It shows everything the engine shows, asks what it asks,
 // waits as it waits, hosts the options panel and the tool panel, and hands the player's clicks
 // to the match session, which holds the engine. Its part files: TableBuild.cpp builds the
-// controls, TableView.cpp fits the table to its window, TableWaits.cpp runs its waits and boxes.
+// controls, TableView.cpp fits the table to its window, TableWaits.cpp runs its waits and boxes,
+// TableStartOver.cpp starts the game again ("Remise à zéro").
 #pragma once
 
 #include "BankImg.h"
@@ -212,6 +213,10 @@ private:
     void BoutonNiveauxClick();                   // asked to choose the opponents' levels ("Niveaux")
     void BoutonVarianteClick();                  // asked to choose the variant ("Variante")
     void BoutonAffichageClick();                 // asked for the "Affichage" window (F2)
+    // "Remise à zéro" (TableStartOver.cpp): true when there is no match to lose, or the player
+    // chose to give it up; then the new copy of the game, true when it started.
+    bool PlayerGivesUpTheMatch();
+    bool StartNewCopy() const;
     // The display's keys and the display kept from the last game (TableDisplay.cpp).
     void BuildDisplay();
     // "Montrer les cartes jouables" as the player left it (on for a new player), kept when he clicks it.

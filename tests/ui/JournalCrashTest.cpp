@@ -98,10 +98,19 @@ private slots:
             harness.AddOrderedDeal();
         harness.Table->show();
         QVERIFY(WaitForHumanCard(harness));
-        QVERIFY(harness.Boxes.Seen.contains(RestoreQuestion));
         QVERIFY(!harness.Table->Panel1->isVisible());
         QCOMPARE(TableShows(*harness.Table), before);
-        QCOMPARE(harness.State().TrickNumber > 0 && harness.State().MatchScore != PerSeat{}, true);
+        const PerSeat& score = harness.State().MatchScore;
+        QCOMPARE(harness.State().TrickNumber > 0 && score != PerSeat{}, true);
+        // The question named the match with the scores it came back with.
+        const QString named = RestoreQuestion + QStringLiteral("\nChacun pour soi, en 2500 points\n"
+                                                               "Vous %1, CESAR %2, MARIUS %3, PANISSE %4")
+                                                    .arg(score[1])
+                                                    .arg(score[2])
+                                                    .arg(score[3])
+                                                    .arg(score[4]);
+        QVERIFY2(harness.Boxes.Seen.contains(named),
+                 qPrintable(harness.Boxes.Seen.join(QStringLiteral(" | "))));
 
         // The match goes on in the same journal.
         const qint64 size = QFileInfo(folder.filePath(JournalName)).size();

@@ -15,12 +15,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace quorvane;
 
 namespace {
 
 const QString JournalName = QStringLiteral("partie-en-cours.journal");
 const QString RestoreQuestion = QStringLiteral("Reprendre la partie en cours ?");
+
+// The question that takes a match up again, whatever match its next lines name.
+bool AsksToRestore(const QString& text) {
+    return text.section(QLatin1Char('\n'), 0, 0) == RestoreQuestion;
+}
 
 int CardsInHand(const GameState& state) {
     int cards = 0;
@@ -173,10 +180,10 @@ void TableAcrossMatchesTest::freshMatchIsJournaledAloneOverAnOldFile() {
         TableHarness harness(folder.path());
         harness.AddOrderedDeal();
         harness.Boxes.Reply = [&](const QString& text) {
-            return text == RestoreQuestion ? c.Answer : QStringLiteral("Oui");
+            return AsksToRestore(text) ? c.Answer : QStringLiteral("Oui");
         };
         harness.Start();
-        QVERIFY2(harness.Boxes.Seen.contains(RestoreQuestion), c.Name);
+        QVERIFY2(std::any_of(harness.Boxes.Seen.begin(), harness.Boxes.Seen.end(), AsksToRestore), c.Name);
         harness.Table->Edit10->setText(QStringLiteral("lola"));
         QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
         QVERIFY(WaitForHumanCard(*harness.Table));

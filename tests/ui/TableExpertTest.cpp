@@ -358,7 +358,7 @@ void TableExpertTest::resumedMatchKeepsItsLevels() {
     resumed.Table->engine().SetLevels(ClassicSeats, Quick);
     resumed.Table->show();
     QVERIFY(QTest::qWaitFor([&] { return resumed.Table->engine().WaitsForHuman(); }));
-    QVERIFY(resumed.Boxes.Seen.contains(QStringLiteral("Reprendre la partie en cours ?")));
+    QVERIFY(!resumed.Boxes.Seen.filter(QStringLiteral("Reprendre la partie en cours ?\n")).isEmpty());
     QCOMPARE(resumed.State().Taker, before.Taker);
     QCOMPARE(resumed.State().TrumpSuit, before.TrumpSuit);
     QVERIFY(resumed.State().HandTable == before.HandTable);

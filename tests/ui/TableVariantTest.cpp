@@ -179,7 +179,8 @@ private slots:
         QVERIFY(shown[0].contains(QStringLiteral("M° BRUN et MARIUS")));
         QVERIFY(shown[0].contains(QStringLiteral("CESAR et PANISSE")));
         QVERIFY(shown[1].contains(QStringLiteral("Parties jouées : 0")));
-        QCOMPARE(next.Table->Edit11->text(), QStringLiteral("1000"));
+        // The points chosen with the variant hold for the next game's first match.
+        QCOMPARE(next.Table->Edit11->text(), QStringLiteral("200"));
     }
 
     // Chosen during a match, the variant and its points wait for the next match; the match under
@@ -251,29 +252,44 @@ private slots:
         QCOMPARE(table.Edit11->text(), QString::number(StartTargetPoints));
     }
 
-    // A match taken up is played in the variant its journal gives it (an older journal has none:
-    // individual); the next match is played in the player's choice.
+    // A match taken up is played in the variant and to the points its journal gives it (an older
+    // journal has none: individual), the question naming them; the next match is played in the
+    // player's choice, to the points he chose with it.
     void takenUpMatchKeepsItsVariant_data() {
         QTest::addColumn<bool>("teamJournal");
         QTest::addColumn<GameVariant>("chosen");
-        QTest::newRow("team match, individual chosen") << true << GameVariant::Individual;
-        QTest::newRow("older journal, teams chosen") << false << GameVariant::Teams;
+        QTest::addColumn<QString>("question");
+        QTest::newRow("team match, individual chosen")
+            << true << GameVariant::Individual
+            << "Reprendre la partie en cours ?\nBelote en équipes, en 1500 points\n"
+               "Vous et MARIUS 0, CESAR et PANISSE 0";
+        QTest::newRow("older journal, teams chosen")
+            << false << GameVariant::Teams
+            << "Reprendre la partie en cours ?\nChacun pour soi, en 1500 points\n"
+               "Vous 0, CESAR 0, MARIUS 0, PANISSE 0";
     }
     void takenUpMatchKeepsItsVariant() {
         QFETCH(bool, teamJournal);
         QFETCH(GameVariant, chosen);
+        QFETCH(QString, question);
         QTemporaryDir folder;
         WriteJournal(folder.path(), teamJournal ? std::optional(GameVariant::Teams) : std::nullopt);
         SaveGameVariant(chosen);
+        SaveChosenPoints(300);
         TableHarness harness(folder.path());
         harness.AddOrderedDeal();
         harness.Table->show();
         QVERIFY(QTest::qWaitFor([&] { return harness.Table->engine().WaitsForHuman(); }, 20000));
-        QVERIFY(harness.Boxes.Seen.contains(QStringLiteral("Reprendre la partie en cours ?")));
+        QVERIFY2(harness.Boxes.Seen.contains(question),
+                 qPrintable(harness.Boxes.Seen.join(QStringLiteral(" | "))));
         QCOMPARE(harness.State().TargetPoints, 1500);
         QCOMPARE(harness.State().Variant, teamJournal ? GameVariant::Teams : GameVariant::Individual);
         QCOMPARE(harness.Table->engine().NextVariant(), chosen);
         QCOMPARE(LoadGameVariant(), chosen);
+        InVariantWindow(*harness.Table, [](TVariantDialog& window) {
+            QCOMPARE(window.Points->text(), QStringLiteral("300"));
+            window.reject();
+        });
     }
 };
 

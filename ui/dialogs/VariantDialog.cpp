@@ -14,6 +14,7 @@ namespace {
 
 constexpr int PointsStep = 100;
 const QString VariantKey = QStringLiteral("Variante/Jeu");
+const QString PointsKey = QStringLiteral("Variante/Points");
 
 QString Title(quorvane::GameVariant variant) {
     const std::string_view title = quorvane::VariantTitle(variant);
@@ -108,4 +109,16 @@ quorvane::GameVariant LoadGameVariant() {
 void SaveGameVariant(quorvane::GameVariant variant) {
     const std::string_view word = quorvane::VariantWord(variant);
     QSettings().setValue(VariantKey, QString::fromLatin1(word.data(), qsizetype(word.size())));
+}
+
+std::optional<int> LoadChosenPoints() {
+    bool number = false;
+    const int points = QSettings().value(PointsKey).toInt(&number);
+    if (!number || points < quorvane::MinTargetPoints || points > quorvane::MaxTargetPoints)
+        return std::nullopt;
+    return points;
+}
+
+void SaveChosenPoints(int points) {
+    QSettings().setValue(PointsKey, points);
 }

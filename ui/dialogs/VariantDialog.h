@@ -1,6 +1,6 @@
 // The game the matches are played as: a small window to choose the variant ("Chacun pour soi",
 // "Belote en équipes", "Coinche") and the points of the match it will be played to, and the player's choice
-// kept between two games. A match keeps its variant: a choice made during one holds from the next.
+// of both kept between two games. A match keeps its variant: a choice made during one holds from the next.
 #pragma once
 
 #include "Controls.h"
@@ -54,3 +54,7 @@ private:
 // The variant kept from the last choice; "Chacun pour soi" the first time.
 quorvane::GameVariant LoadGameVariant();
 void SaveGameVariant(quorvane::GameVariant variant);
+// The points chosen with the variant last time, kept beside it; nothing before the first choice
+// (or when what is kept is no number of points a match can be played to).
+std::optional<int> LoadChosenPoints();
+void SaveChosenPoints(int points);

@@ -3,6 +3,7 @@
 #include "dialogs/AdvicePanel.h"
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/VariantDialog.h"
+#include "session/MatchWords.h"
 
 #include <QDir>
 
@@ -62,15 +63,23 @@ bool TMatchSession::OfferUnfinishedMatch() {
     if (!journalFile_) return false;
     std::error_code error;
     if (!std::filesystem::exists(journalFile_->Path(), error)) return false;
-    if (host_.Question(QStringLiteral("Reprendre la partie en cours ?"), BoxSpot::Centre) ==
-        quorvane::AnswerYes)
-        return RestoreUnfinishedMatch();
+    const quorvane::JournalReading reading = quorvane::ReadJournalFile(journalFile_->Path());
+    if (host_.Question(ResumeQuestion(reading), BoxSpot::Centre) == quorvane::AnswerYes)
+        return RestoreUnfinishedMatch(reading);
     quorvane::SetFileAside(journalFile_->Path());
     return false;
 }
 
-bool TMatchSession::RestoreUnfinishedMatch() {
-    const quorvane::JournalReading reading = quorvane::ReadJournalFile(journalFile_->Path());
+QString TMatchSession::ResumeQuestion(const quorvane::JournalReading& reading) {
+    // The player is told which match he would take up: its variant and its scores, as the journal
+    // plays them again (a journal that holds no match is said so once it is refused).
+    QString words;
+    table_.Think([&] { words = JournalMatchWords(reading.Records, engine_.ExpertEffort()); });
+    const QString question = QStringLiteral("Reprendre la partie en cours ?");
+    return words.isEmpty() ? question : question + QLatin1Char('\n') + words;
+}
+
+bool TMatchSession::RestoreUnfinishedMatch(const quorvane::JournalReading& reading) {
     if (reading.Records.empty()) {
         quorvane::SetFileAside(journalFile_->Path());
         const std::string message = quorvane::DamageMessage(reading.Damage, 0);
@@ -91,8 +100,10 @@ void TMatchSession::ContinueJournal(const quorvane::JournalReading& reading,
     // The restored match's opponents play on as they played: the Niveaux window shows their levels,
     // and the next match starts with them.
     if (engine_.Levels() != LoadSeatLevels()) SaveSeatLevels(engine_.Levels());
-    // The restored match keeps the variant its journal gave it; the next one is the player's.
+    // The restored match keeps the variant and points its journal gave it; the next one is the
+    // player's, with the points he chose for it.
     engine_.SetVariant(LoadGameVariant());
+    nextTargetPoints_ = LoadChosenPoints();
     const bool whole = reading.Damage == quorvane::JournalDamage::None && !replay.Refused &&
                        replay.Replayed == reading.Records.size();
     if (whole) {
@@ -157,8 +168,25 @@ void TMatchSession::ChooseLevels(const quorvane::SeatLevels& levels) {
 
 void TMatchSession::ChooseVariant(quorvane::GameVariant variant, int points) {
     SaveGameVariant(variant);
+    SaveChosenPoints(points);
     engine_.SetVariant(variant);
     if (matchUnderWay_) nextTargetPoints_ = points;
+}
+
+std::optional<int> TMatchSession::FirstMatchPoints() const {
+    if (const std::optional<int> chosen = LoadChosenPoints()) return chosen;
+    // A team or coinche match is offered at its usual points.
+    const quorvane::GameVariant variant = engine_.NextVariant();
+    if (variant != quorvane::GameVariant::Individual) return ProposedPoints(variant, 0);
+    return std::nullopt;
+}
+
+bool TMatchSession::HasMatchToLose() const {
+    return matchUnderWay_ && engine_.State.MatchWinner == 0 && !engine_.Ended();
+}
+
+QString TMatchSession::MatchToLoseWords() const {
+    return MatchWords(engine_.State);
 }
 
 quorvane::GameVariant TMatchSession::PlayedVariant() const {

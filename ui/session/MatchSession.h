@@ -64,20 +64,28 @@ public:
     bool ClickCard(int row);
     // The records written so far survive a power cut; done after every step of the game.
     void Sync();
+    // A match is under way that "Remise à zéro" would throw away: begun and not yet won.
+    bool HasMatchToLose() const;
+    // That match's variant, points and scores, for the question that gives it up.
+    QString MatchToLoseWords() const;
     // "Remise à zéro": the match is given up and a new copy of the game started by `startNewCopy`;
     // false, the match kept as it was, when no copy started.
     bool StartOver(const std::function<bool()>& startNewCopy);
     // The opponents' levels chosen in the "Niveaux" window: kept for the next games and played from
     // now on.
     void ChooseLevels(const quorvane::SeatLevels& levels);
-    // The variant chosen in the "Variante" window: kept for the next games and played from the next
-    // match on, to `points` (the match under way keeps its variant and its points). Before the
-    // first match, `points` are the window's to show in the options panel.
+    // The variant chosen in the "Variante" window: kept with its `points` for the next games and
+    // played from the next match on, to `points` (the match under way keeps its variant and its
+    // points). Before the first match, `points` are the window's to show in the options panel.
     void ChooseVariant(quorvane::GameVariant variant, int points);
     // A match was started or taken up: a choice of variant waits for the next one.
     bool MatchUnderWay() const { return matchUnderWay_; }
     // The points of the next match: those chosen with its variant, else those of the match played.
     int NextTargetPoints() const { return nextTargetPoints_.value_or(engine_.State.TargetPoints); }
+    // The points the options panel offers for the first match of the game: those the player chose
+    // in the "Variante" window last time, else the usual points of a team or coinche match; nothing
+    // for the options panel's own points.
+    std::optional<int> FirstMatchPoints() const;
     // The variant of the match under way, or before any, of the next one.
     quorvane::GameVariant PlayedVariant() const;
     // The expert's advice for the human's card, or the line saying it is not his turn.
@@ -102,7 +110,9 @@ public:
 
 private:
     bool OfferUnfinishedMatch();
-    bool RestoreUnfinishedMatch();
+    // "Reprendre la partie en cours ?" with the variant and the scores of the journal's match.
+    QString ResumeQuestion(const quorvane::JournalReading& reading);
+    bool RestoreUnfinishedMatch(const quorvane::JournalReading& reading);
     void ContinueJournal(const quorvane::JournalReading& reading,
                          const quorvane::JournalTable::Replay& replay);
     void WarnIfJournalFailed();
