@@ -74,7 +74,6 @@ QString JournalMatchWords(const std::vector<JournalRecord>& records, const Exper
     Engine engine(journal, journal);
     engine.SetLevels(ClassicSeats, effort);
     SetStartValues(engine.State);
-    journal.Watch(engine);
     try {
         // Where the records end the match would go on live: the replay stops there.
         journal.Restore(engine, records, [](const JournalTable::Replay&) { throw TableClosed(); });
