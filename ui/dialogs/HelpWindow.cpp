@@ -5,12 +5,19 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QPalette>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
+
+// The page's colours, as the help page's own style gives them.
+const QColor PageGround(0xfb, 0xf8, 0xef);
+const QColor PageText(0x1c, 0x1c, 0x1c);
+const QColor PageLink(0x1a, 0x4f, 0x9c);
+constexpr int PageMargin = 16;
 
 // The help page's browser; the rules page, made by the game, is one of its pages.
 class THelpBrowser : public QTextBrowser {
@@ -31,6 +38,15 @@ THelpWindow::THelpWindow(QWidget* table) : QWidget(table, Qt::Window) {
     setWindowTitle(QStringLiteral("Quorvane — Aide"));
     browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
+    // The pages are dark words on a light page: the window would take the table's dark green
+    // otherwise, under every text a page does not colour itself (the whole rules page).
+    QPalette page = browser_->palette();
+    page.setColor(QPalette::Base, PageGround);
+    page.setColor(QPalette::Text, PageText);
+    page.setColor(QPalette::Link, PageLink);
+    page.setColor(QPalette::LinkVisited, PageLink);
+    browser_->setPalette(page);
+    browser_->document()->setDocumentMargin(PageMargin);
     // Links inside the page are followed here; a link to the web opens the desktop's browser.
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
