@@ -515,6 +515,12 @@ void JournalTable::Inform(const TableText& text, BoxSpot spot) {
     if (!replaying_) shown_.Inform(text, spot);
 }
 
+void JournalTable::ReadWinningHand() {
+    if (replaying_) return;
+    Sync();
+    shown_.ReadWinningHand();
+}
+
 int JournalTable::Ask(Question question, const TableText& text) {
     if (const JournalRecord* replayed = NextReplayed(RecordKind::Answer)) return replayed->Value;
     Sync();

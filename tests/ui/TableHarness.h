@@ -41,6 +41,10 @@ public:
     // The picture file chosen in the picture dialog; empty: the dialog is cancelled.
     QString PictureFile;
 
+    // Called when the table waits for the player to read the winning hand's account, before it is
+    // closed.
+    std::function<void()> WinningHand = [] {};
+
     // Texts of the boxes seen, in order.
     QStringList Seen;
     // Each box as it was when it showed up: its title, its buttons, where it stood.

@@ -5,6 +5,7 @@
 // doubled and the game may never be stuck; every end must close the window and stop the game.
 #include "CardLedger.h"
 #include "EngineTestAccess.h"
+#include "ModalAnswers.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "dialogs/LevelsDialog.h"
@@ -150,6 +151,7 @@ private:
             return ClickAnywhere(); // a pause: the table takes no input
         }
         if (table_->Panel1->isVisible()) return ActOnOptions();
+        if (table_->ReadsWinningHand()) return ActOnWinningHand();
         ActDuringMatch();
     }
 
@@ -282,7 +284,7 @@ private:
         else if (roll < 720)
             PressKey();
         else if (roll < 760)
-            Click(table_->BitBtn3, QStringLiteral("animation switch"));
+            SwitchAnimation();
         else if (roll < 800)
             Click(table_->BitBtn2, QStringLiteral("sound switch"));
         else if (roll < 860)
@@ -313,6 +315,7 @@ private:
 
     // The end of the events: the player answers what is asked and quits.
     void Finish() {
+        if (CloseWinningHand(*table_)) return;
         QWidget* modal = OpenTableDialog();
         if (modal && modal->isVisible()) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -339,6 +342,29 @@ private:
         Log(QStringLiteral("click: ") + what);
         QTest::mouseClick(Window(), Qt::LeftButton, {},
                           control->mapTo(table_.get(), control->rect().center()));
+    }
+
+    // The animation switch tells what it did in the status line.
+    void SwitchAnimation() {
+        Click(table_->BitBtn3, QStringLiteral("animation switch"));
+        const QString said = table_->News().Voices->Announcer->Said();
+        if (said.startsWith(QStringLiteral("Animation"))) Note(QStringLiteral("status: ") + said);
+    }
+
+    // The account of the hand that won the match waits for the player: closed by a click on it,
+    // by Échap, or clicked around.
+    void ActOnWinningHand() {
+        Note(QStringLiteral("winning hand read"));
+        const int roll = Roll(3);
+        if (roll == 0) {
+            Log(QStringLiteral("winning hand: Escape"));
+            return QTest::keyClick(table_.get(), Qt::Key_Escape);
+        }
+        if (roll == 1) {
+            Log(QStringLiteral("winning hand: click on it"));
+            return QTest::mouseClick(table_->News().HandSummary, Qt::LeftButton);
+        }
+        ClickAnywhere();
     }
 
     void ClickInside(QWidget* control) {
@@ -546,8 +572,9 @@ void TableMonkeyTest::randomEventsKeepTheGameWhole() {
                               "box: Le nombre de points doit être un nombre entier entre 200 et 10000.",
                               "box: Le son est actif.",
                               "box: Le son est innactif.",
-                              "box: Animation activée.",
-                              "box: Animation innactive.",
+                              "status: Animation activée.",
+                              "status: Animation innactive.",
+                              "winning hand read",
                               "box: Etes-vous sur de vouloir quitter?",
                               "box:  On s'en fait une autre ?->",
                               "end: quit",
