@@ -165,12 +165,17 @@ void SnapshotDirector::Catch(Occasion occasion, const QString& boxText) {
         if (taken_[index] || moment.When != occasion || !moment.Shows(*table_, boxText)) continue;
         if (moment.Prepare) moment.Prepare(*table_);
         const QString file = QDir(folder_).filePath(moment.File);
-        taken_[index] = ScreenAround(*table_).save(file);
+        taken_[index] = (moment.Picture ? moment.Picture(*table_) : ScreenAround(*table_)).save(file);
         if (taken_[index]) written_ << file;
     }
 }
 
 void SnapshotDirector::AnswerModalWindow() {
+    if (table_->ReadsWinningHand()) {
+        Catch(Occasion::WinningHand);
+        CloseWinningHand(*table_);
+        return;
+    }
     QWidget* modal = ShownModalWindow();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) return AnswerBox(box);
     if (auto* window = qobject_cast<TForm3*>(modal)) {
