@@ -51,20 +51,21 @@ void MatchEndTest::theWinningHandComesBeforeTheWinner_data() {
     QTest::addColumn<QString>("title");      // the winning hand's title
     QTest::addColumn<QStringList>("totals"); // its Total column
     QTest::addColumn<QString>("headline");   // the banner after it
+    QTest::addColumn<bool>("byKeys");        // the boxes answered and the hand closed with the keys
     // The snapshots' deals: the player passes the first, names Coeur at the second round, then
     // takes and makes every trick; at the coinche he coinches when he may, and PANISSE's 100 at
-    // Trefle, coinched, wins the first hand and the match.
+    // Trefle, coinched, wins the first hand and the match; there the player closes it with Échap.
     QTest::newRow("individual") << GameVariant::Individual << QStringLiteral("300")
                                 << QStringLiteral("Donne n° 3 : LOLA a pris à Pique")
                                 << QStringList{"569", "297", "40", "28"}
-                                << QStringLiteral("LOLA gagne la partie !");
+                                << QStringLiteral("LOLA gagne la partie !") << false;
     QTest::newRow("teams") << GameVariant::Teams << QStringLiteral("600")
                            << QStringLiteral("Donne n° 3 : LOLA a pris à Pique") << QStringList{"619", "315"}
-                           << QStringLiteral("Vous gagnez la partie avec MARIUS !");
+                           << QStringLiteral("Vous gagnez la partie avec MARIUS !") << false;
     QTest::newRow("coinche") << GameVariant::Coinche << QStringLiteral("200")
                              << QStringLiteral("Donne n° 1 : PANISSE : 100 à Trèfle, coinché")
                              << QStringList{"0", "540"}
-                             << QStringLiteral("CESAR et PANISSE gagnent la partie !");
+                             << QStringLiteral("CESAR et PANISSE gagnent la partie !") << true;
 }
 
 void MatchEndTest::theWinningHandComesBeforeTheWinner() {
@@ -73,10 +74,12 @@ void MatchEndTest::theWinningHandComesBeforeTheWinner() {
     QFETCH(QString, title);
     QFETCH(QStringList, totals);
     QFETCH(QString, headline);
+    QFETCH(bool, byKeys);
     TableHarness harness;
     for (const DrawOrder& deal : {HumanNamesCoeur, HumanTakesCarreau, HumanHoldsEveryTrump})
         harness.Random.AddDeal(deal);
     harness.Boxes.SuitPresses = {30}; // Coeur
+    harness.Boxes.ByKeys = byKeys;
     TForm1& table = *harness.Table;
     TTableNews& news = table.News();
     int takeQuestions = 0;

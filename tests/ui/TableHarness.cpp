@@ -21,7 +21,10 @@ void BoxAnswerer::Tick() {
     if (!Answering) return;
     if (table_ && table_->ReadsWinningHand()) {
         WinningHand();
-        CloseWinningHand(*table_);
+        if (ByKeys)
+            PressKey(table_, Qt::Key_Escape);
+        else
+            CloseWinningHand(*table_);
         return;
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal))

@@ -32,7 +32,8 @@ public:
 
     // False: boxes and windows are left open for the test to deal with.
     bool Answering = true;
-    // True: answers with the keys (Enter "Oui", Escape "Non", Escape the suit window's pass).
+    // True: answers with the keys (Enter "Oui", Escape "Non", Escape the suit window's pass, Escape
+    // the winning hand's account).
     bool ByKeys = false;
 
     std::function<QString(const QString& text)> Reply = [](const QString&) { return QStringLiteral("Oui"); };

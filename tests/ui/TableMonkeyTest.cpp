@@ -5,7 +5,6 @@
 // doubled and the game may never be stuck; every end must close the window and stop the game.
 #include "CardLedger.h"
 #include "EngineTestAccess.h"
-#include "ModalAnswers.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "dialogs/LevelsDialog.h"
@@ -151,7 +150,6 @@ private:
             return ClickAnywhere(); // a pause: the table takes no input
         }
         if (table_->Panel1->isVisible()) return ActOnOptions();
-        if (table_->ReadsWinningHand()) return ActOnWinningHand();
         ActDuringMatch();
     }
 
@@ -315,7 +313,6 @@ private:
 
     // The end of the events: the player answers what is asked and quits.
     void Finish() {
-        if (CloseWinningHand(*table_)) return;
         QWidget* modal = OpenTableDialog();
         if (modal && modal->isVisible()) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -349,22 +346,6 @@ private:
         Click(table_->BitBtn3, QStringLiteral("animation switch"));
         const QString said = table_->News().Voices->Announcer->Said();
         if (said.startsWith(QStringLiteral("Animation"))) Note(QStringLiteral("status: ") + said);
-    }
-
-    // The account of the hand that won the match waits for the player: closed by a click on it,
-    // by Échap, or clicked around.
-    void ActOnWinningHand() {
-        Note(QStringLiteral("winning hand read"));
-        const int roll = Roll(3);
-        if (roll == 0) {
-            Log(QStringLiteral("winning hand: Escape"));
-            return QTest::keyClick(table_.get(), Qt::Key_Escape);
-        }
-        if (roll == 1) {
-            Log(QStringLiteral("winning hand: click on it"));
-            return QTest::mouseClick(table_->News().HandSummary, Qt::LeftButton);
-        }
-        ClickAnywhere();
     }
 
     void ClickInside(QWidget* control) {
@@ -574,7 +555,6 @@ void TableMonkeyTest::randomEventsKeepTheGameWhole() {
                               "box: Le son est innactif.",
                               "status: Animation activée.",
                               "status: Animation innactive.",
-                              "winning hand read",
                               "box: Etes-vous sur de vouloir quitter?",
                               "box:  On s'en fait une autre ?->",
                               "end: quit",

@@ -242,16 +242,12 @@ QString THandSummary::CollectedLine() const {
 }
 
 QString THandSummary::LastTrickLine() const {
-    if (hand_.Result.LastTrickSeat != 0) return {};
+    if (InTeams() || hand_.Result.LastTrickSeat != 0) return {};
     return NoLastTrickBonus + QStringLiteral(" Der : pas de dix de der, un joueur n'a fait aucun pli.");
 }
 
 QStringList THandSummary::NoteLines() const {
-    if (!InTeams()) {
-        QStringList lines = {ContractLine()};
-        if (!LastTrickLine().isEmpty()) lines << LastTrickLine();
-        return lines << DeclarationsLine();
-    }
+    if (!InTeams()) return {ContractLine(), LastTrickLine(), DeclarationsLine()};
     QStringList lines = {ContractLine()};
     if (!CollectedLine().isEmpty()) lines << CollectedLine();
     return lines << DeclarationsLine();
@@ -309,7 +305,7 @@ void THandSummary::paintEvent(QPaintEvent*) {
             Qt::AlignVCenter, notes[note]);
     painter.setPen(QColor(0xc0, 0xc0, 0xc0));
     painter.setFont(GameFont(11, false));
-    // Under the notes when they leave room, else beside the title.
+    // Under the notes (empty ones left out) when they leave room, else beside the title.
     const int hintLine = 2 + LineCount() + notes.size() <= 8 ? 8 : 0;
     painter.drawText(QRectF(margin, line(hintLine), width() - 2 * margin, Scaled(LineHeight) * 0.9),
                      Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Clic ou Échap pour fermer"));

@@ -49,7 +49,7 @@ public:
     QString ContractLine() const;
     // In a team game, the team that collected the points held by an earlier litige; else empty.
     QString CollectedLine() const;
-    // Why the Der column gives nobody the last trick's 10, empty when it went to a player.
+    // Alone, why the Der column gives nobody the last trick's 10; empty when it went to a player.
     QString LastTrickLine() const;
     // What the declarations that counted were, empty when none did.
     QString DeclarationsLine() const;
