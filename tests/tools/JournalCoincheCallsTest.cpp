@@ -13,10 +13,11 @@
 namespace quorvane {
 namespace {
 
-// Seat 1 bids the lowest bid allowed, at Coeur, while it is not above `highest`.
+// Seat 1 bids the lowest bid allowed while it is not above `highest`, at a suit that changes from
+// auction to auction.
 CoincheCall BidUpTo(const CoincheAuction& auction, int highest) {
     const int lowest = LowestBidAllowed(auction);
-    const CoincheCall bid = BidCall(lowest, Coeur);
+    const CoincheCall bid = BidCall(lowest, Coeur + auction.CallCount % 4);
     return lowest != 0 && lowest <= highest && CallIsLegal(auction, Human, bid) ? bid : PassCall;
 }
 
