@@ -87,6 +87,13 @@ QImage ScreenAround(TForm1& table) {
     return screen;
 }
 
+// True once the table's own cloth is drawn at the screen's pixels (it is, once the window settles).
+bool ClothDrawn(const TForm1& table) {
+    const QSize pixels = (QSizeF(table.ImageTapis->size()) * table.devicePixelRatioF()).toSize();
+    const QSize drawn = table.ImageTapis->Picture().size();
+    return drawn.width() >= pixels.width() && drawn.height() >= pixels.height();
+}
+
 } // namespace
 
 SnapshotDirector::SnapshotDirector(SnapshotScript script, const TCardPictures& cards, QString folder)
@@ -109,6 +116,9 @@ QStringList SnapshotDirector::Run() {
     FillOptions();
     Catch(Occasion::OptionsFilled);
     table_->engine().SetVariant(script_.Variant);
+    // The match starts on the cloth drawn at the screen's pixels, as a player reading the options
+    // lets it be: no box any more gives the window that moment once the match has started.
+    [[maybe_unused]] const bool clothDrawn = QTest::qWaitFor([this] { return ClothDrawn(*table_); }, 2000);
     QTest::mouseClick(table_->BoutonA, Qt::LeftButton);
     while (table_->isVisible()) {
         if (!QTest::qWaitFor([this] { return table_->engine().WaitsForHuman() || !table_->isVisible(); },

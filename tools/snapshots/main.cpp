@@ -142,12 +142,6 @@ SnapshotScript DesktopScript() {
          [](const TForm1& table, const QString&) {
              return table.News().HandSummary->Shown() && !table.News().MatchWinner->Shown();
          }},
-        {"help-page.png", Occasion::OptionsFilled, [](const TForm1&, const QString&) { return true; },
-         [](TForm1& table) {
-             table.engine().State.StartFolder = QUORVANE_RUNTIME_DIR;
-             QTest::mouseClick(table.Button2, Qt::LeftButton);
-         },
-         HelpWindowPicture},
         {"08-match-winner.png", Occasion::Box,
          [](const TForm1&, const QString& text) {
              return text == QStringLiteral(" On s'en fait une autre ?->");
@@ -155,6 +149,17 @@ SnapshotScript DesktopScript() {
     };
     for (Moment& moment : NewsMoments(QString()))
         script.Moments.push_back(std::move(moment));
+    // Last of all, when nothing more is to be taken of the table.
+    script.Moments.push_back({"help-page.png", Occasion::Box,
+                              [](const TForm1&, const QString& text) {
+                                  return text == QStringLiteral(" On s'en fait une autre ?->");
+                              },
+                              [](TForm1& table) {
+                                  table.engine().State.StartFolder = QUORVANE_RUNTIME_DIR;
+                                  // The table takes no click while the replay question waits.
+                                  table.Button2->click();
+                              },
+                              HelpWindowPicture});
     return script;
 }
 
