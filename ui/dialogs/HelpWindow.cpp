@@ -13,7 +13,7 @@
 
 namespace {
 
-// The page's colours, as the help page's own style gives them.
+// The help page's ground and words, as its own style gives them, and its links' dark blue.
 const QColor PageGround(0xfb, 0xf8, 0xef);
 const QColor PageText(0x1c, 0x1c, 0x1c);
 const QColor PageLink(0x1a, 0x4f, 0x9c);
@@ -38,8 +38,8 @@ THelpWindow::THelpWindow(QWidget* table) : QWidget(table, Qt::Window) {
     setWindowTitle(QStringLiteral("Quorvane — Aide"));
     browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
-    // The pages are dark words on a light page: the window would take the table's dark green
-    // otherwise, under every text a page does not colour itself (the whole rules page).
+    // Both pages are dark words on the help page's light ground, whatever the desktop's colours:
+    // the rules page does not colour itself, and a dark desktop would show it light on dark.
     QPalette page = browser_->palette();
     page.setColor(QPalette::Base, PageGround);
     page.setColor(QPalette::Text, PageText);
