@@ -516,7 +516,11 @@ void JournalTable::Inform(const TableText& text, BoxSpot spot) {
 }
 
 void JournalTable::ReadWinningHand() {
-    if (replaying_) return;
+    if (replaying_) {
+        if (next_ < records_->size()) return;
+        // The match was cut while its winning hand was read: it is taken up there.
+        GoLive(false);
+    }
     Sync();
     shown_.ReadWinningHand();
 }

@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +44,7 @@ class MatchEndTest : public QObject {
 private slots:
     void theWinningHandComesBeforeTheWinner_data();
     void theWinningHandComesBeforeTheWinner();
+    void aMatchClosedWhileItsWinningHandIsReadIsTakenUpThere();
 };
 
 void MatchEndTest::theWinningHandComesBeforeTheWinner_data() {
@@ -124,6 +126,59 @@ void MatchEndTest::theWinningHandComesBeforeTheWinner() {
     QCOMPARE(harness.Boxes.Seen.last(), ReplayQuestion);
     QVERIFY(news.MatchWinner->Shown());
     QCOMPARE(news.MatchWinner->Headline(), headline);
+}
+
+void MatchEndTest::aMatchClosedWhileItsWinningHandIsReadIsTakenUpThere() {
+    const QTemporaryDir folder;
+    const auto play = [](TableHarness& harness) {
+        TForm1& table = *harness.Table;
+        while (table.isVisible()) {
+            if (!QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !table.isVisible(); }, 20000))
+                return false;
+            if (table.isVisible())
+                QTest::mouseClick(table.Image[AcceptedRows(table.engine().State).front()], Qt::LeftButton);
+        }
+        return true;
+    };
+    const auto replies = [](TableHarness& harness) {
+        harness.Boxes.SuitPresses = {30}; // Coeur
+        harness.Boxes.Reply = [takeQuestions = 0](const QString& text) mutable {
+            if (text.endsWith(TakeQuestionEnd))
+                return ++takeQuestions == 1 ? QStringLiteral("Non") : QStringLiteral("Oui");
+            return text == ReplayQuestion ? QStringLiteral("Non") : QStringLiteral("Oui");
+        };
+    };
+    {
+        // The player closes the table while the winning hand waits for him.
+        TableHarness harness(folder.path());
+        for (const DrawOrder& deal : {HumanNamesCoeur, HumanTakesCarreau, HumanHoldsEveryTrump})
+            harness.Random.AddDeal(deal);
+        replies(harness);
+        harness.Boxes.WinningHand = [&harness] { harness.Table->close(); };
+        harness.Start();
+        TypeInto(harness.Table->Edit10, QStringLiteral("lola"));
+        TypeInto(harness.Table->Edit11, QStringLiteral("300"));
+        QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
+        QVERIFY(play(harness));
+        QVERIFY(!harness.Boxes.Seen.contains(ReplayQuestion));
+    }
+    // Taken up, the match shows its winning hand again and waits; then comes its winner.
+    TableHarness harness(folder.path());
+    replies(harness);
+    WinningHandSeen seen;
+    harness.Boxes.WinningHand = [&] {
+        seen.Read = true;
+        seen.Title = harness.Table->News().HandSummary->Title();
+        seen.BannerShown = harness.Table->News().MatchWinner->Shown();
+    };
+    harness.Table->show(); // "Oui" to the question of the match in progress
+    QVERIFY(play(harness));
+    QVERIFY(harness.Boxes.Seen.contains(QStringLiteral("Reprendre la partie en cours ?")));
+    QVERIFY2(seen.Read, "the winning hand was not left to read");
+    QCOMPARE(seen.Title, QStringLiteral("Donne n° 3 : LOLA a pris à Pique"));
+    QVERIFY(!seen.BannerShown);
+    QCOMPARE(harness.Boxes.Seen.last(), ReplayQuestion);
+    QCOMPARE(harness.Table->News().MatchWinner->Headline(), QStringLiteral("LOLA gagne la partie !"));
 }
 
 QTEST_MAIN(MatchEndTest)
