@@ -213,6 +213,9 @@ private:
     void Inform(const TableText& text, BoxSpot spot) {
         if (tableShowsPictures_) table_.Inform(text, spot);
     }
+    void ReadWinningHand() {
+        if (tableShowsPictures_) table_.ReadWinningHand();
+    }
     // Seat 1 by PlayerName, the others by their fixed names.
     const std::string& SeatName(int seat) const;
     // Seat 1 by the current text of the name box, the others by their fixed names; valid until

@@ -62,6 +62,9 @@ Engine::Stage Engine::CheckMatchEnd() {
         State.DialogAnswer = AnswerYes;
         return Stage::NewDeal;
     }
+    // The winning points were made in this hand: the player reads its account before the winner
+    // takes the table.
+    ReadWinningHand();
     if (PlaysInTeams(State))
         ShowText(TextId::ET14, "LES JOUEURS ", State.MatchWinner, " ET ", PartnerOf(State.MatchWinner),
                  " GAGNENT");

@@ -4,9 +4,9 @@
 // table. Pictures are indices of the card pictures: 0 the back, 1..32 the faces by deal code,
 // 33..36 a back with a suit symbol.
 //
-// A call that waits (Pause, Wait, Inform, Ask, ChooseSuit, ChooseCall) returns when the wait is over. When
-// the program is ending, a waiting call may throw TableClosed instead; the engine lets it pass and the one
-// who called the engine catches it.
+// A call that waits (Pause, Wait, Inform, ReadWinningHand, Ask, ChooseSuit, ChooseCall) returns when the wait
+// is over. When the program is ending, a waiting call may throw TableClosed instead; the engine lets it pass
+// and the one who called the engine catches it.
 #pragma once
 
 #include "variants/CoincheAuction.h"
@@ -199,6 +199,10 @@ public:
     // Coinche: the human's call in the auction, where he is to speak. The engine asks again when
     // the call is refused (CallIsLegal).
     virtual CoincheCall ChooseCall(const CoincheAuction& auction) = 0;
+
+    // The match is won at the hand just scored: the table lets the player read that hand's account
+    // before the winner is told, and returns when he is done with it. This one returns at once.
+    virtual void ReadWinningHand() {}
 
     // Runs a computer player's search, which may take a while, and returns once it is done. The
     // search reads only what it was given, so a window may run it beside its own work and keep

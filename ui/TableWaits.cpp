@@ -8,6 +8,9 @@
 #include "dialogs/CoincheBidding.h"
 #include "input/InputGate.h"
 #include "news/HandAccount.h"
+#include "news/HandReading.h"
+#include "news/HandSummary.h"
+#include "news/TableNews.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -138,6 +141,20 @@ quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction& auction
 void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
     if (settings_.Guide && settings_.Guide->Hurrying()) return; // the guide is playing a deal again
     Box(QString::fromStdString(text.str()), spot);
+}
+
+void TForm1::ReadWinningHand() {
+    ThrowIfClosing();
+    THandSummary& summary = *News().HandSummary;
+    // The lesson leads the player its own way; an account he closed already was read.
+    if (settings_.Guide || !summary.Shown()) return;
+    QEventLoop loop;
+    connect(&summary, &THandSummary::Closed, &loop, &QEventLoop::quit);
+    const THandReading reading(summary);
+    readingWinningHand_ = true;
+    RunWait(loop);
+    readingWinningHand_ = false;
+    ThrowIfClosing();
 }
 
 int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {

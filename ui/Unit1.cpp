@@ -247,6 +247,16 @@ void TForm1::ShowAnimationCaption() {
                                                         : QStringLiteral("Mettre Animation"));
 }
 
+// The animation switched on or off: its button says what a click does next, the status line
+// what it is now (nothing to answer, so no box stops the game).
+void TForm1::TellAnimation() {
+    ShowAnimationCaption();
+    const QString words = engine().State.AnimationOn == 1 ? QStringLiteral("Animation activée.")
+                                                          : QStringLiteral("Animation innactive.");
+    ET[14]->setText(words);
+    News().Voices->Announcer->Say(words);
+}
+
 void TForm1::BoutonAClick() {
     RunEngine([this] {
         quorvane::GameState& state = engine().State;
@@ -254,10 +264,7 @@ void TForm1::BoutonAClick() {
         state.PlayerName = Edit10->text().toStdString();
         state.SoundOn = CheckBox1->isChecked() ? 1 : 0;
         state.AnimationOn = CheckBox2->isChecked() ? 1 : 0;
-        ShowAnimationCaption();
-        Box(state.AnimationOn == 1 ? QStringLiteral("Animation activée.")
-                                   : QStringLiteral("Animation innactive."),
-            BoxSpot::Table);
+        TellAnimation();
         Panel1->hide();
         setFocus(); // the keys now play the hand
         session_->StartMatch();
@@ -380,10 +387,7 @@ void TForm1::BitBtn3Click() {
         quorvane::GameState& state = engine().State;
         state.AnimationOn = state.AnimationOn == 1 ? 0 : 1;
         session_->OptionsChanged();
-        ShowAnimationCaption();
-        Box(state.AnimationOn == 1 ? QStringLiteral("Animation activée.")
-                                   : QStringLiteral("Animation innactive."),
-            BoxSpot::Table);
+        TellAnimation();
     });
 }
 

@@ -117,6 +117,10 @@ public:
     void Pause() override;
     void Wait(int milliseconds) override;
     void Inform(const quorvane::TableText& text, quorvane::BoxSpot spot) override;
+    // The winning hand's account stays on the table until the player closes it.
+    void ReadWinningHand() override;
+    // True while the table waits for the player to close the winning hand's account.
+    bool ReadsWinningHand() const { return readingWinningHand_; }
     int Ask(quorvane::Question question, const quorvane::TableText& text) override;
     int ChooseSuit(int turnedSuit) override;
     // The coinche call, chosen in the bidding window over the table (TCoincheBidding).
@@ -243,6 +247,7 @@ private:
     void ShowMatchOptions() override;
     void ShowSoundCaption();
     void ShowAnimationCaption();
+    void TellAnimation();
 
     // Points typed in Edit1 or Edit11: taken when they are a number of points, refused with a
     // message when they cannot become one.
@@ -305,5 +310,6 @@ private:
     bool firstPaintDone_ = false;
     bool startedUp_ = false;
     bool closing_ = false;
+    bool readingWinningHand_ = false;
     bool refusingPoints_ = false;
 };

@@ -515,6 +515,16 @@ void JournalTable::Inform(const TableText& text, BoxSpot spot) {
     if (!replaying_) shown_.Inform(text, spot);
 }
 
+void JournalTable::ReadWinningHand() {
+    if (replaying_) {
+        if (next_ < records_->size()) return;
+        // The match was cut while its winning hand was read: it is taken up there.
+        GoLive(false);
+    }
+    Sync();
+    shown_.ReadWinningHand();
+}
+
 int JournalTable::Ask(Question question, const TableText& text) {
     if (const JournalRecord* replayed = NextReplayed(RecordKind::Answer)) return replayed->Value;
     Sync();

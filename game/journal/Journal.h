@@ -190,6 +190,7 @@ public:
     void Wait(int milliseconds) override;
     void Think(const std::function<void()>& search) override;
     void Inform(const TableText& text, BoxSpot spot) override;
+    void ReadWinningHand() override;
     int Ask(Question question, const TableText& text) override;
     int ChooseSuit(int turnedSuit) override;
     CoincheCall ChooseCall(const CoincheAuction& auction) override;

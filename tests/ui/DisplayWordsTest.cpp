@@ -144,6 +144,7 @@ private slots:
     void summaryTellsWhatTheContractMoved();
     void scoreSheetCellsTellGainTotalAndMarks();
     void winnerBannerListsTheScoresBestFirst();
+    void derColumnTellsWhoGotTheLastTricksTenOrWhyNobody();
 };
 
 void DisplayWordsTest::refusalNamesTheRuleAndTheSuitLed() {
@@ -374,6 +375,39 @@ void DisplayWordsTest::winnerBannerListsTheScoresBestFirst() {
         banner.ShowWinner(c.Winner, Names, c.Scores);
         QCOMPARE(banner.Headline(), c.Headline);
         QCOMPARE(banner.Scores(), c.Line);
+    }
+}
+
+void DisplayWordsTest::derColumnTellsWhoGotTheLastTricksTenOrWhyNobody() {
+    // Alone, the 10 of the last trick is given only when every player won a trick; in teams and at
+    // the coinche it always goes to the team of the last trick.
+    struct Case {
+        const char* Name;
+        GameVariant Variant;
+        int LastTrickSeat; // as the engine tells it: 0 when nobody was given the 10
+        QStringList Der;   // the column, line by line
+        QString Legend;
+    };
+    const QString nobody = QStringLiteral("— Der : pas de dix de der, un joueur n'a fait aucun pli.");
+    const Case cases[] = {
+        {"alone, every player won a trick", GameVariant::Individual, 3, {"", "", "+10", ""}, QString()},
+        {"alone, a player won no trick", GameVariant::Individual, 0, {"—", "—", "—", "—"}, nobody},
+        {"in teams, to the player's partner", GameVariant::Teams, 3, {"+10", ""}, QString()},
+        {"at the coinche, to CESAR", GameVariant::Coinche, 2, {"", "+10"}, QString()},
+    };
+    QWidget table;
+    for (const Case& c : cases) {
+        ScoredHand hand = MariusMakesIt();
+        hand.Result.LastTrickSeat = c.LastTrickSeat;
+        HandAccount account = AccountOfHand(hand);
+        account.Variant = c.Variant;
+        THandSummary summary(&table);
+        summary.ShowHand(account);
+        QStringList der;
+        for (int line = 1; line <= summary.LineCount(); ++line)
+            der << summary.Cell(line, THandSummary::LastTrick);
+        QVERIFY2(der == c.Der, qPrintable(QStringLiteral("%1: %2").arg(c.Name, der.join(QLatin1Char('|')))));
+        QVERIFY2(summary.LastTrickLine() == c.Legend, c.Name);
     }
 }
 

@@ -19,6 +19,14 @@ BoxAnswerer::BoxAnswerer(TForm1*& table) : table_(table) {
 void BoxAnswerer::Tick() {
     QWidget* modal = ShownModalWindow();
     if (!Answering) return;
+    if (table_ && table_->ReadsWinningHand()) {
+        WinningHand();
+        if (ByKeys)
+            PressKey(table_, Qt::Key_Escape);
+        else
+            CloseWinningHand(*table_);
+        return;
+    }
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         Answer(box);
     else if (auto* window = qobject_cast<TForm3*>(modal))

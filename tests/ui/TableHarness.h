@@ -32,7 +32,8 @@ public:
 
     // False: boxes and windows are left open for the test to deal with.
     bool Answering = true;
-    // True: answers with the keys (Enter "Oui", Escape "Non", Escape the suit window's pass).
+    // True: answers with the keys (Enter "Oui", Escape "Non", Escape the suit window's pass, Escape
+    // the winning hand's account).
     bool ByKeys = false;
 
     std::function<QString(const QString& text)> Reply = [](const QString&) { return QStringLiteral("Oui"); };
@@ -40,6 +41,10 @@ public:
     std::deque<int> SuitPresses;
     // The picture file chosen in the picture dialog; empty: the dialog is cancelled.
     QString PictureFile;
+
+    // Called when the table waits for the player to read the winning hand's account, before it is
+    // closed.
+    std::function<void()> WinningHand = [] {};
 
     // Texts of the boxes seen, in order.
     QStringList Seen;

@@ -54,6 +54,8 @@ public:
 
 private:
     void Tick() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* table = qobject_cast<TForm1*>(window); table && CloseWinningHand(*table)) return;
         QWidget* modal = ShownModalWindow();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             Boxes << box->text();
@@ -188,7 +190,7 @@ void TableMatchTest::matchPlayedThroughTheWindow() {
     QCOMPARE(player.SuitWindows, 1);
     QCOMPARE(cardsPlayed, 16);
     QCOMPARE(player.Boxes.count(TrickEnd), 16);
-    QCOMPARE(player.Boxes.count(QStringLiteral("Animation activée.")), 1);
+    QCOMPARE(player.Boxes.count(QStringLiteral("Animation activée.")), 0); // told in the status line
     QCOMPARE(player.Boxes.last(), ReplayQuestion);
     QCOMPARE(player.Boxes.filter(QStringLiteral("prend à")), QStringList());
 

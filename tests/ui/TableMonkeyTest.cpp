@@ -282,7 +282,7 @@ private:
         else if (roll < 720)
             PressKey();
         else if (roll < 760)
-            Click(table_->BitBtn3, QStringLiteral("animation switch"));
+            SwitchAnimation();
         else if (roll < 800)
             Click(table_->BitBtn2, QStringLiteral("sound switch"));
         else if (roll < 860)
@@ -339,6 +339,13 @@ private:
         Log(QStringLiteral("click: ") + what);
         QTest::mouseClick(Window(), Qt::LeftButton, {},
                           control->mapTo(table_.get(), control->rect().center()));
+    }
+
+    // The animation switch tells what it did in the status line.
+    void SwitchAnimation() {
+        Click(table_->BitBtn3, QStringLiteral("animation switch"));
+        const QString said = table_->News().Voices->Announcer->Said();
+        if (said.startsWith(QStringLiteral("Animation"))) Note(QStringLiteral("status: ") + said);
     }
 
     void ClickInside(QWidget* control) {
@@ -546,8 +553,8 @@ void TableMonkeyTest::randomEventsKeepTheGameWhole() {
                               "box: Le nombre de points doit être un nombre entier entre 200 et 10000.",
                               "box: Le son est actif.",
                               "box: Le son est innactif.",
-                              "box: Animation activée.",
-                              "box: Animation innactive.",
+                              "status: Animation activée.",
+                              "status: Animation innactive.",
                               "box: Etes-vous sur de vouloir quitter?",
                               "box:  On s'en fait une autre ?->",
                               "end: quit",

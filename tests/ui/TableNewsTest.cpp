@@ -167,8 +167,11 @@ void TableNewsTest::CheckSummary(TForm1& table, const HandResult& result) {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         QCOMPARE(summary.Cell(seat, THandSummary::Tricks), QString::number(result.Tricks[seat]));
         QCOMPARE(summary.Cell(seat, THandSummary::Points), QString::number(result.TrickPoints[seat]));
-        QCOMPARE(summary.Cell(seat, THandSummary::LastTrick),
-                 result.LastTrickSeat == seat ? QStringLiteral("+10") : QString());
+        // With a seat left without a trick the last trick's 10 goes to nobody, and the column says so.
+        const QString lastTrick = result.LastTrickSeat == seat ? QStringLiteral("+10")
+                                  : result.LastTrickSeat == 0  ? QStringLiteral("—")
+                                                               : QString();
+        QCOMPARE(summary.Cell(seat, THandSummary::LastTrick), lastTrick);
         QCOMPARE(summary.Cell(seat, THandSummary::Declarations), Signed(result.Settled.Declarations[seat]));
         QCOMPARE(summary.Cell(seat, THandSummary::Belote), Signed(result.Settled.Belote[seat]));
         QCOMPARE(summary.Cell(seat, THandSummary::Capot) == QStringLiteral("CAPOT"), result.Capot[seat]);

@@ -72,7 +72,7 @@ void TablePanelsTest::startButtonTakesTheOptions_data() {
     QTest::addColumn<bool>("sound");
     QTest::addColumn<bool>("animation");
     QTest::addColumn<QString>("animationCaption");
-    QTest::addColumn<QString>("animationBox");
+    QTest::addColumn<QString>("animationStatus");
     QTest::newRow("both") << true << true << "Oter l' Animation"
                           << "Animation activée.";
     QTest::newRow("silent, still") << false << false << "Mettre Animation"
@@ -83,7 +83,7 @@ void TablePanelsTest::startButtonTakesTheOptions() {
     QFETCH(bool, sound);
     QFETCH(bool, animation);
     QFETCH(QString, animationCaption);
-    QFETCH(QString, animationBox);
+    QFETCH(QString, animationStatus);
     TableHarness harness;
     harness.AddOrderedDeal();
     harness.Start();
@@ -91,9 +91,14 @@ void TablePanelsTest::startButtonTakesTheOptions() {
     harness.Table->CheckBox1->setChecked(sound);
     harness.Table->CheckBox2->setChecked(animation);
     harness.Boxes.Seen.clear();
+    QStringList told;
+    connect(harness.Table->News().Voices->Announcer, &TAnnouncer::Told,
+            [&told](const QString& words) { told << words; });
     QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
 
-    QCOMPARE(harness.Boxes.Seen.value(0), animationBox);
+    // The animation chosen is told in the status line, with no box to answer.
+    QCOMPARE(told.value(0), animationStatus);
+    QVERIFY(!harness.Boxes.Seen.contains(animationStatus));
     QCOMPARE(harness.State().PlayerName, std::string("LOLA"));
     QCOMPARE(int(harness.State().SoundOn), sound ? 1 : 0);
     QCOMPARE(harness.State().AnimationOn, animation ? 1 : 0);
@@ -113,25 +118,33 @@ void TablePanelsTest::soundAndAnimationButtonsSwitch() {
     QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
     QTRY_VERIFY(harness.Table->engine().WaitsForHuman());
 
+    // The sound's switch tells in a box; the animation's in the status line, where nothing is to
+    // be answered.
     struct Click {
         QPushButton* Button;
         QString Caption;
         QString Box;
+        QString Status;
         int SoundOn;
         int AnimationOn;
     };
     const Click clicks[] = {
-        {harness.Table->BitBtn2, "  Oter le Son", "Le son est actif.", 1, 0},
-        {harness.Table->BitBtn2, "Mettre le Son", "Le son est innactif.", 0, 0},
-        {harness.Table->BitBtn3, "Oter l' Animation", "Animation activée.", 0, 1},
-        {harness.Table->BitBtn3, "Mettre Animation", "Animation innactive.", 0, 0},
+        {harness.Table->BitBtn2, "  Oter le Son", "Le son est actif.", {}, 1, 0},
+        {harness.Table->BitBtn2, "Mettre le Son", "Le son est innactif.", {}, 0, 0},
+        {harness.Table->BitBtn3, "Oter l' Animation", {}, "Animation activée.", 0, 1},
+        {harness.Table->BitBtn3, "Mettre Animation", {}, "Animation innactive.", 0, 0},
     };
     QCOMPARE(harness.Table->BitBtn2->text(), QStringLiteral("Oter le Son"));
+    const TAnnouncer& announcer = *harness.Table->News().Voices->Announcer;
     for (const Click& click : clicks) {
         harness.Boxes.Seen.clear();
         QTest::mouseClick(click.Button, Qt::LeftButton);
         QCOMPARE(click.Button->text(), click.Caption);
-        QCOMPARE(harness.Boxes.Seen, QStringList{click.Box});
+        QCOMPARE(harness.Boxes.Seen, click.Box.isEmpty() ? QStringList() : QStringList{click.Box});
+        if (!click.Status.isEmpty()) {
+            QCOMPARE(harness.Table->ET[14]->text(), click.Status);
+            QCOMPARE(announcer.Said(), click.Status);
+        }
         QCOMPARE(int(harness.State().SoundOn), click.SoundOn);
         QCOMPARE(harness.State().AnimationOn, click.AnimationOn);
     }

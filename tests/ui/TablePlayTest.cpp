@@ -15,7 +15,7 @@ private slots:
     void clickBeforeTheGameIsRefused();
     void dealPlayedThroughClicks_data();
     void dealPlayedThroughClicks();
-    void closingDuringTheStartBoxStopsTheGame();
+    void closingDuringTheFirstBoxStopsTheGame();
     void endProgramClosesOnceTheEngineReturned();
 };
 
@@ -134,18 +134,28 @@ void TablePlayTest::dealPlayedThroughClicks() {
     QVERIFY(!harness.Table->isVisible());
 }
 
-void TablePlayTest::closingDuringTheStartBoxStopsTheGame() {
+void TablePlayTest::closingDuringTheFirstBoxStopsTheGame() {
+    // The start button asks nothing (the animation is told in the status line): the first box is
+    // the first question of the bidding, once the first five cards are dealt.
     TableHarness harness;
     harness.AddOrderedDeal();
+    harness.AddOrderedDeal();
     harness.Start();
-    harness.Boxes.Reply = [](const QString&) { return BoxAnswerer::CloseTable; };
+    QStringList seen;
+    harness.Boxes.Reply = [&seen](const QString& text) {
+        seen << text;
+        return BoxAnswerer::CloseTable;
+    };
     QTest::mouseClick(harness.Table->BoutonA, Qt::LeftButton);
     QVERIFY(!harness.Table->isVisible());
-    QVERIFY(HandEmpty(harness.State()));
-    QVERIFY(harness.Random.HasDealLeft());
+    QCOMPARE(seen, QStringList{QStringLiteral("M° BRUN Tu la prends cette carte?")});
+    QVERIFY(HandEmpty(harness.State())); // the deal was not completed
+    QVERIFY(!harness.Table->engine().WaitsForHuman());
+    QVERIFY2(harness.Random.HasDealLeft(), "nothing was dealt after the table closed");
     // A click that reaches the closed table does nothing.
+    const int cardIndex = harness.State().CardIndex;
     QTest::mouseClick(harness.Table->Image[1], Qt::LeftButton);
-    QCOMPARE(harness.State().CardIndex, 0);
+    QCOMPARE(harness.State().CardIndex, cardIndex);
 }
 
 void TablePlayTest::endProgramClosesOnceTheEngineReturned() {

@@ -40,7 +40,7 @@ export QT_QPA_PLATFORM=xcb
 game_pid=$!
 xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null 2>&1 || fail "the table did not show"
 
-# Enter answers the start-up boxes, starts the match ("D'accord") and acknowledges its box; the
+# Enter answers the start-up boxes, starts the match ("D'accord") and answers its first boxes; the
 # computers then bid and play with their pauses and waits.
 for press in 1 2 3 4 5 6 7 8 9 10; do
     for window in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do

@@ -87,6 +87,13 @@ QImage ScreenAround(TForm1& table) {
     return screen;
 }
 
+// True once the table's own cloth is drawn at the screen's pixels (it is, once the window settles).
+bool ClothDrawn(const TForm1& table) {
+    const QSize pixels = (QSizeF(table.ImageTapis->size()) * table.devicePixelRatioF()).toSize();
+    const QSize drawn = table.ImageTapis->Picture().size();
+    return drawn.width() >= pixels.width() && drawn.height() >= pixels.height();
+}
+
 } // namespace
 
 SnapshotDirector::SnapshotDirector(SnapshotScript script, const TCardPictures& cards, QString folder)
@@ -109,6 +116,9 @@ QStringList SnapshotDirector::Run() {
     FillOptions();
     Catch(Occasion::OptionsFilled);
     table_->engine().SetVariant(script_.Variant);
+    // The match starts on the cloth drawn at the screen's pixels, as a player reading the options
+    // lets it be: no box any more gives the window that moment once the match has started.
+    [[maybe_unused]] const bool clothDrawn = QTest::qWaitFor([this] { return ClothDrawn(*table_); }, 2000);
     QTest::mouseClick(table_->BoutonA, Qt::LeftButton);
     while (table_->isVisible()) {
         if (!QTest::qWaitFor([this] { return table_->engine().WaitsForHuman() || !table_->isVisible(); },
@@ -165,12 +175,17 @@ void SnapshotDirector::Catch(Occasion occasion, const QString& boxText) {
         if (taken_[index] || moment.When != occasion || !moment.Shows(*table_, boxText)) continue;
         if (moment.Prepare) moment.Prepare(*table_);
         const QString file = QDir(folder_).filePath(moment.File);
-        taken_[index] = ScreenAround(*table_).save(file);
+        taken_[index] = (moment.Picture ? moment.Picture(*table_) : ScreenAround(*table_)).save(file);
         if (taken_[index]) written_ << file;
     }
 }
 
 void SnapshotDirector::AnswerModalWindow() {
+    if (table_->ReadsWinningHand()) {
+        Catch(Occasion::WinningHand);
+        CloseWinningHand(*table_);
+        return;
+    }
     QWidget* modal = ShownModalWindow();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) return AnswerBox(box);
     if (auto* window = qobject_cast<TForm3*>(modal)) {

@@ -5,6 +5,7 @@
 #include "Random.h"
 #include "variants/GameVariant.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ enum class Occasion {
     BiddingWindow, // the coinche's bidding window is shown
     Pause,         // the game pauses between two moves
     HumanTurn,     // the game waits for the human's card
+    WinningHand,   // the game waits for the player to read the hand that won the match
 };
 
 // A picture to take: the first time the occasion comes and the table answers `Shows`; `Prepare`,
@@ -37,6 +39,8 @@ struct Moment {
     Occasion When;
     std::function<bool(const TForm1& table, const QString& boxText)> Shows;
     std::function<void(TForm1& table)> Prepare = {};
+    // When set, the picture taken instead of the screen around the table (a window of its own).
+    std::function<QImage(TForm1& table)> Picture = {};
 };
 
 // A game to photograph: the deals, the human's answers and the moments to catch.

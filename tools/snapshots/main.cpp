@@ -12,6 +12,7 @@
 
 #include "Unit1.h"
 #include "dialogs/CoincheBidding.h"
+#include "dialogs/HelpWindow.h"
 #include "pictures/CardPictures.h"
 
 #include <QApplication>
@@ -59,6 +60,16 @@ bool HandSummaryWithCapotOrDedans(const TForm1& table) {
             summary.Cell(seat, THandSummary::Capot) == QStringLiteral("CAPOT"))
             return true;
     return false;
+}
+
+// The help window as it shows over the table; closed once taken, the table is the player's again.
+QImage HelpWindowPicture(TForm1& table) {
+    auto* help = table.findChild<THelpWindow*>();
+    if (!help || !help->isVisible()) return {};
+    const QImage picture = help->grab().toImage();
+    help->close();
+    table.activateWindow();
+    return picture;
 }
 
 // The displays that tell the player what happens, each at its moment; `suffix` ends the names.
@@ -127,6 +138,10 @@ SnapshotScript DesktopScript() {
          [](const TForm1& table, const QString&) { return SomeSeatSays(table, QStringLiteral(" DEDANS")); }},
         {"07-hand-end-capot.png", Occasion::Pause,
          [](const TForm1& table, const QString&) { return SomeSeatSays(table, QStringLiteral(" CAPOT")); }},
+        {"match-last-hand.png", Occasion::WinningHand,
+         [](const TForm1& table, const QString&) {
+             return table.News().HandSummary->Shown() && !table.News().MatchWinner->Shown();
+         }},
         {"08-match-winner.png", Occasion::Box,
          [](const TForm1&, const QString& text) {
              return text == QStringLiteral(" On s'en fait une autre ?->");
@@ -134,6 +149,17 @@ SnapshotScript DesktopScript() {
     };
     for (Moment& moment : NewsMoments(QString()))
         script.Moments.push_back(std::move(moment));
+    // Last of all, when nothing more is to be taken of the table.
+    script.Moments.push_back({"help-page.png", Occasion::Box,
+                              [](const TForm1&, const QString& text) {
+                                  return text == QStringLiteral(" On s'en fait une autre ?->");
+                              },
+                              [](TForm1& table) {
+                                  table.engine().State.StartFolder = QUORVANE_RUNTIME_DIR;
+                                  // The table takes no click while the replay question waits.
+                                  table.Button2->click();
+                              },
+                              HelpWindowPicture});
     return script;
 }
 

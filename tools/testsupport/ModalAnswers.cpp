@@ -4,6 +4,8 @@
 #include "TableLayout.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "news/HandSummary.h"
+#include "news/TableNews.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,4 +35,10 @@ int TakeSuitPress(std::deque<int>& presses) {
     const int x = presses.front();
     presses.pop_front();
     return x;
+}
+
+bool CloseWinningHand(TForm1& table) {
+    if (!table.ReadsWinningHand()) return false;
+    QTest::mouseClick(table.News().HandSummary, Qt::LeftButton);
+    return true;
 }

@@ -8,6 +8,7 @@
 
 class QMessageBox;
 class QWidget;
+class TForm1;
 class TForm3;
 
 // The modal window the table waits on, nullptr while none is shown.
@@ -22,3 +23,7 @@ void ClickSuitWindow(TForm3* window, int x);
 // The next x of the presses planned in the suit window, taken off the list; a pass when none is
 // left.
 int TakeSuitPress(std::deque<int>& presses);
+
+// Closes the winning hand's account `table` waits on with a click, as the player does; false when
+// the table waits on none.
+bool CloseWinningHand(TForm1& table);

@@ -14,6 +14,8 @@ namespace {
 constexpr int ColumnWidth[THandSummary::ColumnCount] = {84, 34, 46, 36, 62, 46, 52, 62, 44, 46};
 constexpr int TeamColumnWidth[THandSummary::ColumnCount] = {124, 28, 42, 32, 60, 42, 42, 58, 40, 42};
 constexpr int LineHeight = 21;
+// The Der column of a hand whose last trick's 10 was given to nobody, and its legend's mark.
+const QString NoLastTrickBonus = QStringLiteral("—");
 const QColor Gold(0xff, 0xd7, 0x40);
 
 // The columns the coinche's account fills its own way; the others are the team game's.
@@ -43,7 +45,9 @@ void THandSummary::ShowHand(const HandAccount& hand) {
 }
 
 void THandSummary::Close() {
+    if (isHidden()) return;
     hide();
+    emit Closed();
 }
 
 void THandSummary::mousePressEvent(QMouseEvent* event) {
@@ -88,6 +92,7 @@ QString THandSummary::Cell(int seat, Column column) const {
     case Points:
         return QString::number(result.TrickPoints[seat]);
     case LastTrick:
+        if (result.LastTrickSeat == 0) return NoLastTrickBonus;
         return result.LastTrickSeat == seat ? QStringLiteral("+10") : QString();
     case Declarations:
         return Signed(settled.Declarations[seat]);
@@ -236,8 +241,13 @@ QString THandSummary::CollectedLine() const {
         .arg(teams.Collected);
 }
 
+QString THandSummary::LastTrickLine() const {
+    if (InTeams() || hand_.Result.LastTrickSeat != 0) return {};
+    return NoLastTrickBonus + QStringLiteral(" Der : pas de dix de der, un joueur n'a fait aucun pli.");
+}
+
 QStringList THandSummary::NoteLines() const {
-    if (!InTeams()) return {ContractLine(), DeclarationsLine()};
+    if (!InTeams()) return {ContractLine(), LastTrickLine(), DeclarationsLine()};
     QStringList lines = {ContractLine()};
     if (!CollectedLine().isEmpty()) lines << CollectedLine();
     return lines << DeclarationsLine();
@@ -287,13 +297,16 @@ void THandSummary::paintEvent(QPaintEvent*) {
 
     painter.setPen(QColor(0x80, 0xff, 0xff));
     painter.setFont(GameFont(13, false));
-    const QStringList notes = NoteLines();
+    QStringList notes = NoteLines();
+    notes.removeAll(QString());
     for (int note = 0; note < notes.size(); ++note)
         painter.drawText(
             QRectF(margin, line(2 + LineCount() + note), width() - 2 * margin, Scaled(LineHeight)),
             Qt::AlignVCenter, notes[note]);
     painter.setPen(QColor(0xc0, 0xc0, 0xc0));
     painter.setFont(GameFont(11, false));
-    painter.drawText(QRectF(margin, line(8), width() - 2 * margin, Scaled(LineHeight) * 0.9),
+    // Under the notes (empty ones left out) when they leave room, else beside the title.
+    const int hintLine = 2 + LineCount() + notes.size() <= 8 ? 8 : 0;
+    painter.drawText(QRectF(margin, line(hintLine), width() - 2 * margin, Scaled(LineHeight) * 0.9),
                      Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Clic ou Échap pour fermer"));
 }

@@ -49,8 +49,14 @@ public:
     QString ContractLine() const;
     // In a team game, the team that collected the points held by an earlier litige; else empty.
     QString CollectedLine() const;
+    // Alone, why the Der column gives nobody the last trick's 10; empty when it went to a player.
+    QString LastTrickLine() const;
     // What the declarations that counted were, empty when none did.
     QString DeclarationsLine() const;
+
+signals:
+    // The player closed it.
+    void Closed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
