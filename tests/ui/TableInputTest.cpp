@@ -178,7 +178,7 @@ void TableInputTest::keyboardPlaysAWholeHand() {
         // A place whose card may not be played is refused, as a click would be, and marked so.
         for (int row = 1; row <= 8; ++row)
             if (state.HandTable[row][Human] != 0 && !HumanMayPlay(state, row)) {
-                PressKey(&table, Qt::Key(Qt::Key_0 + row));
+                PressKey(&table, PlaceKey(state, row));
                 QVERIFY(table.engine().WaitsForHuman());
                 QCOMPARE(state.HandTable[row][Human] != 0, true);
                 QCOMPARE(table.News().TurnSign->RefusedRow(), row);
