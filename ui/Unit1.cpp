@@ -86,6 +86,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
 
 TForm1::~TForm1() {
     Timer1->stop();
+    delete handKeys_; // it reads the engine, which goes with the session before the table's children
 }
 
 quorvane::Engine& TForm1::engine() {
