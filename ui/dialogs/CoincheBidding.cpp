@@ -190,6 +190,7 @@ void TCoincheBidding::BuildExplanations() {
     Refus = new QLabel(this);
     Refus->setObjectName(QStringLiteral("Refus"));
     Refus->setWordWrap(true);
+    Refus->setStyleSheet(QStringLiteral("font-weight: bold;")); // the answer to the key just pressed
     // The line keeps its room: the window does not move when a reason shows.
     Refus->setMinimumHeight(Refus->fontMetrics().lineSpacing());
     // A call the auction does not allow tells why on its button too.
