@@ -353,7 +353,7 @@ void TableInputTest::enterPlaysTheFramedCard() {
     const GameState& state = table.engine().State;
     QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman(); }));
     THandKeys& keys = table.HandKeys();
-    const QWidget* frame = table.findChild<QWidget*>(QStringLiteral("HandFocusFrame"));
+    QWidget* frame = table.findChild<QWidget*>(QStringLiteral("HandFocusFrame"));
     QVERIFY(frame);
     PressKey(&table, Qt::Key_Right);
     const int arrowed = keys.FramedRow();
@@ -367,6 +367,16 @@ void TableInputTest::enterPlaysTheFramedCard() {
         QVERIFY(frame->isVisible());
         QVERIFY(frame->geometry().contains(table.Image[row]->geometry()));
     }
+    // The frame is not golden like the lesson's frame around the card it asks for: the player tells
+    // the card he chose from the card he is asked for.
+    const QImage look = frame->grab().toImage();
+    for (int y = 0; y < look.height(); ++y)
+        for (int x = 0; x < look.width(); ++x) {
+            const QColor pixel = look.pixelColor(x, y);
+            const bool golden = pixel.alpha() > 0 && pixel.red() > 0xc0 && pixel.green() > 0x90 &&
+                                pixel.blue() < 0x80 && pixel.red() > pixel.blue() + 0x60;
+            QVERIFY2(!golden, qPrintable(QStringLiteral("golden pixel at %1, %2").arg(x).arg(y)));
+        }
     const int chosen = held.front() == arrowed ? held.back() : held.front();
     table.Image[chosen]->setFocus(Qt::TabFocusReason);
     PressKey(&table, Qt::Key_Return);
