@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -113,6 +114,40 @@ TEST(CoincheExpertFairness, CardsTheSeatCannotSeeDoNotChangeItsCall) {
         EXPECT_EQ(choice.Call, changedChoice.Call);
         EXPECT_EQ(choice.Gain, changedChoice.Gain);
     }
+}
+
+// "Conseil" tells the expert's call with its points, "Pourquoi ?" his best calls with theirs: the
+// call advised heads the list, with the same points, and every figure is the lead over the other
+// team, the figure the calls are ranked by (a pass that deals again is worth nothing to either).
+TEST(CoincheExpertAdvice, ConseilAndPourquoiTellTheSameLead) {
+    for (int deal = 1; deal <= 6; ++deal) {
+        SCOPED_TRACE(testing::Message() << "deal " << deal);
+        const GameState state = DealtAuction(70 + deal, deal % 4);
+        ASSERT_FALSE(AuctionIsOver(state.Auction));
+        const int seat = state.Auction.Speaker;
+        const CallChoice advice = ChooseCoincheCall(state, seat, Level::Expert, Quick);
+        const ExpertChoice reasons = ExpertCoincheCall(BiddingKnowledge(state, seat), Quick);
+        const std::vector<CoincheCall> legal = LegalCalls(state.Auction, seat);
+        EXPECT_EQ(advice.Call, legal[static_cast<std::size_t>(reasons.Best[0].Choice)]);
+        EXPECT_EQ(advice.Gain, reasons.Best[0].Gain);
+        EXPECT_EQ(reasons.Gain, reasons.Best[0].Gain);
+        if (reasons.Alternatives > 1) {
+            EXPECT_EQ(reasons.NextBestGain, reasons.Best[1].Gain);
+        }
+        for (int rank = 1; rank < std::min(reasons.Alternatives, RankedChoiceCount); ++rank) {
+            EXPECT_LE(reasons.Best[static_cast<std::size_t>(rank)].Gain,
+                      reasons.Best[static_cast<std::size_t>(rank - 1)].Gain);
+        }
+    }
+}
+
+// Four passes deal again: the pass of the last seat to speak before any bid leads by nothing.
+TEST(CoincheExpertAdvice, ThePassThatDealsAgainLeadsByNothing) {
+    const GameState state =
+        AuctionState({{1, PassCall}, {2, PassCall}, {3, PassCall}}, 4, {2, 3, 10, 11, 18, 19, 26, 31});
+    const ExpertChoice reasons = ExpertCoincheCall(BiddingKnowledge(state, 4), Quick);
+    ASSERT_EQ(LegalCalls(state.Auction, 4)[static_cast<std::size_t>(reasons.Choice)], PassCall);
+    EXPECT_EQ(reasons.Gain, 0);
 }
 
 } // namespace

@@ -84,6 +84,7 @@ TForm1::TForm1(quorvane::RandomSource& random, const TCardPictures& cards, Table
 
 TForm1::~TForm1() {
     Timer1->stop();
+    delete handKeys_; // it reads the engine, which goes with the session before the table's children
 }
 
 quorvane::Engine& TForm1::engine() {
@@ -143,9 +144,8 @@ void TForm1::ConnectHandlers() {
     for (int row = 1; row <= 8; ++row)
         connect(Image[row], &TImage::Clicked, this, [this, row] { ImageClick(row); });
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    std::array<QWidget*, 9> fan{};
-    std::copy(Image.begin(), Image.begin() + fan.size(), fan.begin());
-    handKeys_ = new THandKeys(*this, engine(), fan, [this](int row) { ImageClick(row); });
+    handKeys_ =
+        new THandKeys(*this, engine(), Image, *inputGate_, News(), [this](int row) { ImageClick(row); });
     AddPanelKeys({Panel1, BoutonA, BoutonQ, Button2, Button1, BitBtn2, BitBtn3});
 }
 

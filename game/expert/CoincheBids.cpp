@@ -150,7 +150,6 @@ ExpertChoice ExpertCoincheCall(const SeatKnowledge& knowledge, const ExpertSetti
         indexes.push_back(static_cast<int>(std::find(legal.begin(), legal.end(), call) - legal.begin()));
     Mt19937 generator = CallGenerator(knowledge, settings);
     std::vector<long long> leads(calls.size(), 0);
-    std::vector<long long> gains(calls.size(), 0);
     const int worlds = std::max(1, settings.Worlds);
     GameState deal = knowledge.Seen;
     for (int world = 0; world < worlds; ++world) {
@@ -159,14 +158,11 @@ ExpertChoice ExpertCoincheCall(const SeatKnowledge& knowledge, const ExpertSetti
             GameState copy = deal;
             const TeamOutcome outcome = PlayOutCall(copy, seat, calls[i]);
             leads[i] += outcome.Lead;
-            gains[i] += outcome.Gain;
         }
     }
-    // The best lead chooses; the advice tells the points the team expects to gain with it.
-    ExpertChoice best = BestOf(indexes, leads, worlds);
-    const auto chosen = std::find(indexes.begin(), indexes.end(), best.Choice) - indexes.begin();
-    best.Gain = static_cast<double>(gains[chosen]) / worlds;
-    return best;
+    // The best lead chooses, and the advice tells the leads: the points a team gains in a hand say
+    // little when the other team may gain as many (a redeal is worth as much to both).
+    return BestOf(indexes, leads, worlds);
 }
 
 } // namespace quorvane

@@ -43,7 +43,8 @@ int DefenceWorth(CodeSet hand, int trump);
 // The deal codes seat 1..4 holds in DealCards (its eight cards once dealt).
 CodeSet DealtHand(const GameState& state, int seat);
 
-// A call chosen, with the points its chooser expects his team to gain with it (for the advice).
+// A call chosen, with the points its chooser expects from it: the classic player the worth of his
+// bid, the expert the lead his team expects over the other at the end of the hand (for the advice).
 struct CallChoice {
     CoincheCall Call;
     double Gain = 0;

@@ -105,7 +105,7 @@ void LessonTest::stepBackAndReplayPlayTheDealAgain() {
     QCOMPARE(panel.Indice->text(), RefusalText(Refusal::FollowSuit, state) +
                                        QStringLiteral(" Les cartes permises sont éclairées."));
     QCOMPARE(lesson.Table->News().TurnSign->RefusedRow(), trump);
-    QTest::keyClick(lesson.Table, Lesson::RowKey(lesson.RowOf(KingOfPique)));
+    QTest::keyClick(lesson.Table, lesson.RowKey(lesson.RowOf(KingOfPique)));
     QCOMPARE(lesson.At(), follow);
     QVERIFY(panel.Indice->text().contains(QStringLiteral("jouez la carte encadrée")));
     QVERIFY(lesson.Guide->Mark().isVisible());
@@ -168,7 +168,7 @@ void LessonTest::gameTableStaysAsItWas() {
     QVERIFY(journal.open(QIODevice::ReadOnly));
     QCOMPARE(journal.readAll(), written);
     const RowList rows = table.engine().AcceptedRows();
-    QTest::keyClick(&table, Qt::Key(Qt::Key_0 + rows.front()));
+    QTest::keyClick(&table, PlaceKey(table.engine().State, rows.front()));
     QTRY_VERIFY(table.engine().State.HandTable[rows.front()][Human] == 0 || !table.engine().WaitsForHuman());
 }
 

@@ -138,7 +138,7 @@ void TableAcrossMatchesTest::numberKeysPlayTheirOwnPlaceOfTheFan() {
         const int row = press.LastPlayable ? rows.back() : rows.front();
         const int cards = CardsInHand(state);
         const int code = state.HandTable[row][Human];
-        QTest::keyClick(&table, Qt::Key(Qt::Key_0 + row), press.Modifiers);
+        QTest::keyClick(&table, PlaceKey(state, row), press.Modifiers);
         if (!press.Plays) {
             QVERIFY2(table.engine().WaitsForHuman() && CardsInHand(state) == cards, press.Name);
             QTest::mouseClick(table.Image[row], Qt::LeftButton);

@@ -146,12 +146,104 @@ private slots:
         }
     }
 
+    // Each key of the window over every value and suit it goes through: the value stops at both
+    // ends, the suits go round; a key whose call the auction does not allow says why on the window.
+    void keysGoOverEveryValueAndSuit_data() {
+        QTest::addColumn<CoincheAuction>("auction");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<QString>("said");
+        const CoincheAuction opening = AuctionAfter(1, {});
+        const CoincheAuction cesarBid = AuctionAfter(2, {BidCall(100, Pique), PassCall, PassCall});
+        const CoincheAuction partnerBid = AuctionAfter(3, {BidCall(100, Pique), PassCall});
+        const CoincheAuction partnerCoinched = AuctionAfter(3, {BidCall(100, Pique), CoincheCallMade});
+        const CoincheAuction cesarCapot = AuctionAfter(2, {BidCall(CapotBid, Coeur), PassCall, PassCall});
+        const QList<int> values = {80, 90, 100, 110, 120, 130, 140, 150, 160, CapotBid};
+        const QString noSuchBid =
+            QStringLiteral("Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout.");
+        const QString higher = QStringLiteral("Il faut annoncer plus haut que la dernière annonce.");
+        const QString onlySurcoinche =
+            QStringLiteral("Après une coinche, on ne peut que surcoincher ou passer.");
+        for (int steps = 0; steps < values.size(); ++steps)
+            QTest::addRow("→ %d times from 80", steps)
+                << opening << QList<Qt::Key>(steps, Qt::Key_Right) << values[steps] << 0 << QString();
+        for (int steps = 1; steps < values.size(); ++steps)
+            QTest::addRow("← %d times from Capot", steps)
+                << opening
+                << QList<Qt::Key>(values.size() - 1, Qt::Key_Right) + QList<Qt::Key>(steps, Qt::Key_Left)
+                << values[values.size() - 1 - steps] << 0 << QString();
+        QTest::newRow("← below 80") << opening << QList<Qt::Key>{Qt::Key_Left} << 80 << 0 << noSuchBid;
+        QTest::newRow("→ above Capot")
+            << opening << QList<Qt::Key>(values.size(), Qt::Key_Right) << CapotBid << 0 << noSuchBid;
+        QTest::newRow("← below the lowest over CESAR's 100")
+            << cesarBid << QList<Qt::Key>{Qt::Key_Left} << 110 << 0 << higher;
+        QTest::newRow("→ over CESAR's Capot")
+            << cesarCapot << QList<Qt::Key>{Qt::Key_Right} << 0 << 0 << higher;
+        const QList<int> down = {Coeur, Carreau, Pique, Trefle, Coeur};
+        const QList<int> up = {Trefle, Pique, Carreau, Coeur, Trefle};
+        for (int presses = 1; presses <= down.size(); ++presses) {
+            QTest::addRow("↓ %d times", presses)
+                << opening << QList<Qt::Key>(presses, Qt::Key_Down) << 80 << down[presses - 1] << QString();
+            QTest::addRow("↑ %d times", presses)
+                << opening << QList<Qt::Key>(presses, Qt::Key_Up) << 80 << up[presses - 1] << QString();
+        }
+        QTest::newRow("C Coeur") << opening << QList<Qt::Key>{Qt::Key_T, Qt::Key_C} << 80 << Coeur
+                                 << QString();
+        QTest::newRow("K Carreau") << opening << QList<Qt::Key>{Qt::Key_K} << 80 << Carreau << QString();
+        QTest::newRow("P Pique") << opening << QList<Qt::Key>{Qt::Key_P} << 80 << Pique << QString();
+        QTest::newRow("T Trèfle") << opening << QList<Qt::Key>{Qt::Key_T} << 80 << Trefle << QString();
+        QTest::newRow("a suit kept while the value moves")
+            << cesarBid << QList<Qt::Key>{Qt::Key_P, Qt::Key_Right, Qt::Key_Right} << 130 << Pique
+            << QString();
+        QTest::newRow("→ after the coinche of his team's bid")
+            << partnerCoinched << QList<Qt::Key>{Qt::Key_Right} << 0 << 0 << onlySurcoinche;
+        QTest::newRow("↓ after the coinche of his team's bid")
+            << partnerCoinched << QList<Qt::Key>{Qt::Key_Down} << 0 << 0 << onlySurcoinche;
+        QTest::newRow("K after the coinche of his team's bid")
+            << partnerCoinched << QList<Qt::Key>{Qt::Key_K} << 0 << 0 << onlySurcoinche;
+        QTest::newRow("O before any bid")
+            << opening << QList<Qt::Key>{Qt::Key_O} << 80 << 0
+            << QStringLiteral("On ne coinche qu'une annonce : personne n'a encore annoncé.");
+        QTest::newRow("O on the partner's bid")
+            << partnerBid << QList<Qt::Key>{Qt::Key_O} << 110 << 0
+            << QStringLiteral("On ne coinche pas l'annonce de son équipe.");
+        QTest::newRow("O on a coinched bid") << partnerCoinched << QList<Qt::Key>{Qt::Key_O} << 0 << 0
+                                             << QStringLiteral("L'annonce est déjà coinchée.");
+        QTest::newRow("S without a coinche") << cesarBid << QList<Qt::Key>{Qt::Key_S} << 110 << 0
+                                             << QStringLiteral("On ne surcoinche qu'une annonce coinchée.");
+        QTest::newRow("a choice after a refusal clears its reason")
+            << opening << QList<Qt::Key>{Qt::Key_O, Qt::Key_Right} << 90 << 0 << QString();
+    }
+    void keysGoOverEveryValueAndSuit() {
+        QFETCH(CoincheAuction, auction);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(int, value);
+        QFETCH(int, suit);
+        QFETCH(QString, said);
+        TCoincheBidding window(nullptr, auction, Names);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const Qt::Key key : keys)
+            PressKey(&window, key);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.ChosenValue(), value);
+        QCOMPARE(window.ChosenSuit(), suit);
+        QCOMPARE(window.Refus->text(), said);
+        QVERIFY(window.Refus->isVisible());
+        // What a coinche and a surcoinche do is written on the window, not only in a tooltip.
+        QVERIFY(window.Regle->isVisible());
+        QCOMPARE(window.Regle->text(),
+                 QStringLiteral("Coincher double les points du contrat ; surcoincher les quadruple."));
+    }
+
     // The advice names the expert's call with its points and chooses it in the window.
     void adviceChoosesTheCall() {
         TCoincheBidding window(nullptr, AuctionAfter(1, {}), Names);
         window.ShowAdvice({BidCall(120, Carreau), 84.6});
         QCOMPARE(window.Advice->LigneConseil->text(),
-                 QStringLiteral("Conseil : 120 à Carreau (gain attendu : 85 points)"));
+                 QStringLiteral("Conseil : 120 à Carreau (avance attendue : 85 points)"));
         QCOMPARE(window.ChosenValue(), 120);
         QCOMPARE(window.ChosenSuit(), Carreau);
         QVERIFY(window.Annoncer->isEnabled());
@@ -276,7 +368,7 @@ private slots:
                 if (cards++ % 2 == 0)
                     QTest::mouseClick(table.Image[row], Qt::LeftButton);
                 else
-                    PressKey(&table, Qt::Key(Qt::Key_0 + row));
+                    PressKey(&table, PlaceKey(table.engine().State, row));
             }
             QVERIFY(windows >= 2);
             QCOMPARE(harness.Boxes.Seen.last(), ReplayQuestion);

@@ -5,6 +5,8 @@
 #include "Unit1.h"
 #include "pictures/CardPictures.h"
 
+#include "PlaceKey.h"
+
 #include "Random.h"
 
 #include <QObject>

@@ -8,9 +8,12 @@
 #include "TrickPlay.h"
 #include "input/KeyboardPlay.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QTest>
+
+#include <map>
 
 using namespace quorvane;
 
@@ -22,6 +25,10 @@ private slots:
     void closeFromTheDesktopEndsEveryWait();
     void tableTakesNoInputDuringAWait();
     void keyboardPlaysAWholeHand();
+    void digitsCountTheCardsHeld();
+    void keysOutsideTheTurnSayWhy_data();
+    void keysOutsideTheTurnSayWhy();
+    void enterPlaysTheFramedCard();
     void suitChoiceKeys_data();
     void suitChoiceKeys();
 };
@@ -178,7 +185,7 @@ void TableInputTest::keyboardPlaysAWholeHand() {
         // A place whose card may not be played is refused, as a click would be, and marked so.
         for (int row = 1; row <= 8; ++row)
             if (state.HandTable[row][Human] != 0 && !HumanMayPlay(state, row)) {
-                PressKey(&table, Qt::Key(Qt::Key_0 + row));
+                PressKey(&table, PlaceKey(state, row));
                 QVERIFY(table.engine().WaitsForHuman());
                 QCOMPARE(state.HandTable[row][Human] != 0, true);
                 QCOMPARE(table.News().TurnSign->RefusedRow(), row);
@@ -211,6 +218,174 @@ void TableInputTest::keyboardPlaysAWholeHand() {
     }
     QCOMPARE(tricks, 8);
     QCOMPARE(played, 8);
+}
+
+namespace {
+
+// What the status line says to a digit past the player's last card, by the cards he holds.
+const std::map<int, QString> FewerCards = {
+    {1, QStringLiteral("Vous n'avez qu'une carte.")}, {2, QStringLiteral("Vous n'avez que 2 cartes.")},
+    {3, QStringLiteral("Vous n'avez que 3 cartes.")}, {4, QStringLiteral("Vous n'avez que 4 cartes.")},
+    {5, QStringLiteral("Vous n'avez que 5 cartes.")}, {6, QStringLiteral("Vous n'avez que 6 cartes.")},
+    {7, QStringLiteral("Vous n'avez que 7 cartes.")}, {8, QStringLiteral("Vous n'avez que 8 cartes.")},
+};
+
+// The rows 1..8 of the cards the human holds, from the left of his fan.
+std::vector<int> HeldRows(const GameState& state) {
+    std::vector<int> rows;
+    for (int row = 1; row <= 8; ++row)
+        if (state.HandTable[row][Human] != 0) rows.push_back(row);
+    return rows;
+}
+
+QString StatusLine(TForm1& table) {
+    return table.News().Voices->Announcer->Said();
+}
+
+} // namespace
+
+// At each of his turns, from eight cards down to one, every digit: the card held at that place from
+// the left is played or refused with its reason, a digit past his last card plays nothing and says
+// how many cards he holds. The leftmost playable card is played each time, so that the places left
+// empty are on the left of the fan and the places no longer match the rows.
+void TableInputTest::digitsCountTheCardsHeld() {
+    TableHarness harness;
+    harness.AddOrderedDeal();
+    harness.AddOrderedDeal();
+    harness.Start();
+    TForm1& table = *harness.Table;
+    harness.Boxes.ByKeys = true;
+    int tricks = 0;
+    harness.Boxes.Reply = [&](const QString& text) {
+        if (tricks == 8) return BoxAnswerer::CloseTable;
+        if (text == QStringLiteral("Validez cette main")) ++tricks;
+        return QStringLiteral("Oui");
+    };
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    PressKey(&table, Qt::Key_Return); // "D'accord"
+    const GameState& state = table.engine().State;
+    std::vector<int> handSizes;
+    while (table.isVisible()) {
+        QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !table.isVisible(); }));
+        if (!table.isVisible()) break;
+        const std::vector<int> held = HeldRows(state);
+        const int cards = static_cast<int>(held.size());
+        handSizes.push_back(cards);
+        const QString size = QStringLiteral("%1 cards: ").arg(cards);
+        for (int digit = 1; digit <= 9; ++digit) {
+            const QString what = size + QString::number(digit);
+            if (digit > cards) {
+                PressKey(&table, Qt::Key(Qt::Key_0 + digit));
+                QVERIFY2(StatusLine(table) == FewerCards.at(cards),
+                         qPrintable(what + " said " + StatusLine(table)));
+                QVERIFY2(HeldRows(state) == held && table.engine().WaitsForHuman(), qPrintable(what));
+                continue;
+            }
+            const int row = held[static_cast<std::size_t>(digit - 1)];
+            if (HumanMayPlay(state, row)) continue; // played below when it is the leftmost
+            PressKey(&table, Qt::Key(Qt::Key_0 + digit));
+            QVERIFY2(table.News().TurnSign->RefusedRow() == row, qPrintable(what));
+            QVERIFY2(StatusLine(table).contains(QStringLiteral(" refusé. ")), qPrintable(what));
+            QVERIFY2(HeldRows(state) == held && table.engine().WaitsForHuman(), qPrintable(what));
+        }
+        const auto leftmost =
+            std::find_if(held.begin(), held.end(), [&](int row) { return HumanMayPlay(state, row); });
+        QVERIFY(leftmost != held.end());
+        const int row = *leftmost;
+        PressKey(&table, Qt::Key(Qt::Key_1 + (leftmost - held.begin())));
+        QVERIFY2(QTest::qWaitFor([&] { return state.HandTable[row][Human] == 0 || !table.isVisible(); }),
+                 qPrintable(size + "the leftmost playable card was not played"));
+    }
+    QCOMPARE(handSizes, (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+void TableInputTest::keysOutsideTheTurnSayWhy_data() {
+    QTest::addColumn<int>("cards");   // cards in the human's hand
+    QTest::addColumn<bool>("paused"); // pressed while the computers play
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("said");
+    const QString notYourTurn = QStringLiteral("Ce n'est pas à vous de jouer.");
+    const QString noCards = QStringLiteral("Vous n'avez pas de cartes en main.");
+    for (const auto& [name, key] :
+         std::initializer_list<std::pair<const char*, int>>{{"1", Qt::Key_1},
+                                                            {"8", Qt::Key_8},
+                                                            {"Entrée", Qt::Key_Return},
+                                                            {"Espace", Qt::Key_Space},
+                                                            {"←", Qt::Key_Left},
+                                                            {"→", Qt::Key_Right}}) {
+        QTest::addRow("%s with three cards", name) << 3 << false << key << notYourTurn;
+        QTest::addRow("%s while the computers play", name) << 3 << true << key << notYourTurn;
+        QTest::addRow("%s before any deal", name) << 0 << false << key << noCards;
+    }
+}
+
+void TableInputTest::keysOutsideTheTurnSayWhy() {
+    QFETCH(int, cards);
+    QFETCH(bool, paused);
+    QFETCH(int, key);
+    QFETCH(QString, said);
+    TableHarness harness(paused ? 1.0 : 0.0);
+    harness.Start();
+    TForm1& table = *harness.Table;
+    table.Panel1->hide();
+    table.setFocus();
+    for (int row = 1; row <= cards; ++row)
+        harness.State().HandTable[row * 2][Human] = row;
+    if (paused) {
+        QTimer::singleShot(50, &table, [&table, key] { PressKey(&table, Qt::Key(key)); });
+        table.Pause();
+    } else {
+        PressKey(&table, Qt::Key(key));
+    }
+    QCOMPARE(StatusLine(table), said);
+    QCOMPARE(table.HandKeys().FramedRow(), 0);
+}
+
+// Tab or a click puts the keyboard's focus on any card of the hand: the frame stands on it at once,
+// and Enter plays or refuses that card, never the one the arrows framed before.
+void TableInputTest::enterPlaysTheFramedCard() {
+    TableHarness harness;
+    harness.AddOrderedDeal();
+    harness.Start();
+    TForm1& table = *harness.Table;
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    PressKey(&table, Qt::Key_Return); // "D'accord"
+    const GameState& state = table.engine().State;
+    QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman(); }));
+    THandKeys& keys = table.HandKeys();
+    QWidget* frame = table.findChild<QWidget*>(QStringLiteral("HandFocusFrame"));
+    QVERIFY(frame);
+    PressKey(&table, Qt::Key_Right);
+    const int arrowed = keys.FramedRow();
+    QVERIFY(arrowed != 0);
+    QCOMPARE(QApplication::focusWidget(), table.Image[arrowed]);
+    // Tab goes over every card, playable or not: each one it reaches is framed, the frame around it.
+    const std::vector<int> held = HeldRows(state);
+    for (const int row : held) {
+        table.Image[row]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(keys.FramedRow(), row);
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->geometry().contains(table.Image[row]->geometry()));
+    }
+    // The frame is not golden like the lesson's frame around the card it asks for: the player tells
+    // the card he chose from the card he is asked for.
+    const QImage look = frame->grab().toImage();
+    for (int y = 0; y < look.height(); ++y)
+        for (int x = 0; x < look.width(); ++x) {
+            const QColor pixel = look.pixelColor(x, y);
+            const bool golden = pixel.alpha() > 0 && pixel.red() > 0xc0 && pixel.green() > 0x90 &&
+                                pixel.blue() < 0x80 && pixel.red() > pixel.blue() + 0x60;
+            QVERIFY2(!golden, qPrintable(QStringLiteral("golden pixel at %1, %2").arg(x).arg(y)));
+        }
+    const int chosen = held.front() == arrowed ? held.back() : held.front();
+    table.Image[chosen]->setFocus(Qt::TabFocusReason);
+    PressKey(&table, Qt::Key_Return);
+    if (HumanMayPlay(state, chosen)) {
+        QVERIFY(QTest::qWaitFor([&] { return state.HandTable[chosen][Human] == 0; }));
+        QVERIFY(state.HandTable[arrowed][Human] != 0);
+    } else {
+        QCOMPARE(table.News().TurnSign->RefusedRow(), chosen);
+    }
 }
 
 void TableInputTest::suitChoiceKeys_data() {

@@ -32,6 +32,8 @@ private slots:
     void pointsTypedAreJudgedWhenTypingStops();
     void pointsThatAreNotANumberAreRefused_data();
     void pointsThatAreNotANumberAreRefused();
+    void pointsBoundsOfTheOptionsPanel_data();
+    void pointsBoundsOfTheOptionsPanel();
     void backgroundPicture();
     void backgroundPictureShowsTheBlackGroundThroughItsHoles();
     void aClothDrawnAtStartIsKeptInTheCache();
@@ -281,6 +283,41 @@ void TablePanelsTest::pointsThatAreNotANumberAreRefused() {
     QCOMPARE(harness.State().TargetPoints, 3000);
     QCOMPARE(edit->text(), QStringLiteral("3000"));
     QCOMPARE(harness.Table->Edit1->text(), QStringLiteral("3000"));
+}
+
+void TablePanelsTest::pointsBoundsOfTheOptionsPanel_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("points"); // the match's points afterwards: 3000 when refused
+    for (const char* box : {"Edit11", "Edit1"}) {
+        QTest::addRow("%s: 200, the fewest", box) << box << "200" << 200;
+        QTest::addRow("%s: 199, one below", box) << box << "199" << 3000;
+        QTest::addRow("%s: 10000, the most", box) << box << "10000" << 10000;
+        QTest::addRow("%s: 10001, one above", box) << box << "10001" << 3000;
+    }
+}
+
+// The fewest and the most points are taken from either box, one point past either is refused with its
+// words, and the box goes back to the points of the match.
+void TablePanelsTest::pointsBoundsOfTheOptionsPanel() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, points);
+    TableHarness harness;
+    harness.Start();
+    auto* edit = harness.Table->findChild<QLineEdit*>(box);
+    harness.Table->Edit11->setText(QStringLiteral("3000"));
+    harness.Boxes.Seen.clear();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->insert(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const QStringList refusal = {
+        QStringLiteral("Le nombre de points doit être un nombre entier entre 200 et 10000.")};
+    QCOMPARE(harness.Boxes.Seen, points == 3000 ? refusal : QStringList());
+    QCOMPARE(harness.State().TargetPoints, points);
+    QCOMPARE(edit->text(), QString::number(points));
 }
 
 void TablePanelsTest::backgroundPicture() {

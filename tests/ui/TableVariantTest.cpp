@@ -80,7 +80,7 @@ int PlayUntilClosed(
         if (played % 2 == 0)
             QTest::mouseClick(table.Image[row], Qt::LeftButton);
         else
-            PressKey(&table, Qt::Key(Qt::Key_0 + row));
+            PressKey(&table, PlaceKey(table.engine().State, row));
         ++played;
         check();
     }
@@ -250,6 +250,47 @@ private slots:
         QCOMPARE(LoadGameVariant(), GameVariant::Individual);
         QCOMPARE(table.engine().NextVariant(), GameVariant::Individual);
         QCOMPARE(table.Edit11->text(), QString::number(StartTargetPoints));
+    }
+
+    // The points box of the window at its bounds: the fewest and the most points a match is played to
+    // are taken, one point past either is refused; its arrows go round from one bound to the other.
+    void pointsBoundsOfTheWindow_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("points"); // what the table takes, empty when refused
+        QTest::newRow("200, the fewest") << QStringLiteral("200") << 0 << QStringLiteral("200");
+        QTest::newRow("199, one below") << QStringLiteral("199") << 0 << QString();
+        QTest::newRow("10000, the most") << QStringLiteral("10000") << 0 << QStringLiteral("10000");
+        QTest::newRow("10001, one above") << QStringLiteral("10001") << 0 << QString();
+        QTest::newRow("↑ at 10000 goes round to 200")
+            << QStringLiteral("10000") << int(Qt::Key_Up) << QStringLiteral("200");
+        QTest::newRow("↓ at 200 goes round to 10000")
+            << QStringLiteral("200") << int(Qt::Key_Down) << QStringLiteral("10000");
+        QTest::newRow("↓ at 300 gives 200")
+            << QStringLiteral("300") << int(Qt::Key_Down) << QStringLiteral("200");
+        QTest::newRow("↑ at 9900 gives 10000")
+            << QStringLiteral("9900") << int(Qt::Key_Up) << QStringLiteral("10000");
+    }
+    void pointsBoundsOfTheWindow() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, points);
+        TableHarness harness;
+        harness.Start();
+        TForm1& table = *harness.Table;
+        bool shut = false;
+        InVariantWindow(table, [&](TVariantDialog& window) {
+            window.Variante->setCurrentIndex(1);
+            window.Points->setFocus();
+            TypeOver(window.Points, typed);
+            if (key != 0) QTest::keyClick(window.Points, Qt::Key(key));
+            QTest::keyClick(window.Points, Qt::Key_Return);
+            shut = !window.isVisible();
+            if (!shut) window.reject();
+        });
+        QCOMPARE(shut, !points.isEmpty());
+        QCOMPARE(harness.Boxes.Seen.count(PointsRefused), points.isEmpty() ? 1 : 0);
+        QCOMPARE(table.Edit11->text(), points.isEmpty() ? QString::number(StartTargetPoints) : points);
     }
 
     // A match taken up is played in the variant and to the points its journal gives it (an older

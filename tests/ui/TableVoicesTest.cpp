@@ -96,7 +96,7 @@ void TableVoicesTest::newsIsToldAsItHappens() {
         for (int row = 1; row <= 8; ++row)
             if (state.HandTable[row][Human] != 0 && !HumanMayPlay(state, row)) {
                 const QString reason = RefusalText(VariantHumanRefusal(state, row), state);
-                PressKey(&table, Qt::Key(Qt::Key_0 + row));
+                PressKey(&table, PlaceKey(state, row));
                 QCOMPARE(StatusLine(table), CardWords(state.CardPicture[state.HandTable[row][Human]]) +
                                                 QStringLiteral(" refusé. ") + reason);
                 break;

@@ -9,6 +9,8 @@
 
 #include "lesson/LessonScript.h"
 
+#include "PlaceKey.h"
+
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -35,7 +37,8 @@ public:
     bool WaitsForCard() { return engine().WaitsForHuman() && !Guide->Hurrying(); }
     // The row of the human's hand holding deal code `card`, 0 when none.
     int RowOf(int card);
-    static Qt::Key RowKey(int row) { return Qt::Key(Qt::Key_0 + row); }
+    // The digit key that plays the card of row 1..8.
+    Qt::Key RowKey(int row) { return PlaceKey(engine().State, row); }
 
     QPointer<TForm1> Table;
     TLessonGuide* Guide = nullptr;

@@ -65,7 +65,7 @@ std::vector<std::array<QString, 5>> AuctionRows(const quorvane::CoincheAuction& 
 }
 
 QString CallAdviceLine(const quorvane::CallChoice& choice) {
-    return QStringLiteral("Conseil : %1 (gain attendu : %2 points)")
+    return QStringLiteral("Conseil : %1 (avance attendue : %2 points)")
         .arg(Words(quorvane::CallWords(choice.Call)))
         .arg(std::lround(choice.Gain));
 }
@@ -109,6 +109,9 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction
     for (QPushButton* button : {Annoncer, Passer, BoutonCoinche, BoutonSurcoinche})
         calls->addWidget(button);
     layout->addLayout(calls);
+    BuildExplanations();
+    layout->addWidget(Regle);
+    layout->addWidget(Refus);
     Advice = new TBidAdvice(this, QStringLiteral("L'enchère que ferait un expert et les points qu'il en "
                                                  "attend (touche ?)"));
     layout->addWidget(Advice);
@@ -179,6 +182,34 @@ void TCoincheBidding::BuildCalls() {
     connect(BoutonSurcoinche, &QPushButton::clicked, this, [this] { Make(quorvane::SurcoincheCall); });
 }
 
+void TCoincheBidding::BuildExplanations() {
+    Regle = new QLabel(QStringLiteral("Coincher double les points du contrat ; surcoincher les quadruple."),
+                       this);
+    Regle->setObjectName(QStringLiteral("Regle"));
+    Regle->setWordWrap(true);
+    Refus = new QLabel(this);
+    Refus->setObjectName(QStringLiteral("Refus"));
+    Refus->setWordWrap(true);
+    Refus->setStyleSheet(QStringLiteral("font-weight: bold;")); // the answer to the key just pressed
+    // The line keeps its room: the window does not move when a reason shows.
+    Refus->setMinimumHeight(Refus->fontMetrics().lineSpacing());
+    // A call the auction does not allow tells why on its button too.
+    for (const auto& [button, call] : {std::pair{BoutonCoinche, quorvane::CoincheCallMade},
+                                       std::pair{BoutonSurcoinche, quorvane::SurcoincheCall}})
+        if (!Allowed(call)) button->setToolTip(button->toolTip() + '\n' + RefusalLine(call));
+}
+
+QString TCoincheBidding::RefusalLine(const quorvane::CoincheCall& call) const {
+    return Words(std::string(quorvane::RefusalWords(quorvane::RefusalOf(auction_, quorvane::Human, call))));
+}
+
+void TCoincheBidding::TryCall(const quorvane::CoincheCall& call, QPushButton* button) {
+    if (Allowed(call))
+        button->click();
+    else
+        Refus->setText(RefusalLine(call));
+}
+
 void TCoincheBidding::keyPressEvent(QKeyEvent* event) {
     if (TakeWindowKey(event->key()))
         event->accept();
@@ -200,8 +231,8 @@ bool TCoincheBidding::TakeWindowKey(int key) {
         {Qt::Key_Up, [this] { StepSuit(-1); }},
         {Qt::Key_Down, [this] { StepSuit(1); }},
         {Qt::Key_Escape, [this] { Passer->click(); }},
-        {Qt::Key_O, [this] { BoutonCoinche->click(); }},
-        {Qt::Key_S, [this] { BoutonSurcoinche->click(); }},
+        {Qt::Key_O, [this] { TryCall(quorvane::CoincheCallMade, BoutonCoinche); }},
+        {Qt::Key_S, [this] { TryCall(quorvane::SurcoincheCall, BoutonSurcoinche); }},
         {Qt::Key_Question, [this] { Advice->BoutonConseil->click(); }},
         {Qt::Key_R, [this] { Advice->BoutonPourquoi->click(); }},
     };
@@ -212,7 +243,10 @@ bool TCoincheBidding::TakeWindowKey(int key) {
         }
     for (const SuitButton& suit : SuitButtons)
         if (key == suit.Key) {
-            Couleurs[suit.Suit]->click();
+            if (value_ == 0)
+                TellBidsClosed();
+            else
+                Couleurs[suit.Suit]->click();
             return true;
         }
     return false;
@@ -236,17 +270,29 @@ void TCoincheBidding::ChooseSuit(int suit) {
 void TCoincheBidding::StepValue(int step) {
     const std::vector<int> values = BidValues();
     const auto at = std::find(values.begin(), values.end(), value_);
-    if (at == values.end()) return; // no bid is allowed
+    if (at == values.end()) return TellBidsClosed();
     const auto next = at + step;
-    if (next >= values.begin() && next < values.end() && Allowed(quorvane::BidCall(*next, quorvane::Coeur)))
-        ChooseValue(*next);
+    const int value = next >= values.begin() && next < values.end() ? *next : 0;
+    // Past either end the value stays, and the window says why no other may be named.
+    const quorvane::CoincheCall bid = quorvane::BidCall(value, suit_ == 0 ? quorvane::Coeur : suit_);
+    if (Allowed(bid))
+        ChooseValue(value);
+    else
+        Refus->setText(RefusalLine(bid));
+}
+
+void TCoincheBidding::TellBidsClosed() {
+    // No value at all may be named: not even the highest one.
+    Refus->setText(RefusalLine(quorvane::BidCall(quorvane::CapotBid, quorvane::Coeur)));
 }
 
 void TCoincheBidding::StepSuit(int step) {
+    if (value_ == 0) return TellBidsClosed();
     ChooseSuit(suit_ == 0 ? (step > 0 ? 1 : 4) : (suit_ + step + 3) % 4 + 1);
 }
 
 void TCoincheBidding::ShowChoice() {
+    Refus->clear();
     const std::vector<int> values = BidValues();
     for (std::size_t index = 0; index < values.size(); ++index)
         Valeurs[index]->setChecked(values[index] == value_);

@@ -1,9 +1,10 @@
 // The coinche's bidding window: the human's call. It shows the whole auction so far by seat, the
 // bid values ("80" to "160" and "Capot"), the four suits, "Annoncer", "Passer", "Coinche" and
-// "Surcoinche", each enabled only when the auction allows it (the engine's LegalCalls), and the
-// "Conseil" of the expert with the points he expects. It is played with the mouse or the keys alone:
-// ← → the value, ↑ ↓ or C, K, P, T the suit, Entrée announces, Échap passes, O coinches,
-// S surcoinches, ? asks for advice, Tab walks the buttons and Espace presses one.
+// "Surcoinche", each enabled only when the auction allows it (the engine's LegalCalls), a line that
+// says what a coinche and a surcoinche do, the reason a key's call is not allowed, and the
+// "Conseil" of the expert with the lead he expects over the other team. It is played with the mouse or the
+// keys alone: ← → the value, ↑ ↓ or C, K, P, T the suit, Entrée announces, Échap passes, O coinches, S
+// surcoinches, ? asks for advice, Tab walks the buttons and Espace presses one.
 #pragma once
 
 #include "dialogs/BidAdvice.h"
@@ -30,7 +31,8 @@ QString BidValueWord(int value);
 // unused), empty where a seat had not spoken yet or did not speak.
 std::vector<std::array<QString, 5>> AuctionRows(const quorvane::CoincheAuction& auction);
 
-// The expert's advice in words: "Conseil : 100 à Pique (gain attendu : 85 points)".
+// The expert's advice in words: "Conseil : 100 à Pique (avance attendue : 85 points)", the points
+// his team expects to end the hand ahead of the other.
 QString CallAdviceLine(const quorvane::CallChoice& choice);
 
 class TCoincheBidding : public QDialog {
@@ -60,6 +62,8 @@ public:
     QPushButton* BoutonCoinche;
     QPushButton* BoutonSurcoinche;
     QLabel* Choix; // the bid the value and suit chosen make, "100 à Pique"
+    QLabel* Regle; // what a coinche and a surcoinche do to the contract
+    QLabel* Refus; // why the call of the last key is not allowed
     TBidAdvice* Advice;
 
 public slots:
@@ -79,8 +83,15 @@ private:
     void BuildValues();
     void BuildSuits();
     void BuildCalls();
+    void BuildExplanations();
+    // Why the auction does not allow `call` to the human, in words.
+    QString RefusalLine(const quorvane::CoincheCall& call) const;
+    // Presses the call's button when the call is allowed, else tells why not.
+    void TryCall(const quorvane::CoincheCall& call, QPushButton* button);
     void StepValue(int step);
     void StepSuit(int step);
+    // Tells why no bid may be made any more (after a coinche, or over a "Capot").
+    void TellBidsClosed();
     void Make(const quorvane::CoincheCall& call);
     // Acts on one of the window's own keys; false for any other key.
     bool TakeWindowKey(int key);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace {
@@ -42,5 +43,14 @@ bool TInputGate::eventFilter(QObject* watched, QEvent* event) {
     QObject* owner = watched;
     while (owner && !owner->isWidgetType())
         owner = owner->parent();
-    return owner && static_cast<QWidget*>(owner)->window() == window_;
+    if (!owner || static_cast<QWidget*>(owner)->window() != window_) return false;
+    if (event->type() == QEvent::KeyPress && IsFirstReceiver(watched))
+        emit KeyWithheld(static_cast<QKeyEvent*>(event)->key());
+    return true;
+}
+
+bool TInputGate::IsFirstReceiver(const QObject* watched) const {
+    // A key goes to the focused control first, then up to its parents: it is told once.
+    const QWidget* focus = QApplication::focusWidget();
+    return watched == (focus ? focus : window_);
 }

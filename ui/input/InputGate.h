@@ -28,10 +28,16 @@ public:
 
     bool IsHeld() const { return holds_ > 0; }
 
+signals:
+    // A key pressed on the window was kept from it while the gate was held.
+    void KeyWithheld(int key);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool IsFirstReceiver(const QObject* watched) const;
+
     QWidget* window_;
     int holds_ = 0;
 };

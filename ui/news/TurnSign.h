@@ -28,7 +28,8 @@ public:
     void ShowTurn(const std::array<bool, 9>& playable);
     // The human's turn is over (his card was taken) or out of reach.
     void HideTurn();
-    // A click on row 1..8 was refused; `reason` is the rule's line.
+    // A click on row 1..8 was refused; `reason` is the rule's line. Row 0: a key played no card, the
+    // reason alone is written.
     void Refuse(int row, const QString& reason);
     // Keep the playable cards marked at every turn.
     void SetMarkPlayable(bool mark);
