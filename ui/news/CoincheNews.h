@@ -18,7 +18,9 @@
 class TCoincheLine : public TTableOverlay {
     Q_OBJECT
 public:
-    TCoincheLine(QWidget* parent, const QString& name, int designWidth, int fontPixels);
+    // `spokenAs`: what the screen reader hears before the text ("Annonce de CESAR : ").
+    TCoincheLine(QWidget* parent, const QString& name, const QString& spokenAs, int designWidth,
+                 int fontPixels);
 
     // Shows `text` over the table; empty: hides it.
     void Say(const QString& text);
@@ -29,6 +31,7 @@ protected:
 
 private:
     QString text_;
+    QString spokenAs_;
     int fontPixels_;
 };
 

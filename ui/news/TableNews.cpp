@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "access/CardWords.h"
+#include "access/ScoreWords.h"
 #include "news/RefusalReasons.h"
 
 #include "Cards.h"
@@ -170,7 +171,8 @@ void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::Ha
     EndTurns();
     const HandAccount hand = AccountOf(++handNumber_, state, result);
     HandSummary->ShowHand(hand);
-    Voices->Announcer->Say(SummaryWords(*HandSummary));
+    HandSummary->setAccessibleName(SummaryWords(*HandSummary));
+    Voices->Announcer->Say(HandResultWords(hand));
     ScoreSheet->AddHand(hand);
     TeamScores->ShowScores(state);
 }
