@@ -119,10 +119,13 @@ void TTableNews::Contract(int taker, int trump) {
 void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::CoincheCall& call) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
     Coinche->CallMade(seat, call);
+    Voices->Announcer->Say(SeatName(state_, seat) + QStringLiteral(" : ") +
+                           QString::fromStdString(quorvane::CallWords(call)));
 }
 
 void TTableNews::CoincheContractMade(const quorvane::CoincheAuction& auction) {
     Coinche->ContractMade(auction, SeatName(state_, auction.Taker));
+    Voices->Announcer->Say(Coinche->Contract->accessibleName());
 }
 
 void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
