@@ -1,5 +1,7 @@
 #include "news/CoincheNews.h"
 
+#include "access/Display.h"
+
 #include "Cards.h"
 
 #include <QPainter>
@@ -60,6 +62,7 @@ TCoincheNews::TCoincheNews(QWidget* table, const TPlayAids::Placer& place) : QOb
         Calls[seat] = new TCoincheLine(table, QStringLiteral("Annonce%1").arg(seat), caller, CallWidth, 17);
         place(Calls[seat], CallPlace(seat), 0);
     }
+    MakeRoomForLargeCards(Calls[quorvane::Human], LargeCardsCallPlace);
     Contract = new TCoincheLine(table, QStringLiteral("Contrat"), QStringLiteral("Contrat, "),
                                 ContractPlace.width(), 19);
     place(Contract, ContractPlace, 0);

@@ -41,6 +41,9 @@ public:
     // Under the name of seat 1..4 (design coordinates): below the score panels of CESAR, MARIUS
     // and PANISSE, right of the player's own, which stands at the table's foot.
     static QRect CallPlace(int seat);
+    // The player's call while the cards are large: under his panel, which then stands right of
+    // his hand.
+    static constexpr QRect LargeCardsCallPlace{1052, 680, 190, 30};
     // The contract, in the table's top-left corner.
     static constexpr QRect ContractPlace{8, 8, 420, 34};
 
