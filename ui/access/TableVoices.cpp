@@ -122,13 +122,17 @@ void TTableVoices::NamePictures() {
 }
 
 void TTableVoices::NamePicture(int index) {
-    if (index <= HandRows) return NameHandCard(index);
     TImage* picture = pictures_[index];
-    if (index < TrumpPicture) return Rename(picture, SeatCard(index - CentreFirst + 1, picture->Card()));
-    if (index == TrumpPicture) return Rename(picture, TrumpWords(picture->Card()));
-    Rename(picture, picture->Picture().isNull()
-                        ? QString()
-                        : QStringLiteral("Main de ") + SeatName(state_, index - OpponentsFirst + 2));
+    if (index <= HandRows)
+        NameHandCard(index);
+    else if (index < TrumpPicture)
+        Rename(picture, SeatCard(index - CentreFirst + 1, picture->Card()));
+    else if (index == TrumpPicture)
+        Rename(picture, TrumpWords(picture->Card()));
+    else
+        Rename(picture, picture->Picture().isNull()
+                            ? QString()
+                            : QStringLiteral("Main de ") + SeatName(state_, index - OpponentsFirst + 2));
 }
 
 void TTableVoices::NameHandCard(int row) {
