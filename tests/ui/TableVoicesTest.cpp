@@ -155,6 +155,8 @@ private slots:
     void handResultInOneSentence();
     void handResultToldAtTheEndOfTheHand_data();
     void handResultToldAtTheEndOfTheHand();
+    void displaysOfTheVariantAreNamed_data();
+    void displaysOfTheVariantAreNamed();
     void cardNamesChangeOnlyWithTheirCards();
     void focusAsTheCardsMove();
 };
@@ -521,6 +523,45 @@ void TableVoicesTest::handResultToldAtTheEndOfTheHand() {
     QVERIFY(QTest::qWaitFor([&] { return told() != table.Told.end(); }, 60000));
     QCOMPARE(*told(), result);
     QCOMPARE(table.Table().News().HandSummary->accessibleName(), summary);
+}
+
+void TableVoicesTest::displaysOfTheVariantAreNamed_data() {
+    QTest::addColumn<PerSeat>("scores");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QString>("teams");
+    QTest::newRow("level at the start")
+        << PerSeat{} << 0 << QStringLiteral("Score des équipes : Vous et MARIUS 0, CESAR et PANISSE 0");
+    QTest::newRow("the other side ahead")
+        << PerSeat{0, 162, 250, 162, 250} << 0
+        << QStringLiteral(
+               "Score des équipes : Vous et MARIUS 162, CESAR et PANISSE 250. En tête : CESAR et PANISSE");
+    QTest::newRow("level, a litige")
+        << PerSeat{0, 81, 81, 81, 81} << 81
+        << QStringLiteral(
+               "Score des équipes : Vous et MARIUS 81, CESAR et PANISSE 81. En litige : 81 points");
+}
+
+// What the screen reader reads of the displays of a team game and of the coinche, by their names.
+void TableVoicesTest::displaysOfTheVariantAreNamed() {
+    QFETCH(PerSeat, scores);
+    QFETCH(int, held);
+    QFETCH(QString, teams);
+    VoicedTable table(GameVariant::Coinche);
+    QVERIFY(table.StartMatch());
+    TTableNews& news = table.Table().News();
+    GameState& state = table.State();
+    state.MatchScore = scores;
+    state.DisputedPoints = held;
+    news.TeamScores->ShowScores(state);
+    QCOMPARE(news.TeamScores->accessibleName(), teams);
+    QCOMPARE(news.PartnerMark->accessibleName(), QStringLiteral("Votre partenaire : MARIUS"));
+    QCOMPARE(news.Coinche->Contract->accessibleName(), QStringLiteral("Contrat, CESAR : 100 à Coeur"));
+    news.Coinche->CallMade(2, BidCall(110, Pique));
+    news.Coinche->CallMade(1, PassCall);
+    QCOMPARE(news.Coinche->Calls[2]->accessibleName(), QStringLiteral("Annonce de CESAR : 110 à Pique"));
+    QCOMPARE(news.Coinche->Calls[1]->accessibleName(), QStringLiteral("Votre annonce : Passe"));
+    news.Coinche->Clear();
+    QCOMPARE(news.Coinche->Calls[2]->accessibleName(), QString());
 }
 
 // One trick, from the player's card to his next turn: a picture's name reaches the screen reader
