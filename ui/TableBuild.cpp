@@ -189,6 +189,9 @@ void TForm1::BuildSeatPanels() {
         Paint(ET[seat.Lines[2]], Qt::white, SlateLight);
         Paint(ET[seat.Lines[3]], Qt::black, Silver);
     }
+    // The large cards reach down over the player's own panel: it then stands right of his hand,
+    // under PANISSE's, above the advice panel.
+    MakeRoomForLargeCards(Panel5, QRect(1034, 590, 227, 86));
 }
 
 void TForm1::BuildInfoPanel() {

@@ -35,8 +35,9 @@ void TForm1::ShowPlayableAsChosen() {
 
 void TForm1::ShowDisplay(const DisplaySettings& display) {
     SetCurrentDisplay(display);
-    for (int index = 1; index <= 12; ++index)
-        ApplyGeometry(Image[index], placements_.value(Image[index]).Design);
+    // The cards grow or shrink, and what makes room for the large ones moves.
+    for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement)
+        ApplyGeometry(const_cast<QWidget*>(placement.key()), placement->Design);
     ShowContrast(display.HighContrast);
     News().Voices->Announcer->SetReadingAloud(display.ReadAloud);
     handKeys_->Refresh();

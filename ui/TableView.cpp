@@ -169,8 +169,10 @@ void TForm1::Place(QWidget* control, QRect design) {
 }
 
 void TForm1::ApplyGeometry(QWidget* control, QRect design) {
-    if (const int image = CardImageIndex(control); image != 0 && CurrentDisplay().LargeCards)
-        design = LargeCardPlace(image, design);
+    if (CurrentDisplay().LargeCards) {
+        const int image = CardImageIndex(control);
+        design = image != 0 ? LargeCardPlace(image, design) : PlaceBesideLargeCards(control, design);
+    }
     const auto scaled = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
     // Controls on the table itself stand in the letterboxed table; the others in their panel.
     const QPoint origin = control->parentWidget() == this ? origin_ : QPoint();

@@ -1,9 +1,12 @@
 // The table as a screen reader reads it through the desktop's accessibility bus: the player's cards
 // named and focusable at his first bid and during play, the focus following the arrow keys, the
-// turn told on the status line, and no card the player may not see named anywhere.
+// turn told on the status line, no card the player may not see named anywhere, and in teams and at
+// the coinche the displays of the variant (the teams' scores, the partner, the contract, the last
+// hand's account) read as labels by their names.
 #include "TableHarness.h"
 
 #include "access/CardWords.h"
+#include "dialogs/CoincheBidding.h"
 #include "input/KeyboardPlay.h"
 
 #include "Cards.h"
@@ -13,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 using namespace quorvane;
 
@@ -21,7 +25,7 @@ namespace {
 // An object of the table as the bus shows it.
 struct Heard {
     QString Role, Name, Description;
-    bool Focusable = false, Focused = false;
+    bool Focusable = false, Focused = false, Showing = false;
 };
 
 // Every object of this program, read by the reader script from the bus while the table waits.
@@ -41,7 +45,8 @@ std::vector<Heard> ReadThroughTheBus() {
         if (fields.size() != 4) continue;
         const QStringList states = fields[3].split(QLatin1Char(','));
         objects.push_back({fields[0], fields[1], fields[2], states.contains(QStringLiteral("focusable")),
-                           states.contains(QStringLiteral("focused"))});
+                           states.contains(QStringLiteral("focused")),
+                           states.contains(QStringLiteral("showing"))});
     }
     return objects;
 }
@@ -92,6 +97,15 @@ std::vector<Heard> Hand(const std::vector<Heard>& objects) {
     return cards;
 }
 
+// The names of the labels that show.
+QStringList LabelsShown(const std::vector<Heard>& objects) {
+    QStringList names;
+    for (const Heard& object : objects)
+        if (object.Role == QStringLiteral("label") && object.Showing && !object.Name.isEmpty())
+            names << object.Name;
+    return names;
+}
+
 } // namespace
 
 class TableBusTest : public QObject {
@@ -99,6 +113,8 @@ class TableBusTest : public QObject {
 private slots:
     void handIsReadAtTheFirstBid();
     void focusFollowsTheArrowsDuringPlay();
+    void variantDisplaysAreReadAsLabels_data();
+    void variantDisplaysAreReadAsLabels();
 };
 
 void TableBusTest::handIsReadAtTheFirstBid() {
@@ -171,6 +187,72 @@ void TableBusTest::focusFollowsTheArrowsDuringPlay() {
                         object.Name == QStringLiteral("À vous de jouer");
         QVERIFY(turnTold);
     }
+}
+
+void TableBusTest::variantDisplaysAreReadAsLabels_data() {
+    QTest::addColumn<GameVariant>("variant");
+    QTest::addColumn<QStringList>("atTheFirstTurn");
+    QTest::addColumn<QString>("handAccount");
+    // The deal in order 1..32; the player takes, or passes every call of the coinche, and plays the
+    // first card he may each time.
+    QTest::newRow("teams")
+        << GameVariant::Teams
+        << QStringList{QStringLiteral("Score des équipes : Vous et MARIUS 0, CESAR et PANISSE 0"),
+                       QStringLiteral("Votre partenaire : MARIUS")}
+        << QStringLiteral("Donne n° 1 : M° BRUN a pris à Trefle. M° BRUN et MARIUS sont DEDANS : "
+                          "CESAR et PANISSE marquent 402 points. M° BRUN et MARIUS : gain 0, total "
+                          "0. CESAR et PANISSE : gain +402, total 402.");
+    QTest::newRow("coinche")
+        << GameVariant::Coinche
+        << QStringList{QStringLiteral("Score des équipes : Vous et MARIUS 0, CESAR et PANISSE 0"),
+                       QStringLiteral("Votre partenaire : MARIUS"),
+                       QStringLiteral("Contrat, CESAR : 100 à Coeur")}
+        << QStringLiteral("Donne n° 1 : CESAR : 100 à Coeur. CESAR et PANISSE sont chutés : M° "
+                          "BRUN et MARIUS marquent 280 points. M° BRUN et MARIUS : gain +280, "
+                          "total 280. CESAR et PANISSE : gain 0, total 0.");
+}
+
+void TableBusTest::variantDisplaysAreReadAsLabels() {
+    QFETCH(GameVariant, variant);
+    QFETCH(QStringList, atTheFirstTurn);
+    QFETCH(QString, handAccount);
+    TableHarness harness;
+    for (int deal = 0; deal < 4; ++deal)
+        harness.AddOrderedDeal();
+    harness.Start();
+    TForm1& table = *harness.Table;
+    table.engine().SetVariant(variant);
+    // The last hand's account is read when the next deal asks the player, while it stays shown.
+    QStringList afterTheHand;
+    const auto readTheAccount = [&] {
+        if (afterTheHand.isEmpty() && table.News().HandSummary->Shown())
+            afterTheHand = LabelsShown(ReadThroughTheBus());
+    };
+    harness.Boxes.Reply = [&](const QString&) {
+        readTheAccount();
+        return QStringLiteral("Oui");
+    };
+    QTimer bidder;
+    bidder.setInterval(1);
+    connect(&bidder, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<TCoincheBidding*>(OpenTableDialog());
+        if (!window || !window->isVisible()) return;
+        readTheAccount();
+        window->Passer->click();
+    });
+    bidder.start();
+    QTest::mouseClick(table.BoutonA, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman(); }, 60000));
+    const QStringList shown = LabelsShown(ReadThroughTheBus());
+    for (const QString& name : atTheFirstTurn)
+        QVERIFY2(shown.contains(name),
+                 qPrintable(name + QStringLiteral(" not in: ") + shown.join(QStringLiteral(" | "))));
+    for (int card = 1; card <= 8; ++card) {
+        PressKey(&table, Qt::Key(Qt::Key_0 + table.engine().AcceptedRows().front()));
+        QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !afterTheHand.isEmpty(); },
+                                60000));
+    }
+    QVERIFY2(afterTheHand.contains(handAccount), qPrintable(afterTheHand.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TableBusTest)

@@ -1,14 +1,17 @@
 // The table's display options, on the drawn table: the suits in four colours on the card faces,
-// large cards that still fit the table, and every text of the table readable in high contrast.
+// large cards that still fit the table and that nothing covers, and every text of the table
+// readable in high contrast.
 #include "TableHarness.h"
 
 #include "access/Display.h"
+#include "dialogs/CoincheBidding.h"
 
 #include "Cards.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 
@@ -20,6 +23,8 @@ private slots:
     void facesInFourColours();
     void largeCardsFitTheTable();
     void textsReadInHighContrast();
+    void nothingCoversACard_data();
+    void nothingCoversACard();
 };
 
 namespace {
@@ -169,6 +174,65 @@ void TableDisplayTest::textsReadInHighContrast() {
     }
     QVERIFY(texts > 10);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+}
+
+using quorvane::GameVariant;
+
+void TableDisplayTest::nothingCoversACard_data() {
+    QTest::addColumn<DisplaySettings>("display");
+    QTest::addColumn<GameVariant>("variant");
+    QTest::newRow("as it always was") << DisplaySettings{} << GameVariant::Individual;
+    QTest::newRow("large cards") << DisplaySettings{.LargeCards = true} << GameVariant::Individual;
+    QTest::newRow("large cards, in teams") << DisplaySettings{.LargeCards = true} << GameVariant::Teams;
+    QTest::newRow("large cards, at the coinche")
+        << DisplaySettings{.LargeCards = true} << GameVariant::Coinche;
+    QTest::newRow("four colours, high contrast")
+        << DisplaySettings{.FourColours = true, .HighContrast = true} << GameVariant::Individual;
+    QTest::newRow("large cards, four colours, high contrast, at the coinche")
+        << DisplaySettings{.FourColours = true, .LargeCards = true, .HighContrast = true}
+        << GameVariant::Coinche;
+}
+
+// At the player's turn, with every call of the coinche shown, no panel, label or display of the
+// table covers any place of a card of his hand or of the trick, whatever the display and the
+// screen.
+void TableDisplayTest::nothingCoversACard() {
+    QFETCH(DisplaySettings, display);
+    QFETCH(GameVariant, variant);
+    TableHarness harness;
+    for (int deal = 0; deal < 4; ++deal)
+        harness.AddOrderedDeal();
+    harness.Start();
+    TForm1& table = *harness.Table;
+    table.engine().SetVariant(variant);
+    table.ShowDisplay(display);
+    QTimer bidder;
+    bidder.setInterval(1);
+    connect(&bidder, &QTimer::timeout, [] {
+        auto* window = qobject_cast<TCoincheBidding*>(OpenTableDialog());
+        if (window && window->isVisible()) window->Passer->click();
+    });
+    bidder.start();
+    QTest::mouseClick(table.BoutonA, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman(); }, 60000));
+    // Every call stands under its seat's name, as it may during an auction.
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        table.News().Coinche->Calls[seat]->Say(QStringLiteral("Passe"));
+    // What the seats say sits on their cards in the trick by design: "Belote", "Rebelote".
+    const QWidget* said[] = {table.Label4, table.Label5, table.Label6, table.Label7};
+    QStringList covered;
+    for (const QWidget* control : table.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // The turn's sign and the keys' frame mark the cards themselves.
+        if (!control->isVisible() || qobject_cast<const TImage*>(control) ||
+            control == table.News().TurnSign || control->objectName() == QStringLiteral("HandFocusFrame") ||
+            std::find(std::begin(said), std::end(said), control) != std::end(said))
+            continue;
+        for (int index = 1; index <= 12; ++index)
+            if (control->geometry().intersects(table.Image[index]->geometry()))
+                covered << control->objectName() + QStringLiteral(" covers ") +
+                               table.Image[index]->objectName();
+    }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TableDisplayTest)

@@ -1,7 +1,8 @@
 // What the table tells in words, as a screen reader hears it from the table's status line: the
 // keys that read the table on demand, even while a box asks, and the news as it happens (the turn,
-// a refused card and its reason, the cards played, the trick's winner).
-#include "TableHarness.h"
+// a refused card and its reason, the cards played, the trick's winner); the card pictures' names,
+// which change only with their cards; where the keyboard's focus stands as the cards move.
+#include "VoicedTable.h"
 
 #include "access/CardWords.h"
 #include "news/RefusalReasons.h"
@@ -10,23 +11,58 @@
 #include "TrickPlay.h"
 #include "variants/VariantRules.h"
 
-#include <QAccessible>
-#include <QTest>
+#include <QApplication>
+#include <QRegularExpression>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using namespace quorvane;
 
 namespace {
-
-// What the status line said, as a screen reader reads it.
-QString StatusLine(TForm1& table) {
-    return QAccessible::queryAccessibleInterface(table.News().Voices->Announcer)->text(QAccessible::Name);
-}
 
 QString Dealt(const GameState& state) {
     QStringList cards;
     for (int row = 1; row <= 8; ++row)
         if (state.DealCards[row][Human] != 0) cards << CardWords(state.DealCards[row][Human]);
     return cards.join(QStringLiteral(", "));
+}
+
+// Every change of a card picture's name that reaches the screen reader, as "Image9=CESAR : Dix de
+// Trèfle", while it is alive.
+class NameChangesHeard {
+public:
+    NameChangesHeard() {
+        heard_ = &Heard;
+        // The screen reader is there: the table's widgets send it their changes.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(&NameChangesHeard::Hear);
+    }
+    ~NameChangesHeard() {
+        QAccessible::installUpdateHandler(nullptr);
+        heard_ = nullptr;
+    }
+    NameChangesHeard(const NameChangesHeard&) = delete;
+    NameChangesHeard& operator=(const NameChangesHeard&) = delete;
+
+    QStringList Heard;
+
+private:
+    static void Hear(QAccessibleEvent* event) {
+        auto* picture = qobject_cast<TImage*>(event->object());
+        if (event->type() == QAccessible::NameChanged && picture && heard_)
+            *heard_ << picture->objectName() + QLatin1Char('=') + picture->accessibleName();
+    }
+    static inline QStringList* heard_ = nullptr;
+};
+
+// The widget with the keyboard's focus, as "Image2=As de Coeur" for a card.
+QString Focused() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return QStringLiteral("nothing");
+    return focus->accessibleName().isEmpty()
+               ? focus->objectName()
+               : focus->objectName() + QLatin1Char('=') + focus->accessibleName();
 }
 
 } // namespace
@@ -36,6 +72,8 @@ class TableVoicesTest : public QObject {
 private slots:
     void keysReadWhileTheBidIsAsked();
     void newsIsToldAsItHappens();
+    void cardNamesChangeOnlyWithTheirCards();
+    void focusAsTheCardsMove();
 };
 
 void TableVoicesTest::keysReadWhileTheBidIsAsked() {
@@ -115,6 +153,51 @@ void TableVoicesTest::newsIsToldAsItHappens() {
             std::any_of(told.begin(), told.end(), [&](const QString& news) { return news.startsWith(name); }),
             qPrintable(name));
     }
+}
+
+// One trick, from the player's card to his next turn: a picture's name reaches the screen reader
+// only when its card changes, each change once.
+void TableVoicesTest::cardNamesChangeOnlyWithTheirCards() {
+    VoicedTable table(GameVariant::Individual);
+    QVERIFY(table.StartMatch());
+    const NameChangesHeard changes;
+    table.PlayFirstAccepted();
+    QVERIFY(table.WaitForTurn());
+    const QStringList expected = {QStringLiteral("Image9=M° BRUN : Sept de Trèfle"),
+                                  QStringLiteral("Image1="),
+                                  QStringLiteral("Image10=CESAR : Sept de Carreau"),
+                                  QStringLiteral("Image11=MARIUS : Sept de Pique"),
+                                  QStringLiteral("Image12=PANISSE : Huit de Trèfle"),
+                                  QStringLiteral("Image9="),
+                                  QStringLiteral("Image10="),
+                                  QStringLiteral("Image11="),
+                                  QStringLiteral("Image12="),
+                                  QStringLiteral("Image12=PANISSE : Sept de Coeur")};
+    QCOMPARE(changes.Heard, expected);
+}
+
+// Where the keyboard's focus stands for a player who plays with the keys: in his name before the
+// match, on the card the arrows frame, back on the table once the card is played (never on its
+// empty place, nor on a card of the trick), and on a playable card of his hand at his next turn.
+void TableVoicesTest::focusAsTheCardsMove() {
+    QStringList focused; // where the focus went, as long as the table lives
+    VoicedTable table(GameVariant::Individual);
+    table.Table().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table.Table()));
+    QCOMPARE(Focused(), QStringLiteral("Edit10=Votre nom"));
+    QVERIFY(table.StartMatch());
+    connect(qApp, &QApplication::focusChanged, &table.Table(), [&] { focused << Focused(); });
+    PressKey(&table.Table(), Qt::Key_Right);
+    QCOMPARE(Focused(), QStringLiteral("Image1=Sept de Trèfle"));
+    PressKey(&table.Table(), Qt::Key_Return);
+    QCOMPARE(Focused(), QStringLiteral("Form1"));
+    QVERIFY(table.WaitForTurn());
+    QCOMPARE(Focused(), QStringLiteral("Image2=As de Coeur"));
+    // Meanwhile the focus stood on no card of the trick and no empty place of the hand.
+    const QRegularExpression handCard(QStringLiteral("^Image[1-8]=.+"));
+    for (const QString& stand : focused)
+        QVERIFY2(!stand.startsWith(QStringLiteral("Image")) || handCard.match(stand).hasMatch(),
+                 qPrintable(stand));
 }
 
 QTEST_MAIN(TableVoicesTest)

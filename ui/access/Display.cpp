@@ -1,6 +1,8 @@
 #include "access/Display.h"
 
 #include <QSettings>
+#include <QVariant>
+#include <QWidget>
 
 #include <cmath>
 #include <mutex>
@@ -11,6 +13,7 @@ std::mutex shownGuard;
 DisplaySettings shown;
 
 constexpr double LargeFactor = 1.25;
+const char* const LargeCardsPlace = "largeCardsPlace";
 
 // How a large picture grows from its design place: from its top, its bottom or its middle.
 enum class Anchor { Top, Bottom, Middle };
@@ -76,4 +79,13 @@ QRect LargeCardPlace(int image, QRect design) {
         break;
     }
     return {QPoint(left, design.center().y() - large.height() / 2), large};
+}
+
+void MakeRoomForLargeCards(QWidget* control, QRect place) {
+    control->setProperty(LargeCardsPlace, place);
+}
+
+QRect PlaceBesideLargeCards(const QWidget* control, QRect design) {
+    const QVariant place = control->property(LargeCardsPlace);
+    return place.isValid() ? place.toRect() : design;
 }

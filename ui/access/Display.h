@@ -6,6 +6,8 @@
 
 #include <QRect>
 
+class QWidget;
+
 struct DisplaySettings {
     bool FourColours = false;  // Coeur red, Carreau blue, Trèfle green, Pique black
     bool LargeCards = false;   // the player's hand and the trick drawn larger
@@ -33,3 +35,9 @@ void SetCurrentDisplay(const DisplaySettings& display);
 // the bottom of the player's own card in the trick, down from the top of his opposite's, and around
 // their middles for the sides', so that the cards still fit the table and hide no index.
 QRect LargeCardPlace(int image, QRect design);
+
+// A control the large cards would cover makes room: `place` (design coordinates) is where it stands
+// while the cards are large.
+void MakeRoomForLargeCards(QWidget* control, QRect place);
+// Where `control`, at `design` in the table's own layout, stands while the cards are large.
+QRect PlaceBesideLargeCards(const QWidget* control, QRect design);

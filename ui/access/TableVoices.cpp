@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "access/CardWords.h"
+#include "access/ScoreWords.h"
 #include "input/InputGate.h"
 #include "news/HandAccount.h"
 
@@ -10,7 +11,6 @@
 #include <QAccessibleWidget>
 #include <QShortcut>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -39,7 +39,24 @@ QAccessibleInterface* TableControlInterface(const QString& className, QObject* o
     if (className == QLatin1String("TImage")) return new TPictureInterface(widget);
     if (className == QLatin1String("TAnnouncer"))
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    // The displays drawn over the table (the teams' scores, the hand's account, the contract...)
+    // are read as labels, by their names.
+    if (className == QLatin1String("TTableOverlay"))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
     return nullptr;
+}
+
+// Gives `picture` the name `words`: the screen reader hears of a name only when it changes, not
+// on every step of a card's flight.
+void Rename(QWidget* picture, const QString& words) {
+    if (picture->accessibleName() != words) picture->setAccessibleName(words);
+}
+
+// The trump's place: the turned card during the bidding, then the trump's symbol.
+QString TrumpWords(int shown) {
+    if (const int suit = SuitOfSymbol(shown)) return QStringLiteral("Atout : ") + SuitWords(suit);
+    const QString card = CardWords(shown);
+    return card.isEmpty() ? QString() : QStringLiteral("Carte retournée : ") + card;
 }
 
 QString Joined(const QStringList& parts) {
@@ -63,7 +80,7 @@ TTableVoices::TTableVoices(QWidget* table, const quorvane::GameState& state,
         TImage* picture = pictures_[index];
         picture->setProperty(RoleProperty,
                              int(index <= HandRows ? QAccessible::ListItem : QAccessible::Graphic));
-        connect(picture, &TImage::PictureChanged, this, &TTableVoices::NamePictures);
+        connect(picture, &TImage::PictureChanged, this, [this, index] { NamePicture(index); });
     }
     const QString keys = KeysWords();
     for (int row = 1; row <= HandRows; ++row)
@@ -100,25 +117,22 @@ void TTableVoices::TurnEnded() {
 }
 
 void TTableVoices::NamePictures() {
-    for (int row = 1; row <= HandRows; ++row)
-        NameHandCard(row);
-    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
-        TImage* picture = pictures_[CentreFirst - 1 + seat];
-        picture->setAccessibleName(SeatCard(seat, picture->Card()));
-    }
-    TImage* trump = pictures_[TrumpPicture];
-    const int shown = trump->Card();
-    if (const int suit = SuitOfSymbol(shown))
-        trump->setAccessibleName(QStringLiteral("Atout : ") + SuitWords(suit));
-    else if (!CardWords(shown).isEmpty())
-        trump->setAccessibleName(QStringLiteral("Carte retournée : ") + CardWords(shown));
+    for (int index = 1; index <= 16; ++index)
+        NamePicture(index);
+}
+
+void TTableVoices::NamePicture(int index) {
+    TImage* picture = pictures_[index];
+    if (index <= HandRows)
+        NameHandCard(index);
+    else if (index < TrumpPicture)
+        Rename(picture, SeatCard(index - CentreFirst + 1, picture->Card()));
+    else if (index == TrumpPicture)
+        Rename(picture, TrumpWords(picture->Card()));
     else
-        trump->setAccessibleName(QString());
-    for (int seat = 2; seat <= quorvane::SeatCount; ++seat) {
-        TImage* hand = pictures_[OpponentsFirst - 2 + seat];
-        hand->setAccessibleName(
-            hand->Picture().isNull() ? QString() : QStringLiteral("Main de ") + SeatName(state_, seat));
-    }
+        Rename(picture, picture->Picture().isNull()
+                            ? QString()
+                            : QStringLiteral("Main de ") + SeatName(state_, index - OpponentsFirst + 2));
 }
 
 void TTableVoices::NameHandCard(int row) {
@@ -126,7 +140,7 @@ void TTableVoices::NameHandCard(int row) {
     const QString words = CardWords(card->Card());
     // Only a card the player sees is named, and only it takes the keyboard's focus.
     card->setFocusPolicy(words.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-    if (card->accessibleName() != words) card->setAccessibleName(words);
+    Rename(card, words);
     const QString state = words.isEmpty() || !humanTurn_
                               ? QString()
                               : (playable_[row] ? QStringLiteral("jouable") : QStringLiteral("non jouable"));
@@ -176,18 +190,10 @@ QString TTableVoices::LastTrickWords() const {
 }
 
 QString TTableVoices::ScoreWords() const {
-    QStringList scores;
-    const int best = *std::max_element(state_.MatchScore.begin() + 1, state_.MatchScore.end());
-    QStringList leaders;
-    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
-        scores << SeatName(state_, seat) + QLatin1Char(' ') + QString::number(state_.MatchScore[seat]);
-        if (state_.MatchScore[seat] == best) leaders << SeatName(state_, seat);
-    }
-    const QString lead = leaders.size() == quorvane::SeatCount ? QStringLiteral("Personne en tête")
-                         : leaders.size() > 1 ? QStringLiteral("À égalité en tête : ") + Joined(leaders)
-                                              : QStringLiteral("En tête : ") + leaders.front();
-    return QStringLiteral("Scores : ") + Joined(scores) + QStringLiteral(". ") + lead +
-           QStringLiteral(". Partie en %1 points.").arg(state_.TargetPoints);
+    std::array<QString, 5> names;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+        names[seat] = SeatName(state_, seat);
+    return MatchScoreWords(state_, names);
 }
 
 QString TTableVoices::DealWords() const {
@@ -217,5 +223,8 @@ QString SummaryWords(const THandSummary& summary) {
                           THandSummary::Heading(THandSummary::Total).toLower(),
                           summary.Cell(line, THandSummary::Total));
     words.removeAll(QString());
-    return words.join(QStringLiteral(". ")) + QLatin1Char('.');
+    // Each part ends with its own full stop, or is given one.
+    for (QString& part : words)
+        if (!part.endsWith(QLatin1Char('.'))) part += QLatin1Char('.');
+    return words.join(QLatin1Char(' '));
 }

@@ -47,6 +47,8 @@ public:
 private:
     // Names each picture after what it shows now.
     void NamePictures();
+    // Names picture Image1..Image16 after what it shows now.
+    void NamePicture(int index);
     void NameHandCard(int row);
     QString SeatCard(int seat, int picture) const;
 
@@ -62,6 +64,7 @@ private:
 QString SummaryWords(const THandSummary& summary);
 
 // Makes the table's own controls known to the screen reader by their roles: a card of the hand is an
-// item of a list, the other pictures are pictures, the announcer is the status line. Called once,
+// item of a list, the other pictures are pictures, the announcer is the status line, the displays
+// drawn over the table (the teams' scores, the hand's account, the contract) are labels. Called once,
 // before the table is built.
 void InstallTableAccessibility();

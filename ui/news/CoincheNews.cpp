@@ -1,5 +1,7 @@
 #include "news/CoincheNews.h"
 
+#include "access/Display.h"
+
 #include "Cards.h"
 
 #include <QPainter>
@@ -12,8 +14,9 @@ const QColor Gold(0xff, 0xd7, 0x40);
 
 } // namespace
 
-TCoincheLine::TCoincheLine(QWidget* parent, const QString& name, int designWidth, int fontPixels)
-    : TTableOverlay(parent, designWidth), fontPixels_(fontPixels) {
+TCoincheLine::TCoincheLine(QWidget* parent, const QString& name, const QString& spokenAs, int designWidth,
+                           int fontPixels)
+    : TTableOverlay(parent, designWidth), spokenAs_(spokenAs), fontPixels_(fontPixels) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
@@ -21,6 +24,7 @@ TCoincheLine::TCoincheLine(QWidget* parent, const QString& name, int designWidth
 
 void TCoincheLine::Say(const QString& text) {
     text_ = text;
+    setAccessibleName(text.isEmpty() ? QString() : spokenAs_ + text);
     if (text.isEmpty())
         hide();
     else
@@ -51,10 +55,16 @@ QRect TCoincheNews::CallPlace(int seat) {
 
 TCoincheNews::TCoincheNews(QWidget* table, const TPlayAids::Placer& place) : QObject(table) {
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
-        Calls[seat] = new TCoincheLine(table, QStringLiteral("Annonce%1").arg(seat), CallWidth, 17);
+        const QString caller = seat == quorvane::Human
+                                   ? QStringLiteral("Votre annonce : ")
+                                   : QStringLiteral("Annonce de %1 : ")
+                                         .arg(QString::fromStdString(quorvane::ComputerName(seat)));
+        Calls[seat] = new TCoincheLine(table, QStringLiteral("Annonce%1").arg(seat), caller, CallWidth, 17);
         place(Calls[seat], CallPlace(seat), 0);
     }
-    Contract = new TCoincheLine(table, QStringLiteral("Contrat"), ContractPlace.width(), 19);
+    MakeRoomForLargeCards(Calls[quorvane::Human], LargeCardsCallPlace);
+    Contract = new TCoincheLine(table, QStringLiteral("Contrat"), QStringLiteral("Contrat, "),
+                                ContractPlace.width(), 19);
     place(Contract, ContractPlace, 0);
 }
 

@@ -18,7 +18,9 @@
 class TCoincheLine : public TTableOverlay {
     Q_OBJECT
 public:
-    TCoincheLine(QWidget* parent, const QString& name, int designWidth, int fontPixels);
+    // `spokenAs`: what the screen reader hears before the text ("Annonce de CESAR : ").
+    TCoincheLine(QWidget* parent, const QString& name, const QString& spokenAs, int designWidth,
+                 int fontPixels);
 
     // Shows `text` over the table; empty: hides it.
     void Say(const QString& text);
@@ -29,6 +31,7 @@ protected:
 
 private:
     QString text_;
+    QString spokenAs_;
     int fontPixels_;
 };
 
@@ -38,6 +41,9 @@ public:
     // Under the name of seat 1..4 (design coordinates): below the score panels of CESAR, MARIUS
     // and PANISSE, right of the player's own, which stands at the table's foot.
     static QRect CallPlace(int seat);
+    // The player's call while the cards are large: under his panel, which then stands right of
+    // his hand.
+    static constexpr QRect LargeCardsCallPlace{1052, 680, 190, 30};
     // The contract, in the table's top-left corner.
     static constexpr QRect ContractPlace{8, 8, 420, 34};
 

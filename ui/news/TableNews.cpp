@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "access/CardWords.h"
+#include "access/ScoreWords.h"
 #include "news/RefusalReasons.h"
 
 #include "Cards.h"
@@ -118,10 +119,13 @@ void TTableNews::Contract(int taker, int trump) {
 void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::CoincheCall& call) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
     Coinche->CallMade(seat, call);
+    Voices->Announcer->Say(SeatName(state_, seat) + QStringLiteral(" : ") +
+                           QString::fromStdString(quorvane::CallWords(call)));
 }
 
 void TTableNews::CoincheContractMade(const quorvane::CoincheAuction& auction) {
     Coinche->ContractMade(auction, SeatName(state_, auction.Taker));
+    Voices->Announcer->Say(Coinche->Contract->accessibleName());
 }
 
 void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
@@ -170,7 +174,8 @@ void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::Ha
     EndTurns();
     const HandAccount hand = AccountOf(++handNumber_, state, result);
     HandSummary->ShowHand(hand);
-    Voices->Announcer->Say(SummaryWords(*HandSummary));
+    HandSummary->setAccessibleName(SummaryWords(*HandSummary));
+    Voices->Announcer->Say(HandResultWords(hand));
     ScoreSheet->AddHand(hand);
     TeamScores->ShowScores(state);
 }

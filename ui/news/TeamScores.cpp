@@ -2,7 +2,10 @@
 
 #include "news/HandAccount.h"
 
+#include "Cards.h"
+
 #include <QPainter>
+#include <QStringList>
 
 namespace {
 
@@ -22,6 +25,7 @@ void TTeamScores::NewMatch(quorvane::GameVariant variant, const std::array<QStri
     names_ = names;
     scores_ = {};
     held_ = 0;
+    NameForReader();
     if (quorvane::IsTeamVariant(variant))
         ShowOnTop();
     else
@@ -33,6 +37,7 @@ void TTeamScores::ShowScores(const quorvane::GameState& state) {
     for (int team = 1; team <= quorvane::TeamCount; ++team)
         scores_[team] = state.MatchScore[quorvane::FirstSeatOf(team)];
     held_ = state.DisputedPoints;
+    NameForReader();
     update();
 }
 
@@ -48,6 +53,18 @@ int TTeamScores::Leader() const {
 QString TTeamScores::HeldLine() const {
     if (held_ == 0) return {};
     return QStringLiteral("En litige : %1 points").arg(held_);
+}
+
+void TTeamScores::NameForReader() {
+    QStringList words{QStringLiteral("Score des équipes : %1 %2, %3 %4")
+                          .arg(Name(1))
+                          .arg(scores_[1])
+                          .arg(Name(2))
+                          .arg(scores_[2])};
+    if (Leader() != 0) words << QStringLiteral("En tête : ") + Name(Leader());
+    words << HeldLine();
+    words.removeAll(QString());
+    setAccessibleName(words.join(QStringLiteral(". ")));
 }
 
 void TTeamScores::paintEvent(QPaintEvent*) {
@@ -89,6 +106,8 @@ TPartnerMark::TPartnerMark(QWidget* parent) : TTableOverlay(parent, DesignPlace.
 }
 
 void TPartnerMark::NewMatch(quorvane::GameVariant variant) {
+    setAccessibleName(Said() + QStringLiteral(" : ") +
+                      QString::fromStdString(quorvane::ComputerName(quorvane::PartnerOf(quorvane::Human))));
     if (quorvane::IsTeamVariant(variant))
         ShowOnTop();
     else

@@ -34,6 +34,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The box in words for the screen reader: the scores, the team ahead, the points held.
+    void NameForReader();
+
     std::array<QString, 5> names_;
     std::array<int, 3> scores_{}; // [team 1..2]
     int held_ = 0;

@@ -1,0 +1,24 @@
+// The scores and a hand's result as the table says them to a player who does not see it: seat by
+// seat in the individual game, side by side in teams and in the coinche, the player's own side
+// first and called "vous".
+#pragma once
+
+#include "news/HandAccount.h"
+
+#include "GameState.h"
+
+#include <QString>
+
+#include <array>
+
+// Team 1..2 as a sentence names it (`names` by seat 1..4): "vous et MARIUS" for the player's
+// own, else "CESAR et PANISSE".
+QString TeamWords(const std::array<QString, 5>& names, int team);
+
+// The match as F8 reads it: in the coinche the contract of the deal under way, then each seat's
+// or team's score, who leads, the points held by a litige and the match's target.
+QString MatchScoreWords(const quorvane::GameState& state, const std::array<QString, 5>& names);
+
+// A hand's result in one sentence, what each seat or team marks and who is dedans or chuté:
+// "Donne n° 3 : vous et MARIUS marquez 162, CESAR et PANISSE sont dedans."
+QString HandResultWords(const HandAccount& hand);
