@@ -248,7 +248,7 @@ void TableBusTest::variantDisplaysAreReadAsLabels() {
         QVERIFY2(shown.contains(name),
                  qPrintable(name + QStringLiteral(" not in: ") + shown.join(QStringLiteral(" | "))));
     for (int card = 1; card <= 8; ++card) {
-        PressKey(&table, Qt::Key(Qt::Key_0 + table.engine().AcceptedRows().front()));
+        PressKey(&table, PlaceKey(table.engine().State, table.engine().AcceptedRows().front()));
         QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !afterTheHand.isEmpty(); },
                                 60000));
     }

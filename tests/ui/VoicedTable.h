@@ -57,7 +57,7 @@ public:
     }
     // Plays the first card the player may play, with its key.
     void PlayFirstAccepted() {
-        PressKey(&Table(), Qt::Key(Qt::Key_0 + Table().engine().AcceptedRows().front()));
+        PressKey(&Table(), PlaceKey(Table().engine().State, Table().engine().AcceptedRows().front()));
     }
 
     QStringList Told;
