@@ -36,11 +36,13 @@ int TForm1::RunModal(QDialog& dialog) {
     QEventLoop loop;
     connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     openDialogs_.push_back(&dialog);
+    if (settings_.Guide) settings_.Guide->BoxShown(true);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
     RunWait(loop);
     std::erase(openDialogs_, QPointer<QDialog>(&dialog));
+    if (settings_.Guide && !closing_) settings_.Guide->BoxShown(!openDialogs_.empty());
     ThrowIfClosing();
     // The keys come back to the table, as they would after a modal box.
     activateWindow();

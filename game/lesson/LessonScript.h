@@ -32,6 +32,9 @@ enum class LessonSpot {
     Belote,       // the line of the belote
     HandTotals,   // the hand totals of the four seats
     Scores,       // the match scores of the four seats
+    Summary,      // the account of the hand just scored
+    LastTrick,    // the button that shows the last trick again
+    ScoreSheet,   // the button that opens the score sheet
 };
 
 struct LessonStep {
@@ -42,7 +45,8 @@ struct LessonStep {
 };
 
 // A prepared deal: the human opens the bidding and leads the first trick (each deal is a match of
-// its own, won at the end of its one hand).
+// its own, over at the end of its one hand, which ends on the hand's account: no match is won in
+// the lesson).
 struct LessonDeal {
     GameVariant Variant = GameVariant::Individual;
     DrawOrder Draws{};
@@ -52,7 +56,7 @@ struct LessonDeal {
 // The lesson's deals, in the order they are taught.
 const std::vector<LessonDeal>& LessonDeals();
 
-// The points a lesson deal is played to: its one hand wins the match.
+// The points a lesson deal is played to: its one hand ends the match.
 inline constexpr int LessonTargetPoints = 1;
 
 } // namespace quorvane

@@ -1,17 +1,22 @@
 // The lesson "Apprendre à jouer" through the keys: the whole lesson from its first step to its
-// last, cards refused (by the rules, with the rule named, and off the lesson's script), a step back
-// and a deal played again, and the player's own table left as it was.
+// last, each deal ending on its hand's account and never on a match's winner, cards refused (by the
+// rules, with the rule named, and off the lesson's script), the buttons waiting while a box is open,
+// the expert's advice at the lesson's bids, a step back and a deal played again, and the player's
+// own table left as it was.
 #include "TableHarness.h"
 
 #include "LessonPlayer.h"
 #include "ModalAnswers.h"
+#include "dialogs/BidAdvice.h"
 #include "news/RefusalReasons.h"
 
 #include "Cards.h"
 #include "lesson/LessonScript.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +29,8 @@ class LessonTest : public QObject {
     Q_OBJECT
 private slots:
     void wholeLessonThroughTheKeys();
+    void buttonsWaitWhileABoxIsOpen();
+    void adviceAgreesWithTheLessonsBids();
     void stepBackAndReplayPlayTheDealAgain();
     void gameTableStaysAsItWas();
 };
@@ -52,6 +59,21 @@ int StepPlaying(int card) {
 
 constexpr int LessonTimeout = 120000; // milliseconds for the whole lesson under the sanitizers
 
+// The lesson did not stall: its bound did not close it.
+#define VERIFY_NOT_STALLED(lesson)                                                                           \
+    QVERIFY2((lesson).Stalled.isEmpty(), qPrintable("stalled at " + (lesson).Stalled))
+
+// The lesson's step whose instruction starts with `opening`, -1 when none.
+int StepOpening(const char* opening) {
+    int at = 0;
+    for (const LessonDeal& deal : LessonDeals())
+        for (const LessonStep& step : deal.Steps) {
+            if (step.Text.starts_with(opening)) return at;
+            ++at;
+        }
+    return -1;
+}
+
 constexpr int EightOfPique = 23;
 constexpr int NineOfTrefle = 30;
 constexpr int KingOfPique = 18;
@@ -64,20 +86,31 @@ void LessonTest::wholeLessonThroughTheKeys() {
     TLessonPanel& panel = lesson.Guide->Panel();
     QString stepLine;
     bool goesOn = true;
-    bool winnerShown = false;
+    // A deal's end shows its hand's account where the steps speak of it, and no match's winner: not
+    // the banner, not the table's line.
+    QStringList wrongEnds;
+    lesson.OnStep = [&] {
+        const TTableNews& news = lesson.Table->News();
+        const QString step = QString::number(lesson.At() + 1);
+        if (lesson.Step().Spot == LessonSpot::Summary && !news.HandSummary->Shown())
+            wrongEnds << step + QStringLiteral(": no account");
+        if (news.MatchWinner->Shown()) wrongEnds << step + QStringLiteral(": a winner's banner");
+        if (lesson.Table->ET[14]->text().contains(QStringLiteral("MEILLEUR")))
+            wrongEnds << step + QStringLiteral(": ") + lesson.Table->ET[14]->text();
+    };
     lesson.StopAt = last;
     lesson.AtStop = [&] {
         stepLine = panel.Etape->text();
         goesOn = panel.BoutonContinuer->isEnabled();
-        winnerShown = lesson.Table->News().MatchWinner->Shown(); // the last deal's hand won its match
-        QTest::keyClick(lesson.Table, Qt::Key_PageDown);         // nothing comes after the last step
+        QTest::keyClick(lesson.Table, Qt::Key_PageDown); // nothing comes after the last step
         goesOn = goesOn || lesson.At() != last;
         QTest::keyClick(lesson.Table, Qt::Key_Q); // "Quitter la leçon"
     };
     QTRY_VERIFY_WITH_TIMEOUT(!lesson.Table, LessonTimeout);
+    VERIFY_NOT_STALLED(lesson);
     QCOMPARE(stepLine, QStringLiteral("Leçon — étape %1 sur %1").arg(last + 1));
     QVERIFY(!goesOn);
-    QVERIFY(winnerShown);
+    QCOMPARE(wrongEnds, QStringList());
     // Every step shown in turn, with its own instruction.
     std::vector<std::pair<int, QString>> expected;
     int at = 0;
@@ -85,6 +118,84 @@ void LessonTest::wholeLessonThroughTheKeys() {
         for (const LessonStep& step : deal.Steps)
             expected.emplace_back(at++, QString::fromUtf8(step.Text.data(), qsizetype(step.Text.size())));
     QCOMPARE(lesson.Shown, expected);
+}
+
+// The box that validates the first trick opens while the step after it is read: the panel's buttons
+// wait, "Continuer" does nothing and the hint says to answer the box; once it is answered they work
+// again.
+void LessonTest::buttonsWaitWhileABoxIsOpen() {
+    Lesson lesson(TableHarness::Cards());
+    TLessonPanel& panel = lesson.Guide->Panel();
+    const int read = StepOpening("La plus forte carte");
+    QVERIFY(read > 0);
+    lesson.StopAt = read;
+    // The box stands within the game's routine: it is looked at from the player's timer.
+    QString hint;
+    QStringList enabled;
+    int afterGoOn = -1;
+    lesson.OnWindow = [&](QWidget* window) {
+        if (lesson.At() != read || qobject_cast<QMessageBox*>(window) == nullptr) return;
+        hint = panel.Indice->text();
+        for (QPushButton* button :
+             {panel.BoutonContinuer, panel.BoutonPrecedente, panel.BoutonRejouer, panel.BoutonQuitter})
+            if (button->isEnabled()) enabled << button->text();
+        QTest::keyClick(lesson.Table, Qt::Key_PageDown);
+        afterGoOn = lesson.At();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !lesson.Table || (afterGoOn >= 0 && OpenTableDialog() == nullptr && lesson.engine().WaitsForHuman()),
+        LessonTimeout);
+    VERIFY_NOT_STALLED(lesson);
+    QCOMPARE(hint, QStringLiteral("Répondez d'abord à la fenêtre ouverte sur la table."));
+    QCOMPARE(enabled, QStringList());
+    QCOMPARE(afterGoOn, read);
+    // The box answered: the buttons work again.
+    QVERIFY(panel.BoutonContinuer->isEnabled());
+    QVERIFY(panel.BoutonQuitter->isEnabled());
+    QCOMPARE(panel.Indice->text(), QString());
+    QTest::keyClick(lesson.Table, Qt::Key_PageDown);
+    QCOMPARE(lesson.At(), read + 1);
+}
+
+// At each bid the lesson asks for, the expert's "Conseil" gives the same bid, or the step says why
+// the lesson asks for another; and "Pourquoi ?" speaks of the round asked (a first round's bids are
+// "prendre" and "passer", never a suit), in every deal, the first and those that follow it.
+void LessonTest::adviceAgreesWithTheLessonsBids() {
+    QStringList wrong;
+    int asked = 0;
+    Lesson lesson(TableHarness::Cards(), 2 * LessonTimeout, [&](QWidget* window) {
+        auto* advice = window->findChild<TBidAdvice*>();
+        if (advice == nullptr) return; // not a bidding window
+        const LessonStep& step = lesson.Step();
+        const bool firstRound = qobject_cast<QMessageBox*>(window) != nullptr;
+        advice->BoutonConseil->click();
+        if (!QTest::qWaitFor([advice] { return !advice->LigneConseil->text().isEmpty(); }, LessonTimeout))
+            return;
+        const QString conseil = advice->LigneConseil->text();
+        advice->BoutonPourquoi->click();
+        if (!QTest::qWaitFor([&] { return advice->LigneConseil->text() != conseil; }, LessonTimeout)) return;
+        const QString pourquoi = advice->LigneConseil->text();
+        ++asked;
+        const QString where = QStringLiteral("step %1: ").arg(lesson.At() + 1);
+        const QString wanted = step.Action == LessonAction::Take ? QStringLiteral("Conseil : prendre,")
+                               : step.Action == LessonAction::Pass
+                                   ? QStringLiteral("Conseil : passer,")
+                                   : QStringLiteral("Conseil : prendre à Coeur,");
+        const bool explained = conseil.startsWith(QStringLiteral("Conseil : passer,")) &&
+                               QString::fromUtf8(step.Text.data(), qsizetype(step.Text.size()))
+                                   .contains(QStringLiteral("le « Conseil » passerait"), Qt::CaseInsensitive);
+        if (!conseil.startsWith(wanted) && !explained) wrong << where + conseil;
+        const bool roundWords = firstRound ? pourquoi.contains(QStringLiteral("prendre (")) &&
+                                                 pourquoi.contains(QStringLiteral("passer (")) &&
+                                                 !pourquoi.contains(QStringLiteral("prendre à"))
+                                           : pourquoi.contains(QStringLiteral("prendre à Coeur ("));
+        if (!roundWords) wrong << where + pourquoi;
+    });
+    lesson.StopAt = StepOpening("Vous êtes le preneur"); // the last deal's bids done
+    QTRY_VERIFY_WITH_TIMEOUT(lesson.At() == lesson.StopAt, 2 * LessonTimeout);
+    VERIFY_NOT_STALLED(lesson);
+    QCOMPARE(wrong, QStringList());
+    QCOMPARE(asked, 4); // the three deals' first rounds and the suit named in the last
 }
 
 // At the step that asks to follow Pique, a trump clicked is refused by the rule, named; a legal card
@@ -129,6 +240,7 @@ void LessonTest::stepBackAndReplayPlayTheDealAgain() {
     QCOMPARE(state.TrickNumber, 1); // dealt again, the turned card taken again
     QTRY_VERIFY_WITH_TIMEOUT(lesson.At() == follow && lesson.WaitsForCard(), LessonTimeout);
     QCOMPARE(state.TrickNumber, 3);
+    VERIFY_NOT_STALLED(lesson);
 }
 
 // The lesson opened over a match under way and left: the match, its journal and the player's

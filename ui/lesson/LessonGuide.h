@@ -46,6 +46,7 @@ public:
     int Answer(quorvane::Question question, const std::function<int()>& askPlayer) override;
     int ChooseSuit(const std::function<int()>& askPlayer) override;
     bool Hurrying() const override { return at_ < replayTo_; }
+    void BoxShown(bool open) override;
 
     void Bid(int round, int seat, int suit) override;
     void TurnStarted(const quorvane::GameState& state, int seat) override;

@@ -23,4 +23,7 @@ public:
     virtual int ChooseSuit(const std::function<int()>& askPlayer) = 0;
     // True while the guide plays the player's moves again itself: the table's waits take no time.
     virtual bool Hurrying() const = 0;
+    // A box or window of the table opened (`open`), or the last one closed: until then, the table
+    // takes no input but the box's.
+    virtual void BoxShown(bool open) = 0;
 };
