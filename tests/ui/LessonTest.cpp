@@ -153,6 +153,7 @@ void LessonTest::buttonsWaitWhileABoxIsOpen() {
     QVERIFY(panel.BoutonContinuer->isEnabled());
     QVERIFY(panel.BoutonQuitter->isEnabled());
     QCOMPARE(panel.Indice->text(), QString());
+    QVERIFY(QTest::qWaitForWindowActive(lesson.Table)); // the keys are the table's again
     QTest::keyClick(lesson.Table, Qt::Key_PageDown);
     QCOMPARE(lesson.At(), read + 1);
 }

@@ -37,7 +37,6 @@ int StepOpening(const char* opening) {
 
 std::vector<LessonMoment> Moments() {
     return {
-        {"Bienvenue"}, // the turned card framed, the box asking for it open
         {"C'est à vous de commencer"},
         {"Le bouton « Dernier pli »"},
         {"CESAR demande du Pique",
