@@ -126,15 +126,18 @@ void TForm1::Think(const std::function<void()>& search) {
 }
 
 quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction& auction) {
-    std::array<QString, 5> names;
-    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
-        names[seat] = SeatName(engine().State, seat);
-    TCoincheBidding window(this, auction, names);
-    ConnectCallAdvice(window);
-    window.adjustSize();
-    window.move(AboveTheHand(window.size()));
-    RunModal(window);
-    return window.Call();
+    const auto askPlayer = [&] {
+        std::array<QString, 5> names;
+        for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+            names[seat] = SeatName(engine().State, seat);
+        TCoincheBidding window(this, auction, names);
+        ConnectCallAdvice(window);
+        window.adjustSize();
+        window.move(AboveTheHand(window.size()));
+        RunModal(window);
+        return window.Call();
+    };
+    return settings_.Guide ? settings_.Guide->ChooseCall(askPlayer) : askPlayer();
 }
 
 void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {

@@ -1,5 +1,6 @@
 // The lesson "Apprendre à jouer" through the keys: the whole lesson from its first step to its
-// last, each deal ending on its hand's account and never on a match's winner, cards refused (by the
+// last (a coinche's bid and pass in the bidding window among them), each deal ending on its hand's
+// account and never on a match's winner, cards refused (by the
 // rules, with the rule named, and off the lesson's script), the buttons waiting while a box is open,
 // the expert's advice at the lesson's bids, a step back and a deal played again, and the player's
 // own table left as it was.
@@ -89,7 +90,11 @@ void LessonTest::wholeLessonThroughTheKeys() {
     // A deal's end shows its hand's account where the steps speak of it, and no match's winner: not
     // the banner, not the table's line.
     QStringList wrongEnds;
+    // The coinche's deal was played on the contract its steps speak of: the player's bid, coinched.
+    const int coinchedPlay = StepOpening("« Contrat » dit si le contrat est fait ou chuté");
+    QString coinchedContract;
     lesson.OnStep = [&] {
+        if (lesson.At() == coinchedPlay) coinchedContract = lesson.Table->ET[1]->text();
         const TTableNews& news = lesson.Table->News();
         const QString step = QString::number(lesson.At() + 1);
         if (lesson.Step().Spot == LessonSpot::Summary && !news.HandSummary->Shown())
@@ -111,6 +116,7 @@ void LessonTest::wholeLessonThroughTheKeys() {
     QCOMPARE(stepLine, QStringLiteral("Leçon — étape %1 sur %1").arg(last + 1));
     QVERIFY(!goesOn);
     QCOMPARE(wrongEnds, QStringList());
+    QCOMPARE(coinchedContract, QStringLiteral("VOUS : 100 à Coeur, coinché"));
     // Every step shown in turn, with its own instruction.
     std::vector<std::pair<int, QString>> expected;
     int at = 0;

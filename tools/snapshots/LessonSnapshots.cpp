@@ -50,6 +50,7 @@ std::vector<LessonMoment> Moments() {
         {"Vos annonces"},
         {"Chacun compte ses plis"},
         {"La « Feuille de marque »"},
+        {"« Contrat » dit si"}, // the coinched contract's account
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "ModalAnswers.h"
 #include "Unit3.h"
+#include "dialogs/CoincheBidding.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -72,6 +73,29 @@ void TLessonPlayer::AnswerModalWindow() {
         PressKeyIn(box, pass ? Qt::Key_Escape : Qt::Key_Return);
     } else if (auto* suits = qobject_cast<TForm3*>(modal)) {
         PressKeyIn(suits, Qt::Key_C); // Coeur, the suit the lesson names
+    } else if (auto* bidding = qobject_cast<TCoincheBidding*>(modal)) {
+        MakeCall(*bidding);
+    }
+}
+
+void TLessonPlayer::MakeCall(TCoincheBidding& window) {
+    const quorvane::CoincheCall call =
+        Step().Action == LessonAction::Call ? quorvane::CallOfCode(Step().Value) : quorvane::PassCall;
+    switch (call.Kind) {
+    case quorvane::CallKind::Pass:
+        window.Passer->click();
+        return;
+    case quorvane::CallKind::Coinche:
+        window.BoutonCoinche->click();
+        return;
+    case quorvane::CallKind::Surcoinche:
+        window.BoutonSurcoinche->click();
+        return;
+    case quorvane::CallKind::Bid:
+        window.ChooseValue(call.Value);
+        window.ChooseSuit(call.Suit);
+        window.Annoncer->click();
+        return;
     }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 class TCardPictures;
+class TCoincheBidding;
 
 class TLessonPlayer {
 public:
@@ -60,6 +61,8 @@ public:
 
 private:
     void AnswerModalWindow();
+    // The call the step asks for, made in the coinche's bidding window; a pass at any other step.
+    void MakeCall(TCoincheBidding& window);
     void PlayShownStep();
     void Press(Qt::Key key);
 

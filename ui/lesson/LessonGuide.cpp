@@ -313,6 +313,25 @@ int TLessonGuide::ChooseSuit(const std::function<int()>& askPlayer) {
     }
 }
 
+quorvane::CoincheCall TLessonGuide::ChooseCall(const std::function<quorvane::CoincheCall()>& askPlayer) {
+    if (Hurrying() && !replayed_.empty()) return quorvane::CallOfCode(NextMove());
+    const quorvane::LessonStep& step = Step();
+    for (;;) {
+        const quorvane::CoincheCall call = askPlayer();
+        if (step.Action != LessonAction::Call || quorvane::CallCode(call) == step.Value) return call;
+        panel_->ShowHint(
+            QStringLiteral("Pour la leçon, annoncez « %1 ».")
+                .arg(QString::fromStdString(quorvane::CallWords(quorvane::CallOfCode(step.Value)))));
+    }
+}
+
+void TLessonGuide::CallMade(const quorvane::GameState& state, int seat, const quorvane::CoincheCall& call) {
+    ForwardedEvents::CallMade(state, seat, call);
+    if (seat != quorvane::Human) return;
+    Remember(quorvane::CallCode(call));
+    if (Step().Action == LessonAction::Call) Advance();
+}
+
 void TLessonGuide::Bid(int round, int seat, int suit) {
     ForwardedEvents::Bid(round, seat, suit);
     if (seat != quorvane::Human) return;
