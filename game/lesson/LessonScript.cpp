@@ -139,29 +139,29 @@ LessonDeal BiddingDeal() {
             }};
 }
 
-// The coinche, in teams with MARIUS: the human bids 100 à Coeur with its jack, nine, ace, ten and
-// king; CESAR, with three aces and two guarded tens, coinches it; MARIUS passes, and so does the
-// human. Whether the contract is made depends on the play.
+// The coinche, in teams with MARIUS: the human bids 110 à Coeur with its jack, nine, ace, ten and
+// king, as the expert would; CESAR, with three aces and two guarded tens, coinches it; MARIUS
+// passes, and the human surcoinches, as the expert would too. Whether the contract is made depends
+// on the play.
 LessonDeal CoincheDeal() {
     return {GameVariant::Coinche,
             {4,  6,  1,  9,  13, 17, 10, 11, 12, 14, 15, 20, 5, 2,  21, 25,
              18, 19, 22, 23, 16, 24, 32, 26, 3,  7,  27, 28, 8, 29, 30, 31},
             {
-                {Call, Hand, CallCode(BidCall(100, Coeur)),
+                {Call, Hand, CallCode(BidCall(110, Coeur)),
                  "Dernière donne : la coinche, en équipes avec MARIUS. Pas de carte retournée : chacun "
                  "annonce les points que son équipe fera, avec l'atout de son choix. Avec le Valet, le 9, "
-                 "l'As, le 10 et le Roi de Cœur, annoncez 100 à Cœur : choisissez « 100 », puis Cœur, "
+                 "l'As, le 10 et le Roi de Cœur, annoncez 110 à Cœur : choisissez « 110 », puis Cœur, "
                  "puis « Annoncer »."},
-                {Call, None, CallCode(PassCall),
-                 "CESAR coinche : il parie que votre équipe ne fera pas ses 100 points, et la marque de "
-                 "la donne double. Vous pourriez surcoincher (elle quadruplerait) : pour la leçon, "
-                 "« Passer »."},
+                {Call, None, CallCode(SurcoincheCall),
+                 "CESAR coinche : il parie que votre équipe ne fera pas ses 110 points, et la marque de "
+                 "la donne double. Sûr de votre jeu, répondez « Surcoinche » : elle quadruple."},
                 {PlayFreely, Hand, 0,
-                 "Le contrat est « 100 à Coeur, coinché » : votre équipe doit faire au moins 100 points. "
-                 "Jouez la donne comme vous voulez."},
+                 "Le contrat est « 110 à Coeur, surcoinché » : votre équipe doit faire au moins 110 "
+                 "points. Jouez la donne comme vous voulez."},
                 {Read, Summary, 0,
                  "« Contrat » dit si le contrat est fait ou chuté. Fait : votre équipe marque ses points "
-                 "et le contrat ; chuté : la défense marque tout. La coinche double la marque."},
+                 "et le contrat ; chuté : la défense marque tout. Ici, la surcoinche quadruple la marque."},
                 {Read, None, 0,
                  "La leçon est finie ! Revenez à une étape, rejouez la donne ou quittez la leçon pour "
                  "retrouver la table."},

@@ -1,6 +1,7 @@
-// The lesson "Apprendre à jouer": four prepared deals (alone, in teams, alone again, and a coinche) played on
-// the real engine, and the steps that teach the game on them, one idea at a time. Plain data: the window that
-// guides the player (ui/lesson) follows the engine's events to know when a step is done.
+// The lesson "Apprendre à jouer": four prepared deals (alone, in teams, alone again, a coinche)
+// played on the real engine, and the steps that teach the game on them, one idea at a time. Plain
+// data: the window that guides the player (ui/lesson) follows the engine's events to know when a
+// step is done.
 #pragma once
 
 #include "Random.h"

@@ -1,5 +1,5 @@
 // The lesson "Apprendre à jouer" through the keys: the whole lesson from its first step to its
-// last (a coinche's bid and pass in the bidding window among them), each deal ending on its hand's
+// last (a coinche's bid and surcoinche in the bidding window among them), each deal ending on its hand's
 // account and never on a match's winner, cards refused (by the
 // rules, with the rule named, and off the lesson's script), the buttons waiting while a box is open,
 // the expert's advice at the lesson's bids, a step back and a deal played again, and the player's
@@ -8,6 +8,7 @@
 
 #include "LessonPlayer.h"
 #include "ModalAnswers.h"
+#include "Unit3.h"
 #include "dialogs/BidAdvice.h"
 #include "news/RefusalReasons.h"
 
@@ -79,6 +80,23 @@ constexpr int EightOfPique = 23;
 constexpr int NineOfTrefle = 30;
 constexpr int KingOfPique = 18;
 
+// The start of the "Conseil" that gives the answer the lesson's bidding step asks for.
+QString AgreeingAdvice(const LessonStep& step) {
+    switch (step.Action) {
+    case LessonAction::Take:
+        return QStringLiteral("Conseil : prendre,");
+    case LessonAction::Pass:
+        return QStringLiteral("Conseil : passer,");
+    case LessonAction::NameSuit:
+        return QStringLiteral("Conseil : prendre à Coeur,");
+    case LessonAction::Call:
+        return step.Value == CallCode(SurcoincheCall) ? QStringLiteral("Conseil : Surcoinche")
+                                                      : QStringLiteral("Conseil : 110 à Coeur");
+    default:
+        return QStringLiteral("no bid asked");
+    }
+}
+
 } // namespace
 
 void LessonTest::wholeLessonThroughTheKeys() {
@@ -90,7 +108,8 @@ void LessonTest::wholeLessonThroughTheKeys() {
     // A deal's end shows its hand's account where the steps speak of it, and no match's winner: not
     // the banner, not the table's line.
     QStringList wrongEnds;
-    // The coinche's deal was played on the contract its steps speak of: the player's bid, coinched.
+    // The coinche's deal was played on the contract its steps speak of: the player's bid, coinched
+    // and surcoinched.
     const int coinchedPlay = StepOpening("« Contrat » dit si le contrat est fait ou chuté");
     QString coinchedContract;
     lesson.OnStep = [&] {
@@ -116,7 +135,7 @@ void LessonTest::wholeLessonThroughTheKeys() {
     QCOMPARE(stepLine, QStringLiteral("Leçon — étape %1 sur %1").arg(last + 1));
     QVERIFY(!goesOn);
     QCOMPARE(wrongEnds, QStringList());
-    QCOMPARE(coinchedContract, QStringLiteral("VOUS : 100 à Coeur, coinché"));
+    QCOMPARE(coinchedContract, QStringLiteral("VOUS : 110 à Coeur, surcoinché"));
     // Every step shown in turn, with its own instruction.
     std::vector<std::pair<int, QString>> expected;
     int at = 0;
@@ -164,9 +183,10 @@ void LessonTest::buttonsWaitWhileABoxIsOpen() {
     QCOMPARE(lesson.At(), read + 1);
 }
 
-// At each bid the lesson asks for, the expert's "Conseil" gives the same bid, or the step says why
-// the lesson asks for another; and "Pourquoi ?" speaks of the round asked (a first round's bids are
-// "prendre" and "passer", never a suit), in every deal, the first and those that follow it.
+// At each bid the lesson asks for, the expert's "Conseil" gives the same bid (the coinche's call
+// too), or the step says why the lesson asks for another; and "Pourquoi ?" speaks of the round
+// asked (a first round's bids are "prendre" and "passer", never a suit), in every deal, the first
+// and those that follow it.
 void LessonTest::adviceAgreesWithTheLessonsBids() {
     QStringList wrong;
     int asked = 0;
@@ -175,6 +195,7 @@ void LessonTest::adviceAgreesWithTheLessonsBids() {
         if (advice == nullptr) return; // not a bidding window
         const LessonStep& step = lesson.Step();
         const bool firstRound = qobject_cast<QMessageBox*>(window) != nullptr;
+        const bool suitWindow = qobject_cast<TForm3*>(window) != nullptr;
         advice->BoutonConseil->click();
         if (!QTest::qWaitFor([advice] { return !advice->LigneConseil->text().isEmpty(); }, LessonTimeout))
             return;
@@ -184,10 +205,7 @@ void LessonTest::adviceAgreesWithTheLessonsBids() {
         const QString pourquoi = advice->LigneConseil->text();
         ++asked;
         const QString where = QStringLiteral("step %1: ").arg(lesson.At() + 1);
-        const QString wanted = step.Action == LessonAction::Take ? QStringLiteral("Conseil : prendre,")
-                               : step.Action == LessonAction::Pass
-                                   ? QStringLiteral("Conseil : passer,")
-                                   : QStringLiteral("Conseil : prendre à Coeur,");
+        const QString wanted = AgreeingAdvice(step);
         const bool explained = conseil.startsWith(QStringLiteral("Conseil : passer,")) &&
                                QString::fromUtf8(step.Text.data(), qsizetype(step.Text.size()))
                                    .contains(QStringLiteral("le « Conseil » passerait"), Qt::CaseInsensitive);
@@ -195,14 +213,15 @@ void LessonTest::adviceAgreesWithTheLessonsBids() {
         const bool roundWords = firstRound ? pourquoi.contains(QStringLiteral("prendre (")) &&
                                                  pourquoi.contains(QStringLiteral("passer (")) &&
                                                  !pourquoi.contains(QStringLiteral("prendre à"))
-                                           : pourquoi.contains(QStringLiteral("prendre à Coeur ("));
+                                : suitWindow ? pourquoi.contains(QStringLiteral("prendre à Coeur ("))
+                                             : !pourquoi.isEmpty();
         if (!roundWords) wrong << where + pourquoi;
     });
-    lesson.StopAt = StepOpening("Vous êtes le preneur"); // the last deal's bids done
+    lesson.StopAt = StepOpening("Le contrat est « 110 à Coeur"); // the coinche's calls done
     QTRY_VERIFY_WITH_TIMEOUT(lesson.At() == lesson.StopAt, 2 * LessonTimeout);
     VERIFY_NOT_STALLED(lesson);
     QCOMPARE(wrong, QStringList());
-    QCOMPARE(asked, 4); // the three deals' first rounds and the suit named in the last
+    QCOMPARE(asked, 6); // three first rounds, the suit named, the coinche's bid and surcoinche
 }
 
 // At the step that asks to follow Pique, a trump clicked is refused by the rule, named; a legal card
