@@ -108,8 +108,8 @@ LessonDeal BiddingDeal() {
             {
                 {Pass, TurnedCard, 0,
                  "Retour au jeu chacun pour soi, sans partenaire. Les enchères : au premier tour, chacun "
-                 "accepte ou non la couleur de la carte retournée, ici le Pique. Vous avez peu de Pique : "
-                 "répondez « Non »."},
+                 "accepte ou non la couleur de la carte retournée, en bas à gauche : ici le Pique. Vous "
+                 "avez peu de Pique : répondez « Non »."},
                 {NameSuit, None, Coeur,
                  "Personne n'a pris : au second tour, chacun peut choisir une autre couleur. Vous avez "
                  "beaucoup de Cœur : choisissez Cœur."},

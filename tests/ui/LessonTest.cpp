@@ -100,7 +100,23 @@ QString AgreeingAdvice(const LessonStep& step) {
 } // namespace
 
 void LessonTest::wholeLessonThroughTheKeys() {
-    Lesson lesson(TableHarness::Cards());
+    // While each deal's first question is asked, the step says where the turned card is (the
+    // coinche has none) and the frame stands around it.
+    QStringList turnedCardsUnmarked;
+    int firstQuestions = 0;
+    Lesson lesson(TableHarness::Cards(), LessonTimeout, [&](QWidget* window) {
+        const LessonStep& step = lesson.Step();
+        const bool firstQuestion = step.Action == LessonAction::Take || step.Action == LessonAction::Pass;
+        if (!firstQuestion || qobject_cast<QMessageBox*>(window) == nullptr) return;
+        ++firstQuestions;
+        const TForm1& table = *lesson.Table;
+        const bool framed =
+            lesson.Guide->Mark().isVisible() && table.DesignGeometry(&lesson.Guide->Mark()).center() ==
+                                                    table.DesignGeometry(table.Image[13]).center();
+        const bool said = QString::fromUtf8(step.Text.data(), qsizetype(step.Text.size()))
+                              .contains(QStringLiteral("en bas à gauche"), Qt::CaseInsensitive);
+        if (!framed || !said) turnedCardsUnmarked << QString::number(lesson.At() + 1);
+    });
     const int last = StepCount() - 1;
     TLessonPanel& panel = lesson.Guide->Panel();
     QString stepLine;
@@ -135,6 +151,8 @@ void LessonTest::wholeLessonThroughTheKeys() {
     QCOMPARE(stepLine, QStringLiteral("Leçon — étape %1 sur %1").arg(last + 1));
     QVERIFY(!goesOn);
     QCOMPARE(wrongEnds, QStringList());
+    QCOMPARE(turnedCardsUnmarked, QStringList());
+    QCOMPARE(firstQuestions, 3); // the deals with a turned card: all but the coinche's
     QCOMPARE(coinchedContract, QStringLiteral("VOUS : 110 à Coeur, surcoinché"));
     // Every step shown in turn, with its own instruction.
     std::vector<std::pair<int, QString>> expected;
