@@ -34,6 +34,7 @@ private slots:
     void buttonsWaitWhileABoxIsOpen();
     void adviceAgreesWithTheLessonsBids();
     void stepBackAndReplayPlayTheDealAgain();
+    void stepBackInTheCoinchePlaysTheCallsAgain();
     void gameTableStaysAsItWas();
 };
 
@@ -285,6 +286,28 @@ void LessonTest::stepBackAndReplayPlayTheDealAgain() {
     QTRY_VERIFY_WITH_TIMEOUT(lesson.At() == follow && lesson.WaitsForCard(), LessonTimeout);
     QCOMPARE(state.TrickNumber, 3);
     VERIFY_NOT_STALLED(lesson);
+}
+
+// A step back from the coinche's play goes back to the surcoinche: the bid is made again at once,
+// CESAR coinches again, and the surcoinche made again leads to the same contract.
+void LessonTest::stepBackInTheCoinchePlaysTheCallsAgain() {
+    Lesson lesson(TableHarness::Cards());
+    const int play = StepOpening("Le contrat est « 110 à Coeur");
+    lesson.StopAt = play;
+    QTRY_VERIFY_WITH_TIMEOUT(!lesson.Table || (lesson.At() == play && lesson.engine().WaitsForHuman()),
+                             LessonTimeout);
+    VERIFY_NOT_STALLED(lesson);
+    const QString contract = QStringLiteral("VOUS : 110 à Coeur, surcoinché");
+    QCOMPARE(lesson.Table->ET[1]->text(), contract);
+    QStringList shownAgain;
+    lesson.OnStep = [&] { shownAgain << QString::number(lesson.At() + 1); };
+    QTest::keyClick(lesson.Table, Qt::Key_PageUp);
+    QTRY_VERIFY_WITH_TIMEOUT(!lesson.Table || (lesson.At() == play && lesson.engine().WaitsForHuman()),
+                             LessonTimeout);
+    VERIFY_NOT_STALLED(lesson);
+    QCOMPARE(shownAgain, QStringList({QString::number(play), QString::number(play + 1)}));
+    QCOMPARE(lesson.Table->ET[1]->text(), contract);
+    QCOMPARE(lesson.engine().State.TrickNumber, 1);
 }
 
 // The lesson opened over a match under way and left: the match, its journal and the player's
