@@ -70,6 +70,9 @@ bool Engine::DealAndBid() {
     events_->CardTurned(State.TurnedCard);
     ShowOpponentHands(FiveCardsCell);
     TrumpFromTurnedCard();
+    // Each deal's bidding opens with its first round, whatever state the deal was started from (a
+    // match started again within a wait, as the lesson does, starts from a cleared state).
+    State.BiddingPhase = 1;
     FirstBiddingRound();
     if (State.Taker != 0) return true;
 

@@ -152,7 +152,7 @@ void TForm1::BuildTable() {
     Meilleur->setWordWrap(true);
 
     PanelConseil = new TAdvicePanel(this);
-    Place(PanelConseil, QRect(950, 750, 310, 126));
+    Place(PanelConseil, QRect(950, 556, 310, 250)); // its buttons at the bottom, from 750 down
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -39,11 +39,13 @@ int TForm1::RunModal(QDialog& dialog) {
     QEventLoop loop;
     connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     openDialogs_.push_back(&dialog);
+    if (settings_.Guide) settings_.Guide->BoxShown(true);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
     RunWait(loop);
     std::erase(openDialogs_, QPointer<QDialog>(&dialog));
+    if (settings_.Guide && !closing_) settings_.Guide->BoxShown(!openDialogs_.empty());
     ThrowIfClosing();
     // The keys come back to the table, as they would after a modal box.
     activateWindow();
@@ -127,15 +129,18 @@ void TForm1::Think(const std::function<void()>& search) {
 }
 
 quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction& auction) {
-    std::array<QString, 5> names;
-    for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
-        names[seat] = SeatName(engine().State, seat);
-    TCoincheBidding window(this, auction, names);
-    ConnectCallAdvice(window);
-    window.adjustSize();
-    window.move(AboveTheHand(window.size()));
-    RunModal(window);
-    return window.Call();
+    const auto askPlayer = [&] {
+        std::array<QString, 5> names;
+        for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
+            names[seat] = SeatName(engine().State, seat);
+        TCoincheBidding window(this, auction, names);
+        ConnectCallAdvice(window);
+        window.adjustSize();
+        window.move(AboveTheHand(window.size()));
+        RunModal(window);
+        return window.Call();
+    };
+    return settings_.Guide ? settings_.Guide->ChooseCall(askPlayer) : askPlayer();
 }
 
 void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {

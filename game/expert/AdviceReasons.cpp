@@ -17,8 +17,10 @@ CodeSet UnseenCodes(const SeatKnowledge& knowledge) {
     return unseen;
 }
 
-bool PartnerHoldsTrick(const GameState& seen, int seat) {
-    return PlaysInTeams(seen) && seen.TrickHolder != 0 && seen.TrickHolder == PartnerOf(seat);
+// The partner holds the trick and `card` leaves it to him.
+bool LeavesTrickToPartner(const GameState& seen, int seat, int card) {
+    return PlaysInTeams(seen) && seen.TrickHolder != 0 && seen.TrickHolder == PartnerOf(seat) &&
+           !Beats(card, seen.TrickBestCard);
 }
 
 bool IsMaster(CodeSet unseen, int card) {
@@ -33,12 +35,16 @@ AdviceReason CardReason(const SeatKnowledge& knowledge, int row, double gain) {
     const int seat = knowledge.Seat;
     const int card = seen.HandTable[row][seat];
     if (card == 0) return AdviceReason::None;
-    if (PartnerHoldsTrick(seen, seat)) return AdviceReason::PartnerHoldsTrick;
+    if (LeavesTrickToPartner(seen, seat, card)) return AdviceReason::PartnerHoldsTrick;
     const CodeSet unseen = UnseenCodes(knowledge);
     if (IsMaster(unseen, card)) return AdviceReason::CardIsMaster;
     if ((unseen & TrumpCodes) == 0) return AdviceReason::TrumpsDrawn;
     if (seen.Taker == seat && gain < TakerAtRiskGain) return AdviceReason::PointsAtRisk;
     return AdviceReason::None;
+}
+
+AdviceReason BestCardReason(const SeatKnowledge& knowledge, const ExpertChoice& choice) {
+    return CardReason(knowledge, choice.Choice, choice.Gain);
 }
 
 } // namespace quorvane

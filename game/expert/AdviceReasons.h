@@ -2,13 +2,14 @@
 // line "Pourquoi ?" shows under the expert's best choices.
 #pragma once
 
+#include "expert/Levels.h"
 #include "expert/SeatKnowledge.h"
 
 namespace quorvane {
 
 enum class AdviceReason {
     None,
-    PartnerHoldsTrick, // team game: the partner holds the trick
+    PartnerHoldsTrick, // team game: the partner holds the trick, and the card leaves it to him
     CardIsMaster,      // no card the seat has not seen played, nor holds, beats it in its suit
     TrumpsDrawn,       // every trump the seat does not hold was played: nobody can trump any more
     PointsAtRisk,      // the seat took, and expects so little from the hand that it may end " DEDANS"
@@ -20,5 +21,9 @@ constexpr double TakerAtRiskGain = 30;
 // The reason, if any, to play the card of row `row` of the seat's hand, `gain` the points the
 // search expects from it. The first that applies in the order of AdviceReason.
 AdviceReason CardReason(const SeatKnowledge& knowledge, int row, double gain);
+
+// The reason told for the expert's choice of a card: that of its best card, with the points the
+// search expects from that card.
+AdviceReason BestCardReason(const SeatKnowledge& knowledge, const ExpertChoice& choice);
 
 } // namespace quorvane

@@ -28,8 +28,10 @@ LessonDeal TricksDeal() {
          16, 2, 4,  22, 6,  25, 26, 7,  12, 14, 13, 3,  20, 29, 28, 30},
         {
             {Take, TurnedCard, 0,
-             "Bienvenue ! Une donne commence : la carte retournée au centre propose l'atout. Pour "
-             "cette première donne, acceptez-la : répondez « Oui »."},
+             "Bienvenue ! En bas à gauche, encadrée, voici la carte retournée : le 9 de Trèfle. Elle "
+             "propose l'atout, la couleur qui bat toutes les autres pendant la donne ; qui l'accepte "
+             "est le preneur. Votre jeu est juste : le « Conseil » passerait. Pour apprendre les plis, "
+             "acceptez quand même : répondez « Oui »."},
             {Read, Hand, 0,
              "Voici vos huit cartes. Chacun à son tour pose une carte au centre : les quatre cartes "
              "forment un pli."},
@@ -37,6 +39,9 @@ LessonDeal TricksDeal() {
             {Read, Trick, 0,
              "La plus forte carte de la couleur demandée gagne le pli : votre As l'emporte, et vous "
              "commencez le pli suivant."},
+            {Read, LastTrick, 0,
+             "Le bouton « Dernier pli », à droite, remontre le pli qui vient de finir : essayez-le, "
+             "puis « Continuer »."},
             {PlayCard, Card, SevenOfCoeur, "Jouez maintenant le 7 de Cœur : une petite carte perd le pli."},
             {Read, Trick, 0,
              "CESAR a posé l'As de Cœur : il gagne ce pli et commence le suivant. Regardez ce qu'il "
@@ -45,9 +50,9 @@ LessonDeal TricksDeal() {
              "CESAR demande du Pique : vous devez fournir, c'est-à-dire jouer du Pique. Essayez une "
              "autre carte : elle sera refusée. Puis jouez le 8 de Pique."},
             {Read, TurnedCard, 0,
-             "L'atout est le Trèfle, la couleur de la carte que vous avez prise. Un atout bat toute "
-             "carte d'une autre couleur ; à l'atout, le Valet (20 points) et le 9 (14) sont les plus "
-             "forts."},
+             "L'atout est le Trèfle, la couleur de la carte que vous avez prise. À l'atout, l'ordre "
+             "change : le Valet (20 points) et le 9 (14) sont les plus forts, puis l'As, le 10, le Roi, "
+             "la Dame, le 8 et le 7."},
             {PlayCard, Card, NineOfTrefle,
              "CESAR demande du Cœur, vous n'en avez plus : vous devez couper avec un atout. PANISSE a "
              "coupé avec le 10 : montez plus haut, avec le 9 de Trèfle."},
@@ -56,9 +61,14 @@ LessonDeal TricksDeal() {
              "vous auriez dû couper quand même."},
             {PlayFreely, Hand, 0,
              "Jouez la fin de la donne comme vous voulez : les cartes permises sont éclairées."},
-            {Read, HandTotals, 0,
-             "La donne est finie : chacun compte les points de ses plis. Nous verrons plus loin comment "
-             "elle se marque."},
+            {Read, Summary, 0,
+             "La donne est finie : le tableau la résume, une ligne par joueur. « Plis » et « Points » "
+             "comptent ses plis ; « Der » : le dernier pli rapporte 10 points de plus à qui le gagne ; "
+             "puis ses annonces et sa belote."},
+            {Read, Summary, 0,
+             "« Contrat » : le preneur doit faire plus de points que chacun des autres. Sinon il est "
+             "« dedans » : il ne marque rien et ses points vont au meilleur des autres. « Gain » dit ce "
+             "que la donne rapporte, « Total » le score."},
         }};
 }
 
@@ -70,8 +80,9 @@ LessonDeal PartnerDeal() {
              17, 1,  2,  5,  6,  9,  21, 25, 20, 23, 7, 8, 14, 26, 30, 28},
             {
                 {Take, TurnedCard, 0,
-                 "Nouvelle donne, en équipes : MARIUS, en face de vous, est votre partenaire. Acceptez "
-                 "la carte retournée : « Oui »."},
+                 "Nouvelle donne, en équipes : MARIUS, en face de vous, est votre partenaire. La carte "
+                 "retournée est encore en bas à gauche. Le « Conseil » passerait, mais pour voir le jeu "
+                 "à deux, acceptez-la : « Oui »."},
                 {PlayCard, Card, SevenOfPique, "Jouez le 7 de Pique."},
                 {Read, Trick, 0, "MARIUS gagne ce pli avec le 10 de Pique : il commence le suivant."},
                 {PlayCard, Card, SevenOfCarreau,
@@ -81,9 +92,9 @@ LessonDeal PartnerDeal() {
                  "Le pli est à votre équipe : quand le partenaire est maître, on garde ses atouts pour plus "
                  "tard."},
                 {PlayFreely, Hand, 0, "Jouez la fin de la donne comme vous voulez."},
-                {Read, Scores, 0,
-                 "En équipes, les points des deux partenaires s'additionnent : on gagne ou on perd "
-                 "ensemble."},
+                {Read, Summary, 0,
+                 "En équipes, le tableau résume la donne par équipe : les points des deux partenaires "
+                 "s'additionnent, on gagne ou on perd ensemble."},
             }};
 }
 
@@ -96,8 +107,9 @@ LessonDeal BiddingDeal() {
              12, 19, 27, 8, 14, 28, 15, 22, 16, 20, 29, 30, 31, 32, 23, 24},
             {
                 {Pass, TurnedCard, 0,
-                 "Les enchères : au premier tour, chacun accepte ou non la couleur de la carte retournée, "
-                 "ici le Pique. Vous avez peu de Pique : répondez « Non »."},
+                 "Retour au jeu chacun pour soi, sans partenaire. Les enchères : au premier tour, chacun "
+                 "accepte ou non la couleur de la carte retournée, en bas à gauche : ici le Pique. Vous "
+                 "avez peu de Pique : répondez « Non »."},
                 {NameSuit, None, Coeur,
                  "Personne n'a pris : au second tour, chacun peut choisir une autre couleur. Vous avez "
                  "beaucoup de Cœur : choisissez Cœur."},
@@ -111,15 +123,45 @@ LessonDeal BiddingDeal() {
                  "Le Roi et la Dame d'atout dans la même main font la belote : 20 points, annoncés quand "
                  "on les joue (« belote », « rebelote »)."},
                 {PlayFreely, Hand, 0, "Jouez toute la donne comme vous voulez."},
-                {Read, HandTotals, 0,
-                 "Chacun compte ses plis, et le dernier pli rapporte 10 points. Le preneur doit faire plus "
-                 "de points que chacun des autres."},
-                {Read, HandTotals, 0,
+                {Read, Summary, 0,
+                 "Chacun compte ses plis, le dernier pli rapporte 10 points (« Der ») et la meilleure "
+                 "annonce compte aussi (« Annonces »). Le preneur doit faire plus de points que chacun "
+                 "des autres."},
+                {Read, Summary, 0,
                  "Sinon il est « dedans » : ses points vont au meilleur des autres. Un joueur sans aucun "
                  "pli est « capot » : ceux qui ont des plis reçoivent une prime."},
                 {Read, Scores, 0,
                  "Chaque donne s'ajoute au score. Une partie se joue en plusieurs donnes : la gagne celui "
-                 "qui atteint les points fixés en menant seul. Ici, une donne suffisait."},
+                 "qui atteint les points fixés en menant seul. Ici, la leçon s'arrête après une donne."},
+                {Read, ScoreSheet, 0,
+                 "La « Feuille de marque », à droite, garde une ligne par donne de la partie : ouvrez-la "
+                 "pour la voir, puis « Continuer »."},
+            }};
+}
+
+// The coinche, in teams with MARIUS: the human bids 110 à Coeur with its jack, nine, ace, ten and
+// king, as the expert would; CESAR, with three aces and two guarded tens, coinches it; MARIUS
+// passes, and the human surcoinches, as the expert would too. Whether the contract is made depends
+// on the play.
+LessonDeal CoincheDeal() {
+    return {GameVariant::Coinche,
+            {4,  6,  1,  9,  13, 17, 10, 11, 12, 14, 15, 20, 5, 2,  21, 25,
+             18, 19, 22, 23, 16, 24, 32, 26, 3,  7,  27, 28, 8, 29, 30, 31},
+            {
+                {Call, Hand, CallCode(BidCall(110, Coeur)),
+                 "Dernière donne : la coinche, en équipes avec MARIUS. Pas de carte retournée : chacun "
+                 "annonce les points que son équipe fera, avec l'atout de son choix. Avec le Valet, le 9, "
+                 "l'As, le 10 et le Roi de Cœur, annoncez 110 à Cœur : choisissez « 110 », puis Cœur, "
+                 "puis « Annoncer »."},
+                {Call, None, CallCode(SurcoincheCall),
+                 "CESAR coinche : il parie que votre équipe ne fera pas ses 110 points, et la marque de "
+                 "la donne double. Sûr de votre jeu, répondez « Surcoinche » : elle quadruple."},
+                {PlayFreely, Hand, 0,
+                 "Le contrat est « 110 à Coeur, surcoinché » : votre équipe doit faire au moins 110 "
+                 "points. Jouez la donne comme vous voulez."},
+                {Read, Summary, 0,
+                 "« Contrat » dit si le contrat est fait ou chuté. Fait : votre équipe marque ses points "
+                 "et le contrat ; chuté : la défense marque tout. Ici, la surcoinche quadruple la marque."},
                 {Read, None, 0,
                  "La leçon est finie ! Revenez à une étape, rejouez la donne ou quittez la leçon pour "
                  "retrouver la table."},
@@ -129,7 +171,7 @@ LessonDeal BiddingDeal() {
 } // namespace
 
 const std::vector<LessonDeal>& LessonDeals() {
-    static const std::vector<LessonDeal> deals = {TricksDeal(), PartnerDeal(), BiddingDeal()};
+    static const std::vector<LessonDeal> deals = {TricksDeal(), PartnerDeal(), BiddingDeal(), CoincheDeal()};
     return deals;
 }
 

@@ -1,9 +1,11 @@
-// The lesson "Apprendre à jouer": three prepared deals played on the real engine, and the steps
-// that teach the game on them, one idea at a time. Plain data: the window that guides the player
-// (ui/lesson) follows the engine's events to know when a step is done.
+// The lesson "Apprendre à jouer": four prepared deals (alone, in teams, alone again, a coinche)
+// played on the real engine, and the steps that teach the game on them, one idea at a time. Plain
+// data: the window that guides the player (ui/lesson) follows the engine's events to know when a
+// step is done.
 #pragma once
 
 #include "Random.h"
+#include "variants/CoincheAuction.h"
 #include "variants/GameVariant.h"
 
 #include <string_view>
@@ -17,6 +19,7 @@ enum class LessonAction {
     Take,       // he answers "Oui" to the turned card
     Pass,       // he answers "Non" to the turned card
     NameSuit,   // he names the suit Value in the suit window of the second round
+    Call,       // he makes the call of CallCode Value in the coinche's bidding window
     PlayCard,   // he plays the card of deal code Value
     PlayFreely, // he plays the rest of the deal as he likes; done when the hand is scored
 };
@@ -32,6 +35,9 @@ enum class LessonSpot {
     Belote,       // the line of the belote
     HandTotals,   // the hand totals of the four seats
     Scores,       // the match scores of the four seats
+    Summary,      // the account of the hand just scored
+    LastTrick,    // the button that shows the last trick again
+    ScoreSheet,   // the button that opens the score sheet
 };
 
 struct LessonStep {
@@ -42,17 +48,41 @@ struct LessonStep {
 };
 
 // A prepared deal: the human opens the bidding and leads the first trick (each deal is a match of
-// its own, won at the end of its one hand).
+// its own, over at the end of its one hand, which ends on the hand's account: no match is won in
+// the lesson).
 struct LessonDeal {
     GameVariant Variant = GameVariant::Individual;
     DrawOrder Draws{};
     std::vector<LessonStep> Steps; // the first asks for the human's first-round answer
 };
 
+// A coinche call as a step's Value: 0 a pass, 1 a coinche, 2 a surcoinche, a bid its value times
+// ten plus its suit.
+constexpr int CallCode(const CoincheCall& call) {
+    switch (call.Kind) {
+    case CallKind::Pass:
+        return 0;
+    case CallKind::Coinche:
+        return 1;
+    case CallKind::Surcoinche:
+        return 2;
+    case CallKind::Bid:
+        break;
+    }
+    return call.Value * 10 + call.Suit;
+}
+
+constexpr CoincheCall CallOfCode(int code) {
+    if (code == 0) return PassCall;
+    if (code == 1) return CoincheCallMade;
+    if (code == 2) return SurcoincheCall;
+    return BidCall(code / 10, code % 10);
+}
+
 // The lesson's deals, in the order they are taught.
 const std::vector<LessonDeal>& LessonDeals();
 
-// The points a lesson deal is played to: its one hand wins the match.
+// The points a lesson deal is played to: its one hand ends the match.
 inline constexpr int LessonTargetPoints = 1;
 
 } // namespace quorvane

@@ -5,6 +5,7 @@
 
 #include "TableLayout.h"
 #include "Unit3.h"
+#include "dialogs/AdvicePanel.h"
 #include "pictures/Drawing.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ private slots:
     void picturesAreDrawnAtTheDevicePixels();
     void boxesStandInsideTheTable_data();
     void boxesStandInsideTheTable();
+    void adviceReasonsStayOnTheTable();
 };
 
 void TableLayoutTest::getCellCutsTheSheet() {
@@ -260,6 +262,47 @@ void TableLayoutTest::boxesStandInsideTheTable() {
                             .arg(box.bottom())
                             .arg(cloth.right())
                             .arg(cloth.bottom())));
+}
+
+// The longest "Pourquoi ?" of a card (three long names, points of three figures, the longest reason)
+// stands whole on the table, above the advice's buttons, which stay where they are.
+void TableLayoutTest::adviceReasonsStayOnTheTable() {
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    table.Panel1->hide();
+    quorvane::GameState state;
+    const int longNames[] = {0, 11, 12, 16}; // deal codes: la Dame, le Valet and le Sept of a suit
+    for (int row = 1; row <= 3; ++row) {
+        state.HandTable[row][quorvane::Human] = row;
+        state.CardPicture[row] = longNames[row];
+    }
+    quorvane::ExpertChoice choice{1, 267, 250, 3};
+    choice.Best = {{{1, 267}, {2, 250}, {3, 248}}};
+    TAdvicePanel& panel = *table.PanelConseil;
+    const QRect conseil = panel.BoutonConseil->geometry();
+    panel.ShowAdvice(ReasonsLine(state, choice, quorvane::AdviceReason::PointsAtRisk));
+    QApplication::processEvents();
+    QCOMPARE(panel.BoutonConseil->geometry(), conseil);
+    const QLabel& line = *panel.LigneConseil;
+    QVERIFY(line.isVisible());
+    QVERIFY(line.text().contains(QStringLiteral("ce que vous pouvez espérer marquer dans la donne")));
+    const QRect cloth(table.mapToGlobal(table.ImageTapis->geometry().topLeft()), table.ImageTapis->size());
+    const QRect shown(line.mapToGlobal(QPoint(0, 0)), line.size());
+    QVERIFY2(cloth.contains(shown),
+             qPrintable(QStringLiteral("the line stands at %1,%2 to %3,%4 on a table to %5,%6")
+                            .arg(shown.left())
+                            .arg(shown.top())
+                            .arg(shown.right())
+                            .arg(shown.bottom())
+                            .arg(cloth.right())
+                            .arg(cloth.bottom())));
+    QVERIFY2(line.heightForWidth(line.width()) <= line.height(),
+             qPrintable(QStringLiteral("the text needs %1 pixels of %2")
+                            .arg(line.heightForWidth(line.width()))
+                            .arg(line.height())));
+    QVERIFY(!shown.intersects(
+        QRect(panel.BoutonConseil->mapToGlobal(QPoint(0, 0)), panel.BoutonConseil->size())));
 }
 
 QTEST_MAIN(TableLayoutTest)

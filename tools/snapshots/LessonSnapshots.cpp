@@ -38,15 +38,19 @@ int StepOpening(const char* opening) {
 std::vector<LessonMoment> Moments() {
     return {
         {"C'est à vous de commencer"},
+        {"Le bouton « Dernier pli »"},
         {"CESAR demande du Pique",
          [](TLessonPlayer& lesson) {
              // A trump clicked: refused, the rule named, the cards allowed lit.
              QTest::mouseClick(lesson.Table->Image[lesson.RowOf(NineOfTrefle)], Qt::LeftButton);
          }},
         {"CESAR demande du Cœur"},
+        {"La donne est finie"}, // the hand's account, explained
         {"MARIUS, votre partenaire"},
         {"Vos annonces"},
         {"Chacun compte ses plis"},
+        {"La « Feuille de marque »"},
+        {"« Contrat » dit si"}, // the coinched contract's account
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "ModalAnswers.h"
 #include "Unit3.h"
+#include "dialogs/CoincheBidding.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -17,7 +18,9 @@ void PressKeyIn(QWidget* window, Qt::Key key) {
 
 } // namespace
 
-TLessonPlayer::TLessonPlayer(const TCardPictures& cards) {
+TLessonPlayer::TLessonPlayer(const TCardPictures& cards, int boundMilliseconds,
+                             std::function<void(QWidget* window)> onWindow)
+    : OnWindow(std::move(onWindow)) {
     TableSettings settings;
     settings.WaitScale = 0.0;
     Table = OpenLesson(cards, nullptr, settings);
@@ -28,6 +31,11 @@ TLessonPlayer::TLessonPlayer(const TCardPictures& cards) {
     player_.setInterval(2);
     QObject::connect(&player_, &QTimer::timeout, [this] { PlayShownStep(); });
     player_.start();
+    // The bound is a timer of the table's own: it reaches the lesson within any of its waits.
+    QTimer::singleShot(boundMilliseconds, Table, [this] {
+        Stalled = QStringLiteral("step %1: %2").arg(At() + 1).arg(Guide->Panel().Consigne->text());
+        Table->close();
+    });
     // The lesson starts once its table shows.
     if (!QTest::qWaitFor([this] { return !Guide->Panel().Etape->text().isEmpty(); }))
         qWarning("the lesson did not start");
@@ -50,20 +58,54 @@ int TLessonPlayer::RowOf(int card) {
 }
 
 void TLessonPlayer::AnswerModalWindow() {
+    if (lookingAtWindow_) return; // OnWindow may wait, and this timer come again meanwhile
     QWidget* modal = ShownModalWindow();
+    if (modal != nullptr && modal != seenWindow_ && !Guide->Hurrying()) {
+        seenWindow_ = modal;
+        lookingAtWindow_ = true;
+        if (OnWindow) OnWindow(modal);
+        lookingAtWindow_ = false;
+    }
+    if (!AnswersWindows || !Table) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         const bool pass = Step().Action == LessonAction::Pass &&
                           box->text().endsWith(QStringLiteral("Tu la prends cette carte?"));
         PressKeyIn(box, pass ? Qt::Key_Escape : Qt::Key_Return);
     } else if (auto* suits = qobject_cast<TForm3*>(modal)) {
         PressKeyIn(suits, Qt::Key_C); // Coeur, the suit the lesson names
+    } else if (auto* bidding = qobject_cast<TCoincheBidding*>(modal)) {
+        MakeCall(*bidding);
+    }
+}
+
+void TLessonPlayer::MakeCall(TCoincheBidding& window) {
+    const quorvane::CoincheCall call =
+        Step().Action == LessonAction::Call ? quorvane::CallOfCode(Step().Value) : quorvane::PassCall;
+    switch (call.Kind) {
+    case quorvane::CallKind::Pass:
+        window.Passer->click();
+        return;
+    case quorvane::CallKind::Coinche:
+        window.BoutonCoinche->click();
+        return;
+    case quorvane::CallKind::Surcoinche:
+        window.BoutonSurcoinche->click();
+        return;
+    case quorvane::CallKind::Bid:
+        window.ChooseValue(call.Value);
+        window.ChooseSuit(call.Suit);
+        window.Annoncer->click();
+        return;
     }
 }
 
 void TLessonPlayer::PlayShownStep() {
     if (!Table || Guide->Hurrying()) return;
     const QString instruction = Guide->Panel().Consigne->text();
-    if (Shown.empty() || Shown.back() != std::pair(At(), instruction)) Shown.emplace_back(At(), instruction);
+    if (Shown.empty() || Shown.back() != std::pair(At(), instruction)) {
+        Shown.emplace_back(At(), instruction);
+        if (OnStep) OnStep();
+    }
     const bool cardAsked = Step().Action == LessonAction::PlayCard;
     if (At() == StopAt && AtStop && (!cardAsked || WaitsForCard())) std::exchange(AtStop, nullptr)();
     if (!Table || pressing_ || At() >= StopAt || ShownModalWindow() != nullptr) return;

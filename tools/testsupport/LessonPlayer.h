@@ -21,11 +21,15 @@
 #include <vector>
 
 class TCardPictures;
+class TCoincheBidding;
 
 class TLessonPlayer {
 public:
-    // Opens the lesson alone, its waits of no time, and waits until its first step shows.
-    explicit TLessonPlayer(const TCardPictures& cards);
+    // Opens the lesson alone, its waits of no time, and waits until its first step shows. A lesson
+    // still open after `boundMilliseconds` has stalled: its table is closed, which ends every wait.
+    // `onWindow` becomes OnWindow before the first box opens.
+    explicit TLessonPlayer(const TCardPictures& cards, int boundMilliseconds = 180000,
+                           std::function<void(QWidget* window)> onWindow = {});
     ~TLessonPlayer();
     TLessonPlayer(const TLessonPlayer&) = delete;
     TLessonPlayer& operator=(const TLessonPlayer&) = delete;
@@ -49,13 +53,25 @@ public:
     std::function<void()> AtStop;
     // Each step shown to the player: its number and its instruction.
     std::vector<std::pair<int, QString>> Shown;
+    // Called once for each step shown, before the player does what it asks.
+    std::function<void()> OnStep;
+    // Called once for each box or window the lesson opens, before the player answers it.
+    std::function<void(QWidget* window)> OnWindow;
+    // False: the player leaves the windows open, for the test to answer them.
+    bool AnswersWindows = true;
+    // The step the lesson stalled at (its table closed by the bound), empty when it did not.
+    QString Stalled;
 
 private:
     void AnswerModalWindow();
+    // The call the step asks for, made in the coinche's bidding window; a pass at any other step.
+    void MakeCall(TCoincheBidding& window);
     void PlayShownStep();
     void Press(Qt::Key key);
 
     QTimer answerer_;
     QTimer player_;
     bool pressing_ = false;
+    QPointer<QWidget> seenWindow_; // the last window given to OnWindow
+    bool lookingAtWindow_ = false;
 };

@@ -53,7 +53,11 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     LigneConseil = new QLabel(this);
     LigneConseil->setObjectName(QStringLiteral("LigneConseil"));
     LigneConseil->setWordWrap(true);
-    LigneConseil->setStyleSheet(QStringLiteral("color: #80ffff; font-weight: bold;"));
+    LigneConseil->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    LigneConseil->setStyleSheet(
+        QStringLiteral("color: #80ffff; font-weight: bold; background: rgba(0, 0, 0, 150); "
+                       "border-radius: 4px; padding: 3px;"));
+    LigneConseil->hide();
 
     auto* advice = new QHBoxLayout;
     advice->addWidget(BoutonConseil);
@@ -62,16 +66,24 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     buttons->addWidget(BoutonNiveaux);
     buttons->addWidget(BoutonApprendre);
     buttons->addWidget(BoutonVariante);
+    // The buttons stay at the bottom of the panel; the line grows upwards from above them, into the
+    // room the panel keeps over them, so that the longest "Pourquoi ?" stays on the table.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addStretch(1);
+    layout->addWidget(LigneConseil);
     layout->addLayout(advice);
     layout->addLayout(buttons);
-    layout->addWidget(LigneConseil, 1);
     connect(BoutonConseil, &QPushButton::clicked, this, &TAdvicePanel::AdviceAsked);
     connect(BoutonPourquoi, &QPushButton::clicked, this, &TAdvicePanel::ReasonsAsked);
     connect(BoutonNiveaux, &QPushButton::clicked, this, &TAdvicePanel::LevelsAsked);
     connect(BoutonApprendre, &QPushButton::clicked, this, &TAdvicePanel::LessonAsked);
     connect(BoutonVariante, &QPushButton::clicked, this, &TAdvicePanel::VariantAsked);
+}
+
+void TAdvicePanel::ShowAdvice(const QString& line) {
+    LigneConseil->setText(line);
+    LigneConseil->setVisible(!line.isEmpty());
 }
 
 QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice) {
@@ -156,9 +168,12 @@ QString ReasonsLine(const quorvane::GameState& state, const quorvane::ExpertChoi
         const QString line = AdviceLine(state, choice);
         return why.isEmpty() ? line : line + '\n' + why;
     }
-    const QString line = BestChoicesLine(choice, [&state](int row) {
-        return CardName(state.CardPicture[state.HandTable[row][quorvane::Human]]);
-    });
+    const QString line =
+        BestChoicesLine(choice,
+                        [&state](int row) {
+                            return CardName(state.CardPicture[state.HandTable[row][quorvane::Human]]);
+                        }) +
+        QStringLiteral("\nLes points : ce que vous pouvez espérer marquer dans la donne en jouant la carte.");
     return why.isEmpty() ? line : line + '\n' + why;
 }
 

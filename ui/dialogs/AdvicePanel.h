@@ -25,9 +25,10 @@ public:
     QPushButton* BoutonNiveaux;   // "Niveaux": the opponents' levels
     QPushButton* BoutonVariante;  // "Variante": everyone for himself or in teams
     QPushButton* BoutonApprendre; // "Apprendre à jouer": the lesson
-    QLabel* LigneConseil;         // the advice, one short line
+    QLabel* LigneConseil;         // the advice, or the expert's best cards and why
 
-    void ShowAdvice(const QString& line) { LigneConseil->setText(line); }
+    // The line shown above the buttons, none when `line` is empty.
+    void ShowAdvice(const QString& line);
 
 signals:
     void AdviceAsked();

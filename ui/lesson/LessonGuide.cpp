@@ -16,6 +16,8 @@ namespace {
 // The name the lesson gives the player on its table.
 const char* const PlayerName = "VOUS";
 constexpr int MarkMargin = 6; // design pixels between the frame and what it points at
+// The hand's account, in the middle of the table: its usual corner is the lesson's.
+constexpr QRect SummaryPlace{372, 300, 520, 200};
 
 // Where a control of the table lies, in the table's design coordinates, within its panel or not.
 QRect DesignOnTable(const TForm1& table, const QWidget* control) {
@@ -69,6 +71,7 @@ void TLessonGuide::Guide(TForm1& table) {
     mark_ = new TLessonMark(&table);
     panel_ = new TLessonPanel(&table);
     table.PlaceOnTable(panel_, TLessonPanel::DesignPlace, 16);
+    table.PlaceOnTable(table.News().HandSummary, SummaryPlace, 0);
     connect(panel_, &TLessonPanel::GoOnAsked, this, &TLessonGuide::GoOn);
     connect(panel_, &TLessonPanel::BackAsked, this, &TLessonGuide::GoBack);
     connect(panel_, &TLessonPanel::ReplayAsked, this, &TLessonGuide::ReplayDeal);
@@ -124,6 +127,7 @@ void TLessonGuide::RestartDeal(int deal, int to) {
     moves_[deal].clear();
     at_ = FirstStepOf(deal);
     replayTo_ = to;
+    table_->News().HandSummary->Close(); // the last deal's account goes with it
     ShowStep();
     if (dealEnd_ != nullptr) {
         // The engine waits at the end of a deal: it deals this one when the wait ends.
@@ -220,6 +224,15 @@ void TLessonGuide::PointAt(LessonSpot spot) {
     case LessonSpot::Scores:
         place = DesignOnTable(*table_, table_->ET[10]);
         break;
+    case LessonSpot::Summary:
+        place = SummaryPlace;
+        break;
+    case LessonSpot::LastTrick:
+        place = DesignOnTable(*table_, table_->News().Aids->LastTrick);
+        break;
+    case LessonSpot::ScoreSheet:
+        place = DesignOnTable(*table_, table_->News().Aids->ScoreSheet);
+        break;
     }
     if (place.isEmpty()) {
         mark_->hide();
@@ -300,6 +313,25 @@ int TLessonGuide::ChooseSuit(const std::function<int()>& askPlayer) {
     }
 }
 
+quorvane::CoincheCall TLessonGuide::ChooseCall(const std::function<quorvane::CoincheCall()>& askPlayer) {
+    if (Hurrying() && !replayed_.empty()) return quorvane::CallOfCode(NextMove());
+    const quorvane::LessonStep& step = Step();
+    for (;;) {
+        const quorvane::CoincheCall call = askPlayer();
+        if (step.Action != LessonAction::Call || quorvane::CallCode(call) == step.Value) return call;
+        panel_->ShowHint(
+            QStringLiteral("Pour la leçon, annoncez « %1 ».")
+                .arg(QString::fromStdString(quorvane::CallWords(quorvane::CallOfCode(step.Value)))));
+    }
+}
+
+void TLessonGuide::CallMade(const quorvane::GameState& state, int seat, const quorvane::CoincheCall& call) {
+    ForwardedEvents::CallMade(state, seat, call);
+    if (seat != quorvane::Human) return;
+    Remember(quorvane::CallCode(call));
+    if (Step().Action == LessonAction::Call) Advance();
+}
+
 void TLessonGuide::Bid(int round, int seat, int suit) {
     ForwardedEvents::Bid(round, seat, suit);
     if (seat != quorvane::Human) return;
@@ -346,9 +378,13 @@ void TLessonGuide::HandScored(const quorvane::GameState& state, const quorvane::
     if (Step().Action == LessonAction::PlayFreely) Advance();
 }
 
-void TLessonGuide::MatchWon(int winner, const quorvane::PerSeat& scores) {
-    ForwardedEvents::MatchWon(winner, scores);
-    // The winner's banner stays under the lesson's instruction and its buttons.
-    mark_->raise();
-    panel_->raise();
+void TLessonGuide::MatchWon(int, const quorvane::PerSeat&) {
+    // A lesson's deal ends on its hand's account, which the steps explain: nobody wins a match of
+    // one hand played to learn, so no winner is named, on the table's line neither.
+    table_->News().MatchOver();
+    table_->ET[14]->clear();
+}
+
+void TLessonGuide::BoxShown(bool open) {
+    panel_->BoxShown(open);
 }

@@ -20,6 +20,10 @@ QPushButton* NewButton(QWidget* table, QWidget* panel, const QString& name, cons
     return button;
 }
 
+QString AnswerTheBoxFirst() {
+    return QStringLiteral("Répondez d'abord à la fenêtre ouverte sur la table.");
+}
+
 } // namespace
 
 TLessonPanel::TLessonPanel(QWidget* table) : QFrame(table) {
@@ -86,9 +90,29 @@ void TLessonPanel::changeEvent(QEvent* event) {
 void TLessonPanel::ShowStep(int number, int count, const QString& instruction, bool reading, bool last) {
     Etape->setText(QStringLiteral("Leçon — étape %1 sur %2").arg(number).arg(count));
     Consigne->setText(instruction);
-    Indice->clear();
-    BoutonContinuer->setEnabled(reading && !last);
-    BoutonPrecedente->setEnabled(number > 1);
+    Indice->setText(boxOpen_ ? AnswerTheBoxFirst() : QString());
+    reading_ = reading;
+    last_ = last;
+    first_ = number == 1;
+    EnableButtons();
+}
+
+void TLessonPanel::BoxShown(bool open) {
+    if (open == boxOpen_) return;
+    boxOpen_ = open;
+    EnableButtons();
+    // A hint of the lesson's own (the answer it asks for) stays over this one.
+    if (open && Indice->text().isEmpty())
+        ShowHint(AnswerTheBoxFirst());
+    else if (!open && Indice->text() == AnswerTheBoxFirst())
+        Indice->clear();
+}
+
+void TLessonPanel::EnableButtons() {
+    BoutonContinuer->setEnabled(!boxOpen_ && reading_ && !last_);
+    BoutonPrecedente->setEnabled(!boxOpen_ && !first_);
+    BoutonRejouer->setEnabled(!boxOpen_);
+    BoutonQuitter->setEnabled(!boxOpen_);
 }
 
 TLessonMark::TLessonMark(QWidget* table) : QFrame(table) {

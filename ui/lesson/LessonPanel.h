@@ -20,6 +20,9 @@ public:
     void ShowStep(int number, int count, const QString& instruction, bool reading, bool last);
     // A line under the instruction: why a card was refused, what to do instead.
     void ShowHint(const QString& hint) { Indice->setText(hint); }
+    // A box of the table is open (`open`) or closed: until it is answered, the table takes no other
+    // input, so the panel's buttons wait too and the hint says to answer it.
+    void BoxShown(bool open);
 
     QLabel* Etape;    // "Étape 3 sur 25"
     QLabel* Consigne; // what to look at and what to do
@@ -39,6 +42,14 @@ protected:
     // The table gives the panel its font at the table's scale: its texts take it, its buttons a
     // smaller one.
     void changeEvent(QEvent* event) override;
+
+private:
+    void EnableButtons();
+
+    bool reading_ = false; // the step shown waits for "Continuer"
+    bool last_ = false;    // nothing comes after it
+    bool first_ = true;    // nothing comes before it
+    bool boxOpen_ = false;
 };
 
 // A frame drawn around a place of the table; the clicks go through it to the controls under it.

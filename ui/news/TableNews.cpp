@@ -187,5 +187,5 @@ void TTableNews::MatchWon(int winner, const quorvane::PerSeat& scores) {
     else
         MatchWinner->ShowWinner(winner, Names(), scores);
     Voices->Announcer->Say(MatchWinner->Headline() + QStringLiteral(". ") + MatchWinner->Scores());
-    matchOver_ = true;
+    MatchOver();
 }

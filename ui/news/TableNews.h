@@ -52,6 +52,9 @@ public:
     void TrickEnded(int number, int winner, int points) override;
     void HandScored(const quorvane::GameState& state, const quorvane::HandResult& result) override;
     void MatchWon(int winner, const quorvane::PerSeat& scores) override;
+    // The match is over, won or not (a lesson's deal ends its match on the hand's account): the
+    // next deal starts a new score sheet.
+    void MatchOver() { matchOver_ = true; }
 
     TPlayAids* Aids;
     TTurnSign* TurnSign;

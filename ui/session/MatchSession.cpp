@@ -214,7 +214,7 @@ QString TMatchSession::CardReasons() {
     // Told from what the human's seat saw, as the search itself.
     const quorvane::SeatKnowledge seen =
         quorvane::PlayKnowledge(engine_.State, quorvane::Human, engine_.Levels());
-    return ReasonsLine(engine_.State, choice, quorvane::CardReason(seen, choice.Choice, choice.Gain));
+    return ReasonsLine(engine_.State, choice, quorvane::BestCardReason(seen, choice));
 }
 
 QString TMatchSession::BidAdvice() {
