@@ -173,7 +173,7 @@ void MatchEndTest::aMatchClosedWhileItsWinningHandIsReadIsTakenUpThere() {
     };
     harness.Table->show(); // "Oui" to the question of the match in progress
     QVERIFY(play(harness));
-    QVERIFY(harness.Boxes.Seen.contains(QStringLiteral("Reprendre la partie en cours ?")));
+    QVERIFY(!harness.Boxes.Seen.filter(QStringLiteral("Reprendre la partie en cours ?\n")).isEmpty());
     QVERIFY2(seen.Read, "the winning hand was not left to read");
     QCOMPARE(seen.Title, QStringLiteral("Donne n° 3 : LOLA a pris à Pique"));
     QVERIFY(!seen.BannerShown);

@@ -58,9 +58,12 @@ void VariantVoicesTest::eachVariantIsToldWordForWord_data() {
         "Coeur, "
         "Neuf de Coeur, Huit de Coeur. Jouables : Sept de Trèfle, As de Coeur, Dix de Coeur, Roi de Coeur, "
         "Dame de Coeur, Valet de Coeur, Neuf de Coeur, Huit de Coeur.");
-    const QStringList taken = {
-        QStringLiteral("Carte retournée : Sept de Trèfle"), QStringLiteral("M° BRUN prend à Trèfle"),
-        QStringLiteral("M° BRUN prend, atout Trèfle"), QStringLiteral("À vous de jouer")};
+    // The animation's state is told in the status line as the first match starts.
+    const QString animation = QStringLiteral("Animation activée.");
+    const QStringList taken = {animation, QStringLiteral("Carte retournée : Sept de Trèfle"),
+                               QStringLiteral("M° BRUN prend à Trèfle"),
+                               QStringLiteral("M° BRUN prend, atout Trèfle"),
+                               QStringLiteral("À vous de jouer")};
     const QStringList trumpLed = {QStringLiteral("M° BRUN : Sept de Trèfle"),
                                   QStringLiteral("CESAR : Sept de Carreau"),
                                   QStringLiteral("MARIUS : Sept de Pique"),
@@ -86,7 +89,8 @@ void VariantVoicesTest::eachVariantIsToldWordForWord_data() {
                            << trumpLed;
     QTest::newRow("coinche")
         << GameVariant::Coinche
-        << QStringList{QStringLiteral("M° BRUN : Passe"),
+        << QStringList{animation,
+                       QStringLiteral("M° BRUN : Passe"),
                        QStringLiteral("CESAR : 100 à Coeur"),
                        QStringLiteral("MARIUS : Passe"),
                        QStringLiteral("PANISSE : Passe"),
