@@ -41,8 +41,14 @@ QString MisplacedCards(const GameState& state, CardLedger::Phase phase, int card
     case CardLedger::Phase::NoDeal:
         return {};
     case CardLedger::Phase::Bidding:
-        error = CountCards(state.DealCards, "DealCards", 0, 4, counts);
-        if (error.isEmpty()) error = CountCards(state.CardPoints, "CardPoints", 5, 7, counts);
+        // The coinche deals all eight cards before its auction; the bidding rounds five, the
+        // other three waiting in CardPoints.
+        if (state.Variant == GameVariant::Coinche) {
+            error = CountCards(state.DealCards, "DealCards", 0, 7, counts);
+        } else {
+            error = CountCards(state.DealCards, "DealCards", 0, 4, counts);
+            if (error.isEmpty()) error = CountCards(state.CardPoints, "CardPoints", 5, 7, counts);
+        }
         if (error.isEmpty()) error = CountCards(state.HandTable, "HandTable", 0, -1, counts);
         break;
     case CardLedger::Phase::DealCompleted:

@@ -7,6 +7,7 @@
 #include "EngineTestAccess.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "dialogs/CoincheBidding.h"
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/Statistics.h"
 #include "dialogs/VariantDialog.h"
@@ -142,6 +143,7 @@ private:
             if (auto* window = qobject_cast<TStatistics*>(modal)) return ActOnStatistics(window);
             if (auto* window = qobject_cast<TLevelsDialog*>(modal)) return ActOnLevelsWindow(window);
             if (auto* window = qobject_cast<TVariantDialog*>(modal)) return ActOnVariantWindow(window);
+            if (auto* window = qobject_cast<TCoincheBidding*>(modal)) return ActOnCoincheWindow(window);
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 Note(QStringLiteral("picture dialog"));
                 Log(QStringLiteral("picture dialog cancelled"));
@@ -230,6 +232,30 @@ private:
             Log(QStringLiteral("variant window closed"));
             QTest::keyClick(window, Qt::Key_Escape);
         }
+    }
+
+    // The coinche's bidding window: a value, a suit, a call (allowed or not: a refused one is told
+    // on the window), or a key; the window stays until a call is taken.
+    void ActOnCoincheWindow(TCoincheBidding* window) {
+        Note(QStringLiteral("coinche window"));
+        const int roll = Roll(10);
+        QPushButton* button = nullptr;
+        if (roll < 3)
+            button = window->Valeurs[Roll(int(window->Valeurs.size()))];
+        else if (roll < 5)
+            button = window->Couleurs[1 + Roll(4)];
+        else if (roll == 5)
+            button = window->Annoncer;
+        else if (roll == 6)
+            button = window->Passer;
+        else if (roll == 7)
+            button = Roll(2) == 0 ? window->BoutonCoinche : window->BoutonSurcoinche;
+        if (button == nullptr) {
+            Log(QStringLiteral("key in the coinche window"));
+            return QTest::keyClick(window, RandomKeys[Roll(std::size(RandomKeys))]);
+        }
+        Log(QStringLiteral("coinche window: ") + button->text());
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     void ActOnSuitWindow(TForm3* window) {
@@ -324,6 +350,7 @@ private:
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) return dialog->reject();
             if (auto* window = qobject_cast<TStatistics*>(modal)) return window->reject();
             if (auto* window = qobject_cast<TVariantDialog*>(modal)) return window->reject();
+            if (auto* window = qobject_cast<TCoincheBidding*>(modal)) return window->Passer->click();
             return;
         }
         if (table_->engine().WaitsForHuman() || table_->Panel1->isVisible())
