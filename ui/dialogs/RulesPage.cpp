@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "lesson/LessonScript.h"
 #include "news/HandAccount.h"
+#include "tables/QuietTable.h"
 
 #include <algorithm>
 #include <array>
@@ -77,7 +78,7 @@ QString DeclarationRows() {
 
 // A table that shows nothing and answers the human's bids as a lesson deal's steps do: the engine
 // plays a worked hand on it.
-class SilentTable : public quorvane::Table {
+class SilentTable : public quorvane::QuietTable {
 public:
     explicit SilentTable(const quorvane::LessonDeal& deal) {
         for (const quorvane::LessonStep& step : deal.Steps) {
@@ -85,17 +86,6 @@ public:
             if (step.Action == quorvane::LessonAction::NameSuit) suit_ = step.Value;
         }
     }
-    void SetText(quorvane::TextId, const quorvane::TableText&) override {}
-    bool ShowsTexts() const override { return false; }
-    std::string_view NameBoxText() override { return {}; }
-    void ShowCard(quorvane::ImageId, int) override {}
-    void ClearPicture(quorvane::ImageId) override {}
-    void ShowSpriteCell(int, int) override {}
-    void MovePicture(quorvane::ImageId, int, int) override {}
-    void SetAnimationTimer(bool) override {}
-    void Pause() override {}
-    void Wait(int) override {}
-    void Inform(const quorvane::TableText&, quorvane::BoxSpot) override {}
     int Ask(quorvane::Question question, const quorvane::TableText&) override {
         return question == quorvane::Question::TakeTurnedCard && take_ ? quorvane::AnswerYes
                                                                        : quorvane::AnswerNo;
@@ -103,8 +93,6 @@ public:
     int ChooseSuit(int) override { return suit_; }
     // At the coinche, the human passes: the others' calls make the contract.
     quorvane::CoincheCall ChooseCall(const quorvane::CoincheAuction&) override { return quorvane::PassCall; }
-    void PlaySound(const std::string&) override {}
-    void EndProgram() override {}
 
 private:
     bool take_ = true;

@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "Random.h"
 #include "Table.h"
+#include "tables/QuietTable.h"
 
 #include <QStringList>
 
@@ -33,27 +34,13 @@ QString ScoreWords(const GameState& state) {
     return scores.join(QStringLiteral(", "));
 }
 
-// A table that shows nothing and is never asked anything: the journal answers the engine, and the
-// replay stops where the journal ends.
-class BlindTable : public Table {
+// A table never asked anything: the journal answers the engine, and the replay stops where the
+// journal ends.
+class BlindTable : public QuietTable {
 public:
-    void SetText(TextId, const TableText&) override {}
-    bool ShowsTexts() const override { return false; }
-    bool ShowsPictures() const override { return false; }
-    std::string_view NameBoxText() override { return {}; }
-    void ShowCard(ImageId, int) override {}
-    void ClearPicture(ImageId) override {}
-    void ShowSpriteCell(int, int) override {}
-    void MovePicture(ImageId, int, int) override {}
-    void SetAnimationTimer(bool) override {}
-    void Pause() override {}
-    void Wait(int) override {}
-    void Inform(const TableText&, BoxSpot) override {}
     int Ask(Question, const TableText&) override { throw TableClosed(); }
     int ChooseSuit(int) override { throw TableClosed(); }
     CoincheCall ChooseCall(const CoincheAuction&) override { throw TableClosed(); }
-    void PlaySound(const std::string&) override {}
-    void EndProgram() override {}
 };
 
 } // namespace
