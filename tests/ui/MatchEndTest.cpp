@@ -1,6 +1,7 @@
 // The end of a match in each variant, through the real window: the account of the hand that won
 // the match stays on the table with its figures until the player closes it, and only then does
 // the winner take the table and the replay question come.
+#include "ModalAnswers.h"
 #include "TableHarness.h"
 
 #include "ScriptedDeals.h"
@@ -21,12 +22,6 @@ namespace {
 
 const QString TakeQuestionEnd = QStringLiteral(" Tu la prends cette carte?");
 const QString ReplayQuestion = QStringLiteral(" On s'en fait une autre ?->");
-
-void TypeInto(QLineEdit* edit, const QString& text) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
 
 // The table as the player reads it while the winning hand's account waits for him.
 struct WinningHandSeen {

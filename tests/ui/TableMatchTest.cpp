@@ -92,13 +92,6 @@ int ClickFirstAcceptedPicture(TForm1& table) {
     return 0;
 }
 
-// Selects all the text of a box with the mouse and the keyboard, and types `text` over it.
-void TypeInto(QLineEdit* edit, const QString& text) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
 // The number at the end of a score line.
 int ScoreOf(const QLabel* line) {
     return line->text().section(QLatin1Char('='), -1).trimmed().toInt();

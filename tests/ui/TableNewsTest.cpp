@@ -2,6 +2,7 @@
 // match played with the mouse: the turn sign against the engine's own answer to a click, the
 // reason of each refused card against the rule that refused it, the hand summary and the score
 // sheet against what the engine scored, the last trick and the match's winner.
+#include "ModalAnswers.h"
 #include "TableHarness.h"
 
 #include "ScriptedDeals.h"
@@ -92,12 +93,6 @@ private:
 // The number at the end of a score line.
 int ScoreOf(const QLabel* line) {
     return line->text().section(QLatin1Char('='), -1).trimmed().toInt();
-}
-
-void TypeInto(QLineEdit* edit, const QString& text) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
 }
 
 } // namespace

@@ -29,13 +29,6 @@ const QColor TitleColour(0x3c, 0x4a, 0x5a);
 const QString ReplayQuestion = QStringLiteral(" On s'en fait une autre ?->");
 const QString TakeQuestionEnd = QStringLiteral(" Tu la prends cette carte?");
 
-// Selects the text of an edit box with the mouse and the keyboard, and types `text` over it.
-void TypeInto(QLineEdit* edit, const QString& text) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
 void PressButton(QMessageBox* box, const QString& caption) {
     if (!ClickBoxButton(box, caption)) QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
 }

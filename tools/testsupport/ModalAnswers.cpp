@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -41,4 +42,10 @@ bool CloseWinningHand(TForm1& table) {
     if (!table.ReadsWinningHand()) return false;
     QTest::mouseClick(table.News().HandSummary, Qt::LeftButton);
     return true;
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
 }

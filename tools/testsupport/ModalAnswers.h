@@ -6,6 +6,7 @@
 
 #include <deque>
 
+class QLineEdit;
 class QMessageBox;
 class QWidget;
 class TForm1;
@@ -27,3 +28,7 @@ int TakeSuitPress(std::deque<int>& presses);
 // Closes the winning hand's account `table` waits on with a click, as the player does; false when
 // the table waits on none.
 bool CloseWinningHand(TForm1& table);
+
+// Selects the whole text of an edit box with the mouse and the keyboard, and types `text` over it,
+// as the player fills the name and points boxes.
+void TypeInto(QLineEdit* edit, const QString& text);
