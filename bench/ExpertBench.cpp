@@ -7,7 +7,7 @@
 #include "Simulator.h"
 #include "expert/Expert.h"
 #include "flow/HandFlow.h"
-#include "variants/CoincheCalls.h"
+#include "variants/coinche/CoincheCalls.h"
 
 #include <benchmark/benchmark.h>
 

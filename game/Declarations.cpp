@@ -1,7 +1,7 @@
 #include "Declarations.h"
 
 #include "Cards.h"
-#include "variants/CoincheDeal.h"
+#include "variants/coinche/CoincheDeal.h"
 
 #include <algorithm>
 #include <array>

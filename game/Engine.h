@@ -16,7 +16,7 @@
 #include "Table.h"
 #include "TrickPlay.h"
 #include "expert/Expert.h"
-#include "variants/CoincheCalls.h"
+#include "variants/coinche/CoincheCalls.h"
 
 #include <string>
 #include <string_view>

@@ -1,12 +1,12 @@
 // The engine's coinche deal: eight cards to each seat, the auction turn by turn, the contract
 // shown. Four passes and the next dealer deals again. The rules it runs are in
-// variants/CoincheAuction.cpp and variants/CoincheBidding.cpp.
+// variants/coinche/CoincheAuction.cpp and variants/coinche/CoincheBidding.cpp.
 #include "Engine.h"
 
 #include "Cards.h"
 #include "flow/HandFlow.h"
-#include "variants/CoincheAuction.h"
-#include "variants/CoincheCalls.h"
+#include "variants/coinche/CoincheAuction.h"
+#include "variants/coinche/CoincheCalls.h"
 
 namespace quorvane {
 

@@ -7,9 +7,9 @@
 #include "Scoring.h"
 #include "TrickPlay.h"
 #include "events/ShownDeclarations.h"
-#include "variants/CoincheAuction.h"
-#include "variants/CoincheScoring.h"
-#include "variants/TeamScoring.h"
+#include "variants/coinche/CoincheAuction.h"
+#include "variants/coinche/CoincheScoring.h"
+#include "variants/teams/TeamScoring.h"
 
 namespace quorvane {
 

@@ -5,7 +5,7 @@
 // +1..+5 are the five first cards and +6..+8 the three given after the bidding.
 #pragma once
 
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 #include "variants/GameVariant.h"
 
 #include <array>

@@ -9,7 +9,7 @@
 // and the one who called the engine catches it.
 #pragma once
 
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <array>
 #include <cstddef>

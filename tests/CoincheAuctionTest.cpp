@@ -1,6 +1,6 @@
 // The coinche's auction: which calls are refused and why, when it ends, the calls each seat may
 // make, and the calls and contract in words.
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include "Cards.h"
 

@@ -1,5 +1,5 @@
 // The classic coinche player: its hand valuation, and the call it makes in each situation.
-#include "variants/CoincheBidding.h"
+#include "variants/coinche/CoincheBidding.h"
 
 #include "Cards.h"
 

@@ -6,7 +6,7 @@
 #include "EngineTestAccess.h"
 #include "FakeTable.h"
 #include "Random.h"
-#include "variants/CoincheDeal.h"
+#include "variants/coinche/CoincheDeal.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Cards.h"
 #include "Random.h"
 #include "flow/HandFlow.h"
-#include "variants/CoincheCalls.h"
+#include "variants/coinche/CoincheCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The coinche's scoring: worked hands with their exact gains, and a hand settled on the state.
-#include "variants/CoincheScoring.h"
+#include "variants/coinche/CoincheScoring.h"
 
 #include "Cards.h"
 #include "variants/GameVariant.h"
-#include "variants/TeamScoring.h"
+#include "variants/teams/TeamScoring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "variants/TeamPlay.h"
+#include "variants/teams/TeamPlay.h"
 #include "Cards.h"
 #include "DealAndBidding.h"
 #include "Declarations.h"
@@ -6,7 +6,7 @@
 #include "TrickPlay.h"
 #include "expert/SeatKnowledge.h"
 #include "flow/HandFlow.h"
-#include "variants/TeamTricks.h"
+#include "variants/teams/TeamTricks.h"
 
 #include "HandFixture.h"
 

@@ -1,5 +1,5 @@
 // The team game's declarations, hand scoring and match winner: worked hands with their exact gains.
-#include "variants/TeamScoring.h"
+#include "variants/teams/TeamScoring.h"
 
 #include "Cards.h"
 #include "Declarations.h"

@@ -1,5 +1,5 @@
 // The cards a seat may play in the team game, and the rule told for a refused card.
-#include "variants/TeamTricks.h"
+#include "variants/teams/TeamTricks.h"
 
 #include "Cards.h"
 #include "HandFixture.h"

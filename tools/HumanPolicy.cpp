@@ -2,7 +2,7 @@
 
 #include "Cards.h"
 #include "DealAndBidding.h"
-#include "variants/CoincheCalls.h"
+#include "variants/coinche/CoincheCalls.h"
 #include "variants/VariantRules.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "expert/Expert.h"
 
 #include "flow/HandFlow.h"
-#include "variants/CoincheBidding.h"
+#include "variants/coinche/CoincheBidding.h"
 #include "variants/GameVariant.h"
 #include "variants/VariantRules.h"
 

@@ -3,7 +3,7 @@
 #include "Declarations.h"
 #include "TrickPlay.h"
 #include "flow/HandFlow.h"
-#include "variants/CoincheBidding.h"
+#include "variants/coinche/CoincheBidding.h"
 #include "variants/VariantRules.h"
 
 #include <algorithm>

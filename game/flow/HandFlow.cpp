@@ -4,7 +4,7 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
-#include "variants/CoincheDeal.h"
+#include "variants/coinche/CoincheDeal.h"
 
 namespace quorvane {
 

@@ -2,7 +2,7 @@
 // "c" a coinche, "s" a surcoinche.
 #pragma once
 
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <optional>
 #include <string>

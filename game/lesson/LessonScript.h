@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Random.h"
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 #include "variants/GameVariant.h"
 
 #include <string_view>

@@ -10,11 +10,11 @@
 #include "GameState.h"
 #include "Scoring.h"
 #include "TrickPlay.h"
-#include "variants/CoincheScoring.h"
 #include "variants/GameVariant.h"
-#include "variants/TeamPlay.h"
-#include "variants/TeamScoring.h"
-#include "variants/TeamTricks.h"
+#include "variants/coinche/CoincheScoring.h"
+#include "variants/teams/TeamPlay.h"
+#include "variants/teams/TeamScoring.h"
+#include "variants/teams/TeamTricks.h"
 
 namespace quorvane {
 

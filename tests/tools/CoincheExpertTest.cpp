@@ -5,7 +5,7 @@
 #include "TrickPlay.h"
 #include "expert/DealDrawing.h"
 #include "expert/SeatKnowledge.h"
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <gtest/gtest.h>
 

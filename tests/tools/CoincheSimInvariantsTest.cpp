@@ -4,8 +4,8 @@
 #include "Declarations.h"
 #include "Simulator.h"
 #include "tools/TeamSimChecks.h"
-#include "variants/CoincheAuction.h"
-#include "variants/CoincheScoring.h"
+#include "variants/coinche/CoincheAuction.h"
+#include "variants/coinche/CoincheScoring.h"
 #include "variants/GameVariant.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "Simulator.h"
 #include "tools/TeamSimChecks.h"
 #include "variants/GameVariant.h"
-#include "variants/TeamScoring.h"
+#include "variants/teams/TeamScoring.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "news/ScoreSheet.h"
 
 #include "Cards.h"
-#include "variants/CoincheScoring.h"
+#include "variants/coinche/CoincheScoring.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 
 #include "Cards.h"
 #include "record/PlayerRecord.h"
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <QDir>
 #include <QFile>

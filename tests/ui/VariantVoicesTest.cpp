@@ -9,7 +9,7 @@
 
 #include "Cards.h"
 #include "GameState.h"
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <algorithm>
 

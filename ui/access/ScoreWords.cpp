@@ -1,7 +1,7 @@
 #include "access/ScoreWords.h"
 
 #include "Cards.h"
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 #include "variants/GameVariant.h"
 
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "GameState.h"
 #include "expert/AdviceReasons.h"
 #include "expert/Expert.h"
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <QFrame>
 #include <QLabel>

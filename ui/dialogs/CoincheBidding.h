@@ -9,8 +9,8 @@
 
 #include "dialogs/BidAdvice.h"
 
-#include "variants/CoincheAuction.h"
-#include "variants/CoincheBidding.h"
+#include "variants/coinche/CoincheAuction.h"
+#include "variants/coinche/CoincheBidding.h"
 
 #include <QDialog>
 #include <QLabel>

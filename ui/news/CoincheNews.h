@@ -7,7 +7,7 @@
 #include "news/TableOverlay.h"
 
 #include "GameState.h"
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <QObject>
 #include <QString>

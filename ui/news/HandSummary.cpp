@@ -1,7 +1,7 @@
 #include "news/HandSummary.h"
 
 #include "Cards.h"
-#include "variants/TeamScoring.h"
+#include "variants/teams/TeamScoring.h"
 
 #include <QMouseEvent>
 #include <QPainter>

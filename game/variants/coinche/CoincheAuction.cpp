@@ -1,4 +1,4 @@
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include "Cards.h"
 #include "variants/GameVariant.h"

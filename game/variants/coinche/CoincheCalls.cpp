@@ -1,4 +1,4 @@
-#include "variants/CoincheCalls.h"
+#include "variants/coinche/CoincheCalls.h"
 
 #include "expert/Expert.h"
 

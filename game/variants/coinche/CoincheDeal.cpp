@@ -1,4 +1,4 @@
-#include "variants/CoincheDeal.h"
+#include "variants/coinche/CoincheDeal.h"
 
 #include "Cards.h"
 

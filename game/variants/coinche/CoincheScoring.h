@@ -21,7 +21,7 @@
 #pragma once
 
 #include "GameState.h"
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "variants/CoincheBidding.h"
+#include "variants/coinche/CoincheBidding.h"
 
 #include "variants/GameVariant.h"
-#include "variants/TeamScoring.h"
+#include "variants/teams/TeamScoring.h"
 
 #include <algorithm>
 #include <bit>

@@ -22,7 +22,7 @@
 
 #include "Cards.h"
 #include "GameState.h"
-#include "variants/CoincheAuction.h"
+#include "variants/coinche/CoincheAuction.h"
 
 namespace quorvane {
 

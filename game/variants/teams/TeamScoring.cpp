@@ -1,4 +1,4 @@
-#include "variants/TeamScoring.h"
+#include "variants/teams/TeamScoring.h"
 
 #include "Cards.h"
 #include "Declarations.h"

@@ -3,7 +3,7 @@
 
 #include "GameState.h"
 #include "expert/Levels.h"
-#include "variants/CoincheBidding.h"
+#include "variants/coinche/CoincheBidding.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
-#include "variants/CoincheScoring.h"
+#include "variants/coinche/CoincheScoring.h"
 
 #include "variants/GameVariant.h"
-#include "variants/TeamScoring.h"
+#include "variants/teams/TeamScoring.h"
 
 namespace quorvane {
 

@@ -1,9 +1,9 @@
-#include "variants/TeamPlay.h"
+#include "variants/teams/TeamPlay.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"
 #include "variants/GameVariant.h"
-#include "variants/TeamTricks.h"
+#include "variants/teams/TeamTricks.h"
 
 #include <array>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "variants/TeamTricks.h"
+#include "variants/teams/TeamTricks.h"
 
 #include "variants/GameVariant.h"
 
