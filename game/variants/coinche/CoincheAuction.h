@@ -56,6 +56,10 @@ constexpr CoincheCall BidCall(int value, int suit) {
     return {CallKind::Bid, value, suit};
 }
 
+// The two contracts besides the four suits, held in a bid's Suit: no trump, every suit trump.
+constexpr int SansAtout = 5;
+constexpr int ToutAtout = 6;
+
 // How much the contract is staked: coinched doubles it, surcoinched quadruples it.
 enum class CoincheStake : unsigned char { Plain, Coinched, Surcoinched };
 
