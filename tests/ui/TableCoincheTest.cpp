@@ -43,6 +43,10 @@ void CheckButtonsFollowTheRules(const TCoincheBidding& window, const CoincheAuct
     for (std::size_t index = 0; index < values.size(); ++index)
         QCOMPARE(window.Valeurs[index]->isEnabled(),
                  CallIsLegal(auction, Human, BidCall(values[index], Coeur)));
+    for (int suit = Coeur; suit <= ToutAtout; ++suit)
+        QCOMPARE(window.Couleurs[suit]->isEnabled(),
+                 window.ChosenValue() != 0 &&
+                     CallIsLegal(auction, Human, BidCall(window.ChosenValue(), suit)));
     QCOMPARE(window.Passer->isEnabled(), CallIsLegal(auction, Human, PassCall));
     QCOMPARE(window.BoutonCoinche->isEnabled(), CallIsLegal(auction, Human, CoincheCallMade));
     QCOMPARE(window.BoutonSurcoinche->isEnabled(), CallIsLegal(auction, Human, SurcoincheCall));
@@ -91,8 +95,9 @@ private slots:
         const CoincheAuction cesarAt160 = AuctionAfter(2, {BidCall(160, Coeur), PassCall, PassCall});
         QTest::newRow("opening: → 90, P Pique, Entrée")
             << opening << QList<Qt::Key>{Qt::Key_Right, Qt::Key_P, Qt::Key_Return} << BidCall(90, Pique);
-        QTest::newRow("opening: ← stays at 80, ↑ Trèfle, Entrée")
-            << opening << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Return} << BidCall(80, Trefle);
+        QTest::newRow("opening: ← stays at 80, ↑ ↑ ↑ Trèfle, Entrée")
+            << opening << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}
+            << BidCall(80, Trefle);
         QTest::newRow("Entrée without a suit announces nothing, Échap passes")
             << opening << QList<Qt::Key>{Qt::Key_Return, Qt::Key_Escape} << PassCall;
         QTest::newRow("over CESAR's 100 the lowest is 110, ← goes no lower")
@@ -104,6 +109,16 @@ private slots:
             << partnerBid << QList<Qt::Key>{Qt::Key_O, Qt::Key_Escape} << PassCall;
         QTest::newRow("after the coinche of his team's bid: no bid, S surcoinches")
             << partnerCoinched << QList<Qt::Key>{Qt::Key_Right, Qt::Key_C, Qt::Key_Return, Qt::Key_S}
+            << SurcoincheCall;
+        QTest::newRow("opening: A Sans atout, Entrée")
+            << opening << QList<Qt::Key>{Qt::Key_A, Qt::Key_Return} << BidCall(80, SansAtout);
+        QTest::newRow("over CESAR's 100: → 120, U Tout atout, Entrée")
+            << cesarBid << QList<Qt::Key>{Qt::Key_Right, Qt::Key_U, Qt::Key_Return}
+            << BidCall(120, ToutAtout);
+        QTest::newRow("opening: ↑ from no suit is Tout atout")
+            << opening << QList<Qt::Key>{Qt::Key_Up, Qt::Key_Return} << BidCall(80, ToutAtout);
+        QTest::newRow("after the coinche of his team's bid: A and U bid nothing, S surcoinches")
+            << partnerCoinched << QList<Qt::Key>{Qt::Key_A, Qt::Key_U, Qt::Key_Return, Qt::Key_S}
             << SurcoincheCall;
         QTest::newRow("over 160 only Capot")
             << cesarAt160 << QList<Qt::Key>{Qt::Key_Left, Qt::Key_K, Qt::Key_Return}
@@ -180,8 +195,9 @@ private slots:
             << cesarBid << QList<Qt::Key>{Qt::Key_Left} << 110 << 0 << higher;
         QTest::newRow("→ over CESAR's Capot")
             << cesarCapot << QList<Qt::Key>{Qt::Key_Right} << 0 << 0 << higher;
-        const QList<int> down = {Coeur, Carreau, Pique, Trefle, Coeur};
-        const QList<int> up = {Trefle, Pique, Carreau, Coeur, Trefle};
+        // The suits in their order, then "Sans atout" and "Tout atout", and round again.
+        const QList<int> down = {Coeur, Carreau, Pique, Trefle, SansAtout, ToutAtout, Coeur};
+        const QList<int> up = {ToutAtout, SansAtout, Trefle, Pique, Carreau, Coeur, ToutAtout};
         for (int presses = 1; presses <= down.size(); ++presses) {
             QTest::addRow("↓ %d times", presses)
                 << opening << QList<Qt::Key>(presses, Qt::Key_Down) << 80 << down[presses - 1] << QString();
@@ -193,6 +209,13 @@ private slots:
         QTest::newRow("K Carreau") << opening << QList<Qt::Key>{Qt::Key_K} << 80 << Carreau << QString();
         QTest::newRow("P Pique") << opening << QList<Qt::Key>{Qt::Key_P} << 80 << Pique << QString();
         QTest::newRow("T Trèfle") << opening << QList<Qt::Key>{Qt::Key_T} << 80 << Trefle << QString();
+        QTest::newRow("A Sans atout") << opening << QList<Qt::Key>{Qt::Key_A} << 80 << SansAtout << QString();
+        QTest::newRow("U Tout atout") << opening << QList<Qt::Key>{Qt::Key_U} << 80 << ToutAtout << QString();
+        QTest::newRow("Sans atout kept while the value moves")
+            << cesarBid << QList<Qt::Key>{Qt::Key_A, Qt::Key_Right} << 120 << SansAtout << QString();
+        QTest::newRow("A after the coinche of his team's bid")
+            << partnerCoinched << QList<Qt::Key>{Qt::Key_A} << 0 << 0 << onlySurcoinche;
+        QTest::newRow("U over CESAR's Capot") << cesarCapot << QList<Qt::Key>{Qt::Key_U} << 0 << 0 << higher;
         QTest::newRow("a suit kept while the value moves")
             << cesarBid << QList<Qt::Key>{Qt::Key_P, Qt::Key_Right, Qt::Key_Right} << 130 << Pique
             << QString();
@@ -239,14 +262,55 @@ private slots:
     }
 
     // The advice names the expert's call with its points and chooses it in the window.
+    void adviceChoosesTheCall_data() {
+        QTest::addColumn<CoincheCall>("call");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a suit") << BidCall(120, Carreau)
+                                << QStringLiteral("Conseil : 120 à Carreau (avance attendue : 85 points)");
+        QTest::newRow("sans atout") << BidCall(120, SansAtout)
+                                    << QStringLiteral(
+                                           "Conseil : 120 Sans atout (avance attendue : 85 points)");
+        QTest::newRow("tout atout") << BidCall(CapotBid, ToutAtout)
+                                    << QStringLiteral(
+                                           "Conseil : Capot Tout atout (avance attendue : 85 points)");
+    }
     void adviceChoosesTheCall() {
+        QFETCH(CoincheCall, call);
+        QFETCH(QString, line);
         TCoincheBidding window(nullptr, AuctionAfter(1, {}), Names);
-        window.ShowAdvice({BidCall(120, Carreau), 84.6});
-        QCOMPARE(window.Advice->LigneConseil->text(),
-                 QStringLiteral("Conseil : 120 à Carreau (avance attendue : 85 points)"));
-        QCOMPARE(window.ChosenValue(), 120);
-        QCOMPARE(window.ChosenSuit(), Carreau);
+        window.ShowAdvice({call, 84.6});
+        QCOMPARE(window.Advice->LigneConseil->text(), line);
+        QCOMPARE(window.ChosenValue(), call.Value);
+        QCOMPARE(window.ChosenSuit(), call.Suit);
         QVERIFY(window.Annoncer->isEnabled());
+        QVERIFY(window.Couleurs[call.Suit]->isChecked());
+    }
+
+    // The contracts stand in the order most clubs give them, the four suits then "Sans atout" and
+    // "Tout atout", each with its key on the button and in the words a screen reader says.
+    void contractButtonsInTheirOrder() {
+        TCoincheBidding window(nullptr, AuctionAfter(1, {}), Names);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList captions = {QStringLiteral("♥ Coeur (C)"),    QStringLiteral("♦ Carreau (K)"),
+                                      QStringLiteral("♠ Pique (P)"),    QStringLiteral("♣ Trèfle (T)"),
+                                      QStringLiteral("Sans atout (A)"), QStringLiteral("Tout atout (U)")};
+        const QStringList spoken = {
+            QStringLiteral("Coeur, touche C"),      QStringLiteral("Carreau, touche K"),
+            QStringLiteral("Pique, touche P"),      QStringLiteral("Trèfle, touche T"),
+            QStringLiteral("Sans atout, touche A"), QStringLiteral("Tout atout, touche U")};
+        for (int suit = Coeur; suit <= ToutAtout; ++suit) {
+            const QPushButton& button = *window.Couleurs[suit];
+            QCOMPARE(button.text(), captions[suit - 1]);
+            QCOMPARE(button.accessibleName(), spoken[suit - 1]);
+            QVERIFY(button.isVisible());
+            if (suit > Coeur) {
+                const QPushButton& before = *window.Couleurs[suit - 1];
+                QVERIFY2(before.mapToGlobal(QPoint(0, 0)).x() < button.mapToGlobal(QPoint(0, 0)).x(),
+                         qPrintable(button.text() + QStringLiteral(" is not right of ") + before.text()));
+            }
+        }
+        QVERIFY(window.toolTip().contains(QStringLiteral("A sans atout, U tout atout")));
     }
 
     // On the desktop screen and on a laptop's, the bidding window stands over the table, above the

@@ -16,16 +16,29 @@
 
 namespace {
 
-// The suit buttons, by suit 1..4: their words and the key that chooses them, as in the suit window.
-struct SuitButton {
+// The contract buttons in their order on the window, the four suits then "Sans atout" and "Tout
+// atout": their names, words, tips, the words a screen reader says and the key that chooses them.
+struct ContractButton {
     int Suit;
+    const char* Name;
     const char* Caption;
+    const char* Tip;
+    const char* Spoken;
     Qt::Key Key;
 };
-const SuitButton SuitButtons[] = {{quorvane::Coeur, "♥ Coeur (C)", Qt::Key_C},
-                                  {quorvane::Carreau, "♦ Carreau (K)", Qt::Key_K},
-                                  {quorvane::Pique, "♠ Pique (P)", Qt::Key_P},
-                                  {quorvane::Trefle, "♣ Trèfle (T)", Qt::Key_T}};
+constexpr const char* SuitTip = "Couleur de l'atout (↑ ↓ ou sa lettre)";
+const ContractButton ContractButtons[] = {
+    {quorvane::Coeur, "CouleurCoeur", "♥ Coeur (C)", SuitTip, "Coeur, touche C", Qt::Key_C},
+    {quorvane::Carreau, "CouleurCarreau", "♦ Carreau (K)", SuitTip, "Carreau, touche K", Qt::Key_K},
+    {quorvane::Pique, "CouleurPique", "♠ Pique (P)", SuitTip, "Pique, touche P", Qt::Key_P},
+    {quorvane::Trefle, "CouleurTrefle", "♣ Trèfle (T)", SuitTip, "Trèfle, touche T", Qt::Key_T},
+    {quorvane::SansAtout, "SansAtout", "Sans atout (A)",
+     "Sans atout : aucune couleur n'est atout, l'As est la plus forte carte (↑ ↓ ou A)",
+     "Sans atout, touche A", Qt::Key_A},
+    {quorvane::ToutAtout, "ToutAtout", "Tout atout (U)",
+     "Tout atout : chaque couleur est atout, le Valet puis le Neuf en tête (↑ ↓ ou U)",
+     "Tout atout, touche U", Qt::Key_U}};
+constexpr int ContractCount = quorvane::ToutAtout; // suits 1..4, SansAtout, ToutAtout
 
 QString Words(const std::string& words) {
     return QString::fromStdString(words);
@@ -78,7 +91,7 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction
     setWindowTitle(QStringLiteral("Enchères"));
     setModal(true);
     setToolTip(QStringLiteral(
-        "Touches : ← → la valeur, ↑ ↓ ou C, K, P, T la couleur, Entrée annonce, "
+        "Touches : ← → la valeur, ↑ ↓ ou C, K, P, T la couleur, A sans atout, U tout atout, Entrée annonce, "
         "Échap passe, O coinche, S surcoinche, ? conseil, R pourquoi, Tab d'un bouton à l'autre"));
     // Without the desktop's frame, the window draws its own round it.
     auto* frame = new QFrame(this);
@@ -99,7 +112,7 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction
         values->addWidget(Valeurs[index], int(index / 5), int(index % 5));
     layout->addLayout(values);
     auto* suits = new QHBoxLayout;
-    for (int suit = 1; suit <= 4; ++suit)
+    for (int suit = 1; suit <= ContractCount; ++suit)
         suits->addWidget(Couleurs[suit]);
     layout->addLayout(suits);
     Choix = new QLabel(this);
@@ -152,13 +165,15 @@ void TCoincheBidding::BuildValues() {
 }
 
 void TCoincheBidding::BuildSuits() {
-    for (const SuitButton& suit : SuitButtons) {
-        QPushButton* button = CallButton(
-            this, QStringLiteral("Couleur") + Words(quorvane::SuitName(suit.Suit)),
-            QString::fromUtf8(suit.Caption), QStringLiteral("Couleur de l'atout (↑ ↓ ou sa lettre)"));
+    for (const ContractButton& contract : ContractButtons) {
+        QPushButton* button =
+            CallButton(this, QLatin1String(contract.Name), QString::fromUtf8(contract.Caption),
+                       QString::fromUtf8(contract.Tip));
+        button->setAccessibleName(QString::fromUtf8(contract.Spoken));
         button->setCheckable(true);
-        connect(button, &QPushButton::clicked, this, [this, code = suit.Suit] { ChooseSuit(code); });
-        Couleurs[suit.Suit] = button;
+        connect(button, &QPushButton::clicked, this, [this, code = contract.Suit] { ChooseSuit(code); });
+        Couleurs[contract.Suit] = button;
+        tips_[contract.Suit] = button->toolTip();
     }
 }
 
@@ -241,15 +256,21 @@ bool TCoincheBidding::TakeWindowKey(int key) {
             action();
             return true;
         }
-    for (const SuitButton& suit : SuitButtons)
-        if (key == suit.Key) {
-            if (value_ == 0)
-                TellBidsClosed();
-            else
-                Couleurs[suit.Suit]->click();
+    for (const ContractButton& contract : ContractButtons)
+        if (key == contract.Key) {
+            PickContract(contract.Suit);
             return true;
         }
     return false;
+}
+
+void TCoincheBidding::PickContract(int suit) {
+    if (value_ == 0) return TellBidsClosed();
+    const quorvane::CoincheCall bid = quorvane::BidCall(value_, suit);
+    if (Allowed(bid))
+        Couleurs[suit]->click();
+    else
+        Refus->setText(RefusalLine(bid));
 }
 
 bool TCoincheBidding::Allowed(const quorvane::CoincheCall& call) const {
@@ -288,7 +309,13 @@ void TCoincheBidding::TellBidsClosed() {
 
 void TCoincheBidding::StepSuit(int step) {
     if (value_ == 0) return TellBidsClosed();
-    ChooseSuit(suit_ == 0 ? (step > 0 ? 1 : 4) : (suit_ + step + 3) % 4 + 1);
+    // Round the contracts the auction allows at this value, from the first or the last one.
+    int suit = suit_;
+    for (int tried = 0; tried < ContractCount; ++tried) {
+        suit = suit == 0 ? (step > 0 ? 1 : ContractCount)
+                         : (suit - 1 + step + ContractCount) % ContractCount + 1;
+        if (Allowed(quorvane::BidCall(value_, suit))) return ChooseSuit(suit);
+    }
 }
 
 void TCoincheBidding::ShowChoice() {
@@ -297,10 +324,8 @@ void TCoincheBidding::ShowChoice() {
     for (std::size_t index = 0; index < values.size(); ++index)
         Valeurs[index]->setChecked(values[index] == value_);
     const bool bidding = value_ != 0;
-    for (int suit = 1; suit <= 4; ++suit) {
-        Couleurs[suit]->setEnabled(bidding);
-        Couleurs[suit]->setChecked(bidding && suit == suit_);
-    }
+    for (int suit = 1; suit <= ContractCount; ++suit)
+        ShowContractButton(suit);
     const quorvane::CoincheCall bid = quorvane::BidCall(value_, suit_);
     Annoncer->setEnabled(Allowed(bid));
     if (!bidding)
@@ -310,6 +335,15 @@ void TCoincheBidding::ShowChoice() {
             QStringLiteral("Votre annonce : %1, choisissez la couleur.").arg(BidValueWord(value_)));
     else
         Choix->setText(QStringLiteral("Votre annonce : %1").arg(Words(quorvane::CallWords(bid))));
+}
+
+void TCoincheBidding::ShowContractButton(int suit) {
+    // A contract the auction does not allow at the value chosen tells why on its button.
+    const quorvane::CoincheCall bid = quorvane::BidCall(value_ == 0 ? quorvane::CapotBid : value_, suit);
+    const bool allowed = value_ != 0 && Allowed(bid);
+    Couleurs[suit]->setEnabled(allowed);
+    Couleurs[suit]->setChecked(allowed && suit == suit_);
+    Couleurs[suit]->setToolTip(allowed ? tips_[suit] : tips_[suit] + '\n' + RefusalLine(bid));
 }
 
 void TCoincheBidding::ShowAdvice(const quorvane::CallChoice& choice) {

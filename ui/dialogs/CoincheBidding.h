@@ -1,10 +1,11 @@
 // The coinche's bidding window: the human's call. It shows the whole auction so far by seat, the
-// bid values ("80" to "160" and "Capot"), the four suits, "Annoncer", "Passer", "Coinche" and
-// "Surcoinche", each enabled only when the auction allows it (the engine's LegalCalls), a line that
-// says what a coinche and a surcoinche do, the reason a key's call is not allowed, and the
-// "Conseil" of the expert with the lead he expects over the other team. It is played with the mouse or the
-// keys alone: ← → the value, ↑ ↓ or C, K, P, T the suit, Entrée announces, Échap passes, O coinches, S
-// surcoinches, ? asks for advice, Tab walks the buttons and Espace presses one.
+// bid values ("80" to "160" and "Capot"), the four suits, "Sans atout" and "Tout atout", "Annoncer",
+// "Passer", "Coinche" and "Surcoinche", each enabled only when the auction allows it (the engine's
+// LegalCalls), a line that says what a coinche and a surcoinche do, the reason a key's call is not
+// allowed, and the "Conseil" of the expert with the lead he expects over the other team. It is
+// played with the mouse or the keys alone: ← → the value, ↑ ↓ or C, K, P, T the suit, A sans
+// atout, U tout atout, Entrée announces, Échap passes, O coinches, S surcoinches, ? asks for advice,
+// Tab walks the buttons and Espace presses one.
 #pragma once
 
 #include "dialogs/BidAdvice.h"
@@ -56,12 +57,12 @@ public:
 
     QTableWidget* Encheres;                 // the auction so far, a column for each seat
     std::vector<QPushButton*> Valeurs;      // a button for each of BidValues()
-    std::array<QPushButton*, 5> Couleurs{}; // [suit 1..4]
+    std::array<QPushButton*, 7> Couleurs{}; // [suit 1..4, SansAtout, ToutAtout]
     QPushButton* Annoncer;                  // the bid chosen
     QPushButton* Passer;
     QPushButton* BoutonCoinche;
     QPushButton* BoutonSurcoinche;
-    QLabel* Choix; // the bid the value and suit chosen make, "100 à Pique"
+    QLabel* Choix; // the bid the value and suit chosen make, "100 à Pique", "120 Sans atout"
     QLabel* Regle; // what a coinche and a surcoinche do to the contract
     QLabel* Refus; // why the call of the last key is not allowed
     TBidAdvice* Advice;
@@ -71,8 +72,8 @@ public slots:
     void reject() override {}
 
 protected:
-    // ← → the value, ↑ ↓ and C, K, P, T the suit, Échap passes, O coinches, S surcoinches, ? advice,
-    // R its reasons.
+    // ← → the value, ↑ ↓ and C, K, P, T the suit, A sans atout, U tout atout, Échap passes, O
+    // coinches, S surcoinches, ? advice, R its reasons.
     void keyPressEvent(QKeyEvent* event) override;
     // The same keys reach the window from its focused button, which would move the focus with the
     // arrows instead.
@@ -90,6 +91,12 @@ private:
     void TryCall(const quorvane::CoincheCall& call, QPushButton* button);
     void StepValue(int step);
     void StepSuit(int step);
+    // The key of a suit, "Sans atout" or "Tout atout": chooses it when the auction allows it, else
+    // tells why not.
+    void PickContract(int suit);
+    // Enables the button of suit 1..6 when the auction allows it at the value chosen, checks it
+    // when chosen.
+    void ShowContractButton(int suit);
     // Tells why no bid may be made any more (after a coinche, or over a "Capot").
     void TellBidsClosed();
     void Make(const quorvane::CoincheCall& call);
@@ -103,4 +110,5 @@ private:
     quorvane::CoincheCall call_ = quorvane::PassCall;
     int value_ = 0;
     int suit_ = 0;
+    std::array<QString, 7> tips_; // each contract button's tip, before any reason it is refused
 };
