@@ -1,9 +1,13 @@
 // The coinche's hands on the table's displays: the hand summary's title, its takers' contract cell
-// and line, and the score sheet's row, for hands scored by the coinche's own scoring.
+// and line, and the score sheet's row, for hands scored by the coinche's own scoring, in a suit,
+// "Sans atout" and "Tout atout"; the contract on the table and in the announcer's words.
+#include "access/CardWords.h"
+#include "news/CoincheNews.h"
 #include "news/HandSummary.h"
 #include "news/ScoreSheet.h"
 
 #include "Cards.h"
+#include "variants/coinche/CoincheAuction.h"
 #include "variants/coinche/CoincheScoring.h"
 
 #include <QTest>
@@ -60,6 +64,28 @@ const CoincheCase Cases[] = {
      QStringLiteral("fait ×4"),
      QStringLiteral("lola et MARIUS ont fait leur contrat : ils marquent 1020 points."),
      QStringLiteral("1\tlola\t90 à Carreau\t+1020 → 1020 surcoinché\t0 → 0")},
+    {"sans atout made",
+     4,
+     120,
+     SansAtout,
+     CoincheStake::Plain,
+     {0, 32, 130},
+     {},
+     QStringLiteral("Donne n° 1 : PANISSE : 120 Sans atout"),
+     QStringLiteral("fait"),
+     QStringLiteral("CESAR et PANISSE ont fait leur contrat : ils marquent 250 points."),
+     QStringLiteral("1\tPANISSE\t120 Sans atout\t+32 → 32\t+250 → 250")},
+    {"tout atout coinched and failed",
+     2,
+     100,
+     ToutAtout,
+     CoincheStake::Coinched,
+     {0, 82, 80},
+     {},
+     QStringLiteral("Donne n° 1 : CESAR : 100 Tout atout, coinché"),
+     QStringLiteral("chuté ×2"),
+     QStringLiteral("CESAR et PANISSE sont chutés : lola et MARIUS marquent 520 points."),
+     QStringLiteral("1\tCESAR\t100 Tout atout\t+520 → 520\t0 → 0 coinché chuté")},
 };
 
 HandAccount AccountOfCase(const CoincheCase& hand) {
@@ -112,6 +138,51 @@ private slots:
         const QStringList sheet = ScoreSheetText({account}, GameVariant::Coinche).split(QLatin1Char('\n'));
         QCOMPARE(sheet[0], QStringLiteral("Donne\tPreneur\tContrat\tlola et MARIUS\tCESAR et PANISSE"));
         QCOMPARE(sheet[1], hand.SheetRow);
+    }
+
+    // The contract line in the table's corner, the trump's place (written for the contracts that
+    // name no suit) and the announcer's words of the taker.
+    void tableTellsTheContract_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<bool>("coinched");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("a suit") << 100 << int(Pique) << false << QStringLiteral("MARIUS : 100 à Pique")
+                                << QString() << QStringLiteral("atout Pique");
+        QTest::newRow("sans atout") << 120 << SansAtout << false << QStringLiteral("MARIUS : 120 Sans atout")
+                                    << QStringLiteral("Sans atout") << QStringLiteral("sans atout");
+        QTest::newRow("tout atout coinched")
+            << 100 << ToutAtout << true << QStringLiteral("MARIUS : 100 Tout atout, coinché")
+            << QStringLiteral("Tout atout") << QStringLiteral("tout atout");
+        QTest::newRow("capot sans atout")
+            << CapotBid << SansAtout << false << QStringLiteral("MARIUS : Capot Sans atout")
+            << QStringLiteral("Sans atout") << QStringLiteral("sans atout");
+    }
+    void tableTellsTheContract() {
+        QFETCH(int, value);
+        QFETCH(int, suit);
+        QFETCH(bool, coinched);
+        QFETCH(QString, line);
+        QFETCH(QString, sign);
+        QFETCH(QString, taken);
+        // MARIUS speaks first and bids; PANISSE coinches or passes, then the others pass.
+        CoincheAuction auction = StartAuction(3);
+        RecordCall(auction, 3, BidCall(value, suit));
+        while (!auction.Over) {
+            const int seat = auction.Speaker;
+            RecordCall(auction, seat, coinched && seat == 4 ? CoincheCallMade : PassCall);
+        }
+        QWidget table;
+        TCoincheNews news(&table, [](QWidget* control, QRect design, int) { control->setGeometry(design); });
+        news.ContractMade(auction, QStringLiteral("MARIUS"));
+        QCOMPARE(news.Contract->Said(), line);
+        QCOMPARE(news.Sign->Said(), sign);
+        QCOMPARE(news.Sign->accessibleName(), sign);
+        QCOMPARE(TrumpOfContractWords(suit), taken);
+        news.Clear();
+        QCOMPARE(news.Sign->Said(), QString());
     }
 };
 

@@ -8,8 +8,15 @@
 // a card, a suit's symbol, nothing).
 QString CardWords(int picture);
 
-// Suit 1..4 as a player says it: "Coeur", "Carreau", "Pique", "Trèfle".
+// Suit 1..4 as a player says it: "Coeur", "Carreau", "Pique", "Trèfle"; empty for any other.
 QString SuitWords(int suit);
+
+// The suit of a coinche contract, 1..4 or the two others: a suit's words, "Sans atout" or "Tout
+// atout"; empty for none.
+QString ContractSuitWords(int suit);
+
+// What the taker plays with: "atout Pique", "sans atout", "tout atout"; empty for none.
+QString TrumpOfContractWords(int suit);
 
 // The suit 1..4 a symbol picture 33..36 shows, 0 for any other picture.
 int SuitOfSymbol(int picture);

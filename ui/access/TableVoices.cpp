@@ -59,6 +59,14 @@ QString TrumpWords(int shown) {
     return card.isEmpty() ? QString() : QStringLiteral("Carte retournée : ") + card;
 }
 
+// The coinche's "Sans atout" or "Tout atout" of the contract being played, 0 for none (no contract
+// yet, or a suit's).
+int SuitlessContract(const quorvane::GameState& state) {
+    const quorvane::CoincheAuction& auction = state.Auction;
+    if (state.Taker < 1 || !auction.Over || auction.Taker != state.Taker) return 0;
+    return auction.Suit == quorvane::SansAtout || auction.Suit == quorvane::ToutAtout ? auction.Suit : 0;
+}
+
 QString Joined(const QStringList& parts) {
     return parts.join(QStringLiteral(", "));
 }
@@ -200,7 +208,9 @@ QString TTableVoices::DealWords() const {
     // The trump's place tells the turned card during the bidding, then the trump.
     QStringList words;
     const int shown = pictures_[TrumpPicture]->Card();
-    if (const int trump = SuitOfSymbol(shown)) {
+    if (const int contract = SuitlessContract(state_)) {
+        words << ContractSuitWords(contract) << QStringLiteral("pris par ") + SeatName(state_, state_.Taker);
+    } else if (const int trump = SuitOfSymbol(shown)) {
         words << QStringLiteral("Atout : ") + SuitWords(trump);
         if (state_.Taker >= 1) words << QStringLiteral("pris par ") + SeatName(state_, state_.Taker);
     } else if (const QString turned = CardWords(shown); !turned.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "news/CoincheNews.h"
 
+#include "access/CardWords.h"
 #include "access/Display.h"
 
 #include "Cards.h"
@@ -37,7 +38,7 @@ void TCoincheLine::paintEvent(QPaintEvent*) {
     PaintGround(painter, QColor(0, 20, 30, 210), 8);
     painter.setPen(Gold);
     painter.setFont(GameFont(fontPixels_));
-    painter.drawText(rect(), Qt::AlignCenter, text_);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text_);
 }
 
 QRect TCoincheNews::CallPlace(int seat) {
@@ -66,12 +67,15 @@ TCoincheNews::TCoincheNews(QWidget* table, const TPlayAids::Placer& place) : QOb
     Contract = new TCoincheLine(table, QStringLiteral("Contrat"), QStringLiteral("Contrat, "),
                                 ContractPlace.width(), 19);
     place(Contract, ContractPlace, 0);
+    Sign = new TCoincheLine(table, QStringLiteral("SansCouleur"), QString(), SignPlace.width(), 24);
+    place(Sign, SignPlace, 0);
 }
 
 void TCoincheNews::Clear() {
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         Calls[seat]->Say({});
     Contract->Say({});
+    Sign->Say({});
 }
 
 void TCoincheNews::CallMade(int seat, const quorvane::CoincheCall& call) {
@@ -82,4 +86,7 @@ void TCoincheNews::ContractMade(const quorvane::CoincheAuction& auction, const Q
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         Calls[seat]->Say({});
     Contract->Say(QString::fromStdString(quorvane::ContractWords(auction, takerName.toStdString())));
+    // A suit shows its symbol on the trump's place; the two other contracts are written there.
+    const bool suitless = auction.Suit == quorvane::SansAtout || auction.Suit == quorvane::ToutAtout;
+    Sign->Say(suitless ? ContractSuitWords(auction.Suit) : QString());
 }

@@ -1,12 +1,14 @@
 // The coinche's auction and contract on the table: during the auction each seat's last call stands
 // under its name ("100 à Pique", "Passe", "Coinche"), and during the play the contract stays shown
-// ("MARIUS : 100 à Pique, coinché"). Nothing shows in the other variants: their deals make no call.
+// ("MARIUS : 100 à Pique, coinché"), with "Sans atout" or "Tout atout" written on the trump's place
+// when the contract names no suit. Nothing shows in the other variants: their deals make no call.
 #pragma once
 
 #include "news/PlayAids.h"
 #include "news/TableOverlay.h"
 
 #include "GameState.h"
+#include "TableLayout.h"
 #include "variants/coinche/CoincheAuction.h"
 
 #include <QObject>
@@ -46,6 +48,9 @@ public:
     static constexpr QRect LargeCardsCallPlace{1052, 680, 190, 30};
     // The contract, in the table's top-left corner.
     static constexpr QRect ContractPlace{8, 8, 420, 34};
+    // "Sans atout" or "Tout atout", over the trump's place, where a suit contract shows its symbol.
+    static constexpr QRect SignPlace{quorvane::TrumpPlace.Left, quorvane::TrumpPlace.Top,
+                                     quorvane::CardSize.Width, quorvane::CardSize.Height};
 
     TCoincheNews(QWidget* table, const TPlayAids::Placer& place);
 
@@ -54,9 +59,10 @@ public:
     // Seat 1..4 made a call: it stands under his name.
     void CallMade(int seat, const quorvane::CoincheCall& call);
     // The auction ended with `auction`'s contract, taken by `takerName`: the calls go, the contract
-    // stays until the next deal.
+    // (and on the trump's place its "Sans atout" or "Tout atout") stays until the next deal.
     void ContractMade(const quorvane::CoincheAuction& auction, const QString& takerName);
 
     std::array<TCoincheLine*, 5> Calls{}; // [seat 1..4]
     TCoincheLine* Contract;
+    TCoincheLine* Sign; // "Sans atout" or "Tout atout" on the trump's place
 };

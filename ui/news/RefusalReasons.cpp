@@ -19,7 +19,8 @@ QString RefusalText(quorvane::Refusal rule, const quorvane::GameState& state) {
     using quorvane::Refusal;
     const auto ledSuit = [&] {
         const int card = state.LedCard;
-        if (card < 1 || card > 24 || state.TrumpSuit < 1) return QStringLiteral("la couleur demandée");
+        if (card < 1 || card > 24 || state.TrumpSuit < quorvane::Coeur || state.TrumpSuit > quorvane::Trefle)
+            return QStringLiteral("la couleur demandée");
         return QString::fromStdString(quorvane::SuitName(SuitOfPlainCode(card, state.TrumpSuit)));
     };
     switch (rule) {

@@ -113,7 +113,8 @@ void TTableNews::Redealt() {
 }
 
 void TTableNews::Contract(int taker, int trump) {
-    Voices->Announcer->Say(SeatName(state_, taker) + QStringLiteral(" prend, atout ") + SuitWords(trump));
+    Voices->Announcer->Say(SeatName(state_, taker) + QStringLiteral(" prend, ") +
+                           TrumpOfContractWords(trump));
 }
 
 void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::CoincheCall& call) {
