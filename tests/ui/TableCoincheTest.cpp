@@ -1,10 +1,13 @@
 // The coinche on the real window: the bidding window's keys and buttons in each situation of an
-// auction, and a whole coinche match played through the window, every call made in the bidding
-// window and every card by a click or a key, up to its winner.
+// auction, and whole coinche matches played through the window, every call made in the bidding
+// window and every card by a click or a key, up to its winner, one of them with a "Sans atout"
+// and a "Tout atout" contract.
 #include "TableHarness.h"
 
+#include "access/CardWords.h"
 #include "dialogs/CoincheBidding.h"
 #include "dialogs/VariantDialog.h"
+#include "news/CoincheNews.h"
 
 #include "Cards.h"
 #include "record/PlayerRecord.h"
@@ -16,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 using namespace quorvane;
 
@@ -70,6 +75,22 @@ bool Continues(const CoincheAuction& auction, const CoincheAuction& earlier) {
         if (auction.Calls[static_cast<std::size_t>(index)] != earlier.Calls[static_cast<std::size_t>(index)])
             return false;
     return true;
+}
+
+// "Coinche" chosen in the Variante window with the keys, to be played to `points`.
+void ChooseCoinche(TForm1& table, const QString& points) {
+    QTimer::singleShot(0, [points] {
+        auto* window = qobject_cast<TVariantDialog*>(OpenTableDialog());
+        QVERIFY(window);
+        window->Variante->setFocus();
+        QTest::keyClick(window->Variante, Qt::Key_Down);
+        QTest::keyClick(window->Variante, Qt::Key_Down);
+        QCOMPARE(window->Variante->currentText(), QStringLiteral("Coinche"));
+        QCOMPARE(window->Points->text(), QStringLiteral("2000"));
+        window->Points->setText(points);
+        QTest::keyClick(window->Points, Qt::Key_Return);
+    });
+    QTest::mouseClick(table.PanelConseil->BoutonVariante, Qt::LeftButton);
 }
 
 } // namespace
@@ -360,18 +381,7 @@ private slots:
             };
             harness.Start();
             TForm1& table = *harness.Table;
-            QTimer::singleShot(0, [] {
-                auto* window = qobject_cast<TVariantDialog*>(OpenTableDialog());
-                QVERIFY(window);
-                window->Variante->setFocus();
-                QTest::keyClick(window->Variante, Qt::Key_Down);
-                QTest::keyClick(window->Variante, Qt::Key_Down);
-                QCOMPARE(window->Variante->currentText(), QStringLiteral("Coinche"));
-                QCOMPARE(window->Points->text(), QStringLiteral("2000"));
-                window->Points->setText(QStringLiteral("200"));
-                QTest::keyClick(window->Points, Qt::Key_Return);
-            });
-            QTest::mouseClick(table.PanelConseil->BoutonVariante, Qt::LeftButton);
+            ChooseCoinche(table, QStringLiteral("200"));
             QCOMPARE(LoadGameVariant(), GameVariant::Coinche);
             CoincheAuction earlier;
             CoincheCall made;
@@ -453,6 +463,85 @@ private slots:
         QCOMPARE(record->Best->Scores[2], record->Best->Scores[4]);
         QCOMPARE(record->Coinches[1], coinchesMade);
         QCOMPARE(record->Surcoinches[1], surcoinchesMade);
+    }
+
+    // A coinche match to 1500 played with the keys alone, the player bidding 160 "Sans atout" (A)
+    // until such a contract is played, then 160 "Tout atout" (U), then passing: both contracts are
+    // played to their end, each written on the table (the contract line as the engine writes it,
+    // the trump's place with no suit's symbol), and the match goes on to its winner.
+    void sansAtoutAndToutAtoutPlayedWithTheKeys() {
+        TableHarness harness;
+        for (int deal = 0; deal < 60; ++deal)
+            harness.AddOrderedDeal();
+        harness.Boxes.ByKeys = true;
+        harness.Boxes.Reply = [](const QString& text) {
+            return text == ReplayQuestion ? QStringLiteral("Non") : QStringLiteral("Oui");
+        };
+        harness.Start();
+        TForm1& table = *harness.Table;
+        ChooseCoinche(table, QStringLiteral("1500"));
+        QCOMPARE(LoadGameVariant(), GameVariant::Coinche);
+        std::set<int> played; // the contracts played, by suit
+        const auto wanted = [&] {
+            for (const int contract : {SansAtout, ToutAtout})
+                if (!played.count(contract)) return contract;
+            return 0;
+        };
+        QTimer bidder;
+        bidder.setInterval(1);
+        connect(&bidder, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<TCoincheBidding*>(OpenTableDialog());
+            if (!window || !window->isVisible() || window->property("answered").toBool()) return;
+            window->setProperty("answered", true);
+            const int contract = wanted();
+            QList<Qt::Key> keys;
+            if (contract != 0 && window->ChosenValue() != 0) {
+                for (int value = window->ChosenValue(); value < HighestPointsBid; value += BidStep)
+                    keys << Qt::Key_Right;
+                keys << (contract == SansAtout ? Qt::Key_A : Qt::Key_U) << Qt::Key_Return;
+            } else {
+                keys << Qt::Key_Escape;
+            }
+            const CoincheCall call =
+                keys.size() == 1 ? PassCall
+                                 : BidCall(std::max(window->ChosenValue(), HighestPointsBid), contract);
+            for (const Qt::Key key : keys)
+                PressKey(window, key);
+            // A refused bid leaves the window up with its reason: the player passes, the test fails.
+            const QString refused = window->isVisible() ? window->Refus->text() : QString();
+            if (window->isVisible()) PressKey(window, Qt::Key_Escape);
+            QVERIFY2(refused.isEmpty(), qPrintable(QStringLiteral("bid refused: ") + refused));
+            QCOMPARE(window->Call(), call);
+        });
+        bidder.start();
+        QTest::mouseClick(table.BoutonA, Qt::LeftButton);
+        int cards = 0;
+        while (table.isVisible()) {
+            if (!QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !table.isVisible(); }, 20000))
+                QFAIL("the game stopped");
+            if (!table.isVisible()) break;
+            const CoincheAuction& auction = harness.State().Auction;
+            const TCoincheNews& news = *table.News().Coinche;
+            QCOMPARE(news.Contract->Said(), table.ET[1]->text());
+            if (auction.Suit == SansAtout || auction.Suit == ToutAtout) {
+                played.insert(auction.Suit);
+                const QString words =
+                    auction.Suit == SansAtout ? QStringLiteral("Sans atout") : QStringLiteral("Tout atout");
+                QVERIFY2(news.Contract->Said().contains(words), qPrintable(news.Contract->Said()));
+                QCOMPARE(news.Sign->Said(), words);
+                QCOMPARE(SuitOfSymbol(table.Image[13]->Card()), 0);
+            }
+            const int row = table.engine().AcceptedRows().front();
+            if (cards++ % 2 == 0)
+                QTest::mouseClick(table.Image[row], Qt::LeftButton);
+            else
+                PressKey(&table, PlaceKey(table.engine().State, row));
+        }
+        QCOMPARE(played, (std::set<int>{SansAtout, ToutAtout}));
+        QCOMPARE(harness.Boxes.Seen.last(), ReplayQuestion);
+        QVERIFY2(table.ET[14]->text() == QStringLiteral("LES JOUEURS 1 ET 3 GAGNENT") ||
+                     table.ET[14]->text() == QStringLiteral("LES JOUEURS 2 ET 4 GAGNENT"),
+                 qPrintable(table.ET[14]->text()));
     }
 };
 
