@@ -28,6 +28,7 @@ const QColor TitleColour(0x3c, 0x4a, 0x5a);
 
 const QString ReplayQuestion = QStringLiteral(" On s'en fait une autre ?->");
 const QString TakeQuestionEnd = QStringLiteral(" Tu la prends cette carte?");
+constexpr int ScriptedBidValue = 120; // the lowest value of the script's own coinche contract
 
 void PressButton(QMessageBox* box, const QString& caption) {
     if (!ClickBoxButton(box, caption)) QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
@@ -191,6 +192,13 @@ void SnapshotDirector::AnswerModalWindow() {
 
 void SnapshotDirector::AnswerBidding(TCoincheBidding* window) {
     Catch(Occasion::BiddingWindow);
+    if (script_.CoincheContract != 0 && window->ChosenValue() != 0) {
+        if (window->ChosenValue() < ScriptedBidValue) window->ChooseValue(ScriptedBidValue);
+        QTest::mouseClick(window->Couleurs[static_cast<std::size_t>(script_.CoincheContract)],
+                          Qt::LeftButton);
+        QTest::mouseClick(window->Annoncer, Qt::LeftButton);
+        if (!window->isVisible()) return;
+    }
     QTest::mouseClick(window->BoutonCoinche->isEnabled() ? window->BoutonCoinche : window->Passer,
                       Qt::LeftButton);
 }

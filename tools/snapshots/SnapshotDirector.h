@@ -51,7 +51,10 @@ struct SnapshotScript {
     QString Points;                  // the points target typed in the options panel
     std::deque<QString> TakeAnswers; // "Oui" or "Non" to the first-round questions, in order
     std::deque<int> SuitPresses;     // X pressed in the suit window, in order
-    // In the coinche's bidding window the player coinches when he may, else passes.
+    // In the coinche's bidding window the player coinches when he may, else passes; with a
+    // contract here (SansAtout, ToutAtout or a suit) he bids it instead, at 120 or the lowest value
+    // above the last bid, whenever the auction lets him.
+    int CoincheContract = 0;
     std::vector<Moment> Moments;
 };
 

@@ -3,7 +3,8 @@
 // a laptop screen of 1366 x 768 for a picture of the table scaled down, on the desktop screen
 // at two device pixels a pixel for the same moments in OUTPUT_FOLDER/hidpi, pictures twice the
 // size, on the desktop screen for a team game of the same deals (the pictures "teams-..."), for a
-// coinche game (the pictures "coinche-...") and in the display's options (the pictures "display-...");
+// coinche game (the pictures "coinche-...", one of them with the player's "Sans atout" contract) and
+// in the display's options (the pictures "display-...");
 // and the lesson "Apprendre à jouer" on the desktop screen (the pictures "lesson-...").
 // Prints the files written; exits with 1 when a picture could not be taken.
 #include "LessonSnapshots.h"
@@ -28,10 +29,11 @@
 namespace {
 
 const char* const LaptopOption = "--laptop";
-const char* const HiDpiOption = "--hidpi";     // the desktop screen at two device pixels a pixel
-const char* const TeamsOption = "--teams";     // a team game on the desktop screen
-const char* const DisplayOption = "--display"; // the display's options, on the desktop screen
-const char* const CoincheOption = "--coinche"; // a coinche game on the desktop screen
+const char* const HiDpiOption = "--hidpi";          // the desktop screen at two device pixels a pixel
+const char* const TeamsOption = "--teams";          // a team game on the desktop screen
+const char* const DisplayOption = "--display";      // the display's options, on the desktop screen
+const char* const CoincheOption = "--coinche";      // a coinche game on the desktop screen
+const char* const SansAtoutOption = "--sans-atout"; // a coinche game where the player bids "Sans atout"
 
 int CentreCards(const TForm1& table) {
     int shown = 0;
@@ -233,6 +235,23 @@ SnapshotScript CoincheScript() {
     return script;
 }
 
+// The same deals at the coinche, the player bidding "Sans atout" whenever he may: the table while
+// the tricks of that contract are played.
+SnapshotScript SansAtoutScript() {
+    SnapshotScript script = GameScript();
+    script.Variant = quorvane::GameVariant::Coinche;
+    script.Points = QStringLiteral("2000");
+    script.CoincheContract = quorvane::SansAtout;
+    script.Moments = {
+        {"coinche-sans-atout.png", Occasion::HumanTurn,
+         [](const TForm1& table, const QString&) {
+             return table.News().Coinche->Contract->Said().contains(QStringLiteral("Sans atout")) &&
+                    CentreCards(table) >= 2;
+         }},
+    };
+    return script;
+}
+
 SnapshotScript LaptopScript() {
     SnapshotScript script = GameScript();
     script.Moments = {
@@ -274,7 +293,9 @@ int main(int argc, char* argv[]) {
     const bool teams = argc == 3 && std::strcmp(argv[2], TeamsOption) == 0;
     const bool display = argc == 3 && std::strcmp(argv[2], DisplayOption) == 0;
     const bool coinche = argc == 3 && std::strcmp(argv[2], CoincheOption) == 0;
-    if (argc != 2 && !laptop && !hidpi && !teams && !display && !coinche) {
+    const bool sansAtout = argc == 3 && std::strcmp(argv[2], SansAtoutOption) == 0;
+    const bool again = laptop || hidpi || teams || display || coinche || sansAtout;
+    if (argc != 2 && !again) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
@@ -303,26 +324,25 @@ int main(int argc, char* argv[]) {
     QStringList missed;
     {
         // The game's pictures first; its director, which answers every box, is gone before the lesson.
-        SnapshotDirector director(laptop    ? LaptopScript()
-                                  : teams   ? TeamsScript()
-                                  : display ? DisplayScript()
-                                  : coinche ? CoincheScript()
-                                            : DesktopScript(),
+        SnapshotDirector director(laptop      ? LaptopScript()
+                                  : teams     ? TeamsScript()
+                                  : display   ? DisplayScript()
+                                  : coinche   ? CoincheScript()
+                                  : sansAtout ? SansAtoutScript()
+                                              : DesktopScript(),
                                   cards, folder);
         written = director.Run();
         missed = director.Missed();
     }
-    if (!laptop && !hidpi && !teams && !display && !coinche)
-        written << TakeLessonPictures(cards, folder, missed);
+    if (!again) written << TakeLessonPictures(cards, folder, missed);
     written.sort();
     for (const QString& file : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(file)));
     std::fflush(stdout);
     for (const QString& file : missed)
         std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
-    const bool againDone =
-        laptop || hidpi || teams || display || coinche ||
-        (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) && RunAgain(folder, TeamsOption) &&
-         RunAgain(folder, DisplayOption) && RunAgain(folder, CoincheOption));
+    const bool againDone = again || (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) &&
+                                     RunAgain(folder, TeamsOption) && RunAgain(folder, DisplayOption) &&
+                                     RunAgain(folder, CoincheOption) && RunAgain(folder, SansAtoutOption));
     return missed.isEmpty() && againDone ? 0 : 1;
 }
