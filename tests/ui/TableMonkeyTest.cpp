@@ -234,7 +234,7 @@ private:
         }
     }
 
-    // The coinche's bidding window: a value, a suit, a call (allowed or not: a refused one is told
+    // The coinche's bidding window: a value, a contract, a call (allowed or not: a refused one is told
     // on the window), or a key; the window stays until a call is taken.
     void ActOnCoincheWindow(TCoincheBidding* window) {
         Note(QStringLiteral("coinche window"));
@@ -243,7 +243,7 @@ private:
         if (roll < 3)
             button = window->Valeurs[Roll(int(window->Valeurs.size()))];
         else if (roll < 5)
-            button = window->Couleurs[1 + Roll(4)];
+            button = window->Couleurs[1 + Roll(ToutAtout)]; // a suit, Sans atout or Tout atout
         else if (roll == 5)
             button = window->Annoncer;
         else if (roll == 6)
