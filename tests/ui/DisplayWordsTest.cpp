@@ -162,6 +162,8 @@ void DisplayWordsTest::refusalNamesTheRuleAndTheSuitLed() {
         {Refusal::FollowSuit, Pique, 16, QStringLiteral("Il faut fournir : Coeur est demandé.")},
         {Refusal::FollowSuit, Trefle, 24, QStringLiteral("Il faut fournir : Coeur est demandé.")},
         {Refusal::FollowSuit, Carreau, 17, QStringLiteral("Il faut fournir : Pique est demandé.")},
+        // Sans atout and tout atout lay Coeur out in the trump's block: its card led is followed.
+        {Refusal::FollowSuit, Coeur, 28, QStringLiteral("Il faut fournir : Coeur est demandé.")},
         {Refusal::Trump, Coeur, 1, QStringLiteral("Pas de Trefle : il faut couper avec un atout.")},
         {Refusal::Trump, Pique, 8, QStringLiteral("Pas de Carreau : il faut couper avec un atout.")},
         {Refusal::Trump, Trefle, 12, QStringLiteral("Pas de Carreau : il faut couper avec un atout.")},

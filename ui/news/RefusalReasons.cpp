@@ -19,9 +19,12 @@ QString RefusalText(quorvane::Refusal rule, const quorvane::GameState& state) {
     using quorvane::Refusal;
     const auto ledSuit = [&] {
         const int card = state.LedCard;
-        if (card < 1 || card > 24 || state.TrumpSuit < quorvane::Coeur || state.TrumpSuit > quorvane::Trefle)
+        if (card < 1 || card > 32 || state.TrumpSuit < quorvane::Coeur || state.TrumpSuit > quorvane::Trefle)
             return QStringLiteral("la couleur demandée");
-        return QString::fromStdString(quorvane::SuitName(SuitOfPlainCode(card, state.TrumpSuit)));
+        // A card of the trump's block is asked to be followed only in sans atout and tout atout, which
+        // lay a suit out there as if it were trump.
+        const int suit = card > 24 ? state.TrumpSuit : SuitOfPlainCode(card, state.TrumpSuit);
+        return QString::fromStdString(quorvane::SuitName(suit));
     };
     switch (rule) {
     case Refusal::None:
