@@ -465,7 +465,7 @@ private slots:
         QCOMPARE(record->Surcoinches[1], surcoinchesMade);
     }
 
-    // A coinche match to 1500 played with the keys alone, the player bidding 160 "Sans atout" (A)
+    // A coinche match to 2000 played with the keys alone, the player bidding 160 "Sans atout" (A)
     // until such a contract is played, then 160 "Tout atout" (U), then passing: both contracts are
     // played to their end, each written on the table (the contract line as the engine writes it,
     // the trump's place with no suit's symbol), and the match goes on to its winner.
@@ -479,7 +479,7 @@ private slots:
         };
         harness.Start();
         TForm1& table = *harness.Table;
-        ChooseCoinche(table, QStringLiteral("1500"));
+        ChooseCoinche(table, QStringLiteral("2000"));
         QCOMPARE(LoadGameVariant(), GameVariant::Coinche);
         std::set<int> played; // the contracts played, by suit
         const auto wanted = [&] {
@@ -491,7 +491,8 @@ private slots:
         bidder.setInterval(1);
         connect(&bidder, &QTimer::timeout, [&] {
             auto* window = qobject_cast<TCoincheBidding*>(OpenTableDialog());
-            if (!window || !window->isVisible() || window->property("answered").toBool()) return;
+            // The keys go to the window once it is the active one, as a player's do.
+            if (!window || !window->isActiveWindow() || window->property("answered").toBool()) return;
             window->setProperty("answered", true);
             const int contract = wanted();
             QList<Qt::Key> keys;
