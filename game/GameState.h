@@ -5,8 +5,8 @@
 // +1..+5 are the five first cards and +6..+8 the three given after the bidding.
 #pragma once
 
-#include "variants/coinche/CoincheAuction.h"
 #include "variants/GameVariant.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <array>
 #include <string>

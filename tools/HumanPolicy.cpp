@@ -2,8 +2,8 @@
 
 #include "Cards.h"
 #include "DealAndBidding.h"
-#include "variants/coinche/CoincheCalls.h"
 #include "variants/VariantRules.h"
+#include "variants/coinche/CoincheCalls.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include "expert/Expert.h"
 
 #include "flow/HandFlow.h"
-#include "variants/coinche/CoincheBidding.h"
 #include "variants/GameVariant.h"
 #include "variants/VariantRules.h"
+#include "variants/coinche/CoincheBidding.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include "Declarations.h"
 #include "TrickPlay.h"
 #include "flow/HandFlow.h"
-#include "variants/coinche/CoincheBidding.h"
 #include "variants/VariantRules.h"
+#include "variants/coinche/CoincheBidding.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,9 +4,9 @@
 #include "Declarations.h"
 #include "Simulator.h"
 #include "tools/TeamSimChecks.h"
+#include "variants/GameVariant.h"
 #include "variants/coinche/CoincheAuction.h"
 #include "variants/coinche/CoincheScoring.h"
-#include "variants/GameVariant.h"
 
 #include <gtest/gtest.h>
 

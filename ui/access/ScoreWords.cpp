@@ -1,8 +1,8 @@
 #include "access/ScoreWords.h"
 
 #include "Cards.h"
-#include "variants/coinche/CoincheAuction.h"
 #include "variants/GameVariant.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <QStringList>
 
