@@ -125,8 +125,8 @@ void FindSequences(GameState& state, int seat, CodeSet held) {
     for (const DeclaredSequence& sequence : SortedSequences(held, state.TrumpSuit)) {
         if (sequence.Length == 0) break;
         const SequenceKind& kind = KindOfLength(sequence.Length);
-        int& first = state.DeclarationPoints[kind.Slot][seat];
-        (first == 0 ? first : state.DeclarationPoints[kind.SecondSlot][seat]) = kind.Length;
+        const int slot = state.DeclarationPoints[kind.Slot][seat] == 0 ? kind.Slot : kind.SecondSlot;
+        state.DeclarationPoints[slot][seat] = kind.Length;
         int& topKey = (state.*kind.TopKey)[seat];
         topKey = std::max(topKey, SequenceKeyOf(sequence.Top, state.TrumpSuit));
         AppendDeclaration(state.DeclarationDescription[seat], SequenceWords(sequence.Length, sequence.Top));
