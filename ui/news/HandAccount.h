@@ -40,6 +40,3 @@ QString TeamName(const std::array<QString, 5>& names, int team);
 
 // A team as the table speaks to the player: "Vous et MARIUS" for his own, else its names.
 QString TeamCalled(const std::array<QString, 5>& names, int team);
-
-// A coinche hand's contract after its taker's name: "MARIUS : 100 à Pique, coinché".
-QString CoincheContractWords(const HandAccount& hand);

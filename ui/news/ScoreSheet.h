@@ -1,6 +1,7 @@
 // The score sheet ("Feuille de marque"): every hand of the match with its taker, its trump, each
 // player's gain with the marks CAPOT and DEDANS, and the running totals; it can be copied as text.
-// In a team game it has a column for each team, the takers' litige marked too.
+// In a team game it has a column for each team, the takers' litige marked too: its columns and cells
+// are those of the match's variant's presenter.
 #pragma once
 
 #include "news/HandAccount.h"
