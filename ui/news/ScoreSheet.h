@@ -14,9 +14,10 @@
 class QTableWidget;
 
 // The sheet as text: a heading line, then one line per hand, columns separated by tabs. `variant`
-// is the match's game, which names the columns of a sheet without hands (the hands know theirs).
+// is the match's game, which names the columns of a sheet without hands (the hands know theirs); by
+// default the game's own rules.
 QString ScoreSheetText(const std::vector<HandAccount>& hands,
-                       quorvane::GameVariant variant = quorvane::GameVariant::Individual);
+                       quorvane::GameVariant variant = quorvane::Variants().front()->Id());
 
 class TScoreSheet : public QDialog {
     Q_OBJECT
@@ -45,5 +46,5 @@ private:
 
     QTableWidget* grid_ = nullptr;
     std::vector<HandAccount> hands_;
-    quorvane::GameVariant variant_ = quorvane::GameVariant::Individual;
+    quorvane::GameVariant variant_ = quorvane::Variants().front()->Id();
 };
