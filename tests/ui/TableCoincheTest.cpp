@@ -5,6 +5,7 @@
 
 #include "dialogs/CoincheBidding.h"
 #include "dialogs/VariantDialog.h"
+#include "session/SessionSettings.h"
 
 #include "Cards.h"
 #include "record/PlayerRecord.h"
@@ -308,7 +309,7 @@ private slots:
                 QTest::keyClick(window->Points, Qt::Key_Return);
             });
             QTest::mouseClick(table.PanelConseil->BoutonVariante, Qt::LeftButton);
-            QCOMPARE(LoadGameVariant(), GameVariant::Coinche);
+            QCOMPARE(TSessionSettings().Variant(), GameVariant::Coinche);
             CoincheAuction earlier;
             CoincheCall made;
             int cards = 0;
