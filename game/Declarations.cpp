@@ -1,7 +1,7 @@
 #include "Declarations.h"
 
 #include "Cards.h"
-#include "variants/coinche/CoincheDeal.h"
+#include "variants/VariantRules.h"
 
 #include <algorithm>
 #include <array>
@@ -330,7 +330,7 @@ void FindSeatDeclarations(GameState& state, int seat) {
     state.DeclarationText.clear();
     state.SecondDeclarationText.clear();
     state.FourKindCount = 0;
-    if (state.Variant == GameVariant::Coinche) KeepOnlyBelote(state, seat); // the coinche counts no other
+    RulesOf(state).KeepCountedKinds(state, seat);
 }
 
 std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int seat) {
@@ -382,8 +382,9 @@ int BestDeclarer(const GameState& state) {
 }
 
 void KeepOnlyCountingDeclarations(GameState& state, int best) {
+    const Variant& rules = RulesOf(state);
     for (int seat = 1; seat <= SeatCount; ++seat)
-        if (!DeclarationsCount(state.Variant, seat, best))
+        if (!rules.DeclarationsCount(seat, best))
             for (int slot = 0; slot < SlotCount; ++slot)
                 state.DeclarationPoints[slot][seat] = 0;
 }
