@@ -1,5 +1,7 @@
 // The game a match is played as, chosen by the player: everyone for himself (the game's own rules)
-// or two against two. A match keeps its variant from its first deal to its last.
+// or two against two. A match keeps its variant from its first deal to its last. GameVariant is
+// the variant's key in the registry (VariantRegistry.h), which holds its rules: the game asks the
+// variant (RulesOf), never compares keys.
 #pragma once
 
 #include <array>
