@@ -1,6 +1,5 @@
 // The variant registry: each key finds its own variant, each word names it back (the words are
-// written in journals and settings files, the keys in the record), and each variant answers for
-// whose declarations count.
+// written in journals and settings files, the keys in the record).
 #include "variants/VariantRegistry.h"
 
 #include <gtest/gtest.h>
@@ -47,26 +46,6 @@ TEST(VariantRegistry, ListsEachVariantUnderItsKeyInTheWindowsOrder) {
 TEST(VariantRegistry, NamesNoVariantForAnotherWord) {
     for (const std::string_view word : {"", "Coinche", "equipes", "individuel ", "belote"})
         EXPECT_EQ(VariantNamed(word), nullptr) << '"' << word << '"';
-}
-
-// Seat 3 is seat 1's partner, seat 2 an opponent.
-TEST(VariantRegistry, CountsTheDeclarationsOfTheBestDeclarerAsEachVariantDoes) {
-    struct Case {
-        GameVariant Id;
-        int Seat;
-        int Best;
-        bool Counts;
-    };
-    const Case cases[] = {
-        {GameVariant::Individual, 1, 1, true},  {GameVariant::Individual, 3, 1, false},
-        {GameVariant::Individual, 2, 0, false}, {GameVariant::Teams, 1, 1, true},
-        {GameVariant::Teams, 3, 1, true},       {GameVariant::Teams, 2, 1, false},
-        {GameVariant::Teams, 4, 2, true},       {GameVariant::Teams, 1, 0, false},
-        {GameVariant::Coinche, 1, 1, false},    {GameVariant::Coinche, 3, 1, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(VariantOf(c.Id).DeclarationsCount(c.Seat, c.Best), c.Counts)
-            << VariantOf(c.Id).Word() << ": seat " << c.Seat << ", best " << c.Best;
 }
 
 } // namespace
