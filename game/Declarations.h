@@ -65,8 +65,8 @@ int DeclarationSum(const GameState& state, int seat);
 // strongest carré, else the highest top key of a cent, else of a cinquante, else of a tierce.
 int BestDeclarer(const GameState& state);
 
-// Only the declarations that count are kept (DeclarationsCount: the best declarer's, in the team
-// game his partner's too): the slots of the other seats become 0.
+// Only the declarations that count are kept (the variant's DeclarationsCount: the best declarer's,
+// in the team game his partner's too): the slots of the other seats become 0.
 void KeepOnlyCountingDeclarations(GameState& state, int best);
 
 } // namespace quorvane

@@ -33,7 +33,7 @@ std::string FirstCharacters(const std::string& text, int count) {
 } // namespace
 
 Engine::Stage Engine::NewDeal() {
-    if (PlaysCoinche(State))
+    if (RulesOf(State).BidsByAuction())
         AuctionUntilContract();
     else
         BidUntilTaker();
@@ -295,7 +295,7 @@ void Engine::AnnounceDeclarations() {
         ShowText(TextId::ET9, "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ",
                  DeclarationSum(State, best));
         for (int seat = 1; seat <= SeatCount; ++seat)
-            if (DeclarationsCount(State.Variant, seat, best) &&
+            if (RulesOf(State).DeclarationsCount(seat, best) &&
                 State.DeclarationPointsText[seat] != NoPointsText)
                 ShowText(DeclarationLine(seat), " ANNONCES:\n", State.DeclarationDescription[seat], " = ",
                          State.DeclarationPointsText[seat], " pts");

@@ -132,8 +132,8 @@ struct GameState : DealTables, HandMemory {
     std::array<std::string, 5> DeclarationDescription; // [seat] the declarations in words
     std::array<std::string, 5> DeclarationPointsText;  // [seat] the declaration points as text
 
-    GameVariant Variant = GameVariant::Individual; // the rules the match is played by
-    CoincheAuction Auction;                        // the coinche's auction of this deal and its contract
+    GameVariant Variant = DefaultGameVariant; // the rules the match is played by
+    CoincheAuction Auction;                   // the coinche's auction of this deal and its contract
 };
 
 // The points that end a match unless the player asks for others.

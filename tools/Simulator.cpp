@@ -220,9 +220,10 @@ public:
                          {"disputed", state.DisputedPoints},
                          {"capot", capot},
                          {"dedans", result.Dedans}};
-            if (PlaysCoinche(state))
+            const Variant& rules = RulesOf(state);
+            if (rules.BidsByAuction())
                 line["coinche"] = CoincheHandJson(result.Coinche);
-            else if (PlaysInTeams(state))
+            else if (rules.PlaysInTeams())
                 line["teams"] = TeamHandJson(result.Teams);
             Write(line);
         }
@@ -452,11 +453,12 @@ std::string SummaryJson(const SimSummary& summary) {
                  {"average_gain", SeatArray(averageGain)},
                  {"seconds", summary.Seconds},
                  {"hands_per_second", handsPerSecond}};
-    if (IsTeamVariant(summary.Variant)) {
-        json["variant"] = VariantWord(summary.Variant);
+    const Variant& variant = VariantOf(summary.Variant);
+    if (variant.PlaysInTeams()) {
+        json["variant"] = variant.Word();
         json["team_gain"] = {averageGain[FirstSeatOf(1)], averageGain[FirstSeatOf(2)]};
     }
-    if (summary.Variant == GameVariant::Coinche) json["coinche"] = CoincheCountsJson(summary.Coinche);
+    if (variant.BidsByAuction()) json["coinche"] = CoincheCountsJson(summary.Coinche);
     return json.dump();
 }
 

@@ -102,10 +102,10 @@ struct SimSummary {
     PerSeat Wins{};
     PerSeat Contracts{};
     PerSeat Dedans{};
-    int CapotHands = 0;                            // hands where some seat won no trick
-    std::array<long long, 5> TotalGain{};          // [seat] MatchScore gained over all hands
-    GameVariant Variant = GameVariant::Individual; // in teams the summary tells each team's gain
-    CoincheCounts Coinche;                         // the coinche's contracts
+    int CapotHands = 0;                       // hands where some seat won no trick
+    std::array<long long, 5> TotalGain{};     // [seat] MatchScore gained over all hands
+    GameVariant Variant = DefaultGameVariant; // in teams the summary tells each team's gain
+    CoincheCounts Coinche;                    // the coinche's contracts
     double Seconds = 0;
 };
 

@@ -19,7 +19,7 @@ CodeSet UnseenCodes(const SeatKnowledge& knowledge) {
 
 // The partner holds the trick and `card` leaves it to him.
 bool LeavesTrickToPartner(const GameState& seen, int seat, int card) {
-    return PlaysInTeams(seen) && seen.TrickHolder != 0 && seen.TrickHolder == PartnerOf(seat) &&
+    return RulesOf(seen).PlaysInTeams() && seen.TrickHolder != 0 && seen.TrickHolder == PartnerOf(seat) &&
            !Beats(card, seen.TrickBestCard);
 }
 

@@ -21,9 +21,8 @@ namespace {
 // other team. Weighed by the team's gain alone, they leave the other team far more points: in the
 // simulator the expert then coinches and surcoinches twice as often, and the other team's gain per
 // hand more than doubles while the team's own stays the same. Four passes deal an average hand
-// again: worth RedealGain to the seat's team and as much to the other one, a lead of 0.
-constexpr int RedealGain = 140; // points a team gains on an average hand
-constexpr TeamOutcome Redeal = {RedealGain, 0};
+// again: worth the variant's ExpertRedealGain to the seat's team and as much to the other one, a
+// lead of 0.
 constexpr int HeardCallsAttempts = 200; // draws of a seat's cards agreeing with its calls, at most
 constexpr int ValuesAboveWorth = 10;    // the highest bid tried above the classic worth of a suit
 constexpr int ValuesTried = 4;          // bids tried in one suit, at most
@@ -123,7 +122,7 @@ TeamOutcome PlayOutCall(GameState& world, int seat, const CoincheCall& call) {
         const int speaker = world.Auction.Speaker;
         RecordCall(world.Auction, speaker, ClassicCoincheCall(world, speaker));
     }
-    if (AllPassed(world.Auction)) return Redeal;
+    if (AllPassed(world.Auction)) return {RulesOf(world).ExpertRedealGain(), 0};
     CompleteCoincheHand(world);
     return PlayOutForTeam(world, seat);
 }

@@ -83,7 +83,8 @@ void NoteWhatPlaysShowed(SeatKnowledge& knowledge) {
         const int seat = state.PlayedBy[code];
         CodeSet& impossible = knowledge.Impossible[seat];
         if (!SameBlock(code, led)) impossible |= BlockCodesOf(led);
-        if (PlaysInTeams(state) && !IsTrump(led) && HolderBefore(state, first, card) == PartnerOf(seat))
+        if (RulesOf(state).PlaysInTeams() && !IsTrump(led) &&
+            HolderBefore(state, first, card) == PartnerOf(seat))
             continue;
         int high = 0;
         for (int before = first; before < card; ++before)

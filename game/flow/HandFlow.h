@@ -25,8 +25,8 @@ void DealCoincheCards(GameState& state, RandomSource& random);
 void FindEveryDeclaration(GameState& state);
 
 // Every seat's declarations valued, the belote's holder kept in BeloteSeat, and only the
-// declarations that count left (DeclarationsCount: the best declarer's, in teams his partner's
-// too). Returns the best declarer 1..4, 0 when nobody declared.
+// declarations that count left (the variant's DeclarationsCount: the best declarer's, in teams
+// his partner's too). Returns the best declarer 1..4, 0 when nobody declared.
 int CompareDeclarations(GameState& state);
 
 // The hands made ready for the play: each seat's HandTable sorted by descending play code, its

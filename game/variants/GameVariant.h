@@ -1,5 +1,7 @@
 // The game a match is played as, chosen by the player: everyone for himself (the game's own rules)
-// or two against two. A match keeps its variant from its first deal to its last.
+// or two against two. A match keeps its variant from its first deal to its last. GameVariant is
+// the variant's key in the registry (VariantRegistry.h), which holds its rules: the game asks the
+// variant (RulesOf), never compares keys.
 #pragma once
 
 #include <array>
@@ -13,6 +15,10 @@ enum class GameVariant : unsigned char {
     Teams,      // "Belote en équipes": the human and MARIUS against CESAR and PANISSE
     Coinche,    // "Coinche": the same teams, an auction for points, coinche and surcoinche
 };
+
+// The variant a match is played in until the player chooses another, and the one of a journal that
+// names none: the game's own rules.
+inline constexpr GameVariant DefaultGameVariant = GameVariant::Individual;
 
 // Every variant a match can be played in, in the order the player's windows list them; each has
 // a record of its own.
@@ -74,14 +80,6 @@ constexpr int OtherTeam(int team) {
 // The first seat of team 1..2: 1 or 2; the other is its partner.
 constexpr int FirstSeatOf(int team) {
     return team;
-}
-
-// True when the declarations of seat 1..4 count, `best` 1..4 being the best declarer or 0: the
-// best declarer's, and in the team game his partner's too. The coinche counts none: only the
-// belote, which is not a declaration that is compared.
-constexpr bool DeclarationsCount(GameVariant variant, int seat, int best) {
-    if (best == 0 || variant == GameVariant::Coinche) return false;
-    return seat == best || (variant == GameVariant::Teams && TeamOf(seat) == TeamOf(best));
 }
 
 } // namespace quorvane

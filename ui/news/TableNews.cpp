@@ -136,7 +136,7 @@ void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
         return;
     }
     std::array<bool, 9> playable{};
-    for (int row : quorvane::VariantAcceptedRows(state))
+    for (int row : quorvane::RulesOf(state).AcceptedRows(state))
         playable[row] = true;
     TurnSign->ShowTurn(playable);
     Voices->HumanTurn(playable);
