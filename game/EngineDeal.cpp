@@ -41,7 +41,7 @@ Engine::Stage Engine::NewDeal() {
     ShowOpponentHands(EightCardsCell);
     SetSpeechLabels(" ");
     SortDealtHands();
-    RenumberForTrump(State);
+    RenumberForContract(State);
     FindDeclarations();
     AnnounceDeclarations();
     SortHands();
@@ -255,8 +255,10 @@ void Engine::CloseBiddingRound() {
 void Engine::SortDealtHands() {
     SortDealtCards(State);
     static const char* const TrumpSounds[5] = {"", "C.Wav", "K.Wav", "P.Wav", "T.Wav"};
-    PlaySoundIfOn(TrumpSounds[State.TrumpSuit]);
-    State.TrumpSymbolPicture = SuitSymbolPicture(State.TrumpSuit);
+    // Sans atout and tout atout have no trump suit to name: no suit's sound, no suit's symbol.
+    const bool trumpSuitNamed = State.SansOrToutAtout == 0;
+    if (trumpSuitNamed) PlaySoundIfOn(TrumpSounds[State.TrumpSuit]);
+    State.TrumpSymbolPicture = trumpSuitNamed ? SuitSymbolPicture(State.TrumpSuit) : CardBack;
     for (int row = 1; row <= 8; ++row)
         ShowCard(HandImage(row), State.DealCards[row][Human]);
     ShowCard(ImageId::Image13, State.TrumpSymbolPicture);

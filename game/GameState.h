@@ -5,8 +5,8 @@
 // +1..+5 are the five first cards and +6..+8 the three given after the bidding.
 #pragma once
 
-#include "variants/coinche/CoincheAuction.h"
 #include "variants/GameVariant.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <array>
 #include <string>
@@ -75,6 +75,9 @@ struct DealTables {
     PerSeat TierceTopKey{};                // ... of its tierce
     std::array<PerSeat, 7> FourKindFlag{}; // [rank row 1..6: J, 9, A, 10, K, Q][seat] carré weight or 0
     std::array<int, 7> RankCount{};        // [rank 1..6: A, K, Q, J, 10, 9] scratch of the search
+    // The coinche's contract SansAtout or ToutAtout, 0 when TrumpSuit is trump: only the coinche's
+    // and the teams' paths read it (CoincheContracts.h); TrumpSuit then only lays out the numbering.
+    int SansOrToutAtout = 0;
 };
 
 // What the first trick of a hand empties, side by side so that it is emptied at once: who played

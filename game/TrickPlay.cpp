@@ -239,7 +239,10 @@ bool JudgeCardOnTrick(GameState& state, int card) {
     const int best = state.TrickBestCard;
     const bool firstTrump = (best > 0) & !IsTrump(best) & IsTrump(card);
     state.BestBeforeTrump = firstTrump ? best : state.BestBeforeTrump;
-    return state.TrickPosition == 1 || Beats(card, best);
+    // In the coinche's sans atout and tout atout no suit is above the others: only a card of the
+    // suit led beats its best card.
+    const bool beats = Beats(card, best) & ((state.SansOrToutAtout == 0) | SameBlock(card, best));
+    return state.TrickPosition == 1 || beats;
 }
 
 } // namespace quorvane

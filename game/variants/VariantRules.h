@@ -11,6 +11,8 @@
 #include "Scoring.h"
 #include "TrickPlay.h"
 #include "variants/GameVariant.h"
+#include "variants/coinche/CoincheContractPlay.h"
+#include "variants/coinche/CoincheContracts.h"
 #include "variants/coinche/CoincheScoring.h"
 #include "variants/teams/TeamPlay.h"
 #include "variants/teams/TeamScoring.h"
@@ -23,14 +25,15 @@ inline bool PlaysInTeams(const GameState& state) {
     return IsTeamVariant(state.Variant);
 }
 
-// The play codes seat 1..4 may play now, judged on every card of the trick.
+// The play codes seat 1..4 may play now, judged on every card of the trick. Two against two, the
+// coinche's sans atout and tout atout answer by their own rules (PartnersPlayableCodes).
 inline CodeSet VariantPlayableCodes(const GameState& state, int seat) {
-    return PlaysInTeams(state) ? TeamPlayableCodes(state, seat) : PlayableCodes(state, seat);
+    return PlaysInTeams(state) ? PartnersPlayableCodes(state, seat) : PlayableCodes(state, seat);
 }
 
 // The play codes the human may play now: the cards his click is accepted on.
 inline CodeSet VariantHumanPlayableCodes(const GameState& state) {
-    return PlaysInTeams(state) ? TeamPlayableCodes(state, Human) : HumanPlayableCodes(state);
+    return PlaysInTeams(state) ? PartnersPlayableCodes(state, Human) : HumanPlayableCodes(state);
 }
 
 // The rows of the human's hand holding a card he may play now, ascending.
@@ -42,9 +45,10 @@ inline RowList VariantAcceptedRows(const GameState& state) {
 // Asked only for a refused click: kept out of the click's way.
 Refusal VariantHumanRefusal(const GameState& state, int row);
 
-// The row of the card a classic computer player at `seat` plays now.
+// The row of the card a classic computer player at `seat` plays now; in the coinche's sans atout
+// and tout atout by their own player (PartnersCardRow).
 inline int VariantCardRow(const GameState& state, int seat) {
-    return PlaysInTeams(state) ? TeamCardRow(state, seat) : ComputerCardRow(state, seat);
+    return PlaysInTeams(state) ? PartnersCardRow(state, seat) : ComputerCardRow(state, seat);
 }
 
 // Seat 1..4 is marked capot once the eighth trick is over: it won no trick (individual game), or
