@@ -139,9 +139,10 @@ int HandWorth(CodeSet hand, int trump) {
 }
 
 bool BiddableSuit(CodeSet hand, int trump) {
-    if (trump == SansAtout) return SuitsHolding(hand, AceOffset) >= 3;
+    if (trump == SansAtout)
+        return SuitsHolding(hand, AceOffset) >= 3 && SuitsHolding(hand, AceOffset, TenOffset) > 0;
     if (trump == ToutAtout)
-        return SuitsHolding(hand, JackOffset) >= 3 || SuitsHolding(hand, JackOffset, NineOffset) >= 2;
+        return SuitsHolding(hand, JackOffset) >= 3 && SuitsHolding(hand, JackOffset, NineOffset) > 0;
     return TrumpsHeld(hand, trump) >= 3 && (Holds(hand, trump, JackOffset) || Holds(hand, trump, NineOffset));
 }
 

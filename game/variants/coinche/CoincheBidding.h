@@ -21,10 +21,10 @@
 // Sans atout and tout atout are valued as the suits are, by the cards that take the tricks there
 // (`trump` SansAtout or ToutAtout in the functions below), and bid when worth more than any suit:
 //  - sans atout, by the aces and tens: each ace 20, each ten with its ace 15, each king with its
-//    ace and ten 5, and the base of 30; worth bidding with three aces or more;
+//    ace and ten 5, and the base of 30; worth bidding with three aces or more, one with its ten;
 //  - tout atout, by the jacks and nines: each jack 20, each nine with its jack 15 (alone 5), each
-//    ace with its jack and nine 5, and the base of 30; worth bidding with three jacks or more, or
-//    two jacks each with its nine;
+//    ace with its jack and nine 5, and the base of 30; worth bidding with three jacks or more, one
+//    with its nine;
 //  - a partner raises them by 10 for each ace (sans atout) or each jack and each nine with its
 //    jack (tout atout), and a defender counts as sure 20 for each of those aces or jacks and 10
 //    for each ten with its ace or nine with its jack.
@@ -45,7 +45,7 @@ bool HoldsJack(CodeSet hand, int suit);
 int HandWorth(CodeSet hand, int trump);
 
 // The hand has at least three trumps of `trump`, its jack or its nine among them; for SansAtout
-// three aces, for ToutAtout three jacks or two jacks with their nines.
+// three aces, one with its ten, for ToutAtout three jacks, one with its nine.
 bool BiddableSuit(CodeSet hand, int trump);
 
 // The points a defender's hand of deal codes is sure to take against trump suit 1..4, SansAtout or
