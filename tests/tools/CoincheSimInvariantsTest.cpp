@@ -246,8 +246,11 @@ TEST_P(CoincheSimInvariants, HoldInEveryAuctionHandAndMatch) {
     EXPECT_GT(watcher.Matches, 0);
     EXPECT_GT(watcher.Failed, 0) << "no contract failed: the defenders' side was not put to the test";
     EXPECT_GT(watcher.Coinched, 0) << "no coinche: the stakes were not put to the test";
-    EXPECT_GT(watcher.ContractsBySuit[SansAtout], 0) << "no contract in sans atout";
-    EXPECT_GT(watcher.ContractsBySuit[ToutAtout], 0) << "no contract in tout atout";
+    // A seat 1 that always outbids in Coeur leaves the others no contract of their own.
+    if (options.Bid != BidPolicy::Take) {
+        EXPECT_GT(watcher.ContractsBySuit[SansAtout], 0) << "no contract in sans atout";
+        EXPECT_GT(watcher.ContractsBySuit[ToutAtout], 0) << "no contract in tout atout";
+    }
     EXPECT_EQ(summary.Coinche.ContractsByKind[1], watcher.ContractsBySuit[SansAtout]);
     EXPECT_EQ(summary.Coinche.ContractsByKind[2], watcher.ContractsBySuit[ToutAtout]);
 }
