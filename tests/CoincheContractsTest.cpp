@@ -3,6 +3,7 @@
 #include "variants/coinche/CoincheContracts.h"
 
 #include "Cards.h"
+#include "expert/SeatKnowledge.h"
 #include "flow/HandFlow.h"
 #include "variants/VariantRules.h"
 #include "variants/coinche/CoincheScoring.h"
@@ -234,6 +235,38 @@ TEST(CoincheContracts, TheTrickGoesToTheBestCardOfTheSuitLed) {
             Play(state, card);
         EXPECT_EQ(state.TrickHolder, test.Winner) << test.What;
         EXPECT_EQ(state.HandPointsOf[test.Winner], test.Points) << test.What;
+    }
+}
+
+TEST(CoincheContracts, TheExpertReadsFromTheCardsPlayedOnlyWhatTheContractForced) {
+    struct Case {
+        const char* What;
+        int Contract;
+        std::vector<int> SecondLacks; // deal codes seat 2 cannot hold once it played the seven
+    };
+    // Seat 1 leads the ten of Pique, seat 2 plays the seven, seat 3 throws a Carreau.
+    const std::vector<Case> cases = {
+        {"tout atout: the seven says seat 2 holds nothing above the ten",
+         ToutAtout,
+         {C(Pique, Jack), C(Pique, Nine), C(Pique, Ace)}},
+        {"sans atout: nobody need go above", SansAtout, {}},
+    };
+    for (const Case& test : cases) {
+        DealtHands hands = {std::vector<int>{},
+                            {C(Pique, Ten)},
+                            {C(Pique, Seven), C(Pique, King)},
+                            {C(Carreau, Seven), C(Coeur, Jack)},
+                            {C(Pique, Ace), C(Pique, Jack), C(Pique, Nine)}};
+        GameState state = ContractDeal(hands, 1, BidAlone(1, test.Contract));
+        for (const int card : {C(Pique, Ten), C(Pique, Seven), C(Carreau, Seven)})
+            Play(state, card);
+        const SeatKnowledge knowledge = PlayKnowledge(state, 4, ClassicSeats);
+        CodeSet secondLacks = 0;
+        for (const int card : test.SecondLacks)
+            secondLacks |= CodeBit(PlayCodeOfDealCode(state, card));
+        const CodeSet pique = BlockCodesOf(PlayCodeOfDealCode(state, C(Pique, Ten)));
+        EXPECT_EQ(knowledge.Impossible[2] & pique, secondLacks & ~knowledge.Known[2]) << test.What;
+        EXPECT_EQ(knowledge.Impossible[3] & ~pique, 0u) << test.What << ": seat 3 was free to throw any card";
     }
 }
 
