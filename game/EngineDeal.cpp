@@ -101,6 +101,7 @@ void Engine::ClearForNewDeal() {
 
     RestoreHandFan();
     State.TrumpSuit = 0;
+    State.SansOrToutAtout = 0;
 }
 
 void Engine::ResetCardValueLines() {

@@ -75,9 +75,6 @@ struct DealTables {
     PerSeat TierceTopKey{};                // ... of its tierce
     std::array<PerSeat, 7> FourKindFlag{}; // [rank row 1..6: J, 9, A, 10, K, Q][seat] carré weight or 0
     std::array<int, 7> RankCount{};        // [rank 1..6: A, K, Q, J, 10, 9] scratch of the search
-    // The coinche's contract SansAtout or ToutAtout, 0 when TrumpSuit is trump: only the coinche's
-    // and the teams' paths read it (CoincheContracts.h); TrumpSuit then only lays out the numbering.
-    int SansOrToutAtout = 0;
 };
 
 // What the first trick of a hand empties, side by side so that it is emptied at once: who played
@@ -137,6 +134,11 @@ struct GameState : DealTables, HandMemory {
 
     GameVariant Variant = GameVariant::Individual; // the rules the match is played by
     CoincheAuction Auction;                        // the coinche's auction of this deal and its contract
+    // The coinche's contract SansAtout or ToutAtout, 0 when TrumpSuit is trump (every new deal
+    // clears it): only the coinche's and the teams' paths read it (CoincheContracts.h), and the
+    // trick's check; TrumpSuit then only lays out the numbering. Kept last, behind the fields the
+    // play reads on every card.
+    int SansOrToutAtout = 0;
 };
 
 // The points that end a match unless the player asks for others.

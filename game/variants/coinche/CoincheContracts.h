@@ -49,9 +49,9 @@ int CardPointsOf(const GameState& state, int dealCode);
 void RenumberForContract(GameState& state);
 
 // Play code `card` beats the trick's best card `best`: Beats, and in sans atout and tout atout only
-// within the suit.
+// within the suit. Asked for every card played (JudgeCardOnTrick): written without a branch.
 inline bool BeatsOnTrick(const GameState& state, int card, int best) {
-    return Beats(card, best) && (state.SansOrToutAtout == 0 || SameBlock(card, best));
+    return Beats(card, best) & ((state.SansOrToutAtout == 0) | SameBlock(card, best));
 }
 
 // The play codes seat 1..4 may play now in sans atout or tout atout, on the trick as it stands
