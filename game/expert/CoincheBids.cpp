@@ -32,9 +32,10 @@ constexpr int CapotWorth = 150;         // the classic worth from which a "Capot
 
 // The hand has the trumps a contract in `suit` needs: at least three with its jack or nine, or
 // the jack with another; in sans atout and tout atout, the aces or jacks the classic player bids
-// them with (BiddableSuit).
+// them with (BiddableSuit), or a classic worth of 90 (three aces, two with their tens...).
 bool WorthBidding(CodeSet hand, int suit) {
-    if (IsSansOrToutAtout(suit)) return BiddableSuit(hand, suit);
+    if (IsSansOrToutAtout(suit))
+        return BiddableSuit(hand, suit) || HandWorth(hand, suit) >= LowestBid + BidStep;
     return BiddableSuit(hand, suit) || (HoldsJack(hand, suit) && TrumpsHeld(hand, suit) >= 2);
 }
 
