@@ -134,6 +134,11 @@ struct GameState : DealTables, HandMemory {
 
     GameVariant Variant = DefaultGameVariant; // the rules the match is played by
     CoincheAuction Auction;                   // the coinche's auction of this deal and its contract
+    // The coinche's contract SansAtout or ToutAtout, 0 when TrumpSuit is trump (every new deal
+    // clears it): only the coinche's and the teams' paths read it (CoincheContracts.h), and the
+    // trick's check; TrumpSuit then only lays out the numbering. Kept last, behind the fields the
+    // play reads on every card.
+    int SansOrToutAtout = 0;
 };
 
 // The points that end a match unless the player asks for others.

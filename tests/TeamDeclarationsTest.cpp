@@ -11,6 +11,7 @@
 #include "Random.h"
 #include "events/ShownDeclarations.h"
 #include "flow/HandFlow.h"
+#include "variants/VariantRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,7 @@ TEST(TeamDeclarations, TheLinesShowEveryCountedDeclaration) {
          " ANNONCE :\nTierce trop faible", "Meilleure ANNONCE: Zoé   220"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(VariantWord(c.Variant)));
+        SCOPED_TRACE(std::string(VariantOf(c.Variant).Word()));
         FakeTable table;
         table.NameBox = "Zoé";
         ScriptedRandom random;

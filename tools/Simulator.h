@@ -91,6 +91,9 @@ struct CoincheCounts {
     int Made = 0;        // contracts made
     int Coinches = 0;    // contracts coinched (and not surcoinched)
     int Surcoinches = 0; // contracts surcoinched
+    // By the contract's kind: [0] a trump suit, [1] sans atout, [2] tout atout.
+    std::array<int, 3> ContractsByKind{}; // contracts played
+    std::array<int, 3> MadeByKind{};      // of them, made
 };
 
 // What a simulation did.

@@ -9,6 +9,7 @@
 #include "variants/GameVariant.h"
 #include "variants/VariantRules.h"
 #include "variants/coinche/CoincheBidding.h"
+#include "variants/coinche/CoincheContracts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,8 +30,11 @@ constexpr int ValuesTried = 4;          // bids tried in one suit, at most
 constexpr int CapotWorth = 150;         // the classic worth from which a "Capot" bid is tried
 
 // The hand has the trumps a contract in `suit` needs: at least three with its jack or nine, or
-// the jack with another.
+// the jack with another; in sans atout and tout atout, the aces or jacks the classic player bids
+// them with (BiddableSuit), or a classic worth of 90 (three aces, two with their tens...).
 bool WorthBidding(CodeSet hand, int suit) {
+    if (IsSansOrToutAtout(suit))
+        return BiddableSuit(hand, suit) || HandWorth(hand, suit) >= LowestBid + BidStep;
     return BiddableSuit(hand, suit) || (HoldsJack(hand, suit) && TrumpsHeld(hand, suit) >= 2);
 }
 
@@ -47,8 +51,8 @@ void AddBids(std::vector<CoincheCall>& calls, const CoincheAuction& auction, int
     if (worth >= CapotWorth) calls.push_back(BidCall(CapotBid, suit));
 }
 
-// The calls weighed: pass, the coinche or surcoinche when allowed, and bids in the suits worth it
-// (always the partner's, whose bid it would raise).
+// The calls weighed: pass, the coinche or surcoinche when allowed, and bids in the suits, sans atout
+// and tout atout worth it (always the partner's, whose bid it would raise).
 std::vector<CoincheCall> CandidateCalls(const GameState& seen, int seat) {
     const CoincheAuction& auction = seen.Auction;
     std::vector<CoincheCall> calls = {PassCall};
@@ -57,7 +61,7 @@ std::vector<CoincheCall> CandidateCalls(const GameState& seen, int seat) {
     if (auction.Stake != CoincheStake::Plain) return calls;
     const CodeSet hand = DealtHand(seen, seat);
     const bool partnerBid = auction.Taker != 0 && auction.Taker == PartnerOf(seat);
-    for (int suit = Coeur; suit <= Trefle; ++suit) {
+    for (int suit = Coeur; suit <= ToutAtout; ++suit) {
         if (partnerBid && suit == auction.Suit)
             AddBids(calls, auction, suit, auction.Value + HandWorth(hand, suit) - HandWorth(0, suit));
         else if (WorthBidding(hand, suit))

@@ -5,6 +5,7 @@
 #include "flow/HandFlow.h"
 #include "variants/VariantRules.h"
 #include "variants/coinche/CoincheBidding.h"
+#include "variants/coinche/CoincheContracts.h"
 
 #include <algorithm>
 #include <bit>
@@ -152,7 +153,7 @@ void WriteHand(GameState& state, int seat, CodeSet hand) {
         const int code = HighestCode(left);
         left &= ~CodeBit(code);
         state.HandTable[row][seat] = code;
-        state.CardPoints[row][seat] = code == 0 ? 0 : PointsOf(state.CardPicture[code], state.TrumpSuit);
+        state.CardPoints[row][seat] = code == 0 ? 0 : CardPointsOf(state, state.CardPicture[code]);
     }
     int trumpsPlayed = 0;
     for (int code = 25; code <= 32; ++code)

@@ -40,7 +40,8 @@ void OrderHandsForPlay(GameState& state);
 void CompleteHand(GameState& state, int taker);
 
 // The coinche's deal made ready for the play once its auction gave a contract: the last bidder
-// takes with his suit as trump, and the deal goes on as CompleteHand's, without reserves.
+// takes with his suit as trump (or sans atout, or tout atout: SetContractTrump), and the deal goes
+// on as CompleteHand's, without reserves.
 void CompleteCoincheHand(GameState& state);
 
 // The card in row `row` of the seat to play (ComputerTurn + 1) is played: CardIndex becomes

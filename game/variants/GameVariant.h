@@ -4,10 +4,6 @@
 // variant (RulesOf), never compares keys.
 #pragma once
 
-#include <array>
-#include <optional>
-#include <string_view>
-
 namespace quorvane {
 
 enum class GameVariant : unsigned char {
@@ -19,50 +15,6 @@ enum class GameVariant : unsigned char {
 // The variant a match is played in until the player chooses another, and the one of a journal that
 // names none: the game's own rules.
 inline constexpr GameVariant DefaultGameVariant = GameVariant::Individual;
-
-// Every variant a match can be played in, in the order the player's windows list them; each has
-// a record of its own.
-inline constexpr std::array<GameVariant, 3> PlayableVariants{GameVariant::Individual, GameVariant::Teams,
-                                                             GameVariant::Coinche};
-
-// The variant's word in the simulator's options and in a journal: "individuel", "equipe",
-// "coinche".
-constexpr std::string_view VariantWord(GameVariant variant) {
-    switch (variant) {
-    case GameVariant::Teams:
-        return "equipe";
-    case GameVariant::Coinche:
-        return "coinche";
-    case GameVariant::Individual:
-        break;
-    }
-    return "individuel";
-}
-
-// The variant named by its word, nothing for another word.
-constexpr std::optional<GameVariant> VariantOfWord(std::string_view word) {
-    for (const GameVariant variant : {GameVariant::Individual, GameVariant::Teams, GameVariant::Coinche})
-        if (word == VariantWord(variant)) return variant;
-    return std::nullopt;
-}
-
-// The variant's name as the player chooses it: "Chacun pour soi", "Belote en équipes", "Coinche".
-constexpr std::string_view VariantTitle(GameVariant variant) {
-    switch (variant) {
-    case GameVariant::Teams:
-        return "Belote en équipes";
-    case GameVariant::Coinche:
-        return "Coinche";
-    case GameVariant::Individual:
-        break;
-    }
-    return "Chacun pour soi";
-}
-
-// True for the variants played two against two: the team game and the coinche.
-constexpr bool IsTeamVariant(GameVariant variant) {
-    return variant != GameVariant::Individual;
-}
 
 // Partners in the team game sit face to face: seats 1 and 3 (the human and MARIUS) are team 1,
 // seats 2 and 4 (CESAR and PANISSE) team 2.

@@ -1,9 +1,12 @@
-// The coinche plays its tricks as the team game does (TeamTricks, TeamPlay) and hands the rest to
+// The coinche plays its tricks as the team game does (TeamTricks, TeamPlay), except in sans atout
+// and tout atout (CoincheContracts, CoincheContractPlay), and hands the rest to
 // its own files beside this one: the belote its only declaration (CoincheDeal), its contract's
 // account (CoincheScoring).
 #include "variants/coinche/CoincheGame.h"
 
 #include "GameEvents.h"
+#include "variants/coinche/CoincheContractPlay.h"
+#include "variants/coinche/CoincheContracts.h"
 #include "variants/coinche/CoincheDeal.h"
 #include "variants/coinche/CoincheScoring.h"
 #include "variants/teams/TeamPlay.h"
@@ -19,20 +22,20 @@ constexpr int RedealGain = 140; // points a team gains on an average hand
 } // namespace
 
 CodeSet CoincheGame::PlayableCodes(const GameState& state, int seat) const {
-    return TeamPlayableCodes(state, seat);
+    return CoinchePlayableCodes(state, seat);
 }
 
 CodeSet CoincheGame::HumanPlayableCodes(const GameState& state) const {
-    return TeamPlayableCodes(state, Human);
+    return CoinchePlayableCodes(state, Human);
 }
 
 // Out of line and cold: the click that plays a card must not carry the search for a refusal's rule.
 [[gnu::cold, gnu::noinline]] Refusal CoincheGame::HumanRefusal(const GameState& state, int row) const {
-    return TeamHumanRefusal(state, row);
+    return CoincheHumanRefusal(state, row);
 }
 
 int CoincheGame::ClassicCardRow(const GameState& state, int seat) const {
-    return TeamCardRow(state, seat);
+    return CoincheCardRow(state, seat);
 }
 
 // The belote only: carrés and sequences are not announced.
