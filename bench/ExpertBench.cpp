@@ -7,6 +7,7 @@
 #include "Simulator.h"
 #include "expert/Expert.h"
 #include "flow/HandFlow.h"
+#include "variants/VariantRegistry.h"
 #include "variants/coinche/CoincheCalls.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +52,13 @@ std::vector<GameState> BiddingTurns() {
     return turns;
 }
 
+// The first variant whose contract is bid in an auction: the coinche.
+GameVariant AuctionVariant() {
+    for (const Variant* variant : Variants())
+        if (variant->BidsByAuction()) return variant->Id();
+    return DefaultGameVariant;
+}
+
 // Coinche auctions of `Deals` deals, each stopped at another of its first calls made by the
 // classic rules.
 std::vector<GameState> CoincheCallTurns() {
@@ -58,7 +66,7 @@ std::vector<GameState> CoincheCallTurns() {
     std::vector<GameState> turns;
     for (int deal = 0; deal < Deals; ++deal) {
         GameState state;
-        state.Variant = GameVariant::Coinche;
+        state.Variant = AuctionVariant();
         state.Speaker = state.DealOpener = deal % SeatCount + 1;
         DealCoincheCards(state, deals);
         state.Auction = StartAuction(state.DealOpener);

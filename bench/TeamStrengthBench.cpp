@@ -1,9 +1,10 @@
-// The expert's strength in the team game and in the coinche (the benchmark's argument): the same
+// The expert's strength in each variant played in teams (the benchmark's argument: its key): the same
 // deals played twice by the simulator, seats 1 and 3 first by the classic rules, then by the expert
 // (bids or calls, and cards), CESAR and PANISSE by the classic rules both times. Reports their team's average
 // gain per hand both ways and the ratio, whose goal is 1.25 or more on 1000 deals; the fewer deals here keep
 // the run short, and their figure is the rougher for it.
 #include "Simulator.h"
+#include "variants/VariantRegistry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,11 +42,12 @@ void TeamStrength(benchmark::State& state) {
     state.counters["expert_team_gain"] = expertGain;
     state.counters["ratio"] = classicGain > 0 ? expertGain / classicGain : 0.0;
 }
-BENCHMARK(TeamStrength)
-    ->Arg(static_cast<int>(GameVariant::Teams))
-    ->Arg(static_cast<int>(GameVariant::Coinche))
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+// One run for each variant played in teams.
+void EveryTeamVariant(benchmark::internal::Benchmark* benchmark) {
+    for (const Variant* variant : Variants())
+        if (variant->PlaysInTeams()) benchmark->Arg(static_cast<int>(variant->Id()));
+}
+BENCHMARK(TeamStrength)->Apply(EveryTeamVariant)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace quorvane

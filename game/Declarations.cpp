@@ -1,7 +1,8 @@
 #include "Declarations.h"
 
 #include "Cards.h"
-#include "variants/coinche/CoincheDeal.h"
+#include "variants/VariantRules.h"
+#include "variants/teams/TeamDeclarations.h"
 
 #include <algorithm>
 #include <array>
@@ -315,7 +316,18 @@ std::string SequenceTopName(int dealCode) {
     return name;
 }
 
+std::string_view CarreWords(int rankRow) {
+    return CarreRanks[rankRow].Text;
+}
+
+std::string SequenceWords(int length, int top) {
+    std::string words;
+    AppendSequenceWords(words, KindOfLength(length), top);
+    return words;
+}
+
 void FindSeatDeclarations(GameState& state, int seat) {
+    if (RulesOf(state).CountsEveryDeclaration()) return FindTeamSeatDeclarations(state, seat);
     const SeatRows rows = ReadSeatRows(state, seat);
     state.BelotePoints[seat] = HoldsBelote(state, rows) ? 20 : 0;
     CountRanks(state, rows);
@@ -330,10 +342,11 @@ void FindSeatDeclarations(GameState& state, int seat) {
     state.DeclarationText.clear();
     state.SecondDeclarationText.clear();
     state.FourKindCount = 0;
-    if (state.Variant == GameVariant::Coinche) KeepOnlyBelote(state, seat); // the coinche counts no other
+    RulesOf(state).KeepCountedKinds(state, seat);
 }
 
 std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int seat) {
+    if (RulesOf(state).CountsEveryDeclaration()) return TeamDeclaredSequencesOf(state, seat);
     const SeatRows rows = ReadSeatRows(state, seat);
     const int carres = CarresHeld(rows);
     if (carres == 1) {
@@ -355,6 +368,7 @@ std::string_view TooWeakMessage(std::string_view description) {
 }
 
 void ValueSeatDeclarations(GameState& state, int seat) {
+    if (RulesOf(state).CountsEveryDeclaration()) return ValueTeamSeatDeclarations(state, seat);
     const bool declares = ValueSlots(state, seat);
     if (declares)
         state.DeclarationPointsText[seat] = std::to_string(DeclarationSum(state, seat));
@@ -370,6 +384,7 @@ int DeclarationSum(const GameState& state, int seat) {
 }
 
 int BestDeclarer(const GameState& state) {
+    if (RulesOf(state).CountsEveryDeclaration()) return TeamBestDeclarer(state);
     // A carré beats every sequence; two seats never hold the same carré.
     for (int row = 1; row <= 6; ++row)
         for (int seat = 1; seat <= SeatCount; ++seat)
@@ -382,8 +397,9 @@ int BestDeclarer(const GameState& state) {
 }
 
 void KeepOnlyCountingDeclarations(GameState& state, int best) {
+    const Variant& rules = RulesOf(state);
     for (int seat = 1; seat <= SeatCount; ++seat)
-        if (!DeclarationsCount(state.Variant, seat, best))
+        if (!rules.DeclarationsCount(seat, best))
             for (int slot = 0; slot < SlotCount; ++slot)
                 state.DeclarationPoints[slot][seat] = 0;
 }

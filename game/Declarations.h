@@ -5,6 +5,8 @@
 // SequenceKey in the same cells. The slots of DeclarationPoints first hold the kinds found
 // (0: sum of the carré weights J 32, 9 16, A 8, 10 4, K 2, Q 1; 1: 5 for a cent; 2, 3: 4 for a
 // cinquante; 4, 5: 3 for a tierce), then the points once valued.
+// The team game counts its declarations as clubs do (variants/teams/TeamDeclarations.h): the
+// entry points below hand a team match's seats over to it.
 #pragma once
 
 #include "GameState.h"
@@ -21,6 +23,12 @@ inline const std::string NoPointsText = "0";
 // Name of the top card of a sequence, deal code 1..32 of an A, K, Q, J, 10 or 9:
 // for instance 17 gives "à l'As de Pique".
 std::string SequenceTopName(int dealCode);
+
+// The words of the carré of rank row 1..6 of FourKindFlag (J, 9, A, 10, K, Q): "Carré de valets"...
+std::string_view CarreWords(int rankRow);
+
+// The words of a sequence of `length` 3..5 whose top card is deal code `top`: "Tierce: au Roi de Coeur".
+std::string SequenceWords(int length, int top);
 
 // Looks at the eight cards of seat 1..4: sets its BelotePoints, FourKindFlag, the kinds in its
 // DeclarationPoints slots, its top keys and its DeclarationDescription. The scratch fields
@@ -57,8 +65,8 @@ int DeclarationSum(const GameState& state, int seat);
 // strongest carré, else the highest top key of a cent, else of a cinquante, else of a tierce.
 int BestDeclarer(const GameState& state);
 
-// Only the declarations that count are kept (DeclarationsCount: the best declarer's, in the team
-// game his partner's too): the slots of the other seats become 0.
+// Only the declarations that count are kept (the variant's DeclarationsCount: the best declarer's,
+// in the team game his partner's too): the slots of the other seats become 0.
 void KeepOnlyCountingDeclarations(GameState& state, int best);
 
 } // namespace quorvane

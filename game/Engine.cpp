@@ -39,7 +39,7 @@ void Engine::AdvanceGame() {
     while (stage != Stage::WaitForHuman && stage != Stage::End)
         stage = RunStage(stage);
     waitingForHuman_ = stage == Stage::WaitForHuman;
-    humanPlayable_ = waitingForHuman_ ? VariantHumanPlayableCodes(State) : 0;
+    humanPlayable_ = waitingForHuman_ ? RulesOf(State).HumanPlayableCodes(State) : 0;
     if (waitingForHuman_ && eventsFollowPlay_) events_->TurnStarted(State, Human);
 }
 
@@ -86,7 +86,7 @@ bool Engine::ClickCard(int row) {
     if (State.HandTable[row][Human] == 0) return false;
     if ((humanPlayable_ & CodeBit(State.HandTable[row][Human])) == 0) [[unlikely]] {
         // The rule that refused it is looked for only now: most clicks are taken.
-        if (eventsFollowPlay_) events_->CardRefused(State, row, VariantHumanRefusal(State, row));
+        if (eventsFollowPlay_) events_->CardRefused(State, row, RulesOf(State).HumanRefusal(State, row));
         return false;
     }
     State.CardIndex = row;

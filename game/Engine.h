@@ -230,7 +230,7 @@ private:
     GameEvents* events_ = &noEvents_;
     bool eventsFollowPlay_ = true; // events_ is told of the declarations and of every card
     SeatLevels levels_ = ClassicSeats;
-    GameVariant nextVariant_ = GameVariant::Individual;
+    GameVariant nextVariant_ = DefaultGameVariant;
     ExpertSettings expert_;
 
     HandResult handResult_; // the hand's account, kept as its tricks end

@@ -7,6 +7,7 @@
 #include "flow/HandFlow.h"
 #include "variants/coinche/CoincheAuction.h"
 #include "variants/coinche/CoincheCalls.h"
+#include "variants/coinche/CoincheContracts.h"
 
 namespace quorvane {
 
@@ -16,7 +17,7 @@ void Engine::AuctionUntilContract() {
         Inform("TOUT LE MONDE PASSE.\n ON REDONNE DES CARTES!", BoxSpot::Table);
         SetSpeechLabels("");
     }
-    events_->Contract(State.Taker, State.TrumpSuit);
+    events_->Contract(State.Taker, State.Auction.Suit);
     events_->CoincheContractMade(State.Auction);
     ShowText(TextId::ET1, ContractWords(State.Auction, SeatName(State.Taker)));
 }
@@ -31,7 +32,7 @@ bool Engine::DealAndCall() {
     RunAuction();
     if (AllPassed(State.Auction)) return false;
     State.Taker = State.Auction.Taker;
-    State.TrumpSuit = State.Auction.Suit;
+    SetContractTrump(State, State.Auction.Suit);
     return true;
 }
 

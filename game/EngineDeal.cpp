@@ -10,6 +10,7 @@
 #include "events/ShownDeclarations.h"
 #include "flow/HandFlow.h"
 #include "variants/VariantRules.h"
+#include "variants/coinche/CoincheContracts.h"
 
 #include <cstddef>
 #include <string>
@@ -33,7 +34,7 @@ std::string FirstCharacters(const std::string& text, int count) {
 } // namespace
 
 Engine::Stage Engine::NewDeal() {
-    if (PlaysCoinche(State))
+    if (RulesOf(State).BidsByAuction())
         AuctionUntilContract();
     else
         BidUntilTaker();
@@ -41,7 +42,7 @@ Engine::Stage Engine::NewDeal() {
     ShowOpponentHands(EightCardsCell);
     SetSpeechLabels(" ");
     SortDealtHands();
-    RenumberForTrump(State);
+    RenumberForContract(State);
     FindDeclarations();
     AnnounceDeclarations();
     SortHands();
@@ -101,6 +102,7 @@ void Engine::ClearForNewDeal() {
 
     RestoreHandFan();
     State.TrumpSuit = 0;
+    State.SansOrToutAtout = 0;
 }
 
 void Engine::ResetCardValueLines() {
@@ -255,8 +257,10 @@ void Engine::CloseBiddingRound() {
 void Engine::SortDealtHands() {
     SortDealtCards(State);
     static const char* const TrumpSounds[5] = {"", "C.Wav", "K.Wav", "P.Wav", "T.Wav"};
-    PlaySoundIfOn(TrumpSounds[State.TrumpSuit]);
-    State.TrumpSymbolPicture = SuitSymbolPicture(State.TrumpSuit);
+    // Sans atout and tout atout have no trump suit to name: no suit's sound, no suit's symbol.
+    const bool trumpSuitNamed = State.SansOrToutAtout == 0;
+    if (trumpSuitNamed) PlaySoundIfOn(TrumpSounds[State.TrumpSuit]);
+    State.TrumpSymbolPicture = trumpSuitNamed ? SuitSymbolPicture(State.TrumpSuit) : CardBack;
     for (int row = 1; row <= 8; ++row)
         ShowCard(HandImage(row), State.DealCards[row][Human]);
     ShowCard(ImageId::Image13, State.TrumpSymbolPicture);
@@ -295,7 +299,7 @@ void Engine::AnnounceDeclarations() {
         ShowText(TextId::ET9, "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ",
                  DeclarationSum(State, best));
         for (int seat = 1; seat <= SeatCount; ++seat)
-            if (DeclarationsCount(State.Variant, seat, best) &&
+            if (RulesOf(State).DeclarationsCount(seat, best) &&
                 State.DeclarationPointsText[seat] != NoPointsText)
                 ShowText(DeclarationLine(seat), " ANNONCES:\n", State.DeclarationDescription[seat], " = ",
                          State.DeclarationPointsText[seat], " pts");

@@ -21,13 +21,14 @@ TableText ScoreText(int seat, const std::string& name, TableText::Piece score) {
 Engine::Stage Engine::ScoreHand() {
     const PerSeat scoresBefore = State.MatchScore;
     HandResult& result = handResult_; // the tricks were counted as they ended
+    const Variant& rules = RulesOf(State);
     for (int seat = 1; seat <= SeatCount; ++seat) {
         // The hand-total line of a seat still shows " " exactly when the seat won no trick.
-        if (!VariantSeatIsCapot(State, seat)) continue;
+        if (!rules.SeatIsCapot(State, seat)) continue;
         ShowText(SpeechLabel(seat), " CAPOT");
         result.Capot[seat] = true;
     }
-    VariantMarkTricklessHand(State);
+    rules.MarkTricklessHand(State);
     const int holder = State.TrickHolder;
     const int lastBonus = State.TricklessMark == TricklessMarkOn ? 0 : LastTrickBonus;
     result.LastTrickSeat = lastBonus > 0 ? holder : 0;
@@ -35,8 +36,8 @@ Engine::Stage Engine::ScoreHand() {
     Pause();
     SetSpeechLabels(" ");
 
-    VariantCountHandPoints(State);
-    if (VariantTakerIsDedans(State)) {
+    rules.CountHandPoints(State);
+    if (rules.TakerIsDedans(State)) {
         ShowText(SpeechLabel(State.Taker), " DEDANS");
         result.Dedans = State.Taker;
     }
@@ -44,7 +45,7 @@ Engine::Stage Engine::ScoreHand() {
     Pause();
     SetSpeechLabels(" ");
 
-    VariantSettleHand(State, result);
+    rules.SettleHand(State, result);
     for (int seat = 1; seat <= SeatCount; ++seat)
         result.Gain[seat] = State.MatchScore[seat] - scoresBefore[seat];
     events_->HandScored(State, result);
@@ -56,7 +57,7 @@ Engine::Stage Engine::CheckMatchEnd() {
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(ScoreLine(seat), ScoreText(seat, SeatName(seat), State.MatchScore[seat]));
     State.TrumpsFallen = 0;
-    State.MatchWinner = VariantMatchWinner(State);
+    State.MatchWinner = RulesOf(State).MatchWinner(State);
     if (State.MatchWinner == 0) {
         State.TrickNumber = 0;
         State.DialogAnswer = AnswerYes;
@@ -65,7 +66,7 @@ Engine::Stage Engine::CheckMatchEnd() {
     // The winning points were made in this hand: the player reads its account before the winner
     // takes the table.
     ReadWinningHand();
-    if (PlaysInTeams(State))
+    if (RulesOf(State).PlaysInTeams())
         ShowText(TextId::ET14, "LES JOUEURS ", State.MatchWinner, " ET ", PartnerOf(State.MatchWinner),
                  " GAGNENT");
     else

@@ -99,7 +99,7 @@ Engine::Stage Engine::ChooseComputerCard() {
     ShowText(TextId::ET14, "LES ADVERSAIRES JOUENT");
     const int seat = State.ComputerTurn + 1;
     const int row = IsExpert(seat) ? ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_)).Choice
-                                   : VariantCardRow(State, seat);
+                                   : RulesOf(State).ClassicCardRow(State, seat);
     return JudgePlayedCard(State, row) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
 }
 

@@ -51,7 +51,8 @@ public:
     virtual void Bid(int /*round*/, int /*seat*/, int /*suit*/) {}
     // Four passes in the second round: the cards are dealt again.
     virtual void Redealt() {}
-    // A seat has taken with trump suit `trump`.
+    // A seat has taken with trump suit `trump` (in the coinche the contract's suit: SansAtout or
+    // ToutAtout too).
     virtual void Contract(int /*taker*/, int /*trump*/) {}
     // Coinche: seat 1..4 made a call of the auction; `state.Auction` holds it already.
     virtual void CallMade(const GameState& /*state*/, int /*seat*/, const CoincheCall& /*call*/) {}

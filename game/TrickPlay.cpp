@@ -1,6 +1,7 @@
 #include "TrickPlay.h"
 
 #include "Cards.h"
+#include "variants/coinche/CoincheContracts.h"
 
 #include <array>
 #include <cstddef>
@@ -239,7 +240,8 @@ bool JudgeCardOnTrick(GameState& state, int card) {
     const int best = state.TrickBestCard;
     const bool firstTrump = (best > 0) & !IsTrump(best) & IsTrump(card);
     state.BestBeforeTrump = firstTrump ? best : state.BestBeforeTrump;
-    return state.TrickPosition == 1 || Beats(card, best);
+    // In the coinche's sans atout and tout atout no suit is above the others (BeatsOnTrick).
+    return state.TrickPosition == 1 || BeatsOnTrick(state, card, best);
 }
 
 } // namespace quorvane

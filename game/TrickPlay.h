@@ -113,7 +113,8 @@ void CollectTrick(GameState& state);
 
 // Play code `card` is put on the trick by seat ComputerTurn + 1. When it is the first trump on a
 // trick led in a plain suit, the led suit's best card TrickBestCard is kept in BestBeforeTrump.
-// Returns true when the card becomes the trick's best card: it leads, or it beats TrickBestCard.
+// Returns true when the card becomes the trick's best card: it leads, or it beats TrickBestCard
+// (in the coinche's sans atout and tout atout, within the suit led only).
 bool JudgeCardOnTrick(GameState& state, int card);
 
 } // namespace quorvane

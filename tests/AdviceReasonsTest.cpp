@@ -97,6 +97,47 @@ TEST(AdviceReasons, TheFirstReasonThatApplies) {
     }
 }
 
+// In the coinche's sans atout and tout atout the block 25..32 is a suit like the others: a card of
+// it thrown on the partner's trick leaves it to him, and its cards all fallen tell of no trump.
+TEST(AdviceReasons, SansAtoutAndToutAtoutHaveNoTrumpToTell) {
+    struct Case {
+        const char* Name;
+        int Contract;
+        std::vector<int> Hand; // the first is the card weighed
+        std::vector<int> Played;
+        AdviceReason Expected;
+    };
+    const std::vector<int> allOtherOfBlock25 = {26, 27, 28, 29, 30, 31, 32};
+    const Case cases[] = {
+        {"sans atout: a card of block 25..32 thrown on the partner's trick",
+         SansAtout,
+         {27, 5},
+         {},
+         AdviceReason::PartnerHoldsTrick},
+        {"tout atout: the same", ToutAtout, {27, 5}, {}, AdviceReason::PartnerHoldsTrick},
+        {"sans atout: block 25..32 fallen is no trump drawn",
+         SansAtout,
+         {5, 25},
+         allOtherOfBlock25,
+         AdviceReason::None},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        SeatKnowledge knowledge;
+        knowledge.Seat = Human;
+        GameState& seen = knowledge.Seen;
+        GiveHand(seen, Human, test.Hand);
+        for (const int code : test.Played)
+            seen.PlayedFlag[PlayedFlagIndex(code)] = 1;
+        seen.Variant = GameVariant::Coinche;
+        seen.SansOrToutAtout = test.Contract;
+        seen.TrickHolder = 3;
+        seen.TrickBestCard = 3; // the partner's card of block 1..8
+        seen.Taker = 2;
+        EXPECT_EQ(CardReason(knowledge, RowOf(seen, Human, test.Hand.front()), 60), test.Expected);
+    }
+}
+
 // The expert's best card and the next one differ in kind: the reason told is the best card's, with
 // the best card's points, whichever of the two would have one.
 TEST(AdviceReasons, TheBestCardsReasonIsTold) {

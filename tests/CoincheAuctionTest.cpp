@@ -94,6 +94,20 @@ TEST(CoincheAuction, EachCallIsRefusedByItsRuleOrTaken) {
          {1, SurcoincheCall},
          CallRefusal::None},
         {"a Capot over 160", {{1, BidCall(160, Coeur)}}, {2, BidCall(CapotBid, Trefle)}, CallRefusal::None},
+        {"a bid past tout atout", {}, {1, BidCall(80, ToutAtout + 1)}, CallRefusal::BadBid},
+        {"sans atout outbid by a suit",
+         {{1, BidCall(100, SansAtout)}},
+         {2, BidCall(110, Pique)},
+         CallRefusal::None},
+        {"a suit outbid by tout atout", {{1, hundredPique}}, {2, BidCall(110, ToutAtout)}, CallRefusal::None},
+        {"tout atout at the value of a sans atout",
+         {{1, BidCall(100, SansAtout)}},
+         {2, BidCall(100, ToutAtout)},
+         CallRefusal::BidTooLow},
+        {"a sans atout after a coinche",
+         {{1, BidCall(100, ToutAtout)}, {2, CoincheCallMade}},
+         {3, BidCall(110, SansAtout)},
+         CallRefusal::BidAfterCoinche},
     };
     for (const RefusalCase& test : cases) {
         const CoincheAuction auction = AuctionAfter(test.Before);
@@ -199,11 +213,11 @@ TEST(CoincheAuction, LegalCallsAreTheOnesTaken) {
         std::size_t Count;
     };
     const std::vector<Case> cases = {
-        {"the opener: pass and every bid", {}, 1, 1 + 10 * 4},
-        {"over 150: pass, 160 and Capot in four suits, coinche",
+        {"the opener: pass and every bid", {}, 1, 1 + 10 * 6},
+        {"over 150: pass, 160 and Capot in four suits, sans atout and tout atout, coinche",
          {{1, BidCall(150, Coeur)}},
          2,
-         1 + 2 * 4 + 1},
+         1 + 2 * 6 + 1},
         {"over a Capot: pass or coinche", {{1, BidCall(CapotBid, Coeur)}}, 2, 2},
         {"the bidder's partner after a coinche: pass or surcoinche",
          {{1, BidCall(80, Coeur)}, {2, CoincheCallMade}},
@@ -226,10 +240,20 @@ TEST(CoincheAuction, CallsAndContractsInWords) {
     EXPECT_EQ(CallWords(SurcoincheCall), "Surcoinche");
     EXPECT_EQ(CallWords(BidCall(100, Pique)), "100 à Pique");
     EXPECT_EQ(CallWords(BidCall(CapotBid, Coeur)), "Capot à Coeur");
+    EXPECT_EQ(CallWords(BidCall(120, SansAtout)), "120 Sans atout");
+    EXPECT_EQ(CallWords(BidCall(100, ToutAtout)), "100 Tout atout");
+    EXPECT_EQ(CallWords(BidCall(CapotBid, SansAtout)), "Capot Sans atout");
+    EXPECT_EQ(CallWords(BidCall(CapotBid, ToutAtout)), "Capot Tout atout");
     const CoincheAuction coinched =
         AuctionAfter({{1, PassCall}, {2, PassCall}, {3, BidCall(100, Pique)}, {4, CoincheCallMade}});
     EXPECT_EQ(ContractWords(coinched, "MARIUS"), "MARIUS : 100 à Pique, coinché");
     EXPECT_EQ(ContractWords(AuctionAfter({{1, BidCall(80, Carreau)}}), "LOLA"), "LOLA : 80 à Carreau");
+    EXPECT_EQ(
+        ContractWords(AuctionAfter({{1, PassCall}, {2, PassCall}, {3, BidCall(120, SansAtout)}}), "MARIUS"),
+        "MARIUS : 120 Sans atout");
+    const CoincheAuction surcoinched =
+        AuctionAfter({{1, BidCall(90, ToutAtout)}, {2, CoincheCallMade}, {3, SurcoincheCall}});
+    EXPECT_EQ(ContractWords(surcoinched, "LOLA"), "LOLA : 90 Tout atout, surcoinché");
     EXPECT_EQ(ContractWords(StartAuction(1), "LOLA"), "");
 }
 

@@ -28,6 +28,10 @@ constexpr Hand JackNineAce = {4, 6, 1, 17, 15, 16, 31, 32};
 constexpr Hand StrongCoeurs = {4, 6, 1, 5, 2, 17, 31, 32};
 // Carreau, Pique and Trefle aces; no three cards of a suit with its jack or nine.
 constexpr Hand ThreeAces = {9, 17, 25, 2, 3, 8, 15, 24};
+// Aces of Coeur, Carreau and Pique, the tens of the first two, the king of Coeur: sans atout.
+constexpr Hand AcesAndTens = {1, 5, 2, 9, 13, 17, 26, 32};
+// Jacks of Coeur, Carreau and Pique, the nines of the first two, the ace of Coeur: tout atout.
+constexpr Hand JacksAndNines = {4, 6, 12, 20, 1, 14, 31, 32};
 // Nothing: kings, queens and small cards.
 constexpr Hand Weak = {2, 3, 10, 11, 18, 19, 26, 31};
 
@@ -51,6 +55,12 @@ TEST(CoincheValuation, CountsTrumpsAcesAndTensAndThePartner) {
         {"three trumps without jack or nine", {2, 3, 8, 15, 16, 23, 24, 32}, Coeur, 30 + 15, false},
         {"a ten outside with its ace 10", {4, 6, 1, 17, 21, 16, 31, 32}, Coeur, 105 + 10, true},
         {"two trumps are not biddable", {4, 6, 9, 17, 25, 16, 24, 32}, Coeur, 30 + 30 + 20 + 45, false},
+        {"sans atout: aces 20, tens with their ace 15, a king with both 5", AcesAndTens, SansAtout,
+         30 + 60 + 30 + 5, true},
+        {"sans atout: three aces without a ten are not biddable", ThreeAces, SansAtout, 30 + 60, false},
+        {"tout atout: jacks 20, nines with their jack 15, an ace with both 5", JacksAndNines, ToutAtout,
+         30 + 60 + 30 + 5, true},
+        {"tout atout: two jacks are not biddable", JackNineAce, ToutAtout, 30 + 20 + 15 + 5, false},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(HandWorth(CodesOf(test.Cards), test.Trump), test.Worth) << test.What;
@@ -70,6 +80,18 @@ TEST(CoincheClassicPlayer, CallsByTheValuationAndTheRulesOfCoinching) {
     const std::vector<Case> cases = {
         {"opens at its worth rounded down", {}, 1, JackNineAce, BidCall(100, Coeur)},
         {"passes without a biddable suit", {}, 1, ThreeAces, PassCall},
+        {"opens sans atout when worth more than any suit", {}, 1, AcesAndTens, BidCall(120, SansAtout)},
+        {"opens tout atout when worth more than any suit", {}, 1, JacksAndNines, BidCall(120, ToutAtout)},
+        {"raises its partner's tout atout by its jacks and the nine beside one",
+         {{1, BidCall(100, ToutAtout)}, {2, PassCall}},
+         3,
+         {28, 30, 1, 2, 3, 10, 11, 18},
+         BidCall(120, ToutAtout)},
+        {"coinches a sans atout its aces break",
+         {{1, BidCall(130, SansAtout)}},
+         2,
+         ThreeAces,
+         CoincheCallMade},
         {"passes when it cannot bid above", {{1, BidCall(110, Pique)}}, 2, JackNineAce, PassCall},
         {"raises its partner's bid by its aces and top trumps",
          {{1, BidCall(90, Pique)}, {2, PassCall}},

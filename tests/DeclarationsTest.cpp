@@ -2,6 +2,7 @@
 #include "events/ShownDeclarations.h"
 
 #include "Cards.h"
+#include "DealtHands.h"
 #include "Engine.h"
 #include "EngineTestAccess.h"
 #include "FakeTable.h"
@@ -11,48 +12,11 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace quorvane {
 namespace {
-
-// Deal code of a card written as rank (A K Q J 10 9 8 7) and suit (Co Ca Pi Tr): "10Pi" is 21.
-int Card(const std::string& name) {
-    static const std::vector<std::string> Ranks = {"A", "K", "Q", "J", "10", "9", "8", "7"};
-    static const std::vector<std::string> Suits = {"Co", "Ca", "Pi", "Tr"};
-    const auto rank = std::find(Ranks.begin(), Ranks.end(), name.substr(0, name.size() - 2));
-    const auto suit = std::find(Suits.begin(), Suits.end(), name.substr(name.size() - 2));
-    if (name.size() < 3 || rank == Ranks.end() || suit == Suits.end()) {
-        ADD_FAILURE() << "unknown card " << name;
-        return 0;
-    }
-    return 8 * static_cast<int>(suit - Suits.begin()) + static_cast<int>(rank - Ranks.begin()) + 1;
-}
-
-// Gives the seat its cards as the completed deal leaves them: deal codes sorted ascending in the
-// seat's rows of DealCards, their sequence keys under the trump in the same cells.
-void GiveCards(GameState& state, int seat, const std::string& hand) {
-    std::vector<int> codes;
-    std::istringstream names(hand);
-    for (std::string name; names >> name;)
-        codes.push_back(Card(name));
-    std::sort(codes.begin(), codes.end());
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const int row = FirstRowOf(seat) + static_cast<int>(i);
-        state.DealCards[row][seat] = codes[i];
-        state.SequenceKey[row][seat] = SequenceKeyOf(codes[i], state.TrumpSuit);
-    }
-}
-
-GameState Dealt(int trump, const std::array<const char*, 4>& hands) {
-    GameState state;
-    state.TrumpSuit = trump;
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        GiveCards(state, seat, hands[seat - 1]);
-    return state;
-}
 
 // Sequence key of a top card under the trump, 0 for "" (no sequence of that length).
 int KeyOf(const char* card, int trump) {

@@ -396,7 +396,7 @@ TEST(TeamMatchWinner, AtTheTargetAndStrictlyAhead) {
         state.Variant = GameVariant::Teams;
         state.TargetPoints = 1000;
         state.MatchScore = {0, c.Team1, c.Team2, c.Team1, c.Team2};
-        EXPECT_EQ(VariantMatchWinner(state), c.Winner) << c.Team1 << " against " << c.Team2;
+        EXPECT_EQ(RulesOf(state).MatchWinner(state), c.Winner) << c.Team1 << " against " << c.Team2;
     }
 }
 

@@ -65,15 +65,15 @@ void ExpectAllowedAndRefused(const TrickCase& c) {
     CodeSet allowed = 0;
     for (const int card : c.Hand)
         if (ExpectedRefusal(c, card) == Refusal::None) allowed |= CodeBit(card);
-    EXPECT_EQ(CodesOf(VariantPlayableCodes(state, c.Seat)), CodesOf(allowed));
+    EXPECT_EQ(CodesOf(RulesOf(state).PlayableCodes(state, c.Seat)), CodesOf(allowed));
     for (const int card : c.Hand) {
         SCOPED_TRACE("card " + std::to_string(card));
         EXPECT_EQ(TeamRefusal(state, c.Seat, card), ExpectedRefusal(c, card));
         if (c.Seat != Human) continue;
-        EXPECT_EQ(VariantHumanRefusal(state, RowOf(state, Human, card)), ExpectedRefusal(c, card));
+        EXPECT_EQ(RulesOf(state).HumanRefusal(state, RowOf(state, Human, card)), ExpectedRefusal(c, card));
     }
     if (c.Seat == Human) {
-        EXPECT_EQ(CodesOf(VariantHumanPlayableCodes(state)), CodesOf(allowed));
+        EXPECT_EQ(CodesOf(RulesOf(state).HumanPlayableCodes(state)), CodesOf(allowed));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "Cards.h"
 #include "DealAndBidding.h"
-#include "variants/coinche/CoincheCalls.h"
 #include "variants/VariantRules.h"
+#include "variants/coinche/CoincheCalls.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ int HumanCardRow(const GameState& state, const RowList& accepted, PlayPolicy pol
     case PlayPolicy::Expert:
         return ExpertCardRow(PlayKnowledge(state, Human, levels), expert).Choice;
     case PlayPolicy::Robot: {
-        const int row = VariantCardRow(state, Human);
+        const int row = RulesOf(state).ClassicCardRow(state, Human);
         return std::find(accepted.begin(), accepted.end(), row) != accepted.end() ? row : accepted.front();
     }
     case PlayPolicy::First:

@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "TextNumbers.h"
+#include "variants/VariantRegistry.h"
 
 #include <array>
 #include <istream>
@@ -89,9 +90,9 @@ bool SetOption(SimOptions& options, const std::string& name, const std::string& 
         return worlds.has_value();
     }
     if (name == "--variant") {
-        const auto variant = VariantOfWord(value);
-        options.Variant = variant.value_or(GameVariant::Individual);
-        return variant.has_value();
+        const Variant* variant = VariantNamed(value);
+        options.Variant = variant != nullptr ? variant->Id() : DefaultGameVariant;
+        return variant != nullptr;
     }
     if (name == "--play") {
         const auto policy = PlayPolicyNamed(value);

@@ -20,11 +20,11 @@ struct SimOptions {
     std::uint32_t Seed = 1; // --seed S of the shuffle
     BidPolicy Bid = BidPolicy::Robot;
     PlayPolicy Play = PlayPolicy::Robot;
-    SeatLevels Levels = ClassicSeats;              // --level 2=expert,...: the computer seats 2..4
-    ExpertSettings Expert;                         // --expert-worlds N: deals the expert draws per decision
-    int TargetPoints = 2500;                       // 200..10000
-    GameVariant Variant = GameVariant::Individual; // --variant individuel|equipe|coinche
-    bool Trace = false;                            // one JSON line per event instead of the summary
+    SeatLevels Levels = ClassicSeats;         // --level 2=expert,...: the computer seats 2..4
+    ExpertSettings Expert;                    // --expert-worlds N: deals the expert draws per decision
+    int TargetPoints = 2500;                  // 200..10000
+    GameVariant Variant = DefaultGameVariant; // --variant individuel|equipe|coinche
+    bool Trace = false;                       // one JSON line per event instead of the summary
     std::string JournalFile; // --journal FILE: the match played again from it, or written to it
 };
 

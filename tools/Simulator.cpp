@@ -69,13 +69,28 @@ std::size_t ContractValueIndex(int value) {
     return value == CapotBid ? 9 : static_cast<std::size_t>((value - LowestBid) / BidStep);
 }
 
-// The coinche's counts, for the summary: the contracts by value ("80".."160", "capot").
+// The index of a contract's suit in CoincheCounts::ContractsByKind and MadeByKind.
+std::size_t ContractKindIndex(int suit) {
+    return suit == SansAtout ? 1 : suit == ToutAtout ? 2 : 0;
+}
+
+// The coinche's counts, for the summary: the contracts by value ("80".."160", "capot") and by
+// kind ("suit", "sans_atout", "tout_atout": played, made, failed).
 Json CoincheCountsJson(const CoincheCounts& counts) {
     Json byValue = Json::object();
     for (int value = LowestBid; value != 0; value = NextBidValue(value))
         byValue[value == CapotBid ? "capot" : std::to_string(value)] =
             counts.ContractsByValue[ContractValueIndex(value)];
+    Json byKind = Json::object();
+    for (const int suit : {Coeur, SansAtout, ToutAtout}) {
+        const std::size_t kind = ContractKindIndex(suit);
+        byKind[std::array{"suit", "sans_atout", "tout_atout"}[kind]] = {
+            {"contracts", counts.ContractsByKind[kind]},
+            {"made", counts.MadeByKind[kind]},
+            {"failed", counts.ContractsByKind[kind] - counts.MadeByKind[kind]}};
+    }
     return {{"contracts_by_value", byValue},
+            {"contracts_by_kind", byKind},
             {"made", counts.Made},
             {"coinches", counts.Coinches},
             {"surcoinches", counts.Surcoinches}};
@@ -101,6 +116,11 @@ public:
 
     void HandScored(const GameState&, const HandResult& result) override {
         ++summary_.Hands;
+        if (result.Coinche.Taker != 0) {
+            const std::size_t kind = ContractKindIndex(result.Coinche.Suit);
+            ++summary_.Coinche.ContractsByKind[kind];
+            summary_.Coinche.MadeByKind[kind] += result.Coinche.Made ? 1 : 0;
+        }
         summary_.Coinche.Made += result.Coinche.Made ? 1 : 0;
         bool capot = false;
         for (int seat = 1; seat <= SeatCount; ++seat) {
@@ -220,9 +240,10 @@ public:
                          {"disputed", state.DisputedPoints},
                          {"capot", capot},
                          {"dedans", result.Dedans}};
-            if (PlaysCoinche(state))
+            const Variant& rules = RulesOf(state);
+            if (rules.BidsByAuction())
                 line["coinche"] = CoincheHandJson(result.Coinche);
-            else if (PlaysInTeams(state))
+            else if (rules.PlaysInTeams())
                 line["teams"] = TeamHandJson(result.Teams);
             Write(line);
         }
@@ -452,11 +473,12 @@ std::string SummaryJson(const SimSummary& summary) {
                  {"average_gain", SeatArray(averageGain)},
                  {"seconds", summary.Seconds},
                  {"hands_per_second", handsPerSecond}};
-    if (IsTeamVariant(summary.Variant)) {
-        json["variant"] = VariantWord(summary.Variant);
+    const Variant& variant = VariantOf(summary.Variant);
+    if (variant.PlaysInTeams()) {
+        json["variant"] = variant.Word();
         json["team_gain"] = {averageGain[FirstSeatOf(1)], averageGain[FirstSeatOf(2)]};
     }
-    if (summary.Variant == GameVariant::Coinche) json["coinche"] = CoincheCountsJson(summary.Coinche);
+    if (variant.BidsByAuction()) json["coinche"] = CoincheCountsJson(summary.Coinche);
     return json.dump();
 }
 

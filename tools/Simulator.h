@@ -91,6 +91,9 @@ struct CoincheCounts {
     int Made = 0;        // contracts made
     int Coinches = 0;    // contracts coinched (and not surcoinched)
     int Surcoinches = 0; // contracts surcoinched
+    // By the contract's kind: [0] a trump suit, [1] sans atout, [2] tout atout.
+    std::array<int, 3> ContractsByKind{}; // contracts played
+    std::array<int, 3> MadeByKind{};      // of them, made
 };
 
 // What a simulation did.
@@ -102,10 +105,10 @@ struct SimSummary {
     PerSeat Wins{};
     PerSeat Contracts{};
     PerSeat Dedans{};
-    int CapotHands = 0;                            // hands where some seat won no trick
-    std::array<long long, 5> TotalGain{};          // [seat] MatchScore gained over all hands
-    GameVariant Variant = GameVariant::Individual; // in teams the summary tells each team's gain
-    CoincheCounts Coinche;                         // the coinche's contracts
+    int CapotHands = 0;                       // hands where some seat won no trick
+    std::array<long long, 5> TotalGain{};     // [seat] MatchScore gained over all hands
+    GameVariant Variant = DefaultGameVariant; // in teams the summary tells each team's gain
+    CoincheCounts Coinche;                    // the coinche's contracts
     double Seconds = 0;
 };
 

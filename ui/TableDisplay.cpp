@@ -22,15 +22,17 @@ bool IsSpeech(const TForm1& table, const QLabel* label) {
 void TForm1::BuildDisplay() {
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
             &TForm1::BoutonAffichageClick);
-    if (settings_.RememberSize) ShowDisplay(SavedDisplay());
+    if (settings_.RememberSize) ShowDisplay(session_->Settings().Display());
     ShowPlayableAsChosen();
 }
 
 void TForm1::ShowPlayableAsChosen() {
     // A new player sees his playable cards marked; a table that keeps nothing shows that default.
     QCheckBox* option = News().Aids->ShowPlayable;
-    option->setChecked(!settings_.RememberSize || SavedShowPlayable());
-    if (settings_.RememberSize) connect(option, &QCheckBox::clicked, this, &SaveShowPlayable);
+    option->setChecked(!settings_.RememberSize || session_->Settings().ShowPlayable());
+    if (settings_.RememberSize)
+        connect(option, &QCheckBox::clicked, this,
+                [this](bool on) { session_->Settings().SetShowPlayable(on); });
 }
 
 void TForm1::ShowDisplay(const DisplaySettings& display) {

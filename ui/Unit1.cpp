@@ -461,7 +461,7 @@ void TForm1::BoutonAffichageClick() {
     RunEngine([this] {
         TDisplayDialog dialog(this, CurrentDisplay());
         if (RunModal(dialog) != QDialog::Accepted) return;
-        if (settings_.RememberSize) SaveDisplay(dialog.Display());
+        if (settings_.RememberSize) session_->Settings().SetDisplay(dialog.Display());
         ShowDisplay(dialog.Display());
     });
 }

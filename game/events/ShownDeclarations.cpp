@@ -1,6 +1,7 @@
 #include "events/ShownDeclarations.h"
 
 #include "Cards.h"
+#include "variants/VariantRules.h"
 
 namespace quorvane {
 
@@ -22,7 +23,7 @@ DeclarationKind FirstKind(const GameState& state, int seat) {
 ShownLine ShownDeclarationLine(const GameState& state, int seat, int best) {
     ShownLine line;
     line.Kind = FirstKind(state, seat);
-    if (line.Kind == DeclarationKind::None || !DeclarationsCount(state.Variant, seat, best)) return line;
+    if (line.Kind == DeclarationKind::None || !RulesOf(state).DeclarationsCount(seat, best)) return line;
     line.Counts = true;
     for (const PerSeat& rank : state.FourKindFlag)
         line.CarreWeights += rank[seat];

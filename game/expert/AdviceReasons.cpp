@@ -1,6 +1,7 @@
 #include "expert/AdviceReasons.h"
 
 #include "variants/VariantRules.h"
+#include "variants/coinche/CoincheContracts.h"
 
 namespace quorvane {
 
@@ -19,8 +20,8 @@ CodeSet UnseenCodes(const SeatKnowledge& knowledge) {
 
 // The partner holds the trick and `card` leaves it to him.
 bool LeavesTrickToPartner(const GameState& seen, int seat, int card) {
-    return PlaysInTeams(seen) && seen.TrickHolder != 0 && seen.TrickHolder == PartnerOf(seat) &&
-           !Beats(card, seen.TrickBestCard);
+    return RulesOf(seen).PlaysInTeams() && seen.TrickHolder != 0 && seen.TrickHolder == PartnerOf(seat) &&
+           !BeatsOnTrick(seen, card, seen.TrickBestCard);
 }
 
 bool IsMaster(CodeSet unseen, int card) {
@@ -38,7 +39,7 @@ AdviceReason CardReason(const SeatKnowledge& knowledge, int row, double gain) {
     if (LeavesTrickToPartner(seen, seat, card)) return AdviceReason::PartnerHoldsTrick;
     const CodeSet unseen = UnseenCodes(knowledge);
     if (IsMaster(unseen, card)) return AdviceReason::CardIsMaster;
-    if ((unseen & TrumpCodes) == 0) return AdviceReason::TrumpsDrawn;
+    if (seen.SansOrToutAtout == 0 && (unseen & TrumpCodes) == 0) return AdviceReason::TrumpsDrawn;
     if (seen.Taker == seat && gain < TakerAtRiskGain) return AdviceReason::PointsAtRisk;
     return AdviceReason::None;
 }

@@ -12,6 +12,7 @@ enum class AdviceReason {
     PartnerHoldsTrick, // team game: the partner holds the trick, and the card leaves it to him
     CardIsMaster,      // no card the seat has not seen played, nor holds, beats it in its suit
     TrumpsDrawn,       // every trump the seat does not hold was played: nobody can trump any more
+                       // (never in sans atout or tout atout, where nobody trumps)
     PointsAtRisk,      // the seat took, and expects so little from the hand that it may end " DEDANS"
 };
 

@@ -15,10 +15,8 @@ namespace quorvane {
 
 namespace {
 
-constexpr int ReserveSlots = 3;     // cards given after the bidding
-constexpr int RedealGain = 70;      // points an expert seat gains on an average hand
-constexpr int TeamRedealGain = 120; // points a team with an expert gains on an average hand
-constexpr int BidWorldsFactor = 4;  // a bid weighs a few choices only: it draws more deals
+constexpr int ReserveSlots = 3;    // cards given after the bidding
+constexpr int BidWorldsFactor = 4; // a bid weighs a few choices only: it draws more deals
 
 // A full deal for the bidding: the other seats' five first cards and every reserve drawn from the
 // cards the seat has not seen, the turned card in its place.
@@ -115,7 +113,7 @@ int ModelSecondRound(GameState& world) {
 // known and TrumpSuit fixed. Cards dealt again are not a hand lost: they are another hand to play,
 // worth what a seat gains on an average hand.
 int PlayOutBid(GameState& world, int taker, int seat) {
-    if (taker == 0) return PlaysInTeams(world) ? TeamRedealGain : RedealGain;
+    if (taker == 0) return RulesOf(world).ExpertRedealGain();
     CompleteHand(world, taker);
     return PlayOutHand(world, seat);
 }

@@ -21,9 +21,10 @@ constexpr int SearchedTricks = 4; // the last tricks in which the search tries a
 // The row of the card the model plays for `seat`: the classic rules' card; the human's seat is
 // held to his checks, so a card they refuse gives way to his highest accepted card.
 int ModelCardRow(const GameState& state, int seat) {
-    const int row = VariantCardRow(state, seat);
+    const Variant& rules = RulesOf(state);
+    const int row = rules.ClassicCardRow(state, seat);
     if (seat != Human) return row;
-    const CodeSet playable = VariantHumanPlayableCodes(state);
+    const CodeSet playable = rules.HumanPlayableCodes(state);
     if ((playable & CodeBit(state.HandTable[row][seat])) != 0) return row;
     for (const int other : RowsOf(seat))
         if ((playable & CodeBit(state.HandTable[other][seat])) != 0) return other;
@@ -50,7 +51,7 @@ PerSeat BestFinalScores(GameState& state, int seat, FinalWorth worth) {
     while (state.TrickNumber <= 8) {
         const int turn = state.ComputerTurn + 1;
         if (turn == seat && state.TrickNumber > 8 - SearchedTricks) {
-            const CodeSet playable = VariantPlayableCodes(state, seat);
+            const CodeSet playable = RulesOf(state).PlayableCodes(state, seat);
             PerSeat best{};
             int bestWorth = std::numeric_limits<int>::min();
             for (const int row : RowsOf(seat)) {
@@ -67,7 +68,7 @@ PerSeat BestFinalScores(GameState& state, int seat, FinalWorth worth) {
         }
         PlayCard(state, ModelCardRow(state, turn));
     }
-    VariantScoreHandPoints(state);
+    RulesOf(state).ScoreHandPoints(state);
     return state.MatchScore;
 }
 
@@ -117,7 +118,7 @@ ExpertChoice BestOf(const std::vector<int>& choices, const std::vector<long long
 ExpertChoice ExpertCardRow(const SeatKnowledge& knowledge, const ExpertSettings& settings) {
     const GameState& seen = knowledge.Seen;
     const int seat = knowledge.Seat;
-    const CodeSet playable = VariantPlayableCodes(seen, seat);
+    const CodeSet playable = RulesOf(seen).PlayableCodes(seen, seat);
     std::vector<int> rows;
     for (const int row : RowsOf(seat))
         if ((playable & CodeBit(seen.HandTable[row][seat])) != 0) rows.push_back(row);

@@ -6,9 +6,10 @@
 #include "expert/Expert.h"
 
 #include "flow/HandFlow.h"
-#include "variants/coinche/CoincheBidding.h"
 #include "variants/GameVariant.h"
 #include "variants/VariantRules.h"
+#include "variants/coinche/CoincheBidding.h"
+#include "variants/coinche/CoincheContracts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,17 +22,19 @@ namespace {
 // other team. Weighed by the team's gain alone, they leave the other team far more points: in the
 // simulator the expert then coinches and surcoinches twice as often, and the other team's gain per
 // hand more than doubles while the team's own stays the same. Four passes deal an average hand
-// again: worth RedealGain to the seat's team and as much to the other one, a lead of 0.
-constexpr int RedealGain = 140; // points a team gains on an average hand
-constexpr TeamOutcome Redeal = {RedealGain, 0};
+// again: worth the variant's ExpertRedealGain to the seat's team and as much to the other one, a
+// lead of 0.
 constexpr int HeardCallsAttempts = 200; // draws of a seat's cards agreeing with its calls, at most
 constexpr int ValuesAboveWorth = 10;    // the highest bid tried above the classic worth of a suit
 constexpr int ValuesTried = 4;          // bids tried in one suit, at most
 constexpr int CapotWorth = 150;         // the classic worth from which a "Capot" bid is tried
 
 // The hand has the trumps a contract in `suit` needs: at least three with its jack or nine, or
-// the jack with another.
+// the jack with another; in sans atout and tout atout, the aces or jacks the classic player bids
+// them with (BiddableSuit), or a classic worth of 90 (three aces, two with their tens...).
 bool WorthBidding(CodeSet hand, int suit) {
+    if (IsSansOrToutAtout(suit))
+        return BiddableSuit(hand, suit) || HandWorth(hand, suit) >= LowestBid + BidStep;
     return BiddableSuit(hand, suit) || (HoldsJack(hand, suit) && TrumpsHeld(hand, suit) >= 2);
 }
 
@@ -48,8 +51,8 @@ void AddBids(std::vector<CoincheCall>& calls, const CoincheAuction& auction, int
     if (worth >= CapotWorth) calls.push_back(BidCall(CapotBid, suit));
 }
 
-// The calls weighed: pass, the coinche or surcoinche when allowed, and bids in the suits worth it
-// (always the partner's, whose bid it would raise).
+// The calls weighed: pass, the coinche or surcoinche when allowed, and bids in the suits, sans atout
+// and tout atout worth it (always the partner's, whose bid it would raise).
 std::vector<CoincheCall> CandidateCalls(const GameState& seen, int seat) {
     const CoincheAuction& auction = seen.Auction;
     std::vector<CoincheCall> calls = {PassCall};
@@ -58,7 +61,7 @@ std::vector<CoincheCall> CandidateCalls(const GameState& seen, int seat) {
     if (auction.Stake != CoincheStake::Plain) return calls;
     const CodeSet hand = DealtHand(seen, seat);
     const bool partnerBid = auction.Taker != 0 && auction.Taker == PartnerOf(seat);
-    for (int suit = Coeur; suit <= Trefle; ++suit) {
+    for (int suit = Coeur; suit <= ToutAtout; ++suit) {
         if (partnerBid && suit == auction.Suit)
             AddBids(calls, auction, suit, auction.Value + HandWorth(hand, suit) - HandWorth(0, suit));
         else if (WorthBidding(hand, suit))
@@ -123,7 +126,7 @@ TeamOutcome PlayOutCall(GameState& world, int seat, const CoincheCall& call) {
         const int speaker = world.Auction.Speaker;
         RecordCall(world.Auction, speaker, ClassicCoincheCall(world, speaker));
     }
-    if (AllPassed(world.Auction)) return Redeal;
+    if (AllPassed(world.Auction)) return {RulesOf(world).ExpertRedealGain(), 0};
     CompleteCoincheHand(world);
     return PlayOutForTeam(world, seat);
 }

@@ -3,8 +3,9 @@
 #include "Declarations.h"
 #include "TrickPlay.h"
 #include "flow/HandFlow.h"
-#include "variants/coinche/CoincheBidding.h"
 #include "variants/VariantRules.h"
+#include "variants/coinche/CoincheBidding.h"
+#include "variants/coinche/CoincheContracts.h"
 
 #include <algorithm>
 #include <bit>
@@ -152,7 +153,7 @@ void WriteHand(GameState& state, int seat, CodeSet hand) {
         const int code = HighestCode(left);
         left &= ~CodeBit(code);
         state.HandTable[row][seat] = code;
-        state.CardPoints[row][seat] = code == 0 ? 0 : PointsOf(state.CardPicture[code], state.TrumpSuit);
+        state.CardPoints[row][seat] = code == 0 ? 0 : CardPointsOf(state, state.CardPicture[code]);
     }
     int trumpsPlayed = 0;
     for (int code = 25; code <= 32; ++code)
@@ -191,7 +192,7 @@ DealJudge::DealJudge(const SeatKnowledge& knowledge) : knowledge_(knowledge), sc
 
 bool DealJudge::BidsAgree(const DealtCards& deal) {
     const GameState& seen = knowledge_.Seen;
-    if (seen.Variant == GameVariant::Coinche) return CallsAgree(deal);
+    if (RulesOf(seen).BidsByAuction()) return CallsAgree(deal);
     const bool secondRound = seen.TrumpSuit != seen.TurnedSuit;
     for (int seat = 1; seat <= SeatCount; ++seat)
         for (int card = 0; card < FirstCardCount; ++card)
@@ -272,10 +273,12 @@ bool DealJudge::PlaysAgree(const DealtCards& deal) const {
             return false;
     for (int seat = 1; seat <= SeatCount; ++seat)
         WriteHand(replay, seat, deal.Hands[seat]);
+    const Variant& rules = RulesOf(seen);
     for (int card = 1; card <= played; ++card) {
         const int seat = replay.ComputerTurn + 1;
         const int code = seen.PlayOrder[card];
-        if (knowledge_.PlaysByTheRules[seat] && replay.HandTable[VariantCardRow(replay, seat)][seat] != code)
+        if (knowledge_.PlaysByTheRules[seat] &&
+            replay.HandTable[rules.ClassicCardRow(replay, seat)][seat] != code)
             return false;
         int row = FirstRowOf(seat);
         while (replay.HandTable[row][seat] != code)

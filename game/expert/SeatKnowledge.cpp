@@ -3,6 +3,7 @@
 #include "Declarations.h"
 #include "TrickPlay.h"
 #include "variants/VariantRules.h"
+#include "variants/coinche/CoincheContracts.h"
 
 #include <algorithm>
 
@@ -64,14 +65,27 @@ void HideOtherSeats(GameState& state, int seat) {
 int HolderBefore(const GameState& state, int first, int card) {
     int best = state.PlayOrder[first];
     for (int before = first + 1; before < card; ++before)
-        if (Beats(state.PlayOrder[before], best)) best = state.PlayOrder[before];
+        if (BeatsOnTrick(state, state.PlayOrder[before], best)) best = state.PlayOrder[before];
     return state.PlayedBy[best];
+}
+
+// In sans atout and tout atout, what card `card` 1..32 of the hand tells of its player's hand past
+// his following the suit led or not: in tout atout, a card of the suit led below the trick's best
+// one says he holds none above it; nothing in sans atout, where nobody need go above.
+CodeSet ContractPlayShowed(const GameState& state, int first, int card) {
+    const int code = state.PlayOrder[card];
+    if (state.SansOrToutAtout != ToutAtout || !SameBlock(code, state.PlayOrder[first])) return 0;
+    int best = 0;
+    for (int before = first; before < card; ++before)
+        if (SameBlock(state.PlayOrder[before], code)) best = std::max(best, state.PlayOrder[before]);
+    return code < best ? BlockCodesOf(code) & CodesBetween(best + 1, 32) : 0;
 }
 
 // What the cards played so far tell of the hands: a seat that did not follow the suit led lacks
 // it, one that neither followed nor trumped holds no trump, and one that played a trump below the
-// highest trump on the trick holds none above it. In the team game a seat whose partner held a
-// plain-suit trick was free to play anything: only its missing the suit led is told.
+// highest trump on the trick holds none above it (in sans atout and tout atout, ContractPlayShowed). In the
+// team game a seat whose partner held a plain-suit trick was free to play anything: only its missing the suit
+// led is told.
 void NoteWhatPlaysShowed(SeatKnowledge& knowledge) {
     const GameState& state = knowledge.Seen;
     const int played = CardsPlayed(state);
@@ -83,7 +97,12 @@ void NoteWhatPlaysShowed(SeatKnowledge& knowledge) {
         const int seat = state.PlayedBy[code];
         CodeSet& impossible = knowledge.Impossible[seat];
         if (!SameBlock(code, led)) impossible |= BlockCodesOf(led);
-        if (PlaysInTeams(state) && !IsTrump(led) && HolderBefore(state, first, card) == PartnerOf(seat))
+        if (state.SansOrToutAtout != 0) {
+            impossible |= ContractPlayShowed(state, first, card);
+            continue;
+        }
+        if (RulesOf(state).PlaysInTeams() && !IsTrump(led) &&
+            HolderBefore(state, first, card) == PartnerOf(seat))
             continue;
         int high = 0;
         for (int before = first; before < card; ++before)

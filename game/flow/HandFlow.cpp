@@ -4,6 +4,7 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "variants/coinche/CoincheContracts.h"
 #include "variants/coinche/CoincheDeal.h"
 
 namespace quorvane {
@@ -24,7 +25,7 @@ int DrawDealCode(GameState& state, RandomSource& random, int draw) {
 // the trump, the declarations found and compared, the hands ordered and the first trick started.
 void ReadyHandForPlay(GameState& state) {
     SortDealtCards(state);
-    RenumberForTrump(state);
+    RenumberForContract(state);
     FindEveryDeclaration(state);
     CompareDeclarations(state);
     OrderHandsForPlay(state);
@@ -76,7 +77,7 @@ void CompleteHand(GameState& state, int taker) {
 
 void CompleteCoincheHand(GameState& state) {
     state.Taker = state.Auction.Taker;
-    state.TrumpSuit = state.Auction.Suit;
+    SetContractTrump(state, state.Auction.Suit);
     ReadyHandForPlay(state);
 }
 

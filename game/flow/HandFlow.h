@@ -25,8 +25,8 @@ void DealCoincheCards(GameState& state, RandomSource& random);
 void FindEveryDeclaration(GameState& state);
 
 // Every seat's declarations valued, the belote's holder kept in BeloteSeat, and only the
-// declarations that count left (DeclarationsCount: the best declarer's, in teams his partner's
-// too). Returns the best declarer 1..4, 0 when nobody declared.
+// declarations that count left (the variant's DeclarationsCount: the best declarer's, in teams
+// his partner's too). Returns the best declarer 1..4, 0 when nobody declared.
 int CompareDeclarations(GameState& state);
 
 // The hands made ready for the play: each seat's HandTable sorted by descending play code, its
@@ -40,7 +40,8 @@ void OrderHandsForPlay(GameState& state);
 void CompleteHand(GameState& state, int taker);
 
 // The coinche's deal made ready for the play once its auction gave a contract: the last bidder
-// takes with his suit as trump, and the deal goes on as CompleteHand's, without reserves.
+// takes with his suit as trump (or sans atout, or tout atout: SetContractTrump), and the deal goes
+// on as CompleteHand's, without reserves.
 void CompleteCoincheHand(GameState& state);
 
 // The card in row `row` of the seat to play (ComputerTurn + 1) is played: CardIndex becomes

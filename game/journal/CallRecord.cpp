@@ -22,7 +22,7 @@ std::optional<CoincheCall> BidOfValues(std::string_view values) {
     if (space == std::string_view::npos) return std::nullopt;
     const auto value = NumberOf(values.substr(0, space));
     const auto suit = NumberOf(values.substr(space + 1));
-    if (!value || !suit || !IsBidValue(*value) || *suit < Coeur || *suit > Trefle) return std::nullopt;
+    if (!value || !suit || !IsBidValue(*value) || !IsContractSuit(*suit)) return std::nullopt;
     return BidCall(*value, *suit);
 }
 

@@ -1,5 +1,5 @@
-// The coinche call of a journal's call record: "p" a pass, "b 100 3" a bid of 100 with trump suit 3,
-// "c" a coinche, "s" a surcoinche.
+// The coinche call of a journal's call record: "p" a pass, "b 100 3" a bid of 100 with trump suit 3 ("b 120
+// 5" sans atout, "b 80 6" tout atout), "c" a coinche, "s" a surcoinche.
 #pragma once
 
 #include "variants/coinche/CoincheAuction.h"

@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "TextNumbers.h"
 #include "journal/CallRecord.h"
+#include "variants/VariantRegistry.h"
 
 #include <array>
 #include <charconv>
@@ -173,9 +174,9 @@ std::optional<JournalRecord> ParsePayload(std::string_view payload) {
         return record;
     }
     case RecordKind::Variant: {
-        const auto variant = VariantOfWord(values);
-        if (!variant) return std::nullopt;
-        record.Variant = *variant;
+        const Variant* variant = VariantNamed(values);
+        if (variant == nullptr) return std::nullopt;
+        record.Variant = variant->Id();
         return record;
     }
     case RecordKind::Call: {
@@ -235,7 +236,7 @@ std::string Payload(const JournalRecord& record) {
         }
         break;
     case RecordKind::Variant:
-        payload += VariantWord(record.Variant);
+        payload += VariantOf(record.Variant).Word();
         break;
     case RecordKind::Call:
         payload += CallRecordValues(record.Call);
@@ -358,7 +359,7 @@ void JournalTable::RecordStart(const MatchOptions& options, const SeatLevels& le
     if (sink_ == nullptr) return;
     sink_->Begin();
     Write({RecordKind::Start, 0, 0, options});
-    if (variant != GameVariant::Individual) Write({RecordKind::Variant, 0, 0, {}, ClassicSeats, variant});
+    if (variant != DefaultGameVariant) Write({RecordKind::Variant, 0, 0, {}, ClassicSeats, variant});
     RecordLevels(levels);
 }
 
@@ -390,7 +391,7 @@ JournalTable::Replay JournalTable::Restore(Engine& engine, const std::vector<Jou
     ApplyOptions(engine.State, start);
     replayedName_ = start.PlayerName;
     engine.SetLevels(ClassicSeats, engine.ExpertEffort());
-    engine.SetVariant(GameVariant::Individual);
+    engine.SetVariant(DefaultGameVariant);
     ApplyReplayedChanges(engine);
     engine.AdvanceGame();
     while (replaying_) {

@@ -73,8 +73,8 @@ struct JournalRecord {
     int Value = 0;                    // Draw: the value drawn; Answer, Suit, Click: the answer, suit or row
     MatchOptions Options;             // Start, Options
     SeatLevels Levels = ClassicSeats; // Levels: seats 2..4
-    GameVariant Variant = GameVariant::Individual; // Variant
-    CoincheCall Call = PassCall;                   // Call
+    GameVariant Variant = DefaultGameVariant; // Variant
+    CoincheCall Call = PassCall;              // Call
     bool operator==(const JournalRecord&) const = default;
 };
 
@@ -150,7 +150,7 @@ public:
     // The start button: a new match with these options, opponents' levels and variant begins its
     // journal.
     void RecordStart(const MatchOptions& options, const SeatLevels& levels,
-                     GameVariant variant = GameVariant::Individual);
+                     GameVariant variant = DefaultGameVariant);
     // The player changed the options during the match.
     void RecordOptions(const MatchOptions& options);
     // The player changed the opponents' levels during the match.

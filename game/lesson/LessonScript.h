@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Random.h"
-#include "variants/coinche/CoincheAuction.h"
 #include "variants/GameVariant.h"
+#include "variants/coinche/CoincheAuction.h"
 
 #include <string_view>
 #include <vector>

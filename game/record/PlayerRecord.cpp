@@ -1,6 +1,7 @@
 #include "record/PlayerRecord.h"
 
 #include "Cards.h"
+#include "variants/VariantRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -168,9 +169,10 @@ void MatchTally::HandScored(const GameState& state, const HandResult& result) {
     }
     if (result.Dedans != 0) ++match_.Dedans[result.Dedans];
     if (taker_ != 0 && result.Dedans != taker_) ++match_.ContractsMade[taker_];
-    if (state.Variant == GameVariant::Coinche) CountCoinches(state.Auction);
+    const Variant& rules = RulesOf(state);
+    if (rules.BidsByAuction()) CountCoinches(state.Auction);
     taker_ = 0;
-    teams_ = IsTeamVariant(state.Variant);
+    teams_ = rules.PlaysInTeams();
 }
 
 void MatchTally::CountCoinches(const CoincheAuction& auction) {

@@ -1,10 +1,8 @@
 // The game a match is played as, chosen by the player: everyone for himself (the game's own rules)
-// or two against two. A match keeps its variant from its first deal to its last.
+// or two against two. A match keeps its variant from its first deal to its last. GameVariant is
+// the variant's key in the registry (VariantRegistry.h), which holds its rules: the game asks the
+// variant (RulesOf), never compares keys.
 #pragma once
-
-#include <array>
-#include <optional>
-#include <string_view>
 
 namespace quorvane {
 
@@ -14,49 +12,9 @@ enum class GameVariant : unsigned char {
     Coinche,    // "Coinche": the same teams, an auction for points, coinche and surcoinche
 };
 
-// Every variant a match can be played in, in the order the player's windows list them; each has
-// a record of its own.
-inline constexpr std::array<GameVariant, 3> PlayableVariants{GameVariant::Individual, GameVariant::Teams,
-                                                             GameVariant::Coinche};
-
-// The variant's word in the simulator's options and in a journal: "individuel", "equipe",
-// "coinche".
-constexpr std::string_view VariantWord(GameVariant variant) {
-    switch (variant) {
-    case GameVariant::Teams:
-        return "equipe";
-    case GameVariant::Coinche:
-        return "coinche";
-    case GameVariant::Individual:
-        break;
-    }
-    return "individuel";
-}
-
-// The variant named by its word, nothing for another word.
-constexpr std::optional<GameVariant> VariantOfWord(std::string_view word) {
-    for (const GameVariant variant : {GameVariant::Individual, GameVariant::Teams, GameVariant::Coinche})
-        if (word == VariantWord(variant)) return variant;
-    return std::nullopt;
-}
-
-// The variant's name as the player chooses it: "Chacun pour soi", "Belote en équipes", "Coinche".
-constexpr std::string_view VariantTitle(GameVariant variant) {
-    switch (variant) {
-    case GameVariant::Teams:
-        return "Belote en équipes";
-    case GameVariant::Coinche:
-        return "Coinche";
-    case GameVariant::Individual:
-        break;
-    }
-    return "Chacun pour soi";
-}
-
-// True for the variants played two against two: the team game and the coinche.
-constexpr bool IsTeamVariant(GameVariant variant) {
-    return variant != GameVariant::Individual;
-}
+// The variant a match is played in until the player chooses another, and the one of a journal that
+// names none: the game's own rules.
+inline constexpr GameVariant DefaultGameVariant = GameVariant::Individual;
 
 // Partners in the team game sit face to face: seats 1 and 3 (the human and MARIUS) are team 1,
 // seats 2 and 4 (CESAR and PANISSE) team 2.
@@ -74,14 +32,6 @@ constexpr int OtherTeam(int team) {
 // The first seat of team 1..2: 1 or 2; the other is its partner.
 constexpr int FirstSeatOf(int team) {
     return team;
-}
-
-// True when the declarations of seat 1..4 count, `best` 1..4 being the best declarer or 0: the
-// best declarer's, and in the team game his partner's too. The coinche counts none: only the
-// belote, which is not a declaration that is compared.
-constexpr bool DeclarationsCount(GameVariant variant, int seat, int best) {
-    if (best == 0 || variant == GameVariant::Coinche) return false;
-    return seat == best || (variant == GameVariant::Teams && TeamOf(seat) == TeamOf(best));
 }
 
 } // namespace quorvane

@@ -1,13 +1,20 @@
 // A variant of the game the player chooses (everyone for himself, in teams, the coinche): what
 // the windows and displays need to know of it, and the rules a match played in it follows. Each
 // variant lives in a folder of its own beside this file and is listed once, in VariantRegistry.
+// The engine, the hand flow, the expert, the journal, the record and the simulator ask the match's
+// variant (RulesOf in VariantRules.h), never which variant it is.
 #pragma once
 
+#include "Cards.h"
+#include "GameState.h"
+#include "TrickPlay.h"
 #include "variants/GameVariant.h"
 
 #include <string_view>
 
 namespace quorvane {
+
+struct HandResult;
 
 class Variant {
 public:
@@ -27,6 +34,50 @@ public:
     virtual bool BidsByAuction() const = 0;
     // The points a match of it is usually played to, 0 when the player's own points are offered.
     virtual int UsualPoints() const = 0;
+
+    // The play codes seat 1..4 may play now, judged on every card of the trick.
+    virtual CodeSet PlayableCodes(const GameState& state, int seat) const = 0;
+    // The play codes the human may play now: the cards his click is accepted on.
+    virtual CodeSet HumanPlayableCodes(const GameState& state) const = 0;
+    // The rule that refuses the card in row 1..8 of the human's hand now, Refusal::None if none
+    // does. Asked only for a refused click.
+    virtual Refusal HumanRefusal(const GameState& state, int row) const = 0;
+    // The row of the card a classic computer player at `seat` plays now.
+    virtual int ClassicCardRow(const GameState& state, int seat) const = 0;
+
+    // Once seat 1..4 found its declarations, leaves it only those of a kind the variant counts.
+    virtual void KeepCountedKinds(GameState& state, int seat) const = 0;
+    // True when the declarations of seat 1..4 count, `best` 1..4 being the best declarer or 0.
+    virtual bool DeclarationsCount(int seat, int best) const = 0;
+    // True when a seat announces every declaration it holds, as clubs count them (TeamDeclarations),
+    // false when it keeps the game's own: a carré or the two best sequences.
+    virtual bool CountsEveryDeclaration() const { return false; }
+
+    // Seat 1..4 is marked capot once the eighth trick is over.
+    virtual bool SeatIsCapot(const GameState& state, int seat) const = 0;
+    // Marks the hand whose last trick earns no 10, after the eighth trick.
+    virtual void MarkTricklessHand(GameState& state) const = 0;
+    // The hand's points once the eighth trick is over and MarkTricklessHand, before the contract
+    // is judged.
+    virtual void CountHandPoints(GameState& state) const = 0;
+    // True when the taker (his team) is dedans, or failed his contract, after CountHandPoints.
+    virtual bool TakerIsDedans(const GameState& state) const = 0;
+    // The contract settled and the hand's points put into MatchScore, after CountHandPoints; what
+    // moved is written into `result`.
+    virtual void SettleHand(GameState& state, HandResult& result) const = 0;
+    // The whole scoring of a hand once its eighth trick is over, without a table.
+    virtual void ScoreHandPoints(GameState& state) const = 0;
+    // The seat that won the match (in teams, the first seat 1 or 2 of the winning team), or 0.
+    virtual int MatchWinner(const GameState& state) const = 0;
+
+    // What the expert counts a deal thrown in and dealt again worth to its seat (its team): the
+    // gain of an average hand.
+    virtual int ExpertRedealGain() const = 0;
+
+    // The rows of the human's hand holding a card he may play now, ascending.
+    RowList AcceptedRows(const GameState& state) const {
+        return HumanRowsHolding(state, HumanPlayableCodes(state));
+    }
 };
 
 } // namespace quorvane

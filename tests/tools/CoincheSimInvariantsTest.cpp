@@ -4,12 +4,13 @@
 #include "Declarations.h"
 #include "Simulator.h"
 #include "tools/TeamSimChecks.h"
+#include "variants/GameVariant.h"
 #include "variants/coinche/CoincheAuction.h"
 #include "variants/coinche/CoincheScoring.h"
-#include "variants/GameVariant.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <sstream>
@@ -47,6 +48,34 @@ PerTeam ExpectedGains(const CoincheAuction& contract, const PerTeam& cards, cons
     return gains;
 }
 
+// The rules of sans atout and tout atout, read from the cards on the trick: follow the suit led; in
+// tout atout go above the best card of that suit when possible. `hand` still holds `card`.
+bool KeepsWholeDeckObligations(CodeSet hand, const std::vector<Played>& trick, int card, bool toutAtout) {
+    if (trick.empty()) return true;
+    const CodeSet ledSuit = BlockCodesOf(trick.front().Card);
+    if ((hand & ledSuit) == 0) return true;
+    int best = 0;
+    for (const Played& played : trick)
+        if (SameBlock(played.Card, trick.front().Card)) best = std::max(best, played.Card);
+    const bool canGoAbove = (hand & ledSuit & ~CodesUpTo(best)) != 0;
+    return SameBlock(card, best) && (!toutAtout || !canGoAbove || card > best);
+}
+
+// The seat whose card wins the trick: the best card of the suit led in sans atout and tout atout,
+// else by the trump.
+int TrickWinner(const std::vector<Played>& trick, bool wholeDeck) {
+    Played best = trick.front();
+    for (const Played& played : trick)
+        if (wholeDeck ? SameBlock(played.Card, best.Card) && played.Card > best.Card
+                      : Beats(played.Card, best.Card))
+            best = played;
+    return best.Seat;
+}
+
+bool IsWholeDeck(const CoincheAuction& contract) {
+    return contract.Suit == SansAtout || contract.Suit == ToutAtout;
+}
+
 // Checks the coinche as it is told, event after event, and keeps the faults found.
 class CoincheInvariantWatcher : public SimWatcher {
 public:
@@ -60,6 +89,7 @@ public:
     int Failed = 0;
     int Coinched = 0;
     int Capots = 0;
+    std::array<int, 7> ContractsBySuit{}; // [the contract's suit 1..4, SansAtout, ToutAtout] hands played
 
     void Dealt(const GameState& state, int opener) override {
         ++Deals;
@@ -115,13 +145,19 @@ public:
     void CardPlayed(const PlayedCard& card) override {
         Expect(!firstCard_ || card.Seat == opener_, "the first trick is not led by the auction's opener");
         firstCard_ = false;
-        Expect(KeepsTeamObligations(hands_[card.Seat], trick_, card.Seat, card.PlayCode),
-               "a card breaks the team game's obligations");
+        if (IsWholeDeck(auction_))
+            Expect(KeepsWholeDeckObligations(hands_[card.Seat], trick_, card.PlayCode,
+                                             auction_.Suit == ToutAtout),
+                   "a card breaks the obligations of sans atout or tout atout");
+        else
+            Expect(KeepsTeamObligations(hands_[card.Seat], trick_, card.Seat, card.PlayCode),
+                   "a card breaks the team game's obligations");
         hands_[card.Seat] &= ~CodeBit(card.PlayCode);
         trick_.push_back({card.Seat, card.PlayCode});
     }
 
     void TrickEnded(int number, int winner, int points) override {
+        Expect(winner == TrickWinner(trick_, IsWholeDeck(auction_)), "the trick is not won by the best card");
         ++tricks_[TeamOf(winner)];
         cardPoints_[TeamOf(winner)] += points + (number == 8 ? 10 : 0);
         trick_.clear();
@@ -129,6 +165,7 @@ public:
 
     void HandScored(const GameState& state, const HandResult& result) override {
         ++Hands;
+        ++ContractsBySuit[auction_.Suit];
         const int capotTeam = tricks_[1] == 0 ? 2 : tricks_[2] == 0 ? 1 : 0;
         bool made = false;
         const PerTeam gains = ExpectedGains(auction_, cardPoints_, belote_, capotTeam, made);
@@ -209,6 +246,13 @@ TEST_P(CoincheSimInvariants, HoldInEveryAuctionHandAndMatch) {
     EXPECT_GT(watcher.Matches, 0);
     EXPECT_GT(watcher.Failed, 0) << "no contract failed: the defenders' side was not put to the test";
     EXPECT_GT(watcher.Coinched, 0) << "no coinche: the stakes were not put to the test";
+    // A seat 1 that always outbids in Coeur leaves the others no contract of their own.
+    if (options.Bid != BidPolicy::Take) {
+        EXPECT_GT(watcher.ContractsBySuit[SansAtout], 0) << "no contract in sans atout";
+        EXPECT_GT(watcher.ContractsBySuit[ToutAtout], 0) << "no contract in tout atout";
+    }
+    EXPECT_EQ(summary.Coinche.ContractsByKind[1], watcher.ContractsBySuit[SansAtout]);
+    EXPECT_EQ(summary.Coinche.ContractsByKind[2], watcher.ContractsBySuit[ToutAtout]);
 }
 
 INSTANTIATE_TEST_SUITE_P(PolicyPairs, CoincheSimInvariants, TeamPolicyPairs(), PolicyPairName);

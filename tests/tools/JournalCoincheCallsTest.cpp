@@ -13,11 +13,11 @@
 namespace quorvane {
 namespace {
 
-// Seat 1 bids the lowest bid allowed while it is not above `highest`, at a suit that changes from
-// auction to auction.
+// Seat 1 bids the lowest bid allowed while it is not above `highest`, in a suit, sans atout or tout
+// atout that changes from auction to auction.
 CoincheCall BidUpTo(const CoincheAuction& auction, int highest) {
     const int lowest = LowestBidAllowed(auction);
-    const CoincheCall bid = BidCall(lowest, Coeur + auction.CallCount % 4);
+    const CoincheCall bid = BidCall(lowest, Coeur + (auction.Opener + auction.CallCount) % ToutAtout);
     return lowest != 0 && lowest <= highest && CallIsLegal(auction, Human, bid) ? bid : PassCall;
 }
 
@@ -80,6 +80,14 @@ TEST(JournalCoincheCalls, MatchDecidedByThePlayersCallsRestoredFromEveryCutEndsA
         ASSERT_TRUE(std::any_of(uncut.Records.begin(), uncut.Records.end(), [&](const JournalRecord& record) {
             return record.Kind == RecordKind::Call && record.Call.Kind == c.Written;
         }));
+        if (c.Written == CallKind::Bid)
+            ASSERT_TRUE(
+                std::any_of(uncut.Records.begin(), uncut.Records.end(),
+                            [](const JournalRecord& record) {
+                                return record.Kind == RecordKind::Call && record.Call.Kind == CallKind::Bid &&
+                                       (record.Call.Suit == SansAtout || record.Call.Suit == ToutAtout);
+                            }))
+                << "no bid in sans atout or tout atout written";
         const int coincher = c.Stake == CoincheStake::Plain ? 0 : c.CoinchedByOpponent ? -1 : Human;
         const std::vector<std::string> contracts = ContractsOf(uncut.Trace);
         const bool met = coincher >= 0 ? SomeContract(contracts, c.PlayersContract, c.Stake, coincher)

@@ -155,6 +155,7 @@ void DisplayWordsTest::refusalNamesTheRuleAndTheSuitLed() {
         int Trump;
         int Led; // play code of the card led
         QString Said;
+        GameVariant Variant = GameVariant::Individual;
     };
     const Case cases[] = {
         {Refusal::FollowSuit, Coeur, 20, QStringLiteral("Il faut fournir : Carreau est demandé.")},
@@ -167,6 +168,13 @@ void DisplayWordsTest::refusalNamesTheRuleAndTheSuitLed() {
         {Refusal::Trump, Coeur, 1, QStringLiteral("Pas de Trefle : il faut couper avec un atout.")},
         {Refusal::Trump, Pique, 8, QStringLiteral("Pas de Carreau : il faut couper avec un atout.")},
         {Refusal::Trump, Trefle, 12, QStringLiteral("Pas de Carreau : il faut couper avec un atout.")},
+        // In teams a seat trumps only when his partner does not hold the trick.
+        {Refusal::Trump, Coeur, 1,
+         QStringLiteral("Il faut couper : pas de Trefle, et votre partenaire ne tient pas le pli."),
+         GameVariant::Teams},
+        {Refusal::Trump, Pique, 8,
+         QStringLiteral("Il faut couper : pas de Carreau, et votre partenaire ne tient pas le pli."),
+         GameVariant::Coinche},
         {Refusal::FollowTrump, Pique, 27, QStringLiteral("Atout demandé : il faut jouer atout.")},
         {Refusal::GoAbove, Pique, 5,
          QStringLiteral("Il faut monter : vous avez un atout plus fort que ceux du pli.")},
@@ -178,6 +186,7 @@ void DisplayWordsTest::refusalNamesTheRuleAndTheSuitLed() {
         GameState state;
         state.TrumpSuit = c.Trump;
         state.LedCard = c.Led;
+        state.Variant = c.Variant;
         QCOMPARE(RefusalText(c.Rule, state), c.Said);
     }
 }

@@ -1,6 +1,7 @@
 // The player's record match after match: each match counted alone from the game's events, the
 // matches added up, and the "Statistiques" window's figures seat by seat.
 #include "dialogs/Statistics.h"
+#include "variants/RecordFigures.h"
 
 #include "record/PlayerRecord.h"
 

@@ -8,6 +8,7 @@
 #include "dialogs/CoincheBidding.h"
 #include "dialogs/VariantDialog.h"
 #include "news/CoincheNews.h"
+#include "session/SessionSettings.h"
 
 #include "Cards.h"
 #include "record/PlayerRecord.h"
@@ -382,7 +383,7 @@ private slots:
             harness.Start();
             TForm1& table = *harness.Table;
             ChooseCoinche(table, QStringLiteral("200"));
-            QCOMPARE(LoadGameVariant(), GameVariant::Coinche);
+            QCOMPARE(TSessionSettings().Variant(), GameVariant::Coinche);
             CoincheAuction earlier;
             CoincheCall made;
             int cards = 0;
@@ -480,7 +481,7 @@ private slots:
         harness.Start();
         TForm1& table = *harness.Table;
         ChooseCoinche(table, QStringLiteral("2000"));
-        QCOMPARE(LoadGameVariant(), GameVariant::Coinche);
+        QCOMPARE(TSessionSettings().Variant(), GameVariant::Coinche);
         std::set<int> played; // the contracts played, by suit
         const auto wanted = [&] {
             for (const int contract : {SansAtout, ToutAtout})

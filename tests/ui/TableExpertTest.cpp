@@ -6,6 +6,7 @@
 #include "Unit3.h"
 #include "dialogs/BidAdvice.h"
 #include "dialogs/LevelsDialog.h"
+#include "session/SessionSettings.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"
@@ -316,7 +317,7 @@ void TableExpertTest::levelsAreChosenInTheirWindowAndKept() {
     });
     QTest::mouseClick(table.PanelConseil->BoutonNiveaux, Qt::LeftButton);
     QCOMPARE(table.engine().Levels()[2], Level::Classique);
-    QCOMPARE(LoadSeatLevels()[2], Level::Classique);
+    QCOMPARE(TSessionSettings().Levels()[2], Level::Classique);
 }
 
 namespace {
@@ -352,7 +353,7 @@ void TableExpertTest::resumedMatchKeepsItsLevels() {
         ChooseLevel(*harness.Table, 3, QStringLiteral("Expert"));
         before = harness.State();
     }
-    SaveSeatLevels(ClassicSeats);
+    TSessionSettings().SetLevels(ClassicSeats);
 
     TableHarness resumed(folder.path());
     resumed.Table->engine().SetLevels(ClassicSeats, Quick);
@@ -365,7 +366,7 @@ void TableExpertTest::resumedMatchKeepsItsLevels() {
     const SeatLevels expected = {Level::Classique, Level::Classique, Level::Expert, Level::Expert,
                                  Level::Classique};
     QVERIFY(resumed.Table->engine().Levels() == expected);
-    QVERIFY(LoadSeatLevels() == expected);
+    QVERIFY(TSessionSettings().Levels() == expected);
     QStringList shown;
     QTimer::singleShot(0, [&shown] {
         auto* window = qobject_cast<TLevelsDialog*>(OpenTableDialog());

@@ -8,6 +8,7 @@
 #include "access/Display.h"
 #include "dialogs/DisplayDialog.h"
 #include "dialogs/VariantDialog.h"
+#include "session/SessionSettings.h"
 
 #include "Cards.h"
 
@@ -103,6 +104,36 @@ private slots:
     void init() {
         QSettings().clear();
         SetCurrentDisplay({});
+    }
+
+    // The choices an earlier game kept are read under the same keys and in the same words, and
+    // written back so; words the game does not know leave the first-time choice.
+    void settingsKeptByAnEarlierGameAreRead() {
+        QSettings kept;
+        kept.setValue(QStringLiteral("Variante/Jeu"), QStringLiteral("coinche"));
+        kept.setValue(QStringLiteral("Variante/Points"), 1500);
+        kept.setValue(QStringLiteral("Niveaux/MARIUS"), QStringLiteral("Expert"));
+        kept.setValue(QStringLiteral("Affichage/GrandesCartes"), true);
+        kept.setValue(QStringLiteral("Affichage/CartesJouables"), false);
+        const TSessionSettings settings;
+        QCOMPARE(settings.Variant(), GameVariant::Coinche);
+        QCOMPARE(settings.ChosenPoints(), std::optional<int>(1500));
+        QVERIFY((settings.Levels() == SeatLevels{Level::Classique, Level::Classique, Level::Classique,
+                                                 Level::Expert, Level::Classique}));
+        QCOMPARE(settings.Display(), DisplaySettings{.LargeCards = true});
+        QVERIFY(!settings.ShowPlayable());
+
+        settings.SetVariant(GameVariant::Teams);
+        settings.SetLevels(
+            {Level::Classique, Level::Classique, Level::Expert, Level::Classique, Level::Classique});
+        QCOMPARE(kept.value(QStringLiteral("Variante/Jeu")).toString(), QStringLiteral("equipe"));
+        QCOMPARE(kept.value(QStringLiteral("Niveaux/CESAR")).toString(), QStringLiteral("Expert"));
+        QCOMPARE(kept.value(QStringLiteral("Niveaux/MARIUS")).toString(), QStringLiteral("Classique"));
+
+        kept.setValue(QStringLiteral("Variante/Jeu"), QStringLiteral("belote"));
+        kept.setValue(QStringLiteral("Variante/Points"), QStringLiteral("mille"));
+        QCOMPARE(settings.Variant(), GameVariant::Individual);
+        QCOMPARE(settings.ChosenPoints(), std::nullopt);
     }
 
     // Each option of the "Affichage" window is off for a new player; ticked, it is shown at once,
@@ -233,7 +264,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, question);
         const QTemporaryDir folder;
-        if (teams) SaveGameVariant(GameVariant::Teams);
+        if (teams) TSessionSettings().SetVariant(GameVariant::Teams);
         TableHarness harness(folder.path());
         for (int deal = 0; deal < 3; ++deal)
             harness.AddOrderedDeal();
@@ -274,7 +305,7 @@ private slots:
         QFETCH(int, hands);
         QFETCH(QString, question);
         const QTemporaryDir folder;
-        if (teams) SaveGameVariant(GameVariant::Teams);
+        if (teams) TSessionSettings().SetVariant(GameVariant::Teams);
         {
             TableHarness first(folder.path());
             for (int deal = 0; deal < 3; ++deal)

@@ -5,6 +5,7 @@
 
 #include "dialogs/Statistics.h"
 #include "dialogs/VariantDialog.h"
+#include "session/SessionSettings.h"
 
 #include "Cards.h"
 #include "journal/Journal.h"
@@ -132,7 +133,7 @@ private slots:
             QCOMPARE(table.Edit11->text(), QStringLiteral("200"));
             QCOMPARE(table.Edit1->text(), QStringLiteral("200"));
             QCOMPARE(harness.State().TargetPoints, 200);
-            QCOMPARE(LoadGameVariant(), GameVariant::Teams);
+            QCOMPARE(TSessionSettings().Variant(), GameVariant::Teams);
             QTest::mouseClick(table.BoutonA, Qt::LeftButton);
             QCOMPARE(harness.State().Variant, GameVariant::Teams);
 
@@ -247,7 +248,7 @@ private slots:
             window.reject();
         });
         QCOMPARE(harness.Boxes.Seen.count(PointsRefused), 1);
-        QCOMPARE(LoadGameVariant(), GameVariant::Individual);
+        QCOMPARE(TSessionSettings().Variant(), GameVariant::Individual);
         QCOMPARE(table.engine().NextVariant(), GameVariant::Individual);
         QCOMPARE(table.Edit11->text(), QString::number(StartTargetPoints));
     }
@@ -315,8 +316,8 @@ private slots:
         QFETCH(QString, question);
         QTemporaryDir folder;
         WriteJournal(folder.path(), teamJournal ? std::optional(GameVariant::Teams) : std::nullopt);
-        SaveGameVariant(chosen);
-        SaveChosenPoints(300);
+        TSessionSettings().SetVariant(chosen);
+        TSessionSettings().SetChosenPoints(300);
         TableHarness harness(folder.path());
         harness.AddOrderedDeal();
         harness.Table->show();
@@ -326,7 +327,7 @@ private slots:
         QCOMPARE(harness.State().TargetPoints, 1500);
         QCOMPARE(harness.State().Variant, teamJournal ? GameVariant::Teams : GameVariant::Individual);
         QCOMPARE(harness.Table->engine().NextVariant(), chosen);
-        QCOMPARE(LoadGameVariant(), chosen);
+        QCOMPARE(TSessionSettings().Variant(), chosen);
         InVariantWindow(*harness.Table, [](TVariantDialog& window) {
             QCOMPARE(window.Points->text(), QStringLiteral("300"));
             window.reject();

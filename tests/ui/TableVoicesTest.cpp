@@ -133,7 +133,7 @@ void TableVoicesTest::newsIsToldAsItHappens() {
         QCOMPARE(StatusLine(table), QStringLiteral("À vous de jouer"));
         for (int row = 1; row <= 8; ++row)
             if (state.HandTable[row][Human] != 0 && !HumanMayPlay(state, row)) {
-                const QString reason = RefusalText(VariantHumanRefusal(state, row), state);
+                const QString reason = RefusalText(RulesOf(state).HumanRefusal(state, row), state);
                 PressKey(&table, PlaceKey(state, row));
                 QCOMPARE(StatusLine(table), CardWords(state.CardPicture[state.HandTable[row][Human]]) +
                                                 QStringLiteral(" refusé. ") + reason);

@@ -1,19 +1,23 @@
 // What the displays say in a team game, word for word, over a match of worked hands: the hand
 // summary's team lines and notes, the score sheet's team cells, the teams' scores at a glance
 // and the winning team's banner. Nothing of it shows in a game where everyone plays for himself.
+// Each variant is shown by a presenter of its own, which names its record's file.
 #include "news/HandAccount.h"
 #include "news/HandSummary.h"
 #include "news/MatchWinner.h"
 #include "news/ScoreSheet.h"
 #include "news/TeamScores.h"
+#include "variants/VariantPresenters.h"
 
 #include "Cards.h"
 #include "GameState.h"
 #include "variants/GameVariant.h"
+#include "variants/VariantRegistry.h"
 
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -240,6 +244,7 @@ private slots:
     void bannerNamesTheWinningTeam();
     void sheetWithoutHandsNamesTheTeams();
     void teamDisplaysShowInATeamGameOnly();
+    void everyVariantIsShownByItsOwnPresenter();
 };
 
 void TeamDisplaysTest::summarySheetAndScoresTellEachTeamsHand() {
@@ -361,6 +366,33 @@ void TeamDisplaysTest::teamDisplaysShowInATeamGameOnly() {
     QCOMPARE(scores.Score(1), 0);
     QCOMPARE(scores.Leader(), 0);
     QCOMPARE(scores.HeldLine(), QString());
+}
+
+void TeamDisplaysTest::everyVariantIsShownByItsOwnPresenter() {
+    // The record files are those a player's earlier games wrote: a new name would lose his record.
+    struct Shown {
+        GameVariant Id;
+        QString Title;
+        QString RecordFile;
+        int Lines; // of the hand's account
+    };
+    const Shown expected[] = {
+        {GameVariant::Individual, QStringLiteral("Chacun pour soi"), QStringLiteral("statistiques.txt"), 4},
+        {GameVariant::Teams, QStringLiteral("Belote en équipes"), QStringLiteral("statistiques-equipe.txt"),
+         2},
+        {GameVariant::Coinche, QStringLiteral("Coinche"), QStringLiteral("statistiques-coinche.txt"), 2},
+    };
+    QCOMPARE(Variants().size(), std::size(expected));
+    for (const Variant* variant : Variants()) {
+        const TVariantPresenter& presenter = PresenterOf(variant->Id());
+        QCOMPARE(presenter.Facts().Id(), variant->Id());
+        const auto shown = std::find_if(std::begin(expected), std::end(expected),
+                                        [&](const Shown& s) { return s.Id == variant->Id(); });
+        QVERIFY(shown != std::end(expected));
+        QCOMPARE(presenter.Title(), shown->Title);
+        QCOMPARE(presenter.RecordFileName(), shown->RecordFile);
+        QCOMPARE(presenter.LineCount(), shown->Lines);
+    }
 }
 
 QTEST_MAIN(TeamDisplaysTest)

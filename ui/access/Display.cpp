@@ -1,6 +1,5 @@
 #include "access/Display.h"
 
-#include <QSettings>
 #include <QVariant>
 #include <QWidget>
 
@@ -24,37 +23,7 @@ Anchor AnchorOf(int image) {
     return Anchor::Middle;
 }
 
-QString Key(const char* name) {
-    return QStringLiteral("Affichage/") + QLatin1String(name);
-}
-
 } // namespace
-
-DisplaySettings SavedDisplay() {
-    const QSettings settings;
-    DisplaySettings display;
-    display.FourColours = settings.value(Key("QuatreCouleurs"), false).toBool();
-    display.LargeCards = settings.value(Key("GrandesCartes"), false).toBool();
-    display.HighContrast = settings.value(Key("ContrasteEleve"), false).toBool();
-    display.ReadAloud = settings.value(Key("LireAVoixHaute"), false).toBool();
-    return display;
-}
-
-void SaveDisplay(const DisplaySettings& display) {
-    QSettings settings;
-    settings.setValue(Key("QuatreCouleurs"), display.FourColours);
-    settings.setValue(Key("GrandesCartes"), display.LargeCards);
-    settings.setValue(Key("ContrasteEleve"), display.HighContrast);
-    settings.setValue(Key("LireAVoixHaute"), display.ReadAloud);
-}
-
-bool SavedShowPlayable() {
-    return QSettings().value(Key("CartesJouables"), true).toBool();
-}
-
-void SaveShowPlayable(bool on) {
-    QSettings().setValue(Key("CartesJouables"), on);
-}
 
 DisplaySettings CurrentDisplay() {
     const std::lock_guard lock(shownGuard);

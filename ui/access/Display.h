@@ -1,7 +1,7 @@
 // How the table is shown, for players who see badly or tell colours apart badly: the suits in four
 // colours, large cards, high contrast, and the news read aloud. Kept between games in the player's
-// settings ("Affichage"); all off by default, the table then shows as it always did. The game shows
-// one table: its display is one for the whole program.
+// settings ("Affichage", TSessionSettings); all off by default, the table then shows as it always did. The
+// game shows one table: its display is one for the whole program.
 #pragma once
 
 #include <QRect>
@@ -16,15 +16,6 @@ struct DisplaySettings {
 
     bool operator==(const DisplaySettings&) const = default;
 };
-
-// The display the player chose last time, from his settings.
-DisplaySettings SavedDisplay();
-void SaveDisplay(const DisplaySettings& display);
-
-// Whether the cards the player may play are marked at his turn ("Montrer les cartes jouables"), as
-// he chose it last time: on for a new player. Kept beside the display, in the same settings.
-bool SavedShowPlayable();
-void SaveShowPlayable(bool on);
 
 // The display the table shows now (the card pictures ask for it from their workers too).
 DisplaySettings CurrentDisplay();

@@ -1,6 +1,6 @@
-// The scores and a hand's result as the table says them to a player who does not see it: seat by
-// seat in the individual game, side by side in teams and in the coinche, the player's own side
-// first and called "vous".
+// The scores and a hand's result as the table says them to a player who does not see it, in the
+// words of the match's variant's presenter: seat by seat in the individual game, side by side in
+// teams and in the coinche, the player's own side first and called "vous".
 #pragma once
 
 #include "news/HandAccount.h"
@@ -10,10 +10,6 @@
 #include <QString>
 
 #include <array>
-
-// Team 1..2 as a sentence names it (`names` by seat 1..4): "vous et MARIUS" for the player's
-// own, else "CESAR et PANISSE".
-QString TeamWords(const std::array<QString, 5>& names, int team);
 
 // The match as F8 reads it: in the coinche the contract of the deal under way, then each seat's
 // or team's score, who leads, the points held by a litige and the match's target.

@@ -5,7 +5,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
-#include <QSettings>
 
 namespace {
 
@@ -14,11 +13,6 @@ const QString Expert = QStringLiteral("Expert");
 
 QString LevelName(quorvane::Level level) {
     return level == quorvane::Level::Expert ? Expert : Classique;
-}
-
-// The settings key of seat 2..4: "Niveaux/CESAR".
-QString LevelKey(int seat) {
-    return QStringLiteral("Niveaux/") + QString::fromStdString(quorvane::ComputerName(seat));
 }
 
 } // namespace
@@ -49,18 +43,4 @@ quorvane::SeatLevels TLevelsDialog::Levels() const {
         levels[seat] =
             Niveau[seat]->currentText() == Expert ? quorvane::Level::Expert : quorvane::Level::Classique;
     return levels;
-}
-
-quorvane::SeatLevels LoadSeatLevels() {
-    QSettings settings;
-    quorvane::SeatLevels levels = quorvane::ClassicSeats;
-    for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
-        if (settings.value(LevelKey(seat)).toString() == Expert) levels[seat] = quorvane::Level::Expert;
-    return levels;
-}
-
-void SaveSeatLevels(const quorvane::SeatLevels& levels) {
-    QSettings settings;
-    for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
-        settings.setValue(LevelKey(seat), LevelName(levels[seat]));
 }

@@ -1,5 +1,5 @@
 // The opponents' levels: a small window to choose "Classique" or "Expert" for CESAR, MARIUS and
-// PANISSE, and the player's choice kept between two games.
+// PANISSE; the session keeps the choice between two games (TSessionSettings).
 #pragma once
 
 #include "expert/Expert.h"
@@ -19,7 +19,3 @@ public:
     // The levels as chosen in the window.
     quorvane::SeatLevels Levels() const;
 };
-
-// The levels kept from the last choice; every seat "Classique" the first time.
-quorvane::SeatLevels LoadSeatLevels();
-void SaveSeatLevels(const quorvane::SeatLevels& levels);

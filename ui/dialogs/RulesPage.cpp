@@ -1,5 +1,7 @@
 #include "dialogs/RulesPage.h"
 
+#include "variants/VariantPresenters.h"
+
 #include "Cards.h"
 #include "DealAndBidding.h"
 #include "Declarations.h"
@@ -7,6 +9,7 @@
 #include "lesson/LessonScript.h"
 #include "news/HandAccount.h"
 #include "tables/QuietTable.h"
+#include "variants/VariantRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -136,97 +139,18 @@ HandAccount PlayWorkedHand(const quorvane::LessonDeal& deal) {
     return score.Account;
 }
 
-// The coinche's worked hand, which no lesson deal plays: the human passes, MARIUS bids 100 à Pique
-// with the belote and makes his contract.
-const quorvane::LessonDeal CoincheDeal{quorvane::GameVariant::Coinche,
-                                       {29, 5,  10, 3,  2,  23, 11, 18, 25, 22, 13, 24, 16, 15, 9,  28,
-                                        8,  31, 4,  21, 12, 14, 1,  6,  7,  27, 19, 20, 17, 30, 32, 26},
-                                       {}};
-
-// The deal a worked hand of `variant` is played on: the lesson's deal of that variant, else the
-// page's own.
-const quorvane::LessonDeal* WorkedDealOf(quorvane::GameVariant variant) {
-    if (variant == quorvane::GameVariant::Coinche) return &CoincheDeal;
-    const auto& deals = quorvane::LessonDeals();
-    const auto deal = std::find_if(deals.begin(), deals.end(),
-                                   [variant](const quorvane::LessonDeal& d) { return d.Variant == variant; });
-    return deal == deals.end() ? nullptr : &*deal;
-}
-
-QString VariantHeading(quorvane::GameVariant variant) {
-    const std::string_view title = quorvane::VariantTitle(variant);
-    return QStringLiteral("<h3>%1</h3>")
-        .arg(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
-}
-
-// A hand of the individual or the team game: each player's tricks, points and gain.
-QString SeatsWorkedHand(quorvane::GameVariant variant, const HandAccount& account) {
-    const quorvane::HandResult& hand = account.Result;
-    QString rows;
-    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
-        QString mark;
-        if (hand.Dedans == seat) mark = QStringLiteral(" DEDANS");
-        if (hand.Capot[static_cast<std::size_t>(seat)]) mark += QStringLiteral(" CAPOT");
-        rows +=
-            QStringLiteral("<tr><td>%1%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td></tr>")
-                .arg(account.Name[static_cast<std::size_t>(seat)], mark)
-                .arg(hand.Tricks[seat])
-                .arg(hand.TrickPoints[seat])
-                .arg(hand.LastTrickSeat == seat ? quorvane::LastTrickBonus : 0)
-                .arg(hand.Settled.Declarations[seat] + hand.Settled.Belote[seat])
-                .arg(hand.Gain[seat]);
-    }
-    return VariantHeading(variant) +
-           QStringLiteral("<p>Preneur : %1, atout %2.</p><table border=\"1\" cellpadding=\"4\">"
-                          "<tr><th>Joueur</th><th>Plis</th><th>Points des plis</th><th>Dix de der</th>"
-                          "<th>Annonces et belote</th><th>Marqué</th></tr>%3</table>")
-               .arg(account.Name[static_cast<std::size_t>(account.Taker)],
-                    QString::fromStdString(quorvane::SuitName(account.Trump)), rows);
-}
-
-// A coinche hand: the contract, each team's tricks, points and belote, what it marks, and why.
-QString CoincheWorkedHand(const HandAccount& account) {
-    const quorvane::CoincheHand& coinche = account.Result.Coinche;
-    QString rows;
-    for (int team = 1; team <= quorvane::TeamCount; ++team) {
-        const int first = quorvane::FirstSeatOf(team);
-        const int partner = quorvane::PartnerOf(first);
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-                    .arg(TeamName(account.Name, team))
-                    .arg(account.Result.Tricks[first] + account.Result.Tricks[partner])
-                    .arg(coinche.CardPoints[team])
-                    .arg(coinche.Belote[team])
-                    .arg(coinche.Gain[team]);
-    }
-    const QString why =
-        coinche.Made
-            ? QStringLiteral("Le contrat est fait : avec leurs plis et leur belote, les preneurs ont "
-                             "au moins les %1 points annoncés. Chaque équipe marque ses points, et "
-                             "les preneurs la valeur du contrat en plus.")
-            : QStringLiteral("Le contrat est chuté : les preneurs n'ont pas les %1 points annoncés. "
-                             "Ils ne marquent que leur belote ; les défenseurs marquent 160 et la "
-                             "valeur du contrat.");
-    return VariantHeading(quorvane::GameVariant::Coinche) +
-           QStringLiteral("<p>Contrat : %1.</p><table border=\"1\" cellpadding=\"4\">"
-                          "<tr><th>Équipe</th><th>Plis</th><th>Points des plis, dix de der compris</th>"
-                          "<th>Belote</th><th>Marqué</th></tr>%2</table><p>%3</p>")
-               .arg(CoincheContractWords(account), rows, why.arg(coinche.Value));
-}
-
-// The worked scoring of one hand of `variant`, played by the game itself.
-QString WorkedHand(quorvane::GameVariant variant) {
-    const quorvane::LessonDeal* deal = WorkedDealOf(variant);
-    if (!deal) return {};
-    const HandAccount account = PlayWorkedHand(*deal);
-    return variant == quorvane::GameVariant::Coinche ? CoincheWorkedHand(account)
-                                                     : SeatsWorkedHand(variant, account);
+// The worked scoring of one hand of `presenter`'s variant, played by the game itself; nothing when
+// it has no deal to play.
+QString WorkedHand(const TVariantPresenter& presenter) {
+    const quorvane::LessonDeal* deal = presenter.WorkedDeal();
+    return deal ? presenter.WorkedHand(PlayWorkedHand(*deal)) : QString();
 }
 
 // A worked hand of each variant the game offers.
 QString WorkedHands() {
     QString hands;
-    for (const quorvane::GameVariant variant : quorvane::PlayableVariants)
-        hands += WorkedHand(variant);
+    for (const quorvane::Variant* variant : quorvane::Variants())
+        hands += WorkedHand(PresenterOf(variant->Id()));
     return hands;
 }
 

@@ -1,5 +1,5 @@
 // The "Statistiques" window: the player's record over all his matches in the variant chosen at its
-// top, by seat (by team for the team game), with a button to set it back to zero.
+// top, as the variant's presenter gives its figures, with a button to set it back to zero.
 #pragma once
 
 #include "record/PlayerRecord.h"
@@ -34,14 +34,3 @@ signals:
 private:
     QStringList names_;
 };
-
-// The record as the window shows it (rich text).
-QString StatisticsText(const quorvane::PlayerRecord& record, const QStringList& names);
-// A team record as the window shows it (rich text): a column for each team, the human and MARIUS
-// first, named from `names` of seats 1..4.
-QString TeamStatisticsText(const quorvane::PlayerRecord& record, const QStringList& names);
-// A coinche record: the team figures, the failed contracts, the coinches and the surcoinches.
-QString CoincheStatisticsText(const quorvane::PlayerRecord& record, const QStringList& names);
-// The figures of `variant`'s record.
-QString FiguresOf(quorvane::GameVariant variant, const quorvane::PlayerRecord& record,
-                  const QStringList& names);

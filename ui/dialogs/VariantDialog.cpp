@@ -1,38 +1,29 @@
 #include "dialogs/VariantDialog.h"
 
 #include "GameState.h"
+#include "variants/VariantRegistry.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSettings>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int PointsStep = 100;
-const QString VariantKey = QStringLiteral("Variante/Jeu");
-const QString PointsKey = QStringLiteral("Variante/Points");
 
-QString Title(quorvane::GameVariant variant) {
-    const std::string_view title = quorvane::VariantTitle(variant);
+QString Title(const quorvane::Variant& variant) {
+    const std::string_view title = variant.Title();
     return QString::fromUtf8(title.data(), qsizetype(title.size()));
 }
 
 } // namespace
 
 int ProposedPoints(quorvane::GameVariant variant, int playerPoints) {
-    switch (variant) {
-    case quorvane::GameVariant::Teams:
-        return TeamTargetPoints;
-    case quorvane::GameVariant::Coinche:
-        return CoincheTargetPoints;
-    case quorvane::GameVariant::Individual:
-        break;
-    }
-    return playerPoints;
+    const int usual = quorvane::VariantOf(variant).UsualPoints();
+    return usual != 0 ? usual : playerPoints;
 }
 
 TVariantDialog::TVariantDialog(QWidget* parent, quorvane::GameVariant variant, int points, bool matchUnderWay)
@@ -42,9 +33,9 @@ TVariantDialog::TVariantDialog(QWidget* parent, quorvane::GameVariant variant, i
     auto* form = new QFormLayout(this);
     Variante = new QComboBox(this);
     Variante->setObjectName(QStringLiteral("ChoixVariante"));
-    for (const quorvane::GameVariant playable : quorvane::PlayableVariants)
-        Variante->addItem(Title(playable));
-    Variante->setCurrentText(Title(variant));
+    for (const quorvane::Variant* playable : quorvane::Variants())
+        Variante->addItem(Title(*playable));
+    Variante->setCurrentText(Title(quorvane::VariantOf(variant)));
     form->addRow(QStringLiteral("Jeu"), Variante);
 
     Points = new QLineEdit(QString::number(points), this);
@@ -81,8 +72,9 @@ TVariantDialog::TVariantDialog(QWidget* parent, quorvane::GameVariant variant, i
 }
 
 quorvane::GameVariant TVariantDialog::Variant() const {
-    const int index = std::clamp(Variante->currentIndex(), 0, int(quorvane::PlayableVariants.size()) - 1);
-    return quorvane::PlayableVariants[static_cast<std::size_t>(index)];
+    const auto variants = quorvane::Variants();
+    const int index = std::clamp(Variante->currentIndex(), 0, int(variants.size()) - 1);
+    return variants[static_cast<std::size_t>(index)]->Id();
 }
 
 std::optional<int> TVariantDialog::ChosenPoints() const {
@@ -99,26 +91,4 @@ void TVariantDialog::accept() {
         return;
     }
     QDialog::accept();
-}
-
-quorvane::GameVariant LoadGameVariant() {
-    const QString word = QSettings().value(VariantKey).toString();
-    return quorvane::VariantOfWord(word.toStdString()).value_or(quorvane::GameVariant::Individual);
-}
-
-void SaveGameVariant(quorvane::GameVariant variant) {
-    const std::string_view word = quorvane::VariantWord(variant);
-    QSettings().setValue(VariantKey, QString::fromLatin1(word.data(), qsizetype(word.size())));
-}
-
-std::optional<int> LoadChosenPoints() {
-    bool number = false;
-    const int points = QSettings().value(PointsKey).toInt(&number);
-    if (!number || points < quorvane::MinTargetPoints || points > quorvane::MaxTargetPoints)
-        return std::nullopt;
-    return points;
-}
-
-void SaveChosenPoints(int points) {
-    QSettings().setValue(PointsKey, points);
 }

@@ -2,6 +2,7 @@
 
 #include "Cards.h"
 #include "Declarations.h"
+#include "variants/VariantRegistry.h"
 
 HandAccount AccountOf(int number, const quorvane::GameState& state, const quorvane::HandResult& result) {
     HandAccount account;
@@ -14,7 +15,7 @@ HandAccount AccountOf(int number, const quorvane::GameState& state, const quorva
     account.Result = result;
     account.Total = state.MatchScore;
     // In teams only the best declaring team kept its declarations, both partners' alike.
-    const bool teams = quorvane::IsTeamVariant(state.Variant);
+    const bool teams = quorvane::VariantOf(state.Variant).PlaysInTeams();
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         if ((teams ? quorvane::DeclarationSum(state, seat) : result.Settled.Declarations[seat]) > 0)
             account.DeclarationWords[seat] = QString::fromStdString(state.DeclarationDescription[seat]);
@@ -43,14 +44,4 @@ QString TeamCalled(const std::array<QString, 5>& names, int team) {
     if (team == quorvane::TeamOf(quorvane::Human))
         return QStringLiteral("Vous et %1").arg(names[quorvane::PartnerOf(quorvane::Human)]);
     return TeamName(names, team);
-}
-
-QString CoincheContractWords(const HandAccount& hand) {
-    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
-    quorvane::CoincheAuction contract;
-    contract.Taker = coinche.Taker;
-    contract.Value = coinche.Value;
-    contract.Suit = coinche.Suit;
-    contract.Stake = coinche.Stake;
-    return QString::fromStdString(quorvane::ContractWords(contract, hand.Name[coinche.Taker].toStdString()));
 }

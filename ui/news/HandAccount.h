@@ -4,18 +4,18 @@
 
 #include "GameEvents.h"
 #include "GameState.h"
-#include "variants/GameVariant.h"
+#include "variants/VariantRegistry.h"
 
 #include <QString>
 
 #include <array>
 
 struct HandAccount {
-    quorvane::GameVariant Variant = quorvane::GameVariant::Individual; // the match's game
-    int Number = 0;                                                    // hand 1.. of the match
-    int Taker = 0;                                                     // seat 1..4
-    int Trump = 0;                                                     // suit 1..4
-    std::array<QString, 5> Name;                                       // [seat 1..4]
+    quorvane::GameVariant Variant = quorvane::Variants().front()->Id(); // the match's game
+    int Number = 0;                                                     // hand 1.. of the match
+    int Taker = 0;                                                      // seat 1..4
+    int Trump = 0;                                                      // suit 1..4
+    std::array<QString, 5> Name;                                        // [seat 1..4]
     quorvane::HandResult Result;
     quorvane::PerSeat Total{}; // each seat's MatchScore after the hand (in teams, its team's score)
     // [seat 1..4] the declarations that counted for the seat, in words; empty when none did.
@@ -40,6 +40,3 @@ QString TeamName(const std::array<QString, 5>& names, int team);
 
 // A team as the table speaks to the player: "Vous et MARIUS" for his own, else its names.
 QString TeamCalled(const std::array<QString, 5>& names, int team);
-
-// A coinche hand's contract after its taker's name: "MARIUS : 100 à Pique, coinché".
-QString CoincheContractWords(const HandAccount& hand);

@@ -8,30 +8,18 @@
 
 #include "news/HandAccount.h"
 #include "news/TableOverlay.h"
+#include "variants/VariantPresenter.h"
 
 #include <QString>
 #include <QStringList>
 
-class THandSummary : public TTableOverlay {
+// Its columns are HandColumns'; its lines and cells are those of the hand's variant's presenter.
+class THandSummary : public TTableOverlay, public HandColumns {
     Q_OBJECT
 public:
     // The top left of the table, clear of the cards, the bidding and the belote label (design
     // coordinates).
     static constexpr QRect DesignPlace{8, 4, 520, 200};
-
-    enum Column {
-        Player,
-        Tricks,
-        Points,
-        LastTrick,
-        Declarations,
-        Belote,
-        Capot,
-        Contract,
-        Gain,
-        Total,
-        ColumnCount
-    };
 
     explicit THandSummary(QWidget* parent);
 
@@ -63,14 +51,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    bool InTeams() const { return quorvane::IsTeamVariant(hand_.Variant); }
-    bool InCoinche() const { return hand_.Variant == quorvane::GameVariant::Coinche; }
-    QString CoincheCell(int team, Column column) const;
-    QString CoincheContractLine() const;
-    QString TeamCell(int team, Column column) const;
-    QString TeamContractCell(int team) const;
-    QString TeamContractLine() const;
-    // The lines under the grid: the contract, in teams the points collected, the declarations.
+    const TVariantPresenter& Presenter() const;
+    // The lines under the grid: the contract, in teams the points collected, alone the last
+    // trick's legend, the declarations (those that do not apply empty).
     QStringList NoteLines() const;
 
     HandAccount hand_;

@@ -1,5 +1,7 @@
 #include "news/RefusalReasons.h"
 
+#include "variants/VariantPresenters.h"
+
 #include "Cards.h"
 
 namespace {
@@ -38,10 +40,7 @@ QString RefusalText(quorvane::Refusal rule, const quorvane::GameState& state) {
     case Refusal::GoAboveLed:
         return QStringLiteral("Il faut jouer un atout plus fort que l'atout demandé.");
     case Refusal::Trump:
-        if (quorvane::IsTeamVariant(state.Variant))
-            return QStringLiteral("Il faut couper : pas de %1, et votre partenaire ne tient pas le pli.")
-                .arg(ledSuit());
-        return QStringLiteral("Pas de %1 : il faut couper avec un atout.").arg(ledSuit());
+        return PresenterOf(state.Variant).MustTrumpReason(ledSuit());
     case Refusal::UnderTrump:
         return QStringLiteral("Il faut pisser : vous ne pouvez pas monter sur l'atout adverse, "
                               "mais vous devez jouer atout.");

@@ -1,6 +1,6 @@
 #include "news/ScoreSheet.h"
 
-#include "Cards.h"
+#include "variants/VariantPresenters.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,64 +22,15 @@ std::array<QString, 5> SheetNames(const std::vector<HandAccount>& hands) {
             QStringLiteral("PANISSE")};
 }
 
-// The seats that have a column: the four players, or in teams each team's first seat.
-std::vector<int> ColumnSeats(quorvane::GameVariant variant) {
-    if (quorvane::IsTeamVariant(variant)) return {quorvane::FirstSeatOf(1), quorvane::FirstSeatOf(2)};
-    return {1, 2, 3, 4};
-}
-
 QStringList Headings(const std::vector<HandAccount>& hands, quorvane::GameVariant variant) {
     if (!hands.empty()) variant = hands.back().Variant;
-    const std::array<QString, 5> names = SheetNames(hands);
-    const bool coinche = variant == quorvane::GameVariant::Coinche;
-    QStringList headings = {QStringLiteral("Donne"), QStringLiteral("Preneur"),
-                            coinche ? QStringLiteral("Contrat") : QStringLiteral("Atout")};
-    for (int seat : ColumnSeats(variant))
-        headings << (quorvane::IsTeamVariant(variant) ? TeamName(names, quorvane::TeamOf(seat))
-                                                      : names[seat]);
-    return headings;
-}
-
-// The marks of a coinche contract on its takers' cell: " coinché" or " surcoinché", " chuté".
-QString CoincheMarks(const quorvane::CoincheHand& coinche, int seat) {
-    if (coinche.TakerTeam != quorvane::TeamOf(seat)) return {};
-    QString marks;
-    if (coinche.Stake == quorvane::CoincheStake::Coinched) marks += QStringLiteral(" coinché");
-    if (coinche.Stake == quorvane::CoincheStake::Surcoinched) marks += QStringLiteral(" surcoinché");
-    if (!coinche.Made) marks += QStringLiteral(" chuté");
-    return marks;
-}
-
-// A column's cell of a hand: the seat's (in teams the team's) gain, its total after the hand and
-// its marks.
-QString SeatCell(const HandAccount& hand, int seat) {
-    const quorvane::HandResult& result = hand.Result;
-    QString cell = QStringLiteral("%1 → %2").arg(GainWords(result.Gain[seat])).arg(hand.Total[seat]);
-    if (result.Capot[seat]) cell += QStringLiteral(" CAPOT");
-    if (!quorvane::IsTeamVariant(hand.Variant)) {
-        if (result.Dedans == seat) cell += QStringLiteral(" DEDANS");
-        return cell;
-    }
-    if (hand.Variant == quorvane::GameVariant::Coinche) return cell + CoincheMarks(result.Coinche, seat);
-    if (result.Teams.TakerTeam != quorvane::TeamOf(seat)) return cell;
-    if (result.Teams.Dedans) cell += QStringLiteral(" DEDANS");
-    if (result.Teams.Litige) cell += QStringLiteral(" litige");
-    return cell;
-}
-
-// The hand's trump, or in the coinche its bid: "100 à Pique".
-QString TrumpCell(const HandAccount& hand) {
-    if (hand.Variant != quorvane::GameVariant::Coinche)
-        return QString::fromStdString(quorvane::SuitName(hand.Trump));
-    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
-    return QString::fromStdString(quorvane::CallWords(quorvane::BidCall(coinche.Value, coinche.Suit)));
+    return QStringList{QStringLiteral("Donne"), QStringLiteral("Preneur")} +
+           PresenterOf(variant).SheetHeadings(SheetNames(hands));
 }
 
 QStringList HandRow(const HandAccount& hand) {
-    QStringList row = {QString::number(hand.Number), hand.Name[hand.Taker], TrumpCell(hand)};
-    for (int seat : ColumnSeats(hand.Variant))
-        row << SeatCell(hand, seat);
-    return row;
+    return QStringList{QString::number(hand.Number), hand.Name[hand.Taker]} +
+           PresenterOf(hand.Variant).SheetCells(hand);
 }
 
 } // namespace

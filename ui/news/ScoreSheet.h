@@ -1,6 +1,7 @@
 // The score sheet ("Feuille de marque"): every hand of the match with its taker, its trump, each
 // player's gain with the marks CAPOT and DEDANS, and the running totals; it can be copied as text.
-// In a team game it has a column for each team, the takers' litige marked too.
+// In a team game it has a column for each team, the takers' litige marked too: its columns and cells
+// are those of the match's variant's presenter.
 #pragma once
 
 #include "news/HandAccount.h"
@@ -13,9 +14,10 @@
 class QTableWidget;
 
 // The sheet as text: a heading line, then one line per hand, columns separated by tabs. `variant`
-// is the match's game, which names the columns of a sheet without hands (the hands know theirs).
+// is the match's game, which names the columns of a sheet without hands (the hands know theirs); by
+// default the game's own rules.
 QString ScoreSheetText(const std::vector<HandAccount>& hands,
-                       quorvane::GameVariant variant = quorvane::GameVariant::Individual);
+                       quorvane::GameVariant variant = quorvane::Variants().front()->Id());
 
 class TScoreSheet : public QDialog {
     Q_OBJECT
@@ -44,5 +46,5 @@ private:
 
     QTableWidget* grid_ = nullptr;
     std::vector<HandAccount> hands_;
-    quorvane::GameVariant variant_ = quorvane::GameVariant::Individual;
+    quorvane::GameVariant variant_ = quorvane::Variants().front()->Id();
 };

@@ -7,6 +7,7 @@
 
 #include "Cards.h"
 #include "TrickPlay.h"
+#include "variants/VariantRegistry.h"
 #include "variants/VariantRules.h"
 
 #include <QKeySequence>
@@ -136,7 +137,7 @@ void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
         return;
     }
     std::array<bool, 9> playable{};
-    for (int row : quorvane::VariantAcceptedRows(state))
+    for (int row : quorvane::RulesOf(state).AcceptedRows(state))
         playable[row] = true;
     TurnSign->ShowTurn(playable);
     Voices->HumanTurn(playable);
@@ -183,7 +184,7 @@ void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::Ha
 
 void TTableNews::MatchWon(int winner, const quorvane::PerSeat& scores) {
     HandSummary->Close(); // the winner takes the table; the hand stays on the score sheet
-    if (quorvane::IsTeamVariant(state_.Variant))
+    if (quorvane::VariantOf(state_.Variant).PlaysInTeams())
         MatchWinner->ShowTeamWinner(winner, Names(), scores);
     else
         MatchWinner->ShowWinner(winner, Names(), scores);

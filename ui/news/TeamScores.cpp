@@ -3,6 +3,7 @@
 #include "news/HandAccount.h"
 
 #include "Cards.h"
+#include "variants/VariantRegistry.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -26,7 +27,7 @@ void TTeamScores::NewMatch(quorvane::GameVariant variant, const std::array<QStri
     scores_ = {};
     held_ = 0;
     NameForReader();
-    if (quorvane::IsTeamVariant(variant))
+    if (quorvane::VariantOf(variant).PlaysInTeams())
         ShowOnTop();
     else
         hide();
@@ -108,7 +109,7 @@ TPartnerMark::TPartnerMark(QWidget* parent) : TTableOverlay(parent, DesignPlace.
 void TPartnerMark::NewMatch(quorvane::GameVariant variant) {
     setAccessibleName(Said() + QStringLiteral(" : ") +
                       QString::fromStdString(quorvane::ComputerName(quorvane::PartnerOf(quorvane::Human))));
-    if (quorvane::IsTeamVariant(variant))
+    if (quorvane::VariantOf(variant).PlaysInTeams())
         ShowOnTop();
     else
         hide();

@@ -1,9 +1,9 @@
 #include "session/MatchSession.h"
 
 #include "dialogs/AdvicePanel.h"
-#include "dialogs/LevelsDialog.h"
-#include "dialogs/VariantDialog.h"
 #include "session/MatchWords.h"
+
+#include "variants/VariantRegistry.h"
 
 #include <QDir>
 
@@ -22,8 +22,8 @@ TMatchSession::TMatchSession(quorvane::Table& table, TSessionHost& host, quorvan
                              const QString& saveFolder)
     : table_(table), host_(host), saveFolder_(saveFolder), journal_(table, random), record_(saveFolder),
       engine_(journal_, journal_) {
-    engine_.SetLevels(LoadSeatLevels(), quorvane::ExpertSettings{});
-    engine_.SetVariant(LoadGameVariant());
+    engine_.SetLevels(settings_.Levels(), quorvane::ExpertSettings{});
+    engine_.SetVariant(settings_.Variant());
     journal_.Watch(engine_);
     if (!saveFolder_.isEmpty()) {
         journalFile_ = std::make_unique<quorvane::JournalFile>(
@@ -99,11 +99,11 @@ void TMatchSession::ContinueJournal(const quorvane::JournalReading& reading,
     host_.ShowMatchOptions();
     // The restored match's opponents play on as they played: the Niveaux window shows their levels,
     // and the next match starts with them.
-    if (engine_.Levels() != LoadSeatLevels()) SaveSeatLevels(engine_.Levels());
+    if (engine_.Levels() != settings_.Levels()) settings_.SetLevels(engine_.Levels());
     // The restored match keeps the variant and points its journal gave it; the next one is the
     // player's, with the points he chose for it.
-    engine_.SetVariant(LoadGameVariant());
-    nextTargetPoints_ = LoadChosenPoints();
+    engine_.SetVariant(settings_.Variant());
+    nextTargetPoints_ = settings_.ChosenPoints();
     const bool whole = reading.Damage == quorvane::JournalDamage::None && !replay.Refused &&
                        replay.Replayed == reading.Records.size();
     if (whole) {
@@ -160,24 +160,24 @@ bool TMatchSession::StartOver(const std::function<bool()>& startNewCopy) {
 }
 
 void TMatchSession::ChooseLevels(const quorvane::SeatLevels& levels) {
-    SaveSeatLevels(levels);
+    settings_.SetLevels(levels);
     if (levels == engine_.Levels()) return;
     engine_.SetLevels(levels, engine_.ExpertEffort());
     journal_.RecordLevels(levels);
 }
 
 void TMatchSession::ChooseVariant(quorvane::GameVariant variant, int points) {
-    SaveGameVariant(variant);
-    SaveChosenPoints(points);
+    settings_.SetVariant(variant);
+    settings_.SetChosenPoints(points);
     engine_.SetVariant(variant);
     if (matchUnderWay_) nextTargetPoints_ = points;
 }
 
 std::optional<int> TMatchSession::FirstMatchPoints() const {
-    if (const std::optional<int> chosen = LoadChosenPoints()) return chosen;
-    // A team or coinche match is offered at its usual points.
-    const quorvane::GameVariant variant = engine_.NextVariant();
-    if (variant != quorvane::GameVariant::Individual) return ProposedPoints(variant, 0);
+    if (const std::optional<int> chosen = settings_.ChosenPoints()) return chosen;
+    // A variant usually played to its own points (the teams, the coinche) is offered at them.
+    const int usual = quorvane::VariantOf(engine_.NextVariant()).UsualPoints();
+    if (usual != 0) return usual;
     return std::nullopt;
 }
 

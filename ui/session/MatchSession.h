@@ -8,6 +8,7 @@
 #include "news/TableNews.h"
 #include "session/RecordFile.h"
 #include "session/SessionHost.h"
+#include "session/SessionSettings.h"
 
 #include "Engine.h"
 #include "Random.h"
@@ -39,6 +40,9 @@ public:
                   const QString& saveFolder);
     TMatchSession(const TMatchSession&) = delete;
     TMatchSession& operator=(const TMatchSession&) = delete;
+
+    // The player's choices kept from one game to the next.
+    const TSessionSettings& Settings() const { return settings_; }
 
     quorvane::Engine& engine() { return engine_; }
     const quorvane::Engine& engine() const { return engine_; }
@@ -124,6 +128,7 @@ private:
     quorvane::Table& table_;
     TSessionHost& host_;
     QString saveFolder_;
+    TSessionSettings settings_;
     quorvane::JournalTable journal_;
     std::unique_ptr<quorvane::JournalFile> journalFile_;
     quorvane::MatchTally tally_;

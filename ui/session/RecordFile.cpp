@@ -1,6 +1,9 @@
 #include "session/RecordFile.h"
 
+#include "variants/VariantPresenters.h"
+
 #include "journal/JournalFile.h"
+#include "variants/VariantRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,25 +14,23 @@
 TRecordFile::TRecordFile(QString folder) : folder_(std::move(folder)) {}
 
 QString TRecordFile::Path(quorvane::GameVariant variant) const {
-    if (variant == quorvane::GameVariant::Individual)
-        return QDir(folder_).filePath(QStringLiteral("statistiques.txt"));
-    const std::string_view word = quorvane::VariantWord(variant);
-    return QDir(folder_).filePath(
-        QStringLiteral("statistiques-%1.txt").arg(QLatin1String(word.data(), qsizetype(word.size()))));
+    return QDir(folder_).filePath(PresenterOf(variant).RecordFileName());
 }
 
 const quorvane::PlayerRecord& TRecordFile::Record(quorvane::GameVariant variant) const {
-    return records_[static_cast<std::size_t>(variant)];
+    static const quorvane::PlayerRecord none;
+    const auto record = records_.find(variant);
+    return record == records_.end() ? none : record->second;
 }
 
 quorvane::PlayerRecord& TRecordFile::RecordOf(quorvane::GameVariant variant) {
-    return records_[static_cast<std::size_t>(variant)];
+    return records_[variant];
 }
 
 bool TRecordFile::Load() {
     bool whole = true;
-    for (const quorvane::GameVariant variant : quorvane::PlayableVariants)
-        whole = LoadRecord(variant) && whole;
+    for (const quorvane::Variant* variant : quorvane::Variants())
+        whole = LoadRecord(variant->Id()) && whole;
     return whole;
 }
 

@@ -1,13 +1,15 @@
 // The player's records over all his matches, one for each variant, kept from one game to the
-// next in the save folder: the individual one in "statistiques.txt" (as it always was), the team
-// one in "statistiques-equipe.txt", each in the record's own text.
+// next in the save folder, in the file its presenter names: the individual one in
+// "statistiques.txt" (as it always was), the team one in "statistiques-equipe.txt", each in the
+// record's own text.
 #pragma once
 
 #include "record/PlayerRecord.h"
+#include "variants/GameVariant.h"
 
 #include <QString>
 
-#include <array>
+#include <map>
 
 class TRecordFile {
 public:
@@ -30,5 +32,5 @@ private:
     quorvane::PlayerRecord& RecordOf(quorvane::GameVariant variant);
 
     QString folder_;
-    std::array<quorvane::PlayerRecord, quorvane::PlayableVariants.size()> records_{};
+    std::map<quorvane::GameVariant, quorvane::PlayerRecord> records_; // a variant's, once read or counted
 };

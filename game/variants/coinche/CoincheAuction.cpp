@@ -16,7 +16,7 @@ std::uint16_t PackCall(int seat, const CoincheCall& call) {
 
 CallRefusal BidRefusal(const CoincheAuction& auction, const CoincheCall& call) {
     if (auction.Stake != CoincheStake::Plain) return CallRefusal::BidAfterCoinche;
-    if (!IsBidValue(call.Value) || call.Suit < Coeur || call.Suit > Trefle) return CallRefusal::BadBid;
+    if (!IsBidValue(call.Value) || !IsContractSuit(call.Suit)) return CallRefusal::BadBid;
     return call.Value > auction.Value ? CallRefusal::None : CallRefusal::BidTooLow;
 }
 
@@ -82,7 +82,7 @@ std::vector<CoincheCall> LegalCalls(const CoincheAuction& auction, int seat) {
     calls.push_back(PassCall);
     if (auction.Stake == CoincheStake::Plain)
         for (int value = LowestBidAllowed(auction); value != 0; value = NextBidValue(value))
-            for (int suit = Coeur; suit <= Trefle; ++suit)
+            for (int suit = Coeur; suit <= ToutAtout; ++suit)
                 calls.push_back(BidCall(value, suit));
     for (const CoincheCall& call : {CoincheCallMade, SurcoincheCall})
         if (CallIsLegal(auction, seat, call)) calls.push_back(call);
@@ -140,6 +140,8 @@ std::string CallWords(const CoincheCall& call) {
         break;
     }
     const std::string value = call.Value == CapotBid ? "Capot" : std::to_string(call.Value);
+    if (call.Suit == SansAtout) return value + " Sans atout";
+    if (call.Suit == ToutAtout) return value + " Tout atout";
     return value + " à " + std::string(SuitWord(call.Suit));
 }
 

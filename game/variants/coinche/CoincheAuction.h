@@ -4,7 +4,8 @@
 //
 // The rules of the calls:
 //  - a bid is 80 to 160 in steps of 10, or "Capot" (CapotBid, above them all), always with a
-//    trump suit 1..4, and strictly higher than the last bid;
+//    trump suit 1..4, "Sans atout" or "Tout atout", and strictly higher than the last bid: the
+//    value alone orders the bids, so a suit may outbid a sans atout and the other way round;
 //  - "Coinche" only over a bid of the other team (the last bidder's opponents), once;
 //  - after a coinche only the bidding team speaks, each of its players in turn: "Surcoinche" or
 //    pass;
@@ -45,7 +46,7 @@ constexpr int NextBidValue(int value) {
 struct CoincheCall {
     CallKind Kind = CallKind::Pass;
     int Value = 0; // a bid's value (IsBidValue), else 0
-    int Suit = 0;  // a bid's trump suit 1..4, else 0
+    int Suit = 0;  // a bid's trump suit 1..4, SansAtout or ToutAtout, else 0
     bool operator==(const CoincheCall&) const = default;
 };
 
@@ -68,12 +69,17 @@ constexpr int StakeMultiplier(CoincheStake stake) {
     return stake == CoincheStake::Surcoinched ? 4 : stake == CoincheStake::Coinched ? 2 : 1;
 }
 
+// True for what a bid may name besides its value: a trump suit 1..4, SansAtout or ToutAtout.
+constexpr bool IsContractSuit(int suit) {
+    return suit >= 1 && suit <= ToutAtout;
+}
+
 // Why a call is refused; None for a call that may be made.
 enum class CallRefusal : unsigned char {
     None,
     AuctionOver,         // the auction is over: nobody speaks any more
     NotYourTurn,         // another seat is to speak
-    BadBid,              // not a bid value, or no trump suit 1..4
+    BadBid,              // not a bid value, or neither a trump suit 1..4 nor sans atout or tout atout
     BidTooLow,           // not above the last bid
     BidAfterCoinche,     // after a coinche the bidding team may only surcoinche or pass
     NoBidToCoinche,      // a coinche with no bid made
@@ -95,7 +101,7 @@ struct CoincheAuction {
     int Speaker = 0; // the seat to speak, 0 once the auction is over
     int Taker = 0;   // the last bidder, 0 before any bid
     int Value = 0;   // his bid's value
-    int Suit = 0;    // his bid's trump suit
+    int Suit = 0;    // his bid's trump suit, SansAtout or ToutAtout
     CoincheStake Stake = CoincheStake::Plain;
     int Coincher = 0; // the seat that coinched, 0 for none
     int Passes = 0;   // passes in a row since the last bid or coinche, or since the start
@@ -111,8 +117,8 @@ inline bool CallIsLegal(const CoincheAuction& auction, int seat, const CoincheCa
     return RefusalOf(auction, seat, call) == CallRefusal::None;
 }
 
-// Every call seat 1..4 may make now: pass first, then the bids by value and suit, then the coinche
-// or the surcoinche. Empty when he is not to speak.
+// Every call seat 1..4 may make now: pass first, then the bids by value and by suit (the four
+// suits, then sans atout and tout atout), then the coinche or the surcoinche. Empty when he is not to speak.
 std::vector<CoincheCall> LegalCalls(const CoincheAuction& auction, int seat);
 
 // The call is made by seat 1..4, who must be allowed to make it (CallIsLegal).
@@ -137,7 +143,8 @@ int AuctionCallerAt(const CoincheAuction& auction, int index);
 // The lowest value a bid may name now, 0 when none may (after a Capot bid).
 int LowestBidAllowed(const CoincheAuction& auction);
 
-// A call in words: "Passe", "100 à Pique", "Capot à Coeur", "Coinche", "Surcoinche".
+// A call in words: "Passe", "100 à Pique", "Capot à Coeur", "120 Sans atout", "Capot Tout atout",
+// "Coinche", "Surcoinche".
 std::string CallWords(const CoincheCall& call);
 
 // The contract in words after the taker's name: "MARIUS : 100 à Pique", with ", coinché" or

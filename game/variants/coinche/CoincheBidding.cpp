@@ -12,6 +12,7 @@ namespace {
 
 // Deal offsets inside a suit (Cards.h): A 0, K 1, Q 2, J 3, 10 4, 9 5, 8 6, 7 7.
 constexpr int AceOffset = 0;
+constexpr int KingOffset = 1;
 constexpr int JackOffset = 3;
 constexpr int TenOffset = 4;
 constexpr int NineOffset = 5;
@@ -22,6 +23,33 @@ constexpr int CoincheMargin = 10;    // sure defence points above what the taker
 
 bool Holds(CodeSet hand, int suit, int offset) {
     return (hand & CodeBit(AceOf(suit) + offset)) != 0;
+}
+
+// The suits 1..4 where the hand holds the card of `offset`, and that of `also` with it unless -1.
+int SuitsHolding(CodeSet hand, int offset, int also = -1) {
+    int suits = 0;
+    for (int suit = Coeur; suit <= Trefle; ++suit)
+        suits += Holds(hand, suit, offset) && (also < 0 || Holds(hand, suit, also)) ? 1 : 0;
+    return suits;
+}
+
+// The worth of sans atout and tout atout, by the rules in the header.
+int SansAtoutWorth(CodeSet hand) {
+    const int aces = SuitsHolding(hand, AceOffset);
+    int guardedKings = 0;
+    for (int suit = Coeur; suit <= Trefle; ++suit)
+        guardedKings +=
+            Holds(hand, suit, AceOffset) && Holds(hand, suit, TenOffset) && Holds(hand, suit, KingOffset);
+    return PartnerBase + 20 * aces + 15 * SuitsHolding(hand, AceOffset, TenOffset) + 5 * guardedKings;
+}
+int ToutAtoutWorth(CodeSet hand) {
+    const int guardedNines = SuitsHolding(hand, JackOffset, NineOffset);
+    int guardedAces = 0;
+    for (int suit = Coeur; suit <= Trefle; ++suit)
+        guardedAces +=
+            Holds(hand, suit, JackOffset) && Holds(hand, suit, NineOffset) && Holds(hand, suit, AceOffset);
+    return PartnerBase + 20 * SuitsHolding(hand, JackOffset) + 15 * guardedNines +
+           5 * (SuitsHolding(hand, NineOffset) - guardedNines) + 5 * guardedAces;
 }
 
 // The aces outside the trump, and the tens held with their ace.
@@ -39,8 +67,11 @@ int GuardedSideTens(CodeSet hand, int trump) {
 }
 
 // What a partner's hand adds to a bid in `trump`: 10 for each ace outside it and for each of its
-// jack and nine.
+// jack and nine; in sans atout 10 for each ace, in tout atout for each jack and nine with its jack.
 int SupportWorth(CodeSet hand, int trump) {
+    if (trump == SansAtout) return 10 * SuitsHolding(hand, AceOffset);
+    if (trump == ToutAtout)
+        return 10 * (SuitsHolding(hand, JackOffset) + SuitsHolding(hand, JackOffset, NineOffset));
     const int topTrumps = (Holds(hand, trump, JackOffset) ? 1 : 0) + (Holds(hand, trump, NineOffset) ? 1 : 0);
     return 10 * (SideAces(hand, trump) + topTrumps);
 }
@@ -72,7 +103,7 @@ bool ShouldCoinche(const CoincheAuction& auction, CodeSet hand) {
 // The seat's own best bid, BidCall with value 0 when no suit is biddable.
 CoincheCall BestOwnBid(CodeSet hand) {
     CoincheCall best = BidCall(0, 0);
-    for (int suit = Coeur; suit <= Trefle; ++suit) {
+    for (int suit = Coeur; suit <= ToutAtout; ++suit) {
         if (!BiddableSuit(hand, suit)) continue;
         const int value = RoundedBid(HandWorth(hand, suit));
         if (value > best.Value) best = BidCall(value, suit);
@@ -91,6 +122,8 @@ bool HoldsJack(CodeSet hand, int suit) {
 }
 
 int HandWorth(CodeSet hand, int trump) {
+    if (trump == SansAtout) return SansAtoutWorth(hand);
+    if (trump == ToutAtout) return ToutAtoutWorth(hand);
     const bool jack = Holds(hand, trump, JackOffset);
     const bool nine = Holds(hand, trump, NineOffset);
     const bool ace = Holds(hand, trump, AceOffset);
@@ -106,10 +139,18 @@ int HandWorth(CodeSet hand, int trump) {
 }
 
 bool BiddableSuit(CodeSet hand, int trump) {
+    if (trump == SansAtout)
+        return SuitsHolding(hand, AceOffset) >= 3 && SuitsHolding(hand, AceOffset, TenOffset) > 0;
+    if (trump == ToutAtout)
+        return SuitsHolding(hand, JackOffset) >= 3 && SuitsHolding(hand, JackOffset, NineOffset) > 0;
     return TrumpsHeld(hand, trump) >= 3 && (Holds(hand, trump, JackOffset) || Holds(hand, trump, NineOffset));
 }
 
 int DefenceWorth(CodeSet hand, int trump) {
+    if (trump == SansAtout)
+        return 20 * SuitsHolding(hand, AceOffset) + 10 * SuitsHolding(hand, AceOffset, TenOffset);
+    if (trump == ToutAtout)
+        return 20 * SuitsHolding(hand, JackOffset) + 10 * SuitsHolding(hand, JackOffset, NineOffset);
     int worth = Holds(hand, trump, JackOffset) ? 20 : 0;
     if (Holds(hand, trump, NineOffset) && TrumpsHeld(hand, trump) >= 2) worth += 20;
     return worth + 20 * SideAces(hand, trump) + 10 * GuardedSideTens(hand, trump);

@@ -18,6 +18,16 @@
 // the takers cannot then make their bid without the defenders' cards being worse than his.
 // Surcoinche: the bidding team surcoinches when its valuation of the contract suit (the seat's
 // own, or its raise of the partner's bid) reaches the bid plus 30.
+// Sans atout and tout atout are valued as the suits are, by the cards that take the tricks there
+// (`trump` SansAtout or ToutAtout in the functions below), and bid when worth more than any suit:
+//  - sans atout, by the aces and tens: each ace 20, each ten with its ace 15, each king with its
+//    ace and ten 5, and the base of 30; worth bidding with three aces or more, one with its ten;
+//  - tout atout, by the jacks and nines: each jack 20, each nine with its jack 15 (alone 5), each
+//    ace with its jack and nine 5, and the base of 30; worth bidding with three jacks or more, one
+//    with its nine;
+//  - a partner raises them by 10 for each ace (sans atout) or each jack and each nine with its
+//    jack (tout atout), and a defender counts as sure 20 for each of those aces or jacks and 10
+//    for each ten with its ace or nine with its jack.
 #pragma once
 
 #include "Cards.h"
@@ -30,14 +40,16 @@ namespace quorvane {
 int TrumpsHeld(CodeSet hand, int trump);
 bool HoldsJack(CodeSet hand, int suit);
 
-// The worth of a hand of deal codes (a CodeSet of deal codes 1..32) for trump suit 1..4, in points
-// the team may count on (the base for the partner included).
+// The worth of a hand of deal codes (a CodeSet of deal codes 1..32) for trump suit 1..4, SansAtout
+// or ToutAtout, in points the team may count on (the base for the partner included).
 int HandWorth(CodeSet hand, int trump);
 
-// The hand has at least three trumps of `trump`, its jack or its nine among them.
+// The hand has at least three trumps of `trump`, its jack or its nine among them; for SansAtout
+// three aces, one with its ten, for ToutAtout three jacks, one with its nine.
 bool BiddableSuit(CodeSet hand, int trump);
 
-// The points a defender's hand of deal codes is sure to take against trump suit 1..4.
+// The points a defender's hand of deal codes is sure to take against trump suit 1..4, SansAtout or
+// ToutAtout.
 int DefenceWorth(CodeSet hand, int trump);
 
 // The deal codes seat 1..4 holds in DealCards (its eight cards once dealt).

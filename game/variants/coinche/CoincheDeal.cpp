@@ -29,6 +29,7 @@ void KeepOnlyBelote(GameState& state, int seat) {
     state.CinquanteTopKey[seat] = 0;
     state.TierceTopKey[seat] = 0;
     state.DeclarationDescription[seat].clear();
+    if (state.SansOrToutAtout != 0) state.BelotePoints[seat] = 0;
 }
 
 } // namespace quorvane

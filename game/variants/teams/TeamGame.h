@@ -14,6 +14,25 @@ public:
     bool PlaysInTeams() const override { return true; }
     bool BidsByAuction() const override { return false; }
     int UsualPoints() const override { return 1000; }
+
+    CodeSet PlayableCodes(const GameState& state, int seat) const override;
+    CodeSet HumanPlayableCodes(const GameState& state) const override;
+    Refusal HumanRefusal(const GameState& state, int row) const override;
+    int ClassicCardRow(const GameState& state, int seat) const override;
+
+    void KeepCountedKinds(GameState& state, int seat) const override;
+    bool DeclarationsCount(int seat, int best) const override;
+    bool CountsEveryDeclaration() const override { return true; }
+
+    bool SeatIsCapot(const GameState& state, int seat) const override;
+    void MarkTricklessHand(GameState& state) const override;
+    void CountHandPoints(GameState& state) const override;
+    bool TakerIsDedans(const GameState& state) const override;
+    void SettleHand(GameState& state, HandResult& result) const override;
+    void ScoreHandPoints(GameState& state) const override;
+    int MatchWinner(const GameState& state) const override;
+
+    int ExpertRedealGain() const override;
 };
 
 } // namespace quorvane

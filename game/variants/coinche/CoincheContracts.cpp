@@ -1,0 +1,98 @@
+#include "variants/coinche/CoincheContracts.h"
+
+#include "DealAndBidding.h"
+#include "variants/teams/TeamTricks.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorvane {
+
+namespace {
+
+// By deal offset A, K, Q, J, 10, 9, 8, 7: the points in sans atout and in tout atout.
+constexpr int SansAtoutPoints[8] = {19, 4, 3, 2, 10, 0, 0, 0};
+constexpr int ToutAtoutPoints[8] = {6, 3, 1, 14, 5, 9, 0, 0};
+
+// The best card of the suit led on the trick as seat about to play sees it, 0 when the seat leads:
+// in these contracts it is the trick's best card.
+int BestOfSuitLed(const GameState& state) {
+    if (state.TrickPosition == 1) return 0;
+    const int first = FirstCardOfTrick(state);
+    const int led = state.PlayOrder[first];
+    int best = led;
+    for (int card = first + 1; card < first + state.TrickPosition - 1; ++card)
+        if (SameBlock(state.PlayOrder[card], led)) best = std::max(best, state.PlayOrder[card]);
+    return best;
+}
+
+} // namespace
+
+void SetContractTrump(GameState& state, int contractSuit) {
+    const bool wholeDeck = IsSansOrToutAtout(contractSuit);
+    state.TrumpSuit = wholeDeck ? ContractLayoutSuit : contractSuit;
+    state.SansOrToutAtout = wholeDeck ? contractSuit : 0;
+}
+
+int ContractPlayCode(int dealCode, int contractSuit) {
+    const int offset = DealOffset(dealCode);
+    const int position =
+        contractSuit == ToutAtout ? numbering::TrumpPosition[offset] : numbering::PlainPosition[offset];
+    return numbering::PlayBlockBase(SuitOfDealCode(dealCode), ContractLayoutSuit) + position;
+}
+
+int ContractPoints(int dealCode, int contractSuit) {
+    const int offset = DealOffset(dealCode);
+    return contractSuit == ToutAtout ? ToutAtoutPoints[offset] : SansAtoutPoints[offset];
+}
+
+int CardPointsOf(const GameState& state, int dealCode) {
+    if (state.SansOrToutAtout == 0) return PointsOf(dealCode, state.TrumpSuit);
+    return ContractPoints(dealCode, state.SansOrToutAtout);
+}
+
+void RenumberForContract(GameState& state) {
+    if (state.SansOrToutAtout == 0) {
+        RenumberForTrump(state);
+        return;
+    }
+    const int contract = state.SansOrToutAtout;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        for (const int row : RowsOf(seat)) {
+            const int dealCode = state.DealCards[row][seat];
+            if (dealCode == 0) continue;
+            const int playCode = ContractPlayCode(dealCode, contract);
+            state.HandTable[row][seat] = playCode;
+            state.CardPicture[playCode] = dealCode;
+            state.CardPoints[row][seat] = ContractPoints(dealCode, contract);
+            state.SequenceKey[row][seat] = SequenceKeyOf(dealCode, ContractLayoutSuit);
+        }
+}
+
+CodeSet ContractPlayableCodes(const GameState& state, int seat) {
+    const CodeSet held = HeldCodes(state, seat);
+    const int best = BestOfSuitLed(state);
+    if (best == 0) return held;
+    const CodeSet ledSuit = held & BlockCodesOf(best);
+    if (ledSuit == 0) return held;
+    if (state.SansOrToutAtout != ToutAtout) return ledSuit;
+    const CodeSet above = ledSuit & CodesBetween(best + 1, 32);
+    return above != 0 ? above : ledSuit;
+}
+
+Refusal ContractRefusal(const GameState& state, int seat, int card) {
+    if ((ContractPlayableCodes(state, seat) & CodeBit(card)) != 0) return Refusal::None;
+    return SameBlock(card, BestOfSuitLed(state)) ? Refusal::GoAbove : Refusal::FollowSuit;
+}
+
+CodeSet CoinchePlayableCodes(const GameState& state, int seat) {
+    return state.SansOrToutAtout != 0 ? ContractPlayableCodes(state, seat) : TeamPlayableCodes(state, seat);
+}
+
+Refusal CoincheHumanRefusal(const GameState& state, int row) {
+    if (state.SansOrToutAtout == 0) return TeamHumanRefusal(state, row);
+    if (row < 1 || row > 8 || state.HandTable[row][Human] == 0) return Refusal::None;
+    return ContractRefusal(state, Human, state.HandTable[row][Human]);
+}
+
+} // namespace quorvane

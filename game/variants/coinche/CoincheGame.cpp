@@ -1,0 +1,86 @@
+// The coinche plays its tricks as the team game does (TeamTricks, TeamPlay), except in sans atout
+// and tout atout (CoincheContracts, CoincheContractPlay), and hands the rest to
+// its own files beside this one: the belote its only declaration (CoincheDeal), its contract's
+// account (CoincheScoring).
+#include "variants/coinche/CoincheGame.h"
+
+#include "GameEvents.h"
+#include "variants/coinche/CoincheContractPlay.h"
+#include "variants/coinche/CoincheContracts.h"
+#include "variants/coinche/CoincheDeal.h"
+#include "variants/coinche/CoincheScoring.h"
+#include "variants/teams/TeamPlay.h"
+#include "variants/teams/TeamScoring.h"
+#include "variants/teams/TeamTricks.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr int RedealGain = 140; // points a team gains on an average hand
+
+} // namespace
+
+CodeSet CoincheGame::PlayableCodes(const GameState& state, int seat) const {
+    return CoinchePlayableCodes(state, seat);
+}
+
+CodeSet CoincheGame::HumanPlayableCodes(const GameState& state) const {
+    return CoinchePlayableCodes(state, Human);
+}
+
+// Out of line and cold: the click that plays a card must not carry the search for a refusal's rule.
+[[gnu::cold, gnu::noinline]] Refusal CoincheGame::HumanRefusal(const GameState& state, int row) const {
+    return CoincheHumanRefusal(state, row);
+}
+
+int CoincheGame::ClassicCardRow(const GameState& state, int seat) const {
+    return CoincheCardRow(state, seat);
+}
+
+// The belote only: carrés and sequences are not announced.
+void CoincheGame::KeepCountedKinds(GameState& state, int seat) const {
+    KeepOnlyBelote(state, seat);
+}
+
+// No declaration is compared: the belote alone counts, and it is not compared.
+bool CoincheGame::DeclarationsCount(int, int) const {
+    return false;
+}
+
+// A seat whose team won no trick.
+bool CoincheGame::SeatIsCapot(const GameState& state, int seat) const {
+    return TeamIsCapot(state, seat);
+}
+
+// The last trick always earns its 10.
+void CoincheGame::MarkTricklessHand(GameState&) const {}
+
+void CoincheGame::CountHandPoints(GameState& state) const {
+    TeamCountHandPoints(state);
+}
+
+// The takers failed their contract.
+bool CoincheGame::TakerIsDedans(const GameState& state) const {
+    return CoincheTakersFailed(state);
+}
+
+void CoincheGame::SettleHand(GameState& state, HandResult& result) const {
+    CoincheSettleHand(state, result.Coinche);
+}
+
+void CoincheGame::ScoreHandPoints(GameState& state) const {
+    TeamCountHandPoints(state);
+    CoincheHand account;
+    CoincheSettleHand(state, account);
+}
+
+int CoincheGame::MatchWinner(const GameState& state) const {
+    return TeamMatchWinnerOf(state);
+}
+
+int CoincheGame::ExpertRedealGain() const {
+    return RedealGain;
+}
+
+} // namespace quorvane

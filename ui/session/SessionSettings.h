@@ -1,0 +1,36 @@
+// The player's choices for his matches, kept from one game to the next in his settings: the variant
+// and the points chosen with it ("Variante"), the opponents' levels ("Niveaux"), the display and the
+// playable cards ("Affichage"). This class alone knows their keys, the words they are kept in and
+// what a new player gets; the session and the windows ask it.
+#pragma once
+
+#include "access/Display.h"
+
+#include "expert/Levels.h"
+#include "variants/GameVariant.h"
+
+#include <optional>
+
+class TSessionSettings {
+public:
+    // The variant of the next match; "Chacun pour soi" the first time.
+    quorvane::GameVariant Variant() const;
+    void SetVariant(quorvane::GameVariant variant) const;
+
+    // The points chosen with the variant last time; nothing before the first choice (or when what is
+    // kept is no number of points a match can be played to).
+    std::optional<int> ChosenPoints() const;
+    void SetChosenPoints(int points) const;
+
+    // The opponents' levels; every seat "Classique" the first time.
+    quorvane::SeatLevels Levels() const;
+    void SetLevels(const quorvane::SeatLevels& levels) const;
+
+    // How the table is shown; all off the first time.
+    DisplaySettings Display() const;
+    void SetDisplay(const DisplaySettings& display) const;
+
+    // "Montrer les cartes jouables"; on the first time.
+    bool ShowPlayable() const;
+    void SetShowPlayable(bool on) const;
+};

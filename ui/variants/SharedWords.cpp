@@ -1,0 +1,153 @@
+#include "variants/SharedWords.h"
+
+#include "Cards.h"
+#include "Scoring.h"
+
+#include <algorithm>
+
+namespace {
+
+using quorvane::Human;
+
+QString Joined(const QStringList& parts) {
+    return parts.join(QStringLiteral(", "));
+}
+
+// The team of the player first, then the other.
+std::array<int, 2> SidesInOrder() {
+    const int own = quorvane::TeamOf(Human);
+    return {own, quorvane::OtherTeam(own)};
+}
+
+// "Personne en tête", "En tête : CESAR", "À égalité en tête : CESAR, PANISSE" from the `leaders`
+// among `contenders`.
+QString LeadWords(const QStringList& leaders, int contenders) {
+    if (leaders.size() == contenders) return QStringLiteral("Personne en tête");
+    if (leaders.size() > 1) return QStringLiteral("À égalité en tête : ") + Joined(leaders);
+    return QStringLiteral("En tête : ") + leaders.front();
+}
+
+// Who marks in a hand's result: the player ("vous"), a seat, or a team.
+struct Side {
+    QString Subject;
+    bool You = false;  // the player, or his team: "vous"
+    bool Many = false; // a team
+
+    QString Verb(const char* you, const char* one, const char* many) const {
+        return QLatin1Char(' ') + QString::fromUtf8(You ? you : Many ? many : one) + QLatin1Char(' ');
+    }
+    // "vous marquez 162", "CESAR marque 40", "CESAR et PANISSE marquent 0".
+    QString Marks(int gain) const {
+        return Subject + Verb("marquez", "marque", "marquent") + QString::number(gain);
+    }
+    // "vous êtes dedans", "CESAR et PANISSE sont chutés et marquent 20".
+    QString Failed(const QString& how, int gain) const {
+        QString words = Subject + Verb("êtes", "est", "sont") + how;
+        if (gain != 0)
+            words += QStringLiteral(" et") + Verb("marquez", "marque", "marquent") + QString::number(gain);
+        return words;
+    }
+    // A coinche's takers who made their contract.
+    QString Made(int gain) const {
+        return Subject + Verb("faites votre contrat et marquez", "", "font leur contrat et marquent") +
+               QString::number(gain);
+    }
+};
+
+QString HeldWords(int held) {
+    return held == 0 ? QString() : QStringLiteral(" ; %1 points restent en litige").arg(held);
+}
+
+} // namespace
+
+QString SeatCalled(int seat) {
+    return seat == Human ? QStringLiteral("Vous") : QString::fromStdString(quorvane::ComputerName(seat));
+}
+
+QString TeamWords(const std::array<QString, 5>& names, int team) {
+    if (team == quorvane::TeamOf(Human))
+        return QStringLiteral("vous et %1").arg(names[quorvane::PartnerOf(Human)]);
+    return TeamName(names, team);
+}
+
+QStringList SeatScoresSaid(const quorvane::GameState& state, const std::array<QString, 5>& names) {
+    const int best = *std::max_element(state.MatchScore.begin() + 1, state.MatchScore.end());
+    QStringList scores, leaders;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
+        scores << names[seat] + QLatin1Char(' ') + QString::number(state.MatchScore[seat]);
+        if (state.MatchScore[seat] == best) leaders << names[seat];
+    }
+    return {QStringLiteral("Scores : ") + Joined(scores), LeadWords(leaders, quorvane::SeatCount)};
+}
+
+QStringList TeamScoresSaid(const quorvane::GameState& state, const std::array<QString, 5>& names) {
+    const auto score = [&](int team) { return state.MatchScore[quorvane::FirstSeatOf(team)]; };
+    const int best = std::max(score(1), score(2));
+    QStringList scores, leaders;
+    for (const int team : SidesInOrder()) {
+        scores << TeamWords(names, team) + QLatin1Char(' ') + QString::number(score(team));
+        if (score(team) == best) leaders << TeamWords(names, team);
+    }
+    return {QStringLiteral("Scores : ") + Joined(scores), LeadWords(leaders, quorvane::TeamCount)};
+}
+
+QString SeatResultSaid(const HandAccount& hand) {
+    const quorvane::HandResult& result = hand.Result;
+    QStringList parts;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
+        const Side side{seat == Human ? QStringLiteral("vous") : hand.Name[seat], seat == Human};
+        parts << (result.Dedans == seat ? side.Failed(QStringLiteral("dedans"), result.Gain[seat])
+                                        : side.Marks(result.Gain[seat]));
+    }
+    return Joined(parts) + HeldWords(result.Settled.Suspended);
+}
+
+QString TeamResultSaid(const HandAccount& hand, const TeamTake& take) {
+    QStringList parts;
+    for (const int team : SidesInOrder()) {
+        const Side side{TeamWords(hand.Name, team), team == quorvane::TeamOf(Human), true};
+        const int gain = hand.Result.Gain[quorvane::FirstSeatOf(team)];
+        if (team != take.Takers)
+            parts << side.Marks(gain);
+        else if (take.Failed)
+            parts << side.Failed(take.FailedWord, gain);
+        else
+            parts << (take.SaysMade ? side.Made(gain) : side.Marks(gain));
+    }
+    return Joined(parts) + HeldWords(take.Held);
+}
+
+QString SheetScore(const HandAccount& hand, int seat) {
+    const quorvane::HandResult& result = hand.Result;
+    QString cell = QStringLiteral("%1 → %2").arg(GainWords(result.Gain[seat])).arg(hand.Total[seat]);
+    if (result.Capot[seat]) cell += QStringLiteral(" CAPOT");
+    return cell;
+}
+
+QString WorkedHandHeading(const QString& title) {
+    return QStringLiteral("<h3>%1</h3>").arg(title);
+}
+
+QString SeatsWorkedHand(const QString& title, const HandAccount& account) {
+    const quorvane::HandResult& hand = account.Result;
+    QString rows;
+    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
+        QString mark;
+        if (hand.Dedans == seat) mark = QStringLiteral(" DEDANS");
+        if (hand.Capot[static_cast<std::size_t>(seat)]) mark += QStringLiteral(" CAPOT");
+        rows +=
+            QStringLiteral("<tr><td>%1%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td></tr>")
+                .arg(account.Name[static_cast<std::size_t>(seat)], mark)
+                .arg(hand.Tricks[seat])
+                .arg(hand.TrickPoints[seat])
+                .arg(hand.LastTrickSeat == seat ? quorvane::LastTrickBonus : 0)
+                .arg(hand.Settled.Declarations[seat] + hand.Settled.Belote[seat])
+                .arg(hand.Gain[seat]);
+    }
+    return WorkedHandHeading(title) +
+           QStringLiteral("<p>Preneur : %1, atout %2.</p><table border=\"1\" cellpadding=\"4\">"
+                          "<tr><th>Joueur</th><th>Plis</th><th>Points des plis</th><th>Dix de der</th>"
+                          "<th>Annonces et belote</th><th>Marqué</th></tr>%3</table>")
+               .arg(account.Name[static_cast<std::size_t>(account.Taker)],
+                    QString::fromStdString(quorvane::SuitName(account.Trump)), rows);
+}

@@ -1,0 +1,42 @@
+#include "variants/VariantPresenter.h"
+
+#include "Cards.h"
+#include "lesson/LessonScript.h"
+
+#include <algorithm>
+
+QString TVariantPresenter::Title() const {
+    const std::string_view title = facts_.Title();
+    return QString::fromUtf8(title.data(), qsizetype(title.size()));
+}
+
+QString TVariantPresenter::RecordFileName() const {
+    const std::string_view word = facts_.Word();
+    return QStringLiteral("statistiques-%1.txt").arg(QLatin1String(word.data(), qsizetype(word.size())));
+}
+
+QString TVariantPresenter::HandTitle(const HandAccount& hand) const {
+    return QStringLiteral("Donne n° %1 : %2 a pris à %3")
+        .arg(hand.Number)
+        .arg(hand.Name[hand.Taker], QString::fromStdString(quorvane::SuitName(hand.Trump)));
+}
+
+QString TVariantPresenter::CollectedLine(const HandAccount&) const {
+    return {};
+}
+
+QString TVariantPresenter::LastTrickLine(const HandAccount&) const {
+    return {};
+}
+
+QString TVariantPresenter::ContractSaid(const quorvane::GameState&, const Names&) const {
+    return {};
+}
+
+const quorvane::LessonDeal* TVariantPresenter::WorkedDeal() const {
+    const auto& deals = quorvane::LessonDeals();
+    const auto deal = std::find_if(deals.begin(), deals.end(), [this](const quorvane::LessonDeal& d) {
+        return d.Variant == facts_.Id();
+    });
+    return deal == deals.end() ? nullptr : &*deal;
+}

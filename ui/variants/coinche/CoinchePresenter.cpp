@@ -1,0 +1,157 @@
+#include "variants/coinche/CoinchePresenter.h"
+
+#include "variants/RecordFigures.h"
+#include "variants/SharedWords.h"
+
+#include "lesson/LessonScript.h"
+#include "variants/GameVariant.h"
+#include "variants/VariantRegistry.h"
+#include "variants/coinche/CoincheAuction.h"
+#include "variants/teams/TeamScoring.h"
+
+namespace {
+
+// A hand's contract after its taker's name: "MARIUS : 100 à Pique, coinché".
+QString ContractWords(const HandAccount& hand) {
+    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    quorvane::CoincheAuction contract;
+    contract.Taker = coinche.Taker;
+    contract.Value = coinche.Value;
+    contract.Suit = coinche.Suit;
+    contract.Stake = coinche.Stake;
+    return QString::fromStdString(quorvane::ContractWords(contract, hand.Name[coinche.Taker].toStdString()));
+}
+
+// The marks of a contract on its takers' cell of the score sheet: " coinché" or " surcoinché",
+// " chuté".
+QString SheetMarks(const quorvane::CoincheHand& coinche, int team) {
+    if (coinche.TakerTeam != team) return {};
+    QString marks;
+    if (coinche.Stake == quorvane::CoincheStake::Coinched) marks += QStringLiteral(" coinché");
+    if (coinche.Stake == quorvane::CoincheStake::Surcoinched) marks += QStringLiteral(" surcoinché");
+    if (!coinche.Made) marks += QStringLiteral(" chuté");
+    return marks;
+}
+
+// " ×2" for a coinched contract, " ×4" for a surcoinched one.
+QString StakeMark(quorvane::CoincheStake stake) {
+    if (stake == quorvane::CoincheStake::Plain) return {};
+    return QStringLiteral(" ×%1").arg(quorvane::StakeMultiplier(stake));
+}
+
+// The rules page's hand, which no lesson deal plays: the human passes, MARIUS bids 100 à Pique with
+// the belote and makes his contract.
+const quorvane::LessonDeal WorkedDealOfCoinche{quorvane::GameVariant::Coinche,
+                                               {29, 5,  10, 3,  2,  23, 11, 18, 25, 22, 13,
+                                                24, 16, 15, 9,  28, 8,  31, 4,  21, 12, 14,
+                                                1,  6,  7,  27, 19, 20, 17, 30, 32, 26},
+                                               {}};
+
+} // namespace
+
+TCoinchePresenter::TCoinchePresenter()
+    : TTeamPresenter(quorvane::VariantOf(quorvane::GameVariant::Coinche)) {}
+
+QString TCoinchePresenter::RecordFigures(const quorvane::PlayerRecord& record,
+                                         const QStringList& names) const {
+    std::vector<FigureRow> rows = TeamRows(record);
+    rows.back().Title = QStringLiteral("Contrats chutés"); // a failed coinche contract is dedans
+    rows.push_back({QStringLiteral("Coinches"), TeamSums(record.Coinches)});
+    rows.push_back({QStringLiteral("Surcoinches"), TeamSums(record.Surcoinches)});
+    return FiguresText(record, TeamNames(names), rows);
+}
+
+QStringList TCoinchePresenter::SheetHeadings(const Names& names) const {
+    return QStringList{QStringLiteral("Contrat")} + TeamHeadings(names);
+}
+
+QStringList TCoinchePresenter::SheetCells(const HandAccount& hand) const {
+    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    QStringList cells = {
+        QString::fromStdString(quorvane::CallWords(quorvane::BidCall(coinche.Value, coinche.Suit)))};
+    for (int team = 1; team <= quorvane::TeamCount; ++team)
+        cells << SheetScore(hand, quorvane::FirstSeatOf(team)) + SheetMarks(coinche, team);
+    return cells;
+}
+
+QString TCoinchePresenter::HandTitle(const HandAccount& hand) const {
+    return QStringLiteral("Donne n° %1 : %2").arg(hand.Number).arg(ContractWords(hand));
+}
+
+QString TCoinchePresenter::HandCell(const HandAccount& hand, int team, HandColumns::Column column) const {
+    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    switch (column) {
+    case HandColumns::Points:
+        return QString::number(coinche.CardPoints[team]);
+    case HandColumns::Declarations:
+        return {}; // the coinche counts no declaration but the belote
+    case HandColumns::Belote:
+        return Signed(coinche.Belote[team]);
+    case HandColumns::Capot:
+        if (hand.Result.Capot[quorvane::FirstSeatOf(team)]) return QStringLiteral("CAPOT");
+        return coinche.CapotTeam == team && coinche.Value != quorvane::CapotBid
+                   ? QString::number(quorvane::CapotPoints)
+                   : QString();
+    case HandColumns::Contract:
+        if (team != coinche.TakerTeam) return {};
+        return (coinche.Made ? QStringLiteral("fait") : QStringLiteral("chuté")) + StakeMark(coinche.Stake);
+    default:
+        return TTeamPresenter::HandCell(hand, team, column); // the tricks and the scores as in teams
+    }
+}
+
+QString TCoinchePresenter::ContractLine(const HandAccount& hand) const {
+    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    const int defenders = quorvane::OtherTeam(coinche.TakerTeam);
+    const QString takerNames = TeamName(hand.Name, coinche.TakerTeam);
+    if (coinche.Made)
+        return QStringLiteral("%1 ont fait leur contrat : ils marquent %2 points.")
+            .arg(takerNames)
+            .arg(coinche.Gain[coinche.TakerTeam]);
+    return QStringLiteral("%1 sont chutés : %2 marquent %3 points.")
+        .arg(takerNames, TeamName(hand.Name, defenders))
+        .arg(coinche.Gain[defenders]);
+}
+
+QString TCoinchePresenter::ContractSaid(const quorvane::GameState& state, const Names& names) const {
+    if (state.Auction.Taker == 0) return {};
+    return QString::fromStdString(
+        quorvane::ContractWords(state.Auction, "Contrat de " + names[state.Auction.Taker].toStdString()));
+}
+
+QString TCoinchePresenter::HandResultSaid(const HandAccount& hand) const {
+    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    return TeamResultSaid(hand, {coinche.TakerTeam, !coinche.Made, QStringLiteral("chutés"), true, 0});
+}
+
+const quorvane::LessonDeal* TCoinchePresenter::WorkedDeal() const {
+    return &WorkedDealOfCoinche;
+}
+
+QString TCoinchePresenter::WorkedHand(const HandAccount& account) const {
+    const quorvane::CoincheHand& coinche = account.Result.Coinche;
+    QString rows;
+    for (int team = 1; team <= quorvane::TeamCount; ++team) {
+        const int first = quorvane::FirstSeatOf(team);
+        const int partner = quorvane::PartnerOf(first);
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
+                    .arg(TeamName(account.Name, team))
+                    .arg(account.Result.Tricks[first] + account.Result.Tricks[partner])
+                    .arg(coinche.CardPoints[team])
+                    .arg(coinche.Belote[team])
+                    .arg(coinche.Gain[team]);
+    }
+    const QString why =
+        coinche.Made
+            ? QStringLiteral("Le contrat est fait : avec leurs plis et leur belote, les preneurs ont "
+                             "au moins les %1 points annoncés. Chaque équipe marque ses points, et "
+                             "les preneurs la valeur du contrat en plus.")
+            : QStringLiteral("Le contrat est chuté : les preneurs n'ont pas les %1 points annoncés. "
+                             "Ils ne marquent que leur belote ; les défenseurs marquent 160 et la "
+                             "valeur du contrat.");
+    return WorkedHandHeading(Title()) +
+           QStringLiteral("<p>Contrat : %1.</p><table border=\"1\" cellpadding=\"4\">"
+                          "<tr><th>Équipe</th><th>Plis</th><th>Points des plis, dix de der compris</th>"
+                          "<th>Belote</th><th>Marqué</th></tr>%2</table><p>%3</p>")
+               .arg(ContractWords(account), rows, why.arg(coinche.Value));
+}
