@@ -469,7 +469,7 @@ private slots:
     // A coinche match to 2000 played with the keys alone, the player bidding 160 "Sans atout" (A)
     // until such a contract is played, then 160 "Tout atout" (U), then passing: both contracts are
     // played to their end, each written on the table (the contract line as the engine writes it,
-    // the trump's place with no suit's symbol), and the match goes on to its winner.
+    // the trump's place with no suit's symbol) and read by F9, and the match goes on to its winner.
     void sansAtoutAndToutAtoutPlayedWithTheKeys() {
         TableHarness harness;
         for (int deal = 0; deal < 60; ++deal)
@@ -532,6 +532,9 @@ private slots:
                 QVERIFY2(news.Contract->Said().contains(words), qPrintable(news.Contract->Said()));
                 QCOMPARE(news.Sign->Said(), words);
                 QCOMPARE(SuitOfSymbol(table.Image[13]->Card()), 0);
+                // F9 reads the contract, not a suit's trump.
+                const QString deal = table.News().Voices->DealWords();
+                QVERIFY2(deal.startsWith(words + QStringLiteral(", pris par ")), qPrintable(deal));
             }
             const int row = table.engine().AcceptedRows().front();
             if (cards++ % 2 == 0)
