@@ -183,7 +183,8 @@ TEST(CoincheContracts, SeatsFollowTheSuitLedAndInToutAtoutGoAboveItsBestCard) {
             for (const auto& [refused, rule] : test.Refused)
                 if (refused == card) expected = rule;
             const int code = PlayCodeOfDealCode(state, card);
-            EXPECT_EQ((RulesOf(state).PlayableCodes(state, seat) & CodeBit(code)) != 0, expected == Refusal::None)
+            EXPECT_EQ((RulesOf(state).PlayableCodes(state, seat) & CodeBit(code)) != 0,
+                      expected == Refusal::None)
                 << test.What << ": card " << card;
             const Refusal told =
                 test.Contract == Coeur ? TeamRefusal(state, seat, code) : ContractRefusal(state, seat, code);
