@@ -116,7 +116,8 @@ TEST(CoincheEngine, RefusesTheHumansIllegalCallsAndAsksAgain) {
     const std::vector<std::string> expected = {
         "Dealt 1",
         "refused Coinche: On ne coinche qu'une annonce : personne n'a encore annoncé.",
-        "refused 85 à Coeur: Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout.",
+        "refused 85 à Coeur: Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout, "
+        "sans atout ou tout atout.",
         "1 80 à Coeur",
         "2 Passe",
         "3 90 à Coeur",

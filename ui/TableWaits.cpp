@@ -5,12 +5,12 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "dialogs/CoincheBidding.h"
 #include "input/InputGate.h"
 #include "news/HandAccount.h"
 #include "news/HandReading.h"
 #include "news/HandSummary.h"
 #include "news/TableNews.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "access/TableVoices.h"
-#include "dialogs/CoincheBidding.h"
 #include "dialogs/DisplayDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/LevelsDialog.h"
@@ -10,6 +9,7 @@
 #include "input/InputGate.h"
 #include "input/KeyboardPlay.h"
 #include "pictures/CardPictures.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
 

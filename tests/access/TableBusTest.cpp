@@ -6,8 +6,8 @@
 #include "TableHarness.h"
 
 #include "access/CardWords.h"
-#include "dialogs/CoincheBidding.h"
 #include "input/KeyboardPlay.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"

@@ -2,9 +2,9 @@
 // and line, and the score sheet's row, for hands scored by the coinche's own scoring, in a suit,
 // "Sans atout" and "Tout atout"; the contract on the table and in the announcer's words.
 #include "access/CardWords.h"
-#include "news/CoincheNews.h"
 #include "news/HandSummary.h"
 #include "news/ScoreSheet.h"
+#include "variants/coinche/CoincheNews.h"
 
 #include "Cards.h"
 #include "variants/coinche/CoincheAuction.h"

@@ -6,9 +6,9 @@
 
 #include "ScriptedDeals.h"
 
-#include "dialogs/CoincheBidding.h"
 #include "news/HandSummary.h"
 #include "news/MatchWinner.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,10 +5,10 @@
 #include "TableHarness.h"
 
 #include "access/CardWords.h"
-#include "dialogs/CoincheBidding.h"
 #include "dialogs/VariantDialog.h"
-#include "news/CoincheNews.h"
 #include "session/SessionSettings.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
+#include "variants/coinche/CoincheNews.h"
 
 #include "Cards.h"
 #include "record/PlayerRecord.h"
@@ -197,8 +197,8 @@ private slots:
         const CoincheAuction partnerCoinched = AuctionAfter(3, {BidCall(100, Pique), CoincheCallMade});
         const CoincheAuction cesarCapot = AuctionAfter(2, {BidCall(CapotBid, Coeur), PassCall, PassCall});
         const QList<int> values = {80, 90, 100, 110, 120, 130, 140, 150, 160, CapotBid};
-        const QString noSuchBid =
-            QStringLiteral("Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout.");
+        const QString noSuchBid = QStringLiteral("Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une "
+                                                 "couleur d'atout, sans atout ou tout atout.");
         const QString higher = QStringLiteral("Il faut annoncer plus haut que la dernière annonce.");
         const QString onlySurcoinche =
             QStringLiteral("Après une coinche, on ne peut que surcoincher ou passer.");

@@ -4,7 +4,7 @@
 #include "TableHarness.h"
 
 #include "access/Display.h"
-#include "dialogs/CoincheBidding.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
 

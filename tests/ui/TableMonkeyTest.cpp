@@ -7,11 +7,11 @@
 #include "EngineTestAccess.h"
 #include "Unit1.h"
 #include "Unit3.h"
-#include "dialogs/CoincheBidding.h"
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/Statistics.h"
 #include "dialogs/VariantDialog.h"
 #include "pictures/CardPictures.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "TableHarness.h"
-#include "dialogs/CoincheBidding.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include <QAccessible>
 #include <QStringList>

@@ -4,8 +4,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "dialogs/CoincheBidding.h"
 #include "pictures/CardPictures.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
 

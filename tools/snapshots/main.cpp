@@ -12,9 +12,9 @@
 #include "SnapshotDirector.h"
 
 #include "Unit1.h"
-#include "dialogs/CoincheBidding.h"
 #include "dialogs/HelpWindow.h"
 #include "pictures/CardPictures.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include <QApplication>
 #include <QDir>

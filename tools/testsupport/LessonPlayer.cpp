@@ -2,7 +2,7 @@
 
 #include "ModalAnswers.h"
 #include "Unit3.h"
-#include "dialogs/CoincheBidding.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include <QMessageBox>
 #include <QTest>

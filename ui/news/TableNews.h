@@ -6,7 +6,6 @@
 #pragma once
 
 #include "access/TableVoices.h"
-#include "news/CoincheNews.h"
 #include "news/HandSummary.h"
 #include "news/LastTrick.h"
 #include "news/MatchWinner.h"
@@ -16,6 +15,7 @@
 #include "news/TeamScores.h"
 #include "news/TrickWinner.h"
 #include "news/TurnSign.h"
+#include "variants/coinche/CoincheNews.h"
 
 #include "GameEvents.h"
 

@@ -163,7 +163,8 @@ std::string_view RefusalWords(CallRefusal refusal) {
     case CallRefusal::NotYourTurn:
         return "Ce n'est pas à vous de parler.";
     case CallRefusal::BadBid:
-        return "Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout.";
+        return "Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout, sans atout ou "
+               "tout atout.";
     case CallRefusal::BidTooLow:
         return "Il faut annoncer plus haut que la dernière annonce.";
     case CallRefusal::BidAfterCoinche:

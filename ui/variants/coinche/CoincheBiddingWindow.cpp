@@ -1,4 +1,4 @@
-#include "dialogs/CoincheBidding.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
 

@@ -1,4 +1,4 @@
-#include "news/CoincheNews.h"
+#include "variants/coinche/CoincheNews.h"
 
 #include "access/CardWords.h"
 #include "access/Display.h"
