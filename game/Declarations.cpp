@@ -1,8 +1,6 @@
 #include "Declarations.h"
 
 #include "Cards.h"
-#include "variants/VariantRules.h"
-#include "variants/teams/TeamDeclarations.h"
 
 #include <algorithm>
 #include <array>
@@ -327,7 +325,6 @@ std::string SequenceWords(int length, int top) {
 }
 
 void FindSeatDeclarations(GameState& state, int seat) {
-    if (RulesOf(state).CountsEveryDeclaration()) return FindTeamSeatDeclarations(state, seat);
     const SeatRows rows = ReadSeatRows(state, seat);
     state.BelotePoints[seat] = HoldsBelote(state, rows) ? 20 : 0;
     CountRanks(state, rows);
@@ -342,11 +339,9 @@ void FindSeatDeclarations(GameState& state, int seat) {
     state.DeclarationText.clear();
     state.SecondDeclarationText.clear();
     state.FourKindCount = 0;
-    RulesOf(state).KeepCountedKinds(state, seat);
 }
 
 std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int seat) {
-    if (RulesOf(state).CountsEveryDeclaration()) return TeamDeclaredSequencesOf(state, seat);
     const SeatRows rows = ReadSeatRows(state, seat);
     const int carres = CarresHeld(rows);
     if (carres == 1) {
@@ -368,7 +363,6 @@ std::string_view TooWeakMessage(std::string_view description) {
 }
 
 void ValueSeatDeclarations(GameState& state, int seat) {
-    if (RulesOf(state).CountsEveryDeclaration()) return ValueTeamSeatDeclarations(state, seat);
     const bool declares = ValueSlots(state, seat);
     if (declares)
         state.DeclarationPointsText[seat] = std::to_string(DeclarationSum(state, seat));
@@ -384,7 +378,6 @@ int DeclarationSum(const GameState& state, int seat) {
 }
 
 int BestDeclarer(const GameState& state) {
-    if (RulesOf(state).CountsEveryDeclaration()) return TeamBestDeclarer(state);
     // A carré beats every sequence; two seats never hold the same carré.
     for (int row = 1; row <= 6; ++row)
         for (int seat = 1; seat <= SeatCount; ++seat)
@@ -396,12 +389,9 @@ int BestDeclarer(const GameState& state) {
     return 0;
 }
 
-void KeepOnlyCountingDeclarations(GameState& state, int best) {
-    const Variant& rules = RulesOf(state);
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        if (!rules.DeclarationsCount(seat, best))
-            for (int slot = 0; slot < SlotCount; ++slot)
-                state.DeclarationPoints[slot][seat] = 0;
+void ClearDeclarationPoints(GameState& state, int seat) {
+    for (int slot = 0; slot < SlotCount; ++slot)
+        state.DeclarationPoints[slot][seat] = 0;
 }
 
 } // namespace quorvane

@@ -5,8 +5,8 @@
 // SequenceKey in the same cells. The slots of DeclarationPoints first hold the kinds found
 // (0: sum of the carré weights J 32, 9 16, A 8, 10 4, K 2, Q 1; 1: 5 for a cent; 2, 3: 4 for a
 // cinquante; 4, 5: 3 for a tierce), then the points once valued.
-// The team game counts its declarations as clubs do (variants/teams/TeamDeclarations.h): the
-// entry points below hand a team match's seats over to it.
+// These are the game's own; a variant may count them its own way (Variant::FindSeatDeclarations:
+// the team game counts every declaration as clubs do, variants/teams/TeamDeclarations.h).
 #pragma once
 
 #include "GameState.h"
@@ -65,8 +65,7 @@ int DeclarationSum(const GameState& state, int seat);
 // strongest carré, else the highest top key of a cent, else of a cinquante, else of a tierce.
 int BestDeclarer(const GameState& state);
 
-// Only the declarations that count are kept (the variant's DeclarationsCount: the best declarer's,
-// in the team game his partner's too): the slots of the other seats become 0.
-void KeepOnlyCountingDeclarations(GameState& state, int best);
+// The declaration points of seat 1..4 become 0: its declarations do not count.
+void ClearDeclarationPoints(GameState& state, int seat);
 
 } // namespace quorvane

@@ -1,7 +1,7 @@
 #include "TrickPlay.h"
 
 #include "Cards.h"
-#include "variants/coinche/CoincheContracts.h"
+#include "variants/coinche/TrickWithoutTrump.h"
 
 #include <array>
 #include <cstddef>

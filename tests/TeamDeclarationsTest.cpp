@@ -12,6 +12,7 @@
 #include "events/ShownDeclarations.h"
 #include "flow/HandFlow.h"
 #include "variants/VariantRegistry.h"
+#include "variants/VariantRules.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,10 @@ TEST(TeamDeclarations, EverySeatDeclaresAllItHoldsTheIndividualGameItsOwn) {
     for (const SeatCase& c : SeatCases) {
         SCOPED_TRACE(c.Name);
         GameState teams = Dealt(c.Trump, {"", c.Hand, "", ""}, GameVariant::Teams);
-        FindSeatDeclarations(teams, 2);
+        RulesOf(teams).FindSeatDeclarations(teams, 2);
         EXPECT_EQ(teams.DeclarationDescription[2], c.TeamWords);
-        EXPECT_EQ(DeclaredSequencesOf(teams, 2), Sequences(c.TeamSequences));
-        ValueSeatDeclarations(teams, 2);
+        EXPECT_EQ(RulesOf(teams).DeclaredSequencesOf(teams, 2), Sequences(c.TeamSequences));
+        RulesOf(teams).ValueSeatDeclarations(teams, 2);
         EXPECT_EQ(DeclarationSum(teams, 2), c.TeamPoints);
         EXPECT_EQ(teams.DeclarationPointsText[2], std::to_string(c.TeamPoints));
 

@@ -27,7 +27,7 @@ ShownLine ShownDeclarationLine(const GameState& state, int seat, int best) {
     line.Counts = true;
     for (const PerSeat& rank : state.FourKindFlag)
         line.CarreWeights += rank[seat];
-    line.Sequences = DeclaredSequencesOf(state, seat);
+    line.Sequences = RulesOf(state).DeclaredSequencesOf(state, seat);
     line.Points = DeclarationSum(state, seat);
     return line;
 }

@@ -4,6 +4,7 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "variants/VariantRules.h"
 #include "variants/coinche/CoincheContracts.h"
 #include "variants/coinche/CoincheDeal.h"
 
@@ -50,17 +51,21 @@ void DealCoincheCards(GameState& state, RandomSource& random) {
 }
 
 void FindEveryDeclaration(GameState& state) {
+    const Variant& rules = RulesOf(state);
     for (int seat = 1; seat <= SeatCount; ++seat)
-        FindSeatDeclarations(state, seat);
+        rules.FindSeatDeclarations(state, seat);
 }
 
 int CompareDeclarations(GameState& state) {
+    const Variant& rules = RulesOf(state);
     for (int seat = 1; seat <= SeatCount; ++seat) {
-        ValueSeatDeclarations(state, seat);
+        rules.ValueSeatDeclarations(state, seat);
         if (state.BelotePoints[seat] > 0) state.BeloteSeat = seat;
     }
-    const int best = BestDeclarer(state);
-    if (best != 0) KeepOnlyCountingDeclarations(state, best);
+    const int best = rules.BestDeclarer(state);
+    if (best == 0) return best;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (!rules.DeclarationsCount(seat, best)) ClearDeclarationPoints(state, seat);
     return best;
 }
 

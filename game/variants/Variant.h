@@ -6,10 +6,12 @@
 #pragma once
 
 #include "Cards.h"
+#include "Declarations.h"
 #include "GameState.h"
 #include "TrickPlay.h"
 #include "variants/GameVariant.h"
 
+#include <array>
 #include <string_view>
 
 namespace quorvane {
@@ -45,13 +47,19 @@ public:
     // The row of the card a classic computer player at `seat` plays now.
     virtual int ClassicCardRow(const GameState& state, int seat) const = 0;
 
+    // Seat 1..4's declarations found in its sorted cards, of the kinds the variant counts; by
+    // default the game's own search (Declarations.h), then KeepCountedKinds.
+    virtual void FindSeatDeclarations(GameState& state, int seat) const;
+    // The sequences FindSeatDeclarations finds for seat 1..4, for its declaration line.
+    virtual std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int seat) const;
+    // Seat 1..4's declarations turned into points, and its DeclarationPointsText.
+    virtual void ValueSeatDeclarations(GameState& state, int seat) const;
+    // The best declarer 1..4 once every seat's declarations are valued, 0 when nobody declared.
+    virtual int BestDeclarer(const GameState& state) const;
     // Once seat 1..4 found its declarations, leaves it only those of a kind the variant counts.
     virtual void KeepCountedKinds(GameState& state, int seat) const = 0;
     // True when the declarations of seat 1..4 count, `best` 1..4 being the best declarer or 0.
     virtual bool DeclarationsCount(int seat, int best) const = 0;
-    // True when a seat announces every declaration it holds, as clubs count them (TeamDeclarations),
-    // false when it keeps the game's own: a carré or the two best sequences.
-    virtual bool CountsEveryDeclaration() const { return false; }
 
     // Seat 1..4 is marked capot once the eighth trick is over.
     virtual bool SeatIsCapot(const GameState& state, int seat) const = 0;

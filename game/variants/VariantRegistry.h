@@ -1,5 +1,6 @@
 // Every variant a match can be played in, listed once: the only place that knows them all.
-// Adding a variant is a folder of its own beside this file and one line in VariantRegistry.cpp.
+// The list itself is RegisteredVariants.cpp: adding a variant is a folder of its own beside this
+// file and one line there.
 #pragma once
 
 #include "variants/Variant.h"

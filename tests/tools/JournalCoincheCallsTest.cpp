@@ -80,7 +80,7 @@ TEST(JournalCoincheCalls, MatchDecidedByThePlayersCallsRestoredFromEveryCutEndsA
         ASSERT_TRUE(std::any_of(uncut.Records.begin(), uncut.Records.end(), [&](const JournalRecord& record) {
             return record.Kind == RecordKind::Call && record.Call.Kind == c.Written;
         }));
-        if (c.Written == CallKind::Bid)
+        if (c.Written == CallKind::Bid) {
             ASSERT_TRUE(
                 std::any_of(uncut.Records.begin(), uncut.Records.end(),
                             [](const JournalRecord& record) {
@@ -88,6 +88,7 @@ TEST(JournalCoincheCalls, MatchDecidedByThePlayersCallsRestoredFromEveryCutEndsA
                                        (record.Call.Suit == SansAtout || record.Call.Suit == ToutAtout);
                             }))
                 << "no bid in sans atout or tout atout written";
+        }
         const int coincher = c.Stake == CoincheStake::Plain ? 0 : c.CoinchedByOpponent ? -1 : Human;
         const std::vector<std::string> contracts = ContractsOf(uncut.Trace);
         const bool met = coincher >= 0 ? SomeContract(contracts, c.PlayersContract, c.Stake, coincher)

@@ -155,7 +155,7 @@ struct MatchPlan {
     SeatLevels Levels = ClassicSeats;
     SeatLevels LevelsLater = ClassicSeats;
     GameVariant Variant = GameVariant::Individual;
-    PlayerCallPolicy PlayerCalls; // seat 1's coinche calls, the policies' when empty
+    PlayerCallPolicy PlayerCalls{}; // seat 1's coinche calls, the policies' when empty
 };
 
 struct LiveMatch {

@@ -22,6 +22,7 @@
 #include "Cards.h"
 #include "GameState.h"
 #include "TrickPlay.h"
+#include "variants/coinche/TrickWithoutTrump.h"
 
 namespace quorvane {
 
@@ -47,12 +48,6 @@ int CardPointsOf(const GameState& state, int dealCode);
 // RenumberForTrump, or in sans atout and tout atout the same renumbering by their own order and
 // points: HandTable, CardPicture, CardPoints and SequenceKey of every dealt card.
 void RenumberForContract(GameState& state);
-
-// Play code `card` beats the trick's best card `best`: Beats, and in sans atout and tout atout only
-// within the suit. Asked for every card played (JudgeCardOnTrick): written without a branch.
-inline bool BeatsOnTrick(const GameState& state, int card, int best) {
-    return Beats(card, best) & ((state.SansOrToutAtout == 0) | SameBlock(card, best));
-}
 
 // The play codes seat 1..4 may play now in sans atout or tout atout, on the trick as it stands
 // (TrickPosition, PlayOrder).

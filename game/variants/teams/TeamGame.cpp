@@ -3,6 +3,7 @@
 #include "variants/teams/TeamGame.h"
 
 #include "GameEvents.h"
+#include "variants/teams/TeamDeclarations.h"
 #include "variants/teams/TeamPlay.h"
 #include "variants/teams/TeamScoring.h"
 #include "variants/teams/TeamTricks.h"
@@ -72,6 +73,22 @@ int TeamGame::MatchWinner(const GameState& state) const {
 
 int TeamGame::ExpertRedealGain() const {
     return RedealGain;
+}
+
+void TeamGame::FindSeatDeclarations(GameState& state, int seat) const {
+    FindTeamSeatDeclarations(state, seat);
+}
+
+std::array<DeclaredSequence, 2> TeamGame::DeclaredSequencesOf(const GameState& state, int seat) const {
+    return TeamDeclaredSequencesOf(state, seat);
+}
+
+void TeamGame::ValueSeatDeclarations(GameState& state, int seat) const {
+    ValueTeamSeatDeclarations(state, seat);
+}
+
+int TeamGame::BestDeclarer(const GameState& state) const {
+    return TeamBestDeclarer(state);
 }
 
 } // namespace quorvane

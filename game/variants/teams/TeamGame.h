@@ -22,7 +22,11 @@ public:
 
     void KeepCountedKinds(GameState& state, int seat) const override;
     bool DeclarationsCount(int seat, int best) const override;
-    bool CountsEveryDeclaration() const override { return true; }
+    // Every declaration a seat holds, as clubs count them (TeamDeclarations).
+    void FindSeatDeclarations(GameState& state, int seat) const override;
+    std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int seat) const override;
+    void ValueSeatDeclarations(GameState& state, int seat) const override;
+    int BestDeclarer(const GameState& state) const override;
 
     bool SeatIsCapot(const GameState& state, int seat) const override;
     void MarkTricklessHand(GameState& state) const override;
