@@ -233,6 +233,8 @@ bool DealJudge::DeclarationsAgree(const DealtCards& deal) {
     const GameState& seen = knowledge_.Seen;
     scratch_.TrumpSuit = seen.TrumpSuit;
     scratch_.Variant = seen.Variant;
+    scratch_.SansOrToutAtout = seen.SansOrToutAtout;
+    const Variant& rules = RulesOf(scratch_);
     scratch_.DeclarationPoints = {};
     scratch_.BelotePoints = {};
     scratch_.FourKindFlag = {};
@@ -251,10 +253,10 @@ bool DealJudge::DeclarationsAgree(const DealtCards& deal) {
             scratch_.DealCards[row][seat] = dealCode;
             scratch_.SequenceKey[row][seat] = SequenceKeyOf(dealCode, seen.TrumpSuit);
         }
-        FindSeatDeclarations(scratch_, seat);
-        ValueSeatDeclarations(scratch_, seat);
+        rules.FindSeatDeclarations(scratch_, seat);
+        rules.ValueSeatDeclarations(scratch_, seat);
     }
-    const int best = BestDeclarer(scratch_);
+    const int best = rules.BestDeclarer(scratch_);
     for (int seat = 1; seat <= SeatCount; ++seat) {
         if (seat == knowledge_.Seat) continue;
         if ((scratch_.BelotePoints[seat] > 0) != (seen.BeloteSeat == seat)) return false;
