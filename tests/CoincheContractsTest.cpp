@@ -3,6 +3,7 @@
 #include "variants/coinche/CoincheContracts.h"
 
 #include "Cards.h"
+#include "expert/DealDrawing.h"
 #include "expert/SeatKnowledge.h"
 #include "flow/HandFlow.h"
 #include "variants/VariantRules.h"
@@ -290,6 +291,21 @@ const DealtHands SplitDeal = {
 // Each seat holds a whole suit: the seat that leads wins every trick with its masters.
 const DealtHands WholeSuits = {std::vector<int>{}, WholeSuit(Coeur), WholeSuit(Carreau), WholeSuit(Pique),
                                WholeSuit(Trefle)};
+
+// No king and queen make a belote in sans atout or tout atout: the expert's judge, drawing the
+// other seats' hands, takes the true deal where seat 1 holds the king and queen of Coeur, the suit
+// these contracts lay out in the trump's block.
+TEST(CoincheContracts, TheExpertsJudgeFindsNoBeloteWithoutATrumpSuit) {
+    for (const int contract : {SansAtout, ToutAtout}) {
+        const GameState state = ContractDeal(WholeSuits, 1, BidAlone(1, contract));
+        const SeatKnowledge knowledge = PlayKnowledge(state, 2, ClassicSeats);
+        DealtCards truth;
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            truth.Hands[seat] = HeldCodes(state, seat);
+        DealJudge judge(knowledge);
+        EXPECT_TRUE(judge.DeclarationsAgree(truth)) << CallWords(BidCall(80, contract));
+    }
+}
 
 TEST(CoincheContracts, WorkedHandsPlayedByTheClassicPlayersAreScoredOn162) {
     using PerTeam = CoincheHand::PerTeam;

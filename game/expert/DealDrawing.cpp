@@ -233,7 +233,6 @@ bool DealJudge::DeclarationsAgree(const DealtCards& deal) {
     const GameState& seen = knowledge_.Seen;
     scratch_.TrumpSuit = seen.TrumpSuit;
     scratch_.Variant = seen.Variant;
-    scratch_.SansOrToutAtout = seen.SansOrToutAtout;
     const Variant& rules = RulesOf(scratch_);
     scratch_.DeclarationPoints = {};
     scratch_.BelotePoints = {};
