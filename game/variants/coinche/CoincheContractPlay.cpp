@@ -12,13 +12,9 @@ namespace quorvane {
 
 namespace {
 
-// Points of a card by its place 0..7 in its block of play codes (ascending strength).
-constexpr int SansAtoutPoints[8] = {0, 0, 0, 2, 3, 4, 10, 19}; // 7, 8, 9, J, Q, K, 10, A
-constexpr int ToutAtoutPoints[8] = {0, 0, 1, 3, 5, 6, 9, 14};  // 7, 8, Q, K, 10, A, 9, J
-
 // What the seat knows when it chooses: its cards, those it may play, those still in the other hands.
 struct ContractView {
-    const int* Points = nullptr; // by place in the block
+    int Contract = 0; // SansAtout or ToutAtout
     CodeSet Held = 0;
     CodeSet Playable = 0;
     CodeSet Unseen = 0;
@@ -26,7 +22,7 @@ struct ContractView {
 
 ContractView ViewOf(const GameState& state, int seat) {
     ContractView view;
-    view.Points = state.SansOrToutAtout == ToutAtout ? ToutAtoutPoints : SansAtoutPoints;
+    view.Contract = state.SansOrToutAtout;
     view.Held = HeldCodes(state, seat);
     view.Playable = ContractPlayableCodes(state, seat);
     view.Unseen = CodesBetween(1, 32) & ~FallenCodes(state) & ~view.Held;
@@ -34,18 +30,7 @@ ContractView ViewOf(const GameState& state, int seat) {
 }
 
 int PointsOfCode(const ContractView& view, int code) {
-    return view.Points[(code - 1) % 8];
-}
-
-bool IsMaster(const ContractView& view, int code) {
-    return (view.Unseen & CodesBetween(code + 1, BlockBaseOf(code) + 8)) == 0;
-}
-
-CodeSet MastersAmong(const ContractView& view, CodeSet codes) {
-    CodeSet masters = 0;
-    for (CodeSet left = codes; left != 0; left &= left - 1)
-        if (IsMaster(view, LowestCode(left))) masters |= CodeBit(LowestCode(left));
-    return masters;
+    return ContractCodePoints(code, view.Contract);
 }
 
 // The cheapest card of `codes`: the fewest points, then from the longest suit held, then the
@@ -76,15 +61,15 @@ int Richest(const ContractView& view, CodeSet codes) {
 
 // Tests 1 and 2.
 int LeadCode(const ContractView& view) {
-    if (const CodeSet masters = MastersAmong(view, view.Playable)) return Richest(view, masters);
+    if (const CodeSet masters = MasterCardsAmong(view.Unseen, view.Playable)) return Richest(view, masters);
     return Cheapest(view, view.Playable);
 }
 
 // Tests 3 and 4: the partner holds the trick with `best`.
 int PartnerHoldsCode(const GameState& state, const ContractView& view, int best) {
-    const bool keeps = state.TrickPosition == SeatCount || IsMaster(view, best);
+    const bool keeps = state.TrickPosition == SeatCount || IsMasterCard(view.Unseen, best);
     if (!keeps) return Cheapest(view, view.Playable);
-    const CodeSet given = view.Playable & ~MastersAmong(view, view.Playable);
+    const CodeSet given = view.Playable & ~MasterCardsAmong(view.Unseen, view.Playable);
     return given != 0 ? Richest(view, given) : Cheapest(view, view.Playable);
 }
 
@@ -92,7 +77,7 @@ int PartnerHoldsCode(const GameState& state, const ContractView& view, int best)
 int OpponentHoldsCode(const GameState& state, const ContractView& view, int best) {
     const CodeSet winners = view.Playable & BlockCodesOf(best) & CodesBetween(best + 1, 32);
     if (winners != 0 && state.TrickPosition >= 3) return LowestCode(winners);
-    if (const CodeSet masters = MastersAmong(view, winners)) return LowestCode(masters);
+    if (const CodeSet masters = MasterCardsAmong(view.Unseen, winners)) return LowestCode(masters);
     return Cheapest(view, view.Playable);
 }
 

@@ -14,6 +14,17 @@ namespace {
 constexpr int SansAtoutPoints[8] = {19, 4, 3, 2, 10, 0, 0, 0};
 constexpr int ToutAtoutPoints[8] = {6, 3, 1, 14, 5, 9, 0, 0};
 
+// The same points by a card's place 0..7 in its block of play codes (ascending strength).
+using PointsByPlace = std::array<int, 8>;
+constexpr PointsByPlace ByPlace(const int (&points)[8], const int (&position)[8]) {
+    PointsByPlace byPlace{};
+    for (int offset = 0; offset < 8; ++offset)
+        byPlace[position[offset] - 1] = points[offset];
+    return byPlace;
+}
+constexpr PointsByPlace SansAtoutPlacePoints = ByPlace(SansAtoutPoints, numbering::PlainPosition);
+constexpr PointsByPlace ToutAtoutPlacePoints = ByPlace(ToutAtoutPoints, numbering::TrumpPosition);
+
 // The best card of the suit led on the trick as seat about to play sees it, 0 when the seat leads:
 // in these contracts it is the trick's best card.
 int BestOfSuitLed(const GameState& state) {
@@ -44,6 +55,11 @@ int ContractPlayCode(int dealCode, int contractSuit) {
 int ContractPoints(int dealCode, int contractSuit) {
     const int offset = DealOffset(dealCode);
     return contractSuit == ToutAtout ? ToutAtoutPoints[offset] : SansAtoutPoints[offset];
+}
+
+int ContractCodePoints(int playCode, int contractSuit) {
+    const PointsByPlace& points = contractSuit == ToutAtout ? ToutAtoutPlacePoints : SansAtoutPlacePoints;
+    return points[static_cast<std::size_t>((playCode - 1) % 8)];
 }
 
 int CardPointsOf(const GameState& state, int dealCode) {

@@ -40,6 +40,8 @@ void SetContractTrump(GameState& state, int contractSuit);
 // Play code and points of a deal code 1..32 in sans atout or tout atout.
 int ContractPlayCode(int dealCode, int contractSuit);
 int ContractPoints(int dealCode, int contractSuit);
+// The points of play code 1..32 in sans atout or tout atout (ContractPlayCode's numbering).
+int ContractCodePoints(int playCode, int contractSuit);
 
 // The points of deal code 1..32 in the deal's contract: PointsOf under its trump suit, or the sans
 // atout's or tout atout's.

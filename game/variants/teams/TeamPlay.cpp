@@ -50,18 +50,6 @@ TeamView ViewOf(const GameState& state, int seat) {
     return view;
 }
 
-// True when the card has nothing above it in its suit left in the other hands.
-bool IsMaster(const TeamView& view, int code) {
-    return (view.Unseen & CodesBetween(code + 1, BlockBaseOf(code) + 8)) == 0;
-}
-
-CodeSet MastersAmong(const TeamView& view, CodeSet codes) {
-    CodeSet masters = 0;
-    for (CodeSet left = codes; left != 0; left &= left - 1)
-        if (IsMaster(view, LowestCode(left))) masters |= CodeBit(LowestCode(left));
-    return masters;
-}
-
 // True when `other` may still hold a trump: some trump is out and it did not show it lacks them.
 bool MayHoldTrump(const TeamView& view, int other) {
     return (view.Unseen & TrumpCodes) != 0 && (view.Lacks[other] & TrumpCodes) == 0;
@@ -129,14 +117,14 @@ int PartnerSuitCode(const GameState& state, const TeamView& view) {
     }
     const CodeSet held = view.Held & suit;
     if (held == 0) return 0;
-    const CodeSet masters = MastersAmong(view, held);
+    const CodeSet masters = MasterCardsAmong(view.Unseen, held);
     return masters != 0 ? HighestCode(masters) : LowestCode(held);
 }
 
 // Lead test 3: the richest plain master in a suit no opponent showed he can trump.
 int MasterLeadCode(const TeamView& view) {
     CodeSet safe = 0;
-    for (CodeSet left = MastersAmong(view, view.Held & ~TrumpCodes); left != 0; left &= left - 1)
+    for (CodeSet left = MasterCardsAmong(view.Unseen, view.Held & ~TrumpCodes); left != 0; left &= left - 1)
         if (!OpponentMayTrump(view, LowestCode(left))) safe |= CodeBit(LowestCode(left));
     return Richest(safe);
 }
@@ -154,7 +142,7 @@ int LeadCode(const GameState& state, const TeamView& view) {
 // plays last, or nothing above it is left and the opponent still to play cannot trump it.
 bool PartnerKeepsTrick(const GameState& state, const TeamView& view, int best) {
     if (state.TrickPosition == SeatCount) return true;
-    if (!IsMaster(view, best)) return false;
+    if (!IsMasterCard(view.Unseen, best)) return false;
     return IsTrump(best) || !OpponentMayTrump(view, best);
 }
 
@@ -169,13 +157,13 @@ int PartnerHoldsCode(const GameState& state, const TeamView& view, int best, Cod
             if (const int code = RichestWithPoints(below)) return code;
             return Cheapest(view, following);
         }
-        const CodeSet masters = MastersAmong(view, following & CodesBetween(best + 1, 32));
+        const CodeSet masters = MasterCardsAmong(view.Unseen, following & CodesBetween(best + 1, 32));
         return masters != 0 ? LowestCode(masters) : Cheapest(view, following);
     }
     const CodeSet plain = view.Playable & ~TrumpCodes;
     if (plain == 0) return LowestCode(view.Playable);
     if (keeps)
-        if (const int code = RichestWithPoints(plain & ~MastersAmong(view, plain))) return code;
+        if (const int code = RichestWithPoints(plain & ~MasterCardsAmong(view.Unseen, plain))) return code;
     return Cheapest(view, plain);
 }
 
@@ -186,7 +174,7 @@ int OpponentHoldsCode(const GameState& state, const TeamView& view, int best, Co
         if (Beats(LowestCode(left), best)) winners |= CodeBit(LowestCode(left));
     if (winners != 0) {
         if (state.TrickPosition == SeatCount) return LowestCode(winners);
-        if (const CodeSet masters = MastersAmong(view, winners)) return LowestCode(masters);
+        if (const CodeSet masters = MasterCardsAmong(view.Unseen, winners)) return LowestCode(masters);
         if (IsTrump(LowestCode(winners)) || state.TrickPosition == 3) return LowestCode(winners);
     }
     if (following != 0) return Cheapest(view, following);

@@ -36,6 +36,7 @@
 //     from the longest suit on a tie.
 #pragma once
 
+#include "Cards.h"
 #include "GameState.h"
 
 namespace quorvane {
@@ -43,5 +44,19 @@ namespace quorvane {
 // The row of `seat` 1..4 holding the card it plays now in the team game; always a card
 // TeamPlayableCodes allows. 0 when the seat holds no card.
 int TeamCardRow(const GameState& state, int seat);
+
+// True when play code `code` has nothing above it in its suit left among `unseen`, the cards the
+// seat choosing neither holds nor saw played: the card is master.
+constexpr bool IsMasterCard(CodeSet unseen, int code) {
+    return (unseen & CodesBetween(code + 1, BlockBaseOf(code) + 8)) == 0;
+}
+
+// The master cards among `codes` (IsMasterCard).
+constexpr CodeSet MasterCardsAmong(CodeSet unseen, CodeSet codes) {
+    CodeSet masters = 0;
+    for (CodeSet left = codes; left != 0; left &= left - 1)
+        if (IsMasterCard(unseen, LowestCode(left))) masters |= CodeBit(LowestCode(left));
+    return masters;
+}
 
 } // namespace quorvane
