@@ -1,14 +1,14 @@
 // The expert's thinking time: one decision per iteration, with the default number of deals drawn,
 // at every turn of hands dealt by the simulator's shuffle. The median and the 99th percentile of
 // the decision times are reported, in processor time of one core: each must stay within a quarter
-// of a second for a card or a bid, within a second and a half for a coinche call, which weighs
+// of a second for a card or a bid, within a second and a half for a call in an auction, which weighs
 // a dozen contracts played out from the first card.
 #include "ComputerPlay.h"
 #include "Simulator.h"
 #include "expert/Expert.h"
 #include "flow/HandFlow.h"
 #include "variants/VariantRegistry.h"
-#include "variants/coinche/CoincheCalls.h"
+#include "variants/VariantRules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,27 +52,27 @@ std::vector<GameState> BiddingTurns() {
     return turns;
 }
 
-// The first variant whose contract is bid in an auction: the coinche.
+// The first variant whose contract is bid in an auction.
 GameVariant AuctionVariant() {
     for (const Variant* variant : Variants())
         if (variant->BidsByAuction()) return variant->Id();
     return DefaultGameVariant;
 }
 
-// Coinche auctions of `Deals` deals, each stopped at another of its first calls made by the
+// Auctions of `Deals` deals, each stopped at another of its first calls made by the
 // classic rules.
-std::vector<GameState> CoincheCallTurns() {
+std::vector<GameState> AuctionCallTurns() {
     ShuffledDeals deals(Deals, 3);
     std::vector<GameState> turns;
     for (int deal = 0; deal < Deals; ++deal) {
         GameState state;
         state.Variant = AuctionVariant();
         state.Speaker = state.DealOpener = deal % SeatCount + 1;
-        DealCoincheCards(state, deals);
+        DealAuctionCards(state, deals);
         state.Auction = StartAuction(state.DealOpener);
         for (int call = 0; call < deal % 6 && !AuctionIsOver(state.Auction); ++call)
             RecordCall(state.Auction, state.Auction.Speaker,
-                       ClassicCoincheCall(state, state.Auction.Speaker));
+                       RulesOf(state).ChooseCall(state, state.Auction.Speaker, Level::Classique, {}).Call);
         if (!AuctionIsOver(state.Auction)) turns.push_back(state);
     }
     return turns;
@@ -124,13 +124,13 @@ void ExpertBid(benchmark::State& state) {
 }
 BENCHMARK(ExpertBid)->Iterations(Deals * 4)->Unit(benchmark::kMillisecond);
 
-void ExpertCoincheCall(benchmark::State& state) {
-    const std::vector<GameState> turns = CoincheCallTurns();
+void ExpertAuctionCall(benchmark::State& state) {
+    const std::vector<GameState> turns = AuctionCallTurns();
     TimeDecisions(state, turns, [](const GameState& turn) {
-        return ChooseCoincheCall(turn, turn.Auction.Speaker, Level::Expert, ExpertSettings{}).Gain;
+        return RulesOf(turn).ChooseCall(turn, turn.Auction.Speaker, Level::Expert, ExpertSettings{}).Gain;
     });
 }
-BENCHMARK(ExpertCoincheCall)->Iterations(Deals)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpertAuctionCall)->Iterations(Deals)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvane

@@ -248,7 +248,7 @@ inline const std::string& SuitName(int suit) {
 }
 
 // "Coeur", "Carreau", "Pique", "Trèfle" for suit 1..4: the suits as the newer texts say them (the
-// coinche's calls, the table read aloud), Trèfle with the accent the older texts leave out.
+// calls of an auction, the table read aloud), Trèfle with the accent the older texts leave out.
 inline constexpr std::string_view SuitWordList[5] = {"", "Coeur", "Carreau", "Pique", "Trèfle"};
 constexpr std::string_view SuitWord(int suit) {
     return suit >= 1 && suit <= 4 ? SuitWordList[suit] : std::string_view();

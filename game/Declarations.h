@@ -5,8 +5,8 @@
 // SequenceKey in the same cells. The slots of DeclarationPoints first hold the kinds found
 // (0: sum of the carré weights J 32, 9 16, A 8, 10 4, K 2, Q 1; 1: 5 for a cent; 2, 3: 4 for a
 // cinquante; 4, 5: 3 for a tierce), then the points once valued.
-// These are the game's own; a variant may count them its own way (Variant::FindSeatDeclarations:
-// the team game counts every declaration as clubs do, variants/teams/TeamDeclarations.h).
+// These are the game's own; a variant may count them its own way (Variant::FindSeatDeclarations
+// and the others).
 #pragma once
 
 #include "GameState.h"

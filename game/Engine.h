@@ -4,10 +4,10 @@
 //
 // The stages are written by the part of the game they run: the deal, the bidding and the
 // declarations (EngineDeal.cpp), the tricks (EngineTrick.cpp), the hand end and the match end
-// (EngineScoring.cpp), the coinche's auction (EngineAuction.cpp); the card flights and the table helpers are
-// in Engine.cpp. Each stage runs the steps of the hand's flow (flow/HandFlow.h) and the rules of its
-// subsystem (DealAndBidding, Declarations, TrickPlay, ComputerPlay, Scoring), which work on the GameState
-// alone and never reach the table; the expert's search runs the same steps.
+// (EngineScoring.cpp), the auction of a contract bid for points (EngineAuction.cpp); the card flights and the
+// table helpers are in Engine.cpp. Each stage runs the steps of the hand's flow (flow/HandFlow.h) and the
+// rules of its subsystem (DealAndBidding, Declarations, TrickPlay, ComputerPlay, Scoring), which work on the
+// GameState alone and never reach the table; the expert's search runs the same steps.
 #pragma once
 
 #include "GameEvents.h"
@@ -16,7 +16,7 @@
 #include "Table.h"
 #include "TrickPlay.h"
 #include "expert/Expert.h"
-#include "variants/coinche/CoincheCalls.h"
+#include "variants/VariantRules.h"
 
 #include <string>
 #include <string_view>
@@ -76,12 +76,14 @@ public:
                                        : ExpertFirstRoundBid(knowledge, expert_);
     }
 
-    // What the expert would call in the human's place, while he is asked in a coinche auction.
-    CallChoice HumanCallAdvice() const { return ChooseCoincheCall(State, Human, Level::Expert, expert_); }
+    // What the expert would call in the human's place, while he is asked in an auction.
+    CallChoice HumanCallAdvice() const {
+        return RulesOf(State).ChooseCall(State, Human, Level::Expert, expert_);
+    }
     // The same search's best calls, each an index in LegalCalls(State.Auction, Human) with the lead
     // over the other team it is expected to bring.
     ExpertChoice HumanCallChoices() const {
-        return ExpertCoincheCall(BiddingKnowledge(State, Human), expert_);
+        return RulesOf(State).WeighCalls(BiddingKnowledge(State, Human), expert_);
     }
 
     // The rules the next match is played by; a match under way keeps its own.
@@ -153,7 +155,7 @@ private:
     void SortDealtHands();
     void SortHands();
     void AnnounceComputerTaker();
-    void BidUntilTaker();                      // the individual and team games' two rounds
+    void BidUntilTaker();                      // the two rounds on the turned card
     bool DealAndBid();                         // true when a seat took
     bool HumanFirstRoundTurn(int promptSound); // true when he takes; sound 1..3
     bool ComputerFirstRoundTurn(int seat);     // true when seat 2..4 takes
@@ -162,13 +164,13 @@ private:
     void CloseBiddingRound();
     void ResetCardValueLines();
 
-    // The coinche's deal and auction (EngineAuction.cpp).
+    // The deal and auction of a contract bid for points (EngineAuction.cpp).
     void AuctionUntilContract();
     bool DealAndCall(); // true when the auction ended with a contract
-    void ShowDealtCoincheHands();
+    void ShowDealtAuctionHands();
     void RunAuction();
-    CoincheCall HumanCall();
-    CoincheCall ComputerCall(int seat);
+    AuctionCall HumanCall();
+    AuctionCall ComputerCall(int seat);
 
     // Declarations.
     void FindDeclarations();

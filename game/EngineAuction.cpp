@@ -1,13 +1,12 @@
-// The engine's coinche deal: eight cards to each seat, the auction turn by turn, the contract
-// shown. Four passes and the next dealer deals again. The rules it runs are in
-// variants/coinche/CoincheAuction.cpp and variants/coinche/CoincheBidding.cpp.
+// The engine's deal for a contract bid in an auction: eight cards to each seat, the auction turn by
+// turn, the contract shown. Four passes and the next dealer deals again. The auction's rules are in
+// auction/ContractAuction.cpp; the computers' calls and the words are the match's variant's.
 #include "Engine.h"
 
 #include "Cards.h"
+#include "auction/ContractAuction.h"
+#include "contracts/SansToutAtout.h"
 #include "flow/HandFlow.h"
-#include "variants/coinche/CoincheAuction.h"
-#include "variants/coinche/CoincheCalls.h"
-#include "variants/coinche/CoincheContracts.h"
 
 namespace quorvane {
 
@@ -18,17 +17,17 @@ void Engine::AuctionUntilContract() {
         SetSpeechLabels("");
     }
     events_->Contract(State.Taker, State.Auction.Suit);
-    events_->CoincheContractMade(State.Auction);
-    ShowText(TextId::ET1, ContractWords(State.Auction, SeatName(State.Taker)));
+    events_->AuctionContractMade(State.Auction);
+    ShowText(TextId::ET1, RulesOf(State).ContractWords(State.Auction, SeatName(State.Taker)));
 }
 
 bool Engine::DealAndCall() {
     ClearForNewDeal();
     State.TurnedCard = State.TurnedUpCard = State.TurnedSuit = 0;
     random_.SeedRandom();
-    DealCoincheCards(State, random_);
+    DealAuctionCards(State, random_);
     events_->Dealt(State, State.Speaker);
-    ShowDealtCoincheHands();
+    ShowDealtAuctionHands();
     RunAuction();
     if (AllPassed(State.Auction)) return false;
     State.Taker = State.Auction.Taker;
@@ -36,7 +35,7 @@ bool Engine::DealAndCall() {
     return true;
 }
 
-void Engine::ShowDealtCoincheHands() {
+void Engine::ShowDealtAuctionHands() {
     for (int row = 1; row <= RowsPerSeat; ++row)
         ShowCard(HandImage(row), State.DealCards[row][Human]);
     ShowCard(ImageId::Image13, CardBack);
@@ -51,31 +50,31 @@ void Engine::RunAuction() {
     SetSpeechLabels("");
     while (!AuctionIsOver(State.Auction)) {
         const int seat = State.Auction.Speaker;
-        const CoincheCall call = seat == Human ? HumanCall() : ComputerCall(seat);
+        const AuctionCall call = seat == Human ? HumanCall() : ComputerCall(seat);
         RecordCall(State.Auction, seat, call);
         events_->CallMade(State, seat, call);
-        ShowText(SpeechLabel(seat), CallWords(call));
+        ShowText(SpeechLabel(seat), RulesOf(State).CallWords(call));
         Pause();
     }
     CloseBiddingRound();
 }
 
-CoincheCall Engine::HumanCall() {
+AuctionCall Engine::HumanCall() {
     for (;;) {
-        const CoincheCall call = table_.ChooseCall(State.Auction);
+        const AuctionCall call = table_.ChooseCall(State.Auction);
         const CallRefusal refusal = RefusalOf(State.Auction, Human, call);
         if (refusal == CallRefusal::None) return call;
         events_->CallRefused(State, call, refusal);
     }
 }
 
-CoincheCall Engine::ComputerCall(int seat) {
+AuctionCall Engine::ComputerCall(int seat) {
     ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
     CallChoice choice;
     if (IsExpert(seat))
-        table_.Think([&] { choice = ChooseCoincheCall(State, seat, Level::Expert, expert_); });
+        table_.Think([&] { choice = RulesOf(State).ChooseCall(State, seat, Level::Expert, expert_); });
     else
-        choice = ChooseCoincheCall(State, seat, Level::Classique, expert_);
+        choice = RulesOf(State).ChooseCall(State, seat, Level::Classique, expert_);
     // A pass is said after a wait and heard, as in the bidding rounds.
     if (choice.Call.Kind == CallKind::Pass) {
         Wait(1000);

@@ -7,10 +7,10 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "contracts/SansToutAtout.h"
 #include "events/ShownDeclarations.h"
 #include "flow/HandFlow.h"
 #include "variants/VariantRules.h"
-#include "variants/coinche/CoincheContracts.h"
 
 #include <cstddef>
 #include <string>

@@ -6,10 +6,10 @@
 #include "GameState.h"
 #include "Scoring.h"
 #include "TrickPlay.h"
+#include "auction/ContractAuction.h"
+#include "auction/ContractHand.h"
 #include "events/ShownDeclarations.h"
-#include "variants/coinche/CoincheAuction.h"
-#include "variants/coinche/CoincheScoring.h"
-#include "variants/teams/TeamScoring.h"
+#include "events/TeamHand.h"
 
 namespace quorvane {
 
@@ -22,8 +22,8 @@ struct HandResult {
     PerSeat TrickPoints{};       // card points of the tricks each seat won
     int LastTrickSeat = 0;       // seat given the 10 of the last trick, 0 when a seat won no trick
     Settlement Settled;          // what the contract moved and what went into the scores
-    TeamHand Teams;              // the team game's account of the hand
-    CoincheHand Coinche;         // the coinche's account of the hand
+    TeamHand Teams;              // the account of a hand played in teams on the turned card
+    ContractHand Contract;       // the account of a contract bid in an auction
 };
 
 // A card put on the trick, as the table shows it.
@@ -51,17 +51,17 @@ public:
     virtual void Bid(int /*round*/, int /*seat*/, int /*suit*/) {}
     // Four passes in the second round: the cards are dealt again.
     virtual void Redealt() {}
-    // A seat has taken with trump suit `trump` (in the coinche the contract's suit: SansAtout or
+    // A seat has taken with trump suit `trump` (a contract bid in an auction may name SansAtout or
     // ToutAtout too).
     virtual void Contract(int /*taker*/, int /*trump*/) {}
-    // Coinche: seat 1..4 made a call of the auction; `state.Auction` holds it already.
-    virtual void CallMade(const GameState& /*state*/, int /*seat*/, const CoincheCall& /*call*/) {}
-    // Coinche: the human's call was refused by the rule `reason`; he is asked again.
-    virtual void CallRefused(const GameState& /*state*/, const CoincheCall& /*call*/,
+    // Seat 1..4 made a call of the auction; `state.Auction` holds it already.
+    virtual void CallMade(const GameState& /*state*/, int /*seat*/, const AuctionCall& /*call*/) {}
+    // The human's call in the auction was refused by the rule `reason`; he is asked again.
+    virtual void CallRefused(const GameState& /*state*/, const AuctionCall& /*call*/,
                              CallRefusal /*reason*/) {}
-    // Coinche: the auction ended with a contract (told after Contract): its value, suit, taker and
+    // The auction ended with a contract (told after Contract): its value, suit, taker and
     // stake.
-    virtual void CoincheContractMade(const CoincheAuction& /*auction*/) {}
+    virtual void AuctionContractMade(const ContractAuction& /*auction*/) {}
     // The declarations were found and compared: each seat's line, the best declarer (0 when
     // nobody declared) and the belote's holder.
     virtual void DeclarationsCompared(const GameState& /*state*/, const ShownDeclarations& /*shown*/) {}
@@ -98,14 +98,14 @@ public:
     void Bid(int round, int seat, int suit) override { Forward(&GameEvents::Bid, round, seat, suit); }
     void Redealt() override { Forward(&GameEvents::Redealt); }
     void Contract(int taker, int trump) override { Forward(&GameEvents::Contract, taker, trump); }
-    void CallMade(const GameState& state, int seat, const CoincheCall& call) override {
+    void CallMade(const GameState& state, int seat, const AuctionCall& call) override {
         Forward(&GameEvents::CallMade, state, seat, call);
     }
-    void CallRefused(const GameState& state, const CoincheCall& call, CallRefusal reason) override {
+    void CallRefused(const GameState& state, const AuctionCall& call, CallRefusal reason) override {
         Forward(&GameEvents::CallRefused, state, call, reason);
     }
-    void CoincheContractMade(const CoincheAuction& auction) override {
-        Forward(&GameEvents::CoincheContractMade, auction);
+    void AuctionContractMade(const ContractAuction& auction) override {
+        Forward(&GameEvents::AuctionContractMade, auction);
     }
     void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override {
         Forward(&GameEvents::DeclarationsCompared, state, shown);

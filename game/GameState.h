@@ -5,8 +5,8 @@
 // +1..+5 are the five first cards and +6..+8 the three given after the bidding.
 #pragma once
 
+#include "auction/ContractAuction.h"
 #include "variants/GameVariant.h"
-#include "variants/coinche/CoincheAuction.h"
 
 #include <array>
 #include <string>
@@ -133,9 +133,9 @@ struct GameState : DealTables, HandMemory {
     std::array<std::string, 5> DeclarationPointsText;  // [seat] the declaration points as text
 
     GameVariant Variant = DefaultGameVariant; // the rules the match is played by
-    CoincheAuction Auction;                   // the coinche's auction of this deal and its contract
-    // The coinche's contract SansAtout or ToutAtout, 0 when TrumpSuit is trump (every new deal
-    // clears it): only the coinche's and the teams' paths read it (CoincheContracts.h), and the
+    ContractAuction Auction;                  // the auction of this deal and its contract, if bid so
+    // A contract SansAtout or ToutAtout bid in an auction, 0 when TrumpSuit is trump (every new
+    // deal clears it): only the variants bidding them read it (contracts/SansToutAtout.h), and the
     // trick's check; TrumpSuit then only lays out the numbering. Kept last, behind the fields the
     // play reads on every card.
     int SansOrToutAtout = 0;

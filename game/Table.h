@@ -9,7 +9,7 @@
 // and the one who called the engine catches it.
 #pragma once
 
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
 
 #include <array>
 #include <cstddef>
@@ -196,9 +196,9 @@ public:
     // The suit-choice window of the second round: the suit 1..4 named, or 0 for a pass.
     // `turnedSuit` is the suit that cannot be named (its box leaves the window open).
     virtual int ChooseSuit(int turnedSuit) = 0;
-    // Coinche: the human's call in the auction, where he is to speak. The engine asks again when
+    // The human's call in an auction, where he is to speak. The engine asks again when
     // the call is refused (CallIsLegal).
-    virtual CoincheCall ChooseCall(const CoincheAuction& auction) = 0;
+    virtual AuctionCall ChooseCall(const ContractAuction& auction) = 0;
 
     // The match is won at the hand just scored: the table lets the player read that hand's account
     // before the winner is told, and returns when he is done with it. This one returns at once.

@@ -1,7 +1,7 @@
 #include "TrickPlay.h"
 
 #include "Cards.h"
-#include "variants/coinche/TrickWithoutTrump.h"
+#include "contracts/TrickWithoutTrump.h"
 
 #include <array>
 #include <cstddef>
@@ -240,7 +240,7 @@ bool JudgeCardOnTrick(GameState& state, int card) {
     const int best = state.TrickBestCard;
     const bool firstTrump = (best > 0) & !IsTrump(best) & IsTrump(card);
     state.BestBeforeTrump = firstTrump ? best : state.BestBeforeTrump;
-    // In the coinche's sans atout and tout atout no suit is above the others (BeatsOnTrick).
+    // In sans atout and tout atout no suit is above the others (BeatsOnTrick).
     return state.TrickPosition == 1 || BeatsOnTrick(state, card, best);
 }
 

@@ -28,7 +28,7 @@ enum class Refusal {
     GoAbove,     // he holds a trump above the highest trump on the trick
     GoAboveLed,  // a trump was led and he holds a trump above it
     Trump,       // he lacks the plain suit led and holds a trump
-    UnderTrump,  // team game: an opponent trumped, he cannot go above and must still trump
+    UnderTrump,  // in teams: an opponent trumped, he cannot go above and must still trump
 };
 
 // The rule that refuses the card in row 1..8 of the human's hand now: the check of
@@ -114,7 +114,7 @@ void CollectTrick(GameState& state);
 // Play code `card` is put on the trick by seat ComputerTurn + 1. When it is the first trump on a
 // trick led in a plain suit, the led suit's best card TrickBestCard is kept in BestBeforeTrump.
 // Returns true when the card becomes the trick's best card: it leads, or it beats TrickBestCard
-// (in the coinche's sans atout and tout atout, within the suit led only).
+// (in sans atout and tout atout, within the suit led only).
 bool JudgeCardOnTrick(GameState& state, int card);
 
 } // namespace quorvane

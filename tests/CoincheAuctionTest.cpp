@@ -1,6 +1,7 @@
 // The coinche's auction: which calls are refused and why, when it ends, the calls each seat may
 // make, and the calls and contract in words.
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
+#include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
 
@@ -12,11 +13,11 @@
 namespace quorvane {
 namespace {
 
-using SeatCall = std::pair<int, CoincheCall>;
+using SeatCall = std::pair<int, AuctionCall>;
 
 // The auction opened by seat 1 after `calls`, each of which must be legal.
-CoincheAuction AuctionAfter(const std::vector<SeatCall>& calls) {
-    CoincheAuction auction = StartAuction(1);
+ContractAuction AuctionAfter(const std::vector<SeatCall>& calls) {
+    ContractAuction auction = StartAuction(1);
     for (const auto& [seat, call] : calls) {
         EXPECT_TRUE(CallIsLegal(auction, seat, call)) << seat << " " << CallWords(call);
         RecordCall(auction, seat, call);
@@ -31,8 +32,8 @@ struct RefusalCase {
     CallRefusal Expected;
 };
 
-TEST(CoincheAuction, EachCallIsRefusedByItsRuleOrTaken) {
-    const CoincheCall hundredPique = BidCall(100, Pique);
+TEST(ContractAuction, EachCallIsRefusedByItsRuleOrTaken) {
+    const AuctionCall hundredPique = BidCall(100, Pique);
     const std::vector<RefusalCase> cases = {
         {"a bid under the last", {{1, hundredPique}}, {2, BidCall(90, Coeur)}, CallRefusal::BidTooLow},
         {"a bid equal to the last", {{1, hundredPique}}, {2, BidCall(100, Coeur)}, CallRefusal::BidTooLow},
@@ -43,30 +44,30 @@ TEST(CoincheAuction, EachCallIsRefusedByItsRuleOrTaken) {
         {"a bid off the steps of 10", {}, {1, BidCall(85, Coeur)}, CallRefusal::BadBid},
         {"a bid over 160 that is no Capot", {}, {1, BidCall(170, Coeur)}, CallRefusal::BadBid},
         {"a bid without a trump", {}, {1, BidCall(80, 0)}, CallRefusal::BadBid},
-        {"a coinche with no bid", {}, {1, CoincheCallMade}, CallRefusal::NoBidToCoinche},
+        {"a coinche with no bid", {}, {1, DoubleCall}, CallRefusal::NoBidToDouble},
         {"a coinche by the bidding team",
          {{1, hundredPique}, {2, PassCall}},
-         {3, CoincheCallMade},
-         CallRefusal::CoincheOwnTeam},
+         {3, DoubleCall},
+         CallRefusal::DoubleOwnTeam},
         {"a second coinche",
-         {{1, hundredPique}, {2, CoincheCallMade}},
-         {3, CoincheCallMade},
-         CallRefusal::AlreadyCoinched},
+         {{1, hundredPique}, {2, DoubleCall}},
+         {3, DoubleCall},
+         CallRefusal::AlreadyDoubled},
         {"a bid after a coinche",
-         {{1, hundredPique}, {2, CoincheCallMade}},
+         {{1, hundredPique}, {2, DoubleCall}},
          {3, BidCall(110, Pique)},
-         CallRefusal::BidAfterCoinche},
-        {"a surcoinche with no coinche", {{1, hundredPique}}, {2, SurcoincheCall}, CallRefusal::NotCoinched},
+         CallRefusal::BidAfterDouble},
+        {"a surcoinche with no coinche", {{1, hundredPique}}, {2, RedoubleCall}, CallRefusal::NotDoubled},
         {"a surcoinche by the defenders",
-         {{1, hundredPique}, {2, CoincheCallMade}},
-         {4, SurcoincheCall},
-         CallRefusal::SurcoincheDefenders},
+         {{1, hundredPique}, {2, DoubleCall}},
+         {4, RedoubleCall},
+         CallRefusal::RedoubleByDefenders},
         {"a seat speaking out of turn",
          {{1, hundredPique}},
          {3, BidCall(110, Pique)},
          CallRefusal::NotYourTurn},
         {"a defender speaking after a coinche",
-         {{1, hundredPique}, {2, CoincheCallMade}, {3, PassCall}},
+         {{1, hundredPique}, {2, DoubleCall}, {3, PassCall}},
          {4, PassCall},
          CallRefusal::NotYourTurn},
         {"a call after the auction closed",
@@ -74,7 +75,7 @@ TEST(CoincheAuction, EachCallIsRefusedByItsRuleOrTaken) {
          {1, PassCall},
          CallRefusal::AuctionOver},
         {"a call after a surcoinche",
-         {{1, hundredPique}, {2, CoincheCallMade}, {3, SurcoincheCall}},
+         {{1, hundredPique}, {2, DoubleCall}, {3, RedoubleCall}},
          {4, PassCall},
          CallRefusal::AuctionOver},
         {"the partner raises his partner's bid",
@@ -83,15 +84,15 @@ TEST(CoincheAuction, EachCallIsRefusedByItsRuleOrTaken) {
          CallRefusal::None},
         {"a defender coinches after passes",
          {{1, hundredPique}, {2, PassCall}, {3, PassCall}},
-         {4, CoincheCallMade},
+         {4, DoubleCall},
          CallRefusal::None},
         {"the bidder's partner surcoinches",
-         {{1, hundredPique}, {2, CoincheCallMade}},
-         {3, SurcoincheCall},
+         {{1, hundredPique}, {2, DoubleCall}},
+         {3, RedoubleCall},
          CallRefusal::None},
         {"the bidder surcoinches after his partner passed",
-         {{1, hundredPique}, {2, CoincheCallMade}, {3, PassCall}},
-         {1, SurcoincheCall},
+         {{1, hundredPique}, {2, DoubleCall}, {3, PassCall}},
+         {1, RedoubleCall},
          CallRefusal::None},
         {"a Capot over 160", {{1, BidCall(160, Coeur)}}, {2, BidCall(CapotBid, Trefle)}, CallRefusal::None},
         {"a bid past tout atout", {}, {1, BidCall(80, ToutAtout + 1)}, CallRefusal::BadBid},
@@ -105,12 +106,12 @@ TEST(CoincheAuction, EachCallIsRefusedByItsRuleOrTaken) {
          {2, BidCall(100, ToutAtout)},
          CallRefusal::BidTooLow},
         {"a sans atout after a coinche",
-         {{1, BidCall(100, ToutAtout)}, {2, CoincheCallMade}},
+         {{1, BidCall(100, ToutAtout)}, {2, DoubleCall}},
          {3, BidCall(110, SansAtout)},
-         CallRefusal::BidAfterCoinche},
+         CallRefusal::BidAfterDouble},
     };
     for (const RefusalCase& test : cases) {
-        const CoincheAuction auction = AuctionAfter(test.Before);
+        const ContractAuction auction = AuctionAfter(test.Before);
         EXPECT_EQ(RefusalOf(auction, test.Tried.first, test.Tried.second), test.Expected) << test.What;
     }
 }
@@ -121,62 +122,62 @@ struct EndCase {
     bool Over;
     bool AllPassed;
     int Speaker; // the seat to speak next, 0 once over
-    CoincheStake Stake;
+    ContractStake Stake;
 };
 
-TEST(CoincheAuction, EndsAfterThePassesOrTheSurcoincheThatCloseIt) {
-    const CoincheCall bid = BidCall(80, Coeur);
+TEST(ContractAuction, EndsAfterThePassesOrTheSurcoincheThatCloseIt) {
+    const AuctionCall bid = BidCall(80, Coeur);
     const SeatCall pass1{1, PassCall}, pass2{2, PassCall}, pass3{3, PassCall}, pass4{4, PassCall};
     const std::vector<EndCase> cases = {
-        {"three passes before any bid", {pass1, pass2, pass3}, false, false, 4, CoincheStake::Plain},
-        {"four passes: dealt again", {pass1, pass2, pass3, pass4}, true, true, 0, CoincheStake::Plain},
-        {"a bid and two passes", {{1, bid}, pass2, pass3}, false, false, 4, CoincheStake::Plain},
-        {"a bid and three passes", {{1, bid}, pass2, pass3, pass4}, true, false, 0, CoincheStake::Plain},
+        {"three passes before any bid", {pass1, pass2, pass3}, false, false, 4, ContractStake::Plain},
+        {"four passes: dealt again", {pass1, pass2, pass3, pass4}, true, true, 0, ContractStake::Plain},
+        {"a bid and two passes", {{1, bid}, pass2, pass3}, false, false, 4, ContractStake::Plain},
+        {"a bid and three passes", {{1, bid}, pass2, pass3, pass4}, true, false, 0, ContractStake::Plain},
         {"the last seat bids after three passes",
          {pass1, pass2, pass3, {4, bid}, pass1, pass2},
          false,
          false,
          3,
-         CoincheStake::Plain},
+         ContractStake::Plain},
         {"a raise starts the passes again",
          {{1, bid}, pass2, {3, BidCall(90, Coeur)}, pass4, pass1},
          false,
          false,
          2,
-         CoincheStake::Plain},
+         ContractStake::Plain},
         {"a coinche: the bidder's partner speaks",
-         {{1, bid}, {2, CoincheCallMade}},
+         {{1, bid}, {2, DoubleCall}},
          false,
          false,
          3,
-         CoincheStake::Coinched},
+         ContractStake::Doubled},
         {"a coinche and one pass: the bidder speaks",
-         {{1, bid}, {2, CoincheCallMade}, pass3},
+         {{1, bid}, {2, DoubleCall}, pass3},
          false,
          false,
          1,
-         CoincheStake::Coinched},
+         ContractStake::Doubled},
         {"a coinche and both passes",
-         {{1, bid}, {2, CoincheCallMade}, pass3, pass1},
+         {{1, bid}, {2, DoubleCall}, pass3, pass1},
          true,
          false,
          0,
-         CoincheStake::Coinched},
+         ContractStake::Doubled},
         {"a surcoinche",
-         {{1, bid}, {2, CoincheCallMade}, {3, SurcoincheCall}},
+         {{1, bid}, {2, DoubleCall}, {3, RedoubleCall}},
          true,
          false,
          0,
-         CoincheStake::Surcoinched},
+         ContractStake::Redoubled},
         {"a coinche by the last defender, a surcoinche",
-         {{1, bid}, pass2, pass3, {4, CoincheCallMade}, {1, SurcoincheCall}},
+         {{1, bid}, pass2, pass3, {4, DoubleCall}, {1, RedoubleCall}},
          true,
          false,
          0,
-         CoincheStake::Surcoinched},
+         ContractStake::Redoubled},
     };
     for (const EndCase& test : cases) {
-        const CoincheAuction auction = AuctionAfter(test.Calls);
+        const ContractAuction auction = AuctionAfter(test.Calls);
         EXPECT_EQ(AuctionIsOver(auction), test.Over) << test.What;
         EXPECT_EQ(AllPassed(auction), test.AllPassed) << test.What;
         EXPECT_EQ(auction.Speaker, test.Speaker) << test.What;
@@ -185,15 +186,15 @@ TEST(CoincheAuction, EndsAfterThePassesOrTheSurcoincheThatCloseIt) {
     }
 }
 
-TEST(CoincheAuction, KeepsEveryCallWithItsSeatAndTheContract) {
+TEST(ContractAuction, KeepsEveryCallWithItsSeatAndTheContract) {
     const std::vector<SeatCall> calls = {{1, PassCall},
                                          {2, BidCall(90, Trefle)},
                                          {3, BidCall(100, Pique)},
                                          {4, BidCall(CapotBid, Trefle)},
-                                         {1, CoincheCallMade},
+                                         {1, DoubleCall},
                                          {2, PassCall},
-                                         {4, SurcoincheCall}};
-    const CoincheAuction auction = AuctionAfter(calls);
+                                         {4, RedoubleCall}};
+    const ContractAuction auction = AuctionAfter(calls);
     for (int index = 0; index < static_cast<int>(calls.size()); ++index) {
         EXPECT_EQ(AuctionCallerAt(auction, index), calls[index].first) << index;
         EXPECT_EQ(AuctionCallAt(auction, index), calls[index].second) << index;
@@ -201,11 +202,11 @@ TEST(CoincheAuction, KeepsEveryCallWithItsSeatAndTheContract) {
     EXPECT_EQ(auction.Taker, 4);
     EXPECT_EQ(auction.Value, CapotBid);
     EXPECT_EQ(auction.Suit, Trefle);
-    EXPECT_EQ(auction.Coincher, 1);
+    EXPECT_EQ(auction.Doubler, 1);
     EXPECT_EQ(ContractWords(auction, "PANISSE"), "PANISSE : Capot à Trèfle, surcoinché");
 }
 
-TEST(CoincheAuction, LegalCallsAreTheOnesTaken) {
+TEST(ContractAuction, LegalCallsAreTheOnesTaken) {
     struct Case {
         const char* What;
         std::vector<SeatCall> Before;
@@ -220,39 +221,39 @@ TEST(CoincheAuction, LegalCallsAreTheOnesTaken) {
          1 + 2 * 6 + 1},
         {"over a Capot: pass or coinche", {{1, BidCall(CapotBid, Coeur)}}, 2, 2},
         {"the bidder's partner after a coinche: pass or surcoinche",
-         {{1, BidCall(80, Coeur)}, {2, CoincheCallMade}},
+         {{1, BidCall(80, Coeur)}, {2, DoubleCall}},
          3,
          2},
         {"a seat out of turn: none", {}, 2, 0},
     };
     for (const Case& test : cases) {
-        const CoincheAuction auction = AuctionAfter(test.Before);
-        const std::vector<CoincheCall> legal = LegalCalls(auction, test.Seat);
+        const ContractAuction auction = AuctionAfter(test.Before);
+        const std::vector<AuctionCall> legal = LegalCalls(auction, test.Seat);
         EXPECT_EQ(legal.size(), test.Count) << test.What;
-        for (const CoincheCall& call : legal)
+        for (const AuctionCall& call : legal)
             EXPECT_TRUE(CallIsLegal(auction, test.Seat, call)) << test.What << ": " << CallWords(call);
     }
 }
 
-TEST(CoincheAuction, CallsAndContractsInWords) {
+TEST(ContractAuction, CallsAndContractsInWords) {
     EXPECT_EQ(CallWords(PassCall), "Passe");
-    EXPECT_EQ(CallWords(CoincheCallMade), "Coinche");
-    EXPECT_EQ(CallWords(SurcoincheCall), "Surcoinche");
+    EXPECT_EQ(CallWords(DoubleCall), "Coinche");
+    EXPECT_EQ(CallWords(RedoubleCall), "Surcoinche");
     EXPECT_EQ(CallWords(BidCall(100, Pique)), "100 à Pique");
     EXPECT_EQ(CallWords(BidCall(CapotBid, Coeur)), "Capot à Coeur");
     EXPECT_EQ(CallWords(BidCall(120, SansAtout)), "120 Sans atout");
     EXPECT_EQ(CallWords(BidCall(100, ToutAtout)), "100 Tout atout");
     EXPECT_EQ(CallWords(BidCall(CapotBid, SansAtout)), "Capot Sans atout");
     EXPECT_EQ(CallWords(BidCall(CapotBid, ToutAtout)), "Capot Tout atout");
-    const CoincheAuction coinched =
-        AuctionAfter({{1, PassCall}, {2, PassCall}, {3, BidCall(100, Pique)}, {4, CoincheCallMade}});
+    const ContractAuction coinched =
+        AuctionAfter({{1, PassCall}, {2, PassCall}, {3, BidCall(100, Pique)}, {4, DoubleCall}});
     EXPECT_EQ(ContractWords(coinched, "MARIUS"), "MARIUS : 100 à Pique, coinché");
     EXPECT_EQ(ContractWords(AuctionAfter({{1, BidCall(80, Carreau)}}), "LOLA"), "LOLA : 80 à Carreau");
     EXPECT_EQ(
         ContractWords(AuctionAfter({{1, PassCall}, {2, PassCall}, {3, BidCall(120, SansAtout)}}), "MARIUS"),
         "MARIUS : 120 Sans atout");
-    const CoincheAuction surcoinched =
-        AuctionAfter({{1, BidCall(90, ToutAtout)}, {2, CoincheCallMade}, {3, SurcoincheCall}});
+    const ContractAuction surcoinched =
+        AuctionAfter({{1, BidCall(90, ToutAtout)}, {2, DoubleCall}, {3, RedoubleCall}});
     EXPECT_EQ(ContractWords(surcoinched, "LOLA"), "LOLA : 90 Tout atout, surcoinché");
     EXPECT_EQ(ContractWords(StartAuction(1), "LOLA"), "");
 }

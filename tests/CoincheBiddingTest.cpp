@@ -1,5 +1,6 @@
 // The classic coinche player: its hand valuation, and the call it makes in each situation.
 #include "variants/coinche/CoincheBidding.h"
+#include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
 
@@ -69,13 +70,13 @@ TEST(CoincheValuation, CountsTrumpsAcesAndTensAndThePartner) {
 }
 
 TEST(CoincheClassicPlayer, CallsByTheValuationAndTheRulesOfCoinching) {
-    using SeatCall = std::pair<int, CoincheCall>;
+    using SeatCall = std::pair<int, AuctionCall>;
     struct Case {
         const char* What;
         std::vector<SeatCall> Before; // from seat 1
         int Seat;
         Hand Cards;
-        CoincheCall Expected;
+        AuctionCall Expected;
     };
     const std::vector<Case> cases = {
         {"opens at its worth rounded down", {}, 1, JackNineAce, BidCall(100, Coeur)},
@@ -87,11 +88,7 @@ TEST(CoincheClassicPlayer, CallsByTheValuationAndTheRulesOfCoinching) {
          3,
          {28, 30, 1, 2, 3, 10, 11, 18},
          BidCall(120, ToutAtout)},
-        {"coinches a sans atout its aces break",
-         {{1, BidCall(130, SansAtout)}},
-         2,
-         ThreeAces,
-         CoincheCallMade},
+        {"coinches a sans atout its aces break", {{1, BidCall(130, SansAtout)}}, 2, ThreeAces, DoubleCall},
         {"passes when it cannot bid above", {{1, BidCall(110, Pique)}}, 2, JackNineAce, PassCall},
         {"raises its partner's bid by its aces and top trumps",
          {{1, BidCall(90, Pique)}, {2, PassCall}},
@@ -103,17 +100,17 @@ TEST(CoincheClassicPlayer, CallsByTheValuationAndTheRulesOfCoinching) {
          1,
          StrongCoeurs,
          PassCall},
-        {"coinches a bid its sure tricks break", {{1, BidCall(150, Coeur)}}, 2, ThreeAces, CoincheCallMade},
+        {"coinches a bid its sure tricks break", {{1, BidCall(150, Coeur)}}, 2, ThreeAces, DoubleCall},
         {"leaves a low bid its sure tricks cannot break", {{1, BidCall(80, Coeur)}}, 2, ThreeAces, PassCall},
         {"leaves a Capot to a hand without a sure trick", {{1, BidCall(CapotBid, Coeur)}}, 2, Weak, PassCall},
-        {"coinches a Capot with an ace", {{1, BidCall(CapotBid, Coeur)}}, 2, ThreeAces, CoincheCallMade},
+        {"coinches a Capot with an ace", {{1, BidCall(CapotBid, Coeur)}}, 2, ThreeAces, DoubleCall},
         {"surcoinches when its hand is worth the bid and 30 more",
-         {{1, BidCall(80, Coeur)}, {2, CoincheCallMade}, {3, PassCall}},
+         {{1, BidCall(80, Coeur)}, {2, DoubleCall}, {3, PassCall}},
          1,
          StrongCoeurs,
-         SurcoincheCall},
+         RedoubleCall},
         {"passes a coinche its hand does not beat by 30",
-         {{1, BidCall(80, Coeur)}, {2, CoincheCallMade}, {3, PassCall}},
+         {{1, BidCall(80, Coeur)}, {2, DoubleCall}, {3, PassCall}},
          1,
          JackNineAce,
          PassCall},
@@ -125,7 +122,7 @@ TEST(CoincheClassicPlayer, CallsByTheValuationAndTheRulesOfCoinching) {
             RecordCall(state.Auction, seat, call);
         for (const int row : RowsOf(test.Seat))
             state.DealCards[row][test.Seat] = test.Cards[row - FirstRowOf(test.Seat)];
-        const CoincheCall call = ClassicCoincheCall(state, test.Seat);
+        const AuctionCall call = ClassicCoincheCall(state, test.Seat);
         EXPECT_EQ(call, test.Expected) << test.What << ": " << CallWords(call);
         EXPECT_TRUE(CallIsLegal(state.Auction, test.Seat, call)) << test.What;
     }

@@ -1,6 +1,7 @@
 // The coinche's sans atout and tout atout: the cards' order and points, the cards a seat may play,
 // the trick's winner, and worked hands played by the classic players to their account.
-#include "variants/coinche/CoincheContracts.h"
+#include "contracts/SansToutAtout.h"
+#include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
 #include "expert/DealDrawing.h"
@@ -30,7 +31,7 @@ std::vector<int> WholeSuit(int suit) {
             C(suit, Ten), C(suit, Nine), C(suit, Eight), C(suit, Seven)};
 }
 
-using SeatCall = std::pair<int, CoincheCall>;
+using SeatCall = std::pair<int, AuctionCall>;
 using DealtHands = std::array<std::vector<int>, 5>; // [seat 1..4] deal codes
 
 // A coinche deal of `hands` made ready for the play once `calls`, opened by `opener`, gave the
@@ -48,7 +49,7 @@ GameState ContractDeal(const DealtHands& hands, int opener, const std::vector<Se
         RecordCall(state.Auction, seat, call);
     }
     EXPECT_TRUE(AuctionIsOver(state.Auction));
-    CompleteCoincheHand(state);
+    CompleteAuctionHand(state);
     return state;
 }
 
@@ -308,7 +309,7 @@ TEST(CoincheContracts, TheExpertsJudgeFindsNoBeloteWithoutATrumpSuit) {
 }
 
 TEST(CoincheContracts, WorkedHandsPlayedByTheClassicPlayersAreScoredOn162) {
-    using PerTeam = CoincheHand::PerTeam;
+    using PerTeam = ContractHand::PerTeam;
     struct Case {
         const char* What;
         const DealtHands& Deal;
@@ -335,7 +336,7 @@ TEST(CoincheContracts, WorkedHandsPlayedByTheClassicPlayersAreScoredOn162) {
          {0, 0, 260}},
         {"sans atout coinched and made",
          SplitDeal,
-         {{1, BidCall(90, SansAtout)}, {2, CoincheCallMade}, {3, PassCall}, {1, PassCall}},
+         {{1, BidCall(90, SansAtout)}, {2, DoubleCall}, {3, PassCall}, {1, PassCall}},
          {0, 95, 67},
          0,
          true,
@@ -349,7 +350,7 @@ TEST(CoincheContracts, WorkedHandsPlayedByTheClassicPlayersAreScoredOn162) {
          {0, 220, 52}},
         {"tout atout surcoinched and failed",
          SplitDeal,
-         {{1, BidCall(120, ToutAtout)}, {2, CoincheCallMade}, {3, SurcoincheCall}},
+         {{1, BidCall(120, ToutAtout)}, {2, DoubleCall}, {3, RedoubleCall}},
          {0, 110, 52},
          0,
          false,
@@ -363,7 +364,7 @@ TEST(CoincheContracts, WorkedHandsPlayedByTheClassicPlayersAreScoredOn162) {
          {0, 500, 0}},
         {"a Capot in tout atout coinched and made",
          WholeSuits,
-         {{1, BidCall(CapotBid, ToutAtout)}, {2, CoincheCallMade}, {3, PassCall}, {1, PassCall}},
+         {{1, BidCall(CapotBid, ToutAtout)}, {2, DoubleCall}, {3, PassCall}, {1, PassCall}},
          {0, 162, 0},
          1,
          true,
@@ -382,7 +383,7 @@ TEST(CoincheContracts, WorkedHandsPlayedByTheClassicPlayersAreScoredOn162) {
         while (state.TrickNumber <= 8)
             PlayCard(state, RulesOf(state).ClassicCardRow(state, state.ComputerTurn + 1));
         TeamCountHandPoints(state);
-        const CoincheHand account = CoincheHandAccount(state);
+        const ContractHand account = CoincheHandAccount(state);
         EXPECT_EQ(account.CardPoints, test.Cards) << test.What;
         EXPECT_EQ(account.CapotTeam, test.CapotTeam) << test.What;
         EXPECT_EQ(account.Made, test.Made) << test.What;

@@ -6,6 +6,7 @@
 #include "EngineTestAccess.h"
 #include "FakeTable.h"
 #include "Random.h"
+#include "auction/AuctionDeal.h"
 #include "variants/coinche/CoincheDeal.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +34,14 @@ TEST(CoincheDeal, GivesEachSeatEightCardsByThreeTwoAndThreeFromTheOpener) {
         {1, 3, {3, 17}}, {10, 3, {2, 9}},  {13, 3, {3, 20}}, {21, 4, {4, 30}}, {32, 4, {3, 24}},
     };
     for (const Case& test : cases) {
-        const DealtPlace place = CoincheDealtPlace(test.Draw, test.Opener);
+        const DealtPlace place = AuctionDealtPlace(test.Draw, test.Opener);
         EXPECT_EQ(place.Seat, test.Place.Seat) << test.Draw << " from " << test.Opener;
         EXPECT_EQ(place.Row, test.Place.Row) << test.Draw << " from " << test.Opener;
     }
     for (int opener = 1; opener <= SeatCount; ++opener) {
         std::array<int, 33> drawsOfRow{};
         for (int draw = 1; draw <= 32; ++draw) {
-            const DealtPlace place = CoincheDealtPlace(draw, opener);
+            const DealtPlace place = AuctionDealtPlace(draw, opener);
             EXPECT_GE(place.Row, FirstRowOf(place.Seat));
             EXPECT_LE(place.Row, LastRowOf(place.Seat));
             ++drawsOfRow[place.Row];
@@ -53,7 +54,7 @@ TEST(CoincheDeal, GivesEachSeatEightCardsByThreeTwoAndThreeFromTheOpener) {
 DrawOrder CoincheDeal(const std::array<Hand, 4>& hands, int opener) {
     DrawOrder draws{};
     for (int draw = 1; draw <= 32; ++draw) {
-        const DealtPlace place = CoincheDealtPlace(draw, opener);
+        const DealtPlace place = AuctionDealtPlace(draw, opener);
         draws[draw - 1] = hands[place.Seat - 1][place.Row - FirstRowOf(place.Seat)];
     }
     return draws;
@@ -78,10 +79,10 @@ std::array<Hand, 4> CoeursTo(int seat) {
 struct CallLog : GameEvents {
     std::vector<std::string> Lines;
     void Dealt(const GameState&, int opener) override { Lines.push_back("Dealt " + std::to_string(opener)); }
-    void CallMade(const GameState&, int seat, const CoincheCall& call) override {
+    void CallMade(const GameState&, int seat, const AuctionCall& call) override {
         Lines.push_back(std::to_string(seat) + " " + CallWords(call));
     }
-    void CallRefused(const GameState&, const CoincheCall& call, CallRefusal reason) override {
+    void CallRefused(const GameState&, const AuctionCall& call, CallRefusal reason) override {
         Lines.push_back("refused " + CallWords(call) + ": " + std::string(RefusalWords(reason)));
     }
     void Redealt() override { Lines.push_back("Redealt"); }
@@ -108,7 +109,7 @@ struct CoincheTable {
 TEST(CoincheEngine, RefusesTheHumansIllegalCallsAndAsksAgain) {
     CoincheTable game;
     game.Random.AddDeal(CoincheDeal(CoeursToHuman, Human));
-    game.Table.CallAnswers = {CoincheCallMade, BidCall(85, Coeur), BidCall(80, Coeur)};
+    game.Table.CallAnswers = {DoubleCall, BidCall(85, Coeur), BidCall(80, Coeur)};
 
     EXPECT_EQ(game.Start(), Stage::WaitForHuman);
 

@@ -1,6 +1,8 @@
 // The expert coinche player: its call where the right one is plain, and only what its seat saw
 // behind it.
 #include "expert/Expert.h"
+#include "variants/coinche/CoincheExpertCalls.h"
+#include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
 #include "Random.h"
@@ -21,7 +23,7 @@ constexpr ExpertSettings Quick = {30, 7}; // few deals per decision: the sanitiz
 
 using Hand = std::array<int, 8>; // deal codes: Coeur 1..8, Carreau 9..16, Pique 17..24, Trefle 25..32,
                                  // each A, K, Q, J, 10, 9, 8, 7
-using SeatCall = std::pair<int, CoincheCall>;
+using SeatCall = std::pair<int, AuctionCall>;
 
 // A coinche auction opened by seat 1 with the calls `before`, `seat` to speak holding `cards`.
 GameState AuctionState(const std::vector<SeatCall>& before, int seat, const Hand& cards) {
@@ -43,7 +45,7 @@ TEST(CoincheExpertCall, MakesThePlainCall) {
         std::vector<SeatCall> Before;
         int Seat;
         Hand Cards;
-        CoincheCall Expected;
+        AuctionCall Expected;
     };
     const std::vector<Case> cases = {
         {"every trump in the hand: a Capot", {}, 1, {1, 2, 3, 4, 5, 6, 7, 8}, BidCall(CapotBid, Coeur)},
@@ -52,17 +54,17 @@ TEST(CoincheExpertCall, MakesThePlainCall) {
          {{1, BidCall(CapotBid, Coeur)}},
          2,
          {4, 9, 17, 25, 10, 18, 26, 32},
-         CoincheCallMade},
+         DoubleCall},
         {"160 against the trump jack, nine and ace and three aces: coinched",
          {{1, BidCall(160, Coeur)}},
          2,
          {4, 6, 1, 9, 17, 25, 13, 21},
-         CoincheCallMade},
+         DoubleCall},
         {"a coinched 80 held with the six best trumps and two aces: surcoinched",
-         {{1, BidCall(80, Coeur)}, {2, CoincheCallMade}, {3, PassCall}},
+         {{1, BidCall(80, Coeur)}, {2, DoubleCall}, {3, PassCall}},
          1,
          {4, 6, 1, 5, 2, 3, 17, 25},
-         SurcoincheCall},
+         RedoubleCall},
     };
     for (const Case& test : cases) {
         const GameState state = AuctionState(test.Before, test.Seat, test.Cards);
@@ -82,7 +84,7 @@ GameState DealtAuction(std::uint32_t seed, int calls) {
     GameState state;
     state.Variant = GameVariant::Coinche;
     state.Speaker = state.DealOpener = 1;
-    DealCoincheCards(state, random);
+    DealAuctionCards(state, random);
     state.Auction = StartAuction(1);
     for (int call = 0; call < calls && !AuctionIsOver(state.Auction); ++call)
         RecordCall(state.Auction, state.Auction.Speaker, ClassicCoincheCall(state, state.Auction.Speaker));
@@ -127,7 +129,7 @@ TEST(CoincheExpertAdvice, ConseilAndPourquoiTellTheSameLead) {
         const int seat = state.Auction.Speaker;
         const CallChoice advice = ChooseCoincheCall(state, seat, Level::Expert, Quick);
         const ExpertChoice reasons = ExpertCoincheCall(BiddingKnowledge(state, seat), Quick);
-        const std::vector<CoincheCall> legal = LegalCalls(state.Auction, seat);
+        const std::vector<AuctionCall> legal = LegalCalls(state.Auction, seat);
         EXPECT_EQ(advice.Call, legal[static_cast<std::size_t>(reasons.Best[0].Choice)]);
         EXPECT_EQ(advice.Gain, reasons.Best[0].Gain);
         EXPECT_EQ(reasons.Gain, reasons.Best[0].Gain);

@@ -13,13 +13,13 @@
 namespace quorvane {
 namespace {
 
-using PerTeam = CoincheHand::PerTeam;
+using PerTeam = ContractHand::PerTeam;
 
 struct WorkedHand {
     const char* What;
     int TakerTeam;
     int Value;
-    CoincheStake Stake;
+    ContractStake Stake;
     PerTeam Cards; // card points, the last trick's 10 included
     PerTeam Belote;
     int CapotTeam;
@@ -28,9 +28,9 @@ struct WorkedHand {
 };
 
 TEST(CoincheScoring, WorkedHands) {
-    constexpr auto Plain = CoincheStake::Plain;
-    constexpr auto Coinched = CoincheStake::Coinched;
-    constexpr auto Surcoinched = CoincheStake::Surcoinched;
+    constexpr auto Plain = ContractStake::Plain;
+    constexpr auto Coinched = ContractStake::Doubled;
+    constexpr auto Surcoinched = ContractStake::Redoubled;
     const std::vector<WorkedHand> hands = {
         {"made: the bid and the card points", 1, 100, Plain, {0, 110, 52}, {}, 0, true, {0, 210, 52}},
         {"made exactly at the bid", 1, 100, Plain, {0, 100, 62}, {}, 0, true, {0, 200, 62}},
@@ -109,7 +109,7 @@ TEST(CoincheScoring, WorkedHands) {
         {"an unbid capot of the defenders", 1, 80, Plain, {0, 0, 162}, {0, 0, 20}, 2, false, {0, 0, 260}},
     };
     for (const WorkedHand& hand : hands) {
-        CoincheHand account;
+        ContractHand account;
         account.TakerTeam = hand.TakerTeam;
         account.Value = hand.Value;
         account.Stake = hand.Stake;
@@ -128,7 +128,7 @@ TEST(CoincheScoring, SettlesTheHandOnBothPartnersScores) {
     state.Variant = GameVariant::Coinche;
     state.Auction = StartAuction(2);
     for (const auto& [seat, call] :
-         {std::pair{2, PassCall}, std::pair{3, BidCall(110, Pique)}, std::pair{4, CoincheCallMade},
+         {std::pair{2, PassCall}, std::pair{3, BidCall(110, Pique)}, std::pair{4, DoubleCall},
           std::pair{1, PassCall}, std::pair{3, PassCall}})
         RecordCall(state.Auction, seat, call);
     state.Taker = 3;
@@ -137,7 +137,7 @@ TEST(CoincheScoring, SettlesTheHandOnBothPartnersScores) {
     state.BelotePoints = {0, 0, 20, 0, 0};
     state.MatchScore = {0, 300, 500, 300, 500};
 
-    CoincheHand account;
+    ContractHand account;
     CoincheSettleHand(state, account);
 
     // 100 + 0 < 110: failed, coinched: (160 + 110) x 2 to the defenders, the belote to CESAR's team.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Table.h"
+#include "variants/coinche/CoincheWords.h"
 
 #include <array>
 #include <deque>
@@ -44,7 +45,7 @@ public:
     std::function<int(const std::string& question)> AskPolicy;
     std::deque<int> Suits;
     // The human's calls in a coinche auction, in order; when empty, ChooseCall passes.
-    std::deque<CoincheCall> CallAnswers;
+    std::deque<AuctionCall> CallAnswers;
     std::string NameBox = "M° BRUN";
     bool TimerOn = false;
     bool ProgramEnded = false;
@@ -106,8 +107,8 @@ public:
         Log.push_back("ChooseSuit " + std::to_string(turnedSuit) + " -> " + std::to_string(suit));
         return suit;
     }
-    CoincheCall ChooseCall(const CoincheAuction&) override {
-        CoincheCall call = PassCall;
+    AuctionCall ChooseCall(const ContractAuction&) override {
+        AuctionCall call = PassCall;
         if (!CallAnswers.empty()) {
             call = CallAnswers.front();
             CallAnswers.pop_front();

@@ -80,18 +80,18 @@ TEST(PlayerRecord, CoincheCountsEachSeatsCoinchesAndSurcoinches) {
     GameState state;
     state.Variant = GameVariant::Coinche;
     state.Auction = StartAuction(1);
-    for (const CoincheCall call : {BidCall(80, Coeur), CoincheCallMade, PassCall, SurcoincheCall})
+    for (const AuctionCall call : {BidCall(80, Coeur), DoubleCall, PassCall, RedoubleCall})
         RecordCall(state.Auction, state.Auction.Speaker, call);
     tally.Contract(1, Coeur);
     tally.HandScored(state, Hand({0, 960, 0, 960, 0}, 0, 0));
     state.Auction = StartAuction(2);
-    for (const CoincheCall call : {BidCall(90, Pique), CoincheCallMade, PassCall, PassCall})
+    for (const AuctionCall call : {BidCall(90, Pique), DoubleCall, PassCall, PassCall})
         RecordCall(state.Auction, state.Auction.Speaker, call);
     tally.Contract(2, Pique);
     tally.HandScored(state, Hand({0, 500, 0, 500, 0}, 0, 2));
     tally.MatchWon(1, {0, 1460, 0, 1460, 0});
-    EXPECT_EQ(over.Coinches, (SeatTotals{0, 0, 1, 1, 0}));
-    EXPECT_EQ(over.Surcoinches, (SeatTotals{0, 1, 0, 0, 0}));
+    EXPECT_EQ(over.Doubles, (SeatTotals{0, 0, 1, 1, 0}));
+    EXPECT_EQ(over.Redoubles, (SeatTotals{0, 1, 0, 0, 0}));
 
     const std::string text = RecordText(over);
     EXPECT_EQ(ReadRecord(text), over);

@@ -3,7 +3,6 @@
 #include "Cards.h"
 #include "DealAndBidding.h"
 #include "variants/VariantRules.h"
-#include "variants/coinche/CoincheCalls.h"
 
 #include <algorithm>
 
@@ -38,16 +37,16 @@ int HumanSecondRoundSuit(const GameState& state, BidPolicy policy, const ExpertS
     return 0;
 }
 
-CoincheCall HumanCoincheCall(const GameState& state, BidPolicy policy, const ExpertSettings& expert) {
+AuctionCall HumanAuctionCall(const GameState& state, BidPolicy policy, const ExpertSettings& expert) {
     switch (policy) {
     case BidPolicy::Expert:
-        return ChooseCoincheCall(state, Human, Level::Expert, expert).Call;
+        return RulesOf(state).ChooseCall(state, Human, Level::Expert, expert).Call;
     case BidPolicy::Robot:
-        return ClassicCoincheCall(state, Human);
+        return RulesOf(state).ChooseCall(state, Human, Level::Classique, expert).Call;
     case BidPolicy::Pass:
         return PassCall;
     case BidPolicy::Take: {
-        const CoincheCall bid = BidCall(LowestBidAllowed(state.Auction), Coeur);
+        const AuctionCall bid = BidCall(LowestBidAllowed(state.Auction), Coeur);
         return CallIsLegal(state.Auction, Human, bid) ? bid : PassCall;
     }
     }

@@ -11,10 +11,10 @@ namespace quorvane {
 // Seat 1's bidding.
 enum class BidPolicy {
     Robot,  // the computer players' counts: takes the turned card with two good cards, names a
-            // suit with three; in the coinche, the classic valuation
+            // suit with three; in an auction, the classic valuation
     Pass,   // always passes
     Take,   // takes the turned card; in the second round names the first suit it may; in the
-            // coinche, bids the lowest value it may in Coeur, else passes
+            // auction, bids the lowest value it may in Coeur, else passes
     Expert, // the expert's search
 };
 
@@ -33,8 +33,8 @@ bool HumanTakesTurnedCard(const GameState& state, BidPolicy policy, const Expert
 // The suit 1..4 seat 1 names in the second round (never TurnedSuit), or 0 for a pass.
 int HumanSecondRoundSuit(const GameState& state, BidPolicy policy, const ExpertSettings& expert = {});
 
-// Seat 1's call in a coinche auction, where it is to speak.
-CoincheCall HumanCoincheCall(const GameState& state, BidPolicy policy, const ExpertSettings& expert = {});
+// Seat 1's call in an auction, where it is to speak.
+AuctionCall HumanAuctionCall(const GameState& state, BidPolicy policy, const ExpertSettings& expert = {});
 
 // The row 1..8 seat 1 plays, one of `accepted` (the result of AcceptedRows, not empty).
 // `levels` are those of the computer seats, which the expert knows.

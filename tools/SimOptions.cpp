@@ -112,12 +112,33 @@ bool IsEmptyLine(const std::string& line) {
     return true;
 }
 
+// The variants' words as --variant takes them, "|" between them.
+std::string VariantWords() {
+    std::string words;
+    for (const Variant* variant : Variants())
+        words += (words.empty() ? "" : "|") + std::string(variant->Word());
+    return words;
+}
+
+// Each variant's word and name, in the registry's order, the default one marked.
+std::string VariantNames() {
+    std::string names;
+    for (const Variant* variant : Variants()) {
+        if (!names.empty()) names += ", ";
+        names += std::string(variant->Word()) + " (" + std::string(variant->Title());
+        names += variant->Id() == DefaultGameVariant ? ", default)" : ")";
+    }
+    return names;
+}
+
 } // namespace
 
 std::string SimUsage() {
     return "usage: quorvane-sim (--deals FILE | --random N [--seed S]) [--bid robot|pass|take|expert]\n"
            "                    [--play robot|first|last|expert] [--level SEAT=LEVEL,...]\n"
-           "                    [--expert-worlds N] [--target POINTS] [--variant individuel|equipe|coinche]\n"
+           "                    [--expert-worlds N] [--target POINTS] [--variant " +
+           VariantWords() +
+           "]\n"
            "                    [--trace] [--journal FILE]\n"
            "  --deals FILE     play the deals of FILE: per line 32 deal codes 1..32 in draw order\n"
            "  --random N       play N deals of the simulator's shuffle, seeded by S (default 1)\n"
@@ -128,8 +149,9 @@ std::string SimUsage() {
            std::to_string(DefaultExpertWorlds) +
            ")\n"
            "  --target POINTS  points that end a match, 200..10000 (default 2500)\n"
-           "  --variant        individuel: each seat for himself (default); equipe: seats 1 and 3\n"
-           "                   against seats 2 and 4; coinche: the same teams, an auction for points\n"
+           "  --variant        the variant played: " +
+           VariantNames() +
+           "\n"
            "  --trace          one JSON line per event instead of the summary\n"
            "  --journal FILE   when FILE exists, play its match again, then on with the deals if any;\n"
            "                   otherwise write the journal of the run to FILE (its unfinished match)\n";

@@ -23,7 +23,7 @@ struct SimOptions {
     SeatLevels Levels = ClassicSeats;         // --level 2=expert,...: the computer seats 2..4
     ExpertSettings Expert;                    // --expert-worlds N: deals the expert draws per decision
     int TargetPoints = 2500;                  // 200..10000
-    GameVariant Variant = DefaultGameVariant; // --variant individuel|equipe|coinche
+    GameVariant Variant = DefaultGameVariant; // --variant WORD, a variant's Word()
     bool Trace = false;                       // one JSON line per event instead of the summary
     std::string JournalFile; // --journal FILE: the match played again from it, or written to it
 };

@@ -14,8 +14,8 @@ int SimTable::ChooseSuit(int) {
     return HumanSecondRoundSuit(*state_, bid_, expert_);
 }
 
-CoincheCall SimTable::ChooseCall(const CoincheAuction&) {
-    return HumanCoincheCall(*state_, bid_, expert_);
+AuctionCall SimTable::ChooseCall(const ContractAuction&) {
+    return HumanAuctionCall(*state_, bid_, expert_);
 }
 
 } // namespace quorvane

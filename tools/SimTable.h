@@ -36,8 +36,8 @@ public:
     int Ask(Question question, const TableText& text) override;
     // The second round's suit by the bid policy.
     int ChooseSuit(int turnedSuit) override;
-    // The coinche call by the bid policy.
-    CoincheCall ChooseCall(const CoincheAuction& auction) override;
+    // The call in an auction by the bid policy.
+    AuctionCall ChooseCall(const ContractAuction& auction) override;
 
     void PlaySound(const std::string&) override {}
     void EndProgram() override {}

@@ -35,7 +35,7 @@ Json TeamArray(const TeamHand::PerTeam& values) {
     return Json::array({values[1], values[2]});
 }
 
-// The team game's account of a hand, for the trace.
+// The account of a hand played in teams on the turned card, for the trace.
 Json TeamHandJson(const TeamHand& hand) {
     return {{"cards", TeamArray(hand.CardPoints)},
             {"declarations", TeamArray(hand.Declarations)},
@@ -51,8 +51,8 @@ Json TeamHandJson(const TeamHand& hand) {
             {"collected_by", hand.CollectedBy}};
 }
 
-// The coinche's account of a hand, for the trace.
-Json CoincheHandJson(const CoincheHand& hand) {
+// The account of a contract bid in an auction, for the trace.
+Json ContractHandJson(const ContractHand& hand) {
     return {{"taker", hand.Taker},
             {"value", hand.Value},
             {"suit", hand.Suit},
@@ -64,19 +64,19 @@ Json CoincheHandJson(const CoincheHand& hand) {
             {"gain", TeamArray(hand.Gain)}};
 }
 
-// The index of a contract's value in CoincheCounts::ContractsByValue.
+// The index of a contract's value in AuctionCounts::ContractsByValue.
 std::size_t ContractValueIndex(int value) {
     return value == CapotBid ? 9 : static_cast<std::size_t>((value - LowestBid) / BidStep);
 }
 
-// The index of a contract's suit in CoincheCounts::ContractsByKind and MadeByKind.
+// The index of a contract's suit in AuctionCounts::ContractsByKind and MadeByKind.
 std::size_t ContractKindIndex(int suit) {
     return suit == SansAtout ? 1 : suit == ToutAtout ? 2 : 0;
 }
 
-// The coinche's counts, for the summary: the contracts by value ("80".."160", "capot") and by
+// The auction's counts, for the summary: the contracts by value ("80".."160", "capot") and by
 // kind ("suit", "sans_atout", "tout_atout": played, made, failed).
-Json CoincheCountsJson(const CoincheCounts& counts) {
+Json AuctionCountsJson(const AuctionCounts& counts) {
     Json byValue = Json::object();
     for (int value = LowestBid; value != 0; value = NextBidValue(value))
         byValue[value == CapotBid ? "capot" : std::to_string(value)] =
@@ -92,8 +92,8 @@ Json CoincheCountsJson(const CoincheCounts& counts) {
     return {{"contracts_by_value", byValue},
             {"contracts_by_kind", byKind},
             {"made", counts.Made},
-            {"coinches", counts.Coinches},
-            {"surcoinches", counts.Surcoinches}};
+            {"doubled", counts.Doubled},
+            {"redoubled", counts.Redoubled}};
 }
 
 // Counts what happens into the summary: all a run without a trace or a watcher follows, so the
@@ -107,21 +107,21 @@ public:
     void Dealt(const GameState&, int) override { ++summary_.Deals; }
     void Redealt() override { ++summary_.Redeals; }
     void Contract(int taker, int) override { ++summary_.Contracts[taker]; }
-    void CoincheContractMade(const CoincheAuction& auction) override {
-        CoincheCounts& counts = summary_.Coinche;
+    void AuctionContractMade(const ContractAuction& auction) override {
+        AuctionCounts& counts = summary_.Auction;
         ++counts.ContractsByValue[ContractValueIndex(auction.Value)];
-        counts.Coinches += auction.Stake == CoincheStake::Coinched ? 1 : 0;
-        counts.Surcoinches += auction.Stake == CoincheStake::Surcoinched ? 1 : 0;
+        counts.Doubled += auction.Stake == ContractStake::Doubled ? 1 : 0;
+        counts.Redoubled += auction.Stake == ContractStake::Redoubled ? 1 : 0;
     }
 
     void HandScored(const GameState&, const HandResult& result) override {
         ++summary_.Hands;
-        if (result.Coinche.Taker != 0) {
-            const std::size_t kind = ContractKindIndex(result.Coinche.Suit);
-            ++summary_.Coinche.ContractsByKind[kind];
-            summary_.Coinche.MadeByKind[kind] += result.Coinche.Made ? 1 : 0;
+        if (result.Contract.Taker != 0) {
+            const std::size_t kind = ContractKindIndex(result.Contract.Suit);
+            ++summary_.Auction.ContractsByKind[kind];
+            summary_.Auction.MadeByKind[kind] += result.Contract.Made ? 1 : 0;
         }
-        summary_.Coinche.Made += result.Coinche.Made ? 1 : 0;
+        summary_.Auction.Made += result.Contract.Made ? 1 : 0;
         bool capot = false;
         for (int seat = 1; seat <= SeatCount; ++seat) {
             summary_.TotalGain[seat] += result.Gain[seat];
@@ -162,25 +162,25 @@ public:
         if (watcher_) watcher_->Bid(round, seat, suit);
     }
 
-    void CallMade(const GameState& state, int seat, const CoincheCall& call) override {
+    void CallMade(const GameState& state, int seat, const AuctionCall& call) override {
         if (trace_ != nullptr)
             Write({{"ev", "call"},
                    {"seat", seat},
-                   {"call", CallWords(call)},
+                   {"call", RulesOf(state).CallWords(call)},
                    {"value", call.Value},
                    {"suit", call.Suit}});
         if (watcher_) watcher_->CallMade(state, seat, call);
     }
 
-    void CoincheContractMade(const CoincheAuction& auction) override {
-        SimCounter::CoincheContractMade(auction);
+    void AuctionContractMade(const ContractAuction& auction) override {
+        SimCounter::AuctionContractMade(auction);
         if (trace_ != nullptr)
-            Write({{"ev", "coinche_contract"},
+            Write({{"ev", "auction_contract"},
                    {"taker", auction.Taker},
                    {"value", auction.Value},
                    {"suit", auction.Suit},
                    {"stake", StakeMultiplier(auction.Stake)}});
-        if (watcher_) watcher_->CoincheContractMade(auction);
+        if (watcher_) watcher_->AuctionContractMade(auction);
     }
 
     void Redealt() override {
@@ -242,7 +242,7 @@ public:
                          {"dedans", result.Dedans}};
             const Variant& rules = RulesOf(state);
             if (rules.BidsByAuction())
-                line["coinche"] = CoincheHandJson(result.Coinche);
+                line["contract"] = ContractHandJson(result.Contract);
             else if (rules.PlaysInTeams())
                 line["teams"] = TeamHandJson(result.Teams);
             Write(line);
@@ -478,7 +478,7 @@ std::string SummaryJson(const SimSummary& summary) {
         json["variant"] = variant.Word();
         json["team_gain"] = {averageGain[FirstSeatOf(1)], averageGain[FirstSeatOf(2)]};
     }
-    if (variant.BidsByAuction()) json["coinche"] = CoincheCountsJson(summary.Coinche);
+    if (variant.BidsByAuction()) json["auction"] = AuctionCountsJson(summary.Auction);
     return json.dump();
 }
 

@@ -84,13 +84,13 @@ private:
     ExpertSettings expert_;
 };
 
-// The contracts of a coinche simulation.
-struct CoincheCounts {
+// The contracts of a simulation whose variant bids them in an auction.
+struct AuctionCounts {
     // [0..8] the bids 80..160, [9] "Capot"
     std::array<int, 10> ContractsByValue{};
-    int Made = 0;        // contracts made
-    int Coinches = 0;    // contracts coinched (and not surcoinched)
-    int Surcoinches = 0; // contracts surcoinched
+    int Made = 0;      // contracts made
+    int Doubled = 0;   // contracts doubled (and not redoubled)
+    int Redoubled = 0; // contracts redoubled
     // By the contract's kind: [0] a trump suit, [1] sans atout, [2] tout atout.
     std::array<int, 3> ContractsByKind{}; // contracts played
     std::array<int, 3> MadeByKind{};      // of them, made
@@ -108,7 +108,7 @@ struct SimSummary {
     int CapotHands = 0;                       // hands where some seat won no trick
     std::array<long long, 5> TotalGain{};     // [seat] MatchScore gained over all hands
     GameVariant Variant = DefaultGameVariant; // in teams the summary tells each team's gain
-    CoincheCounts Coinche;                    // the coinche's contracts
+    AuctionCounts Auction;                    // the contracts bid in an auction
     double Seconds = 0;
 };
 

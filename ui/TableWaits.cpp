@@ -5,12 +5,13 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "dialogs/CallWindow.h"
 #include "input/InputGate.h"
 #include "news/HandAccount.h"
 #include "news/HandReading.h"
 #include "news/HandSummary.h"
 #include "news/TableNews.h"
-#include "variants/coinche/CoincheBiddingWindow.h"
+#include "variants/VariantPresenters.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -128,17 +129,18 @@ void TForm1::Think(const std::function<void()>& search) {
     ThrowIfClosing();
 }
 
-quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction& auction) {
+quorvane::AuctionCall TForm1::ChooseCall(const quorvane::ContractAuction& auction) {
     const auto askPlayer = [&] {
         std::array<QString, 5> names;
         for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
             names[seat] = SeatName(engine().State, seat);
-        TCoincheBidding window(this, auction, names);
-        ConnectCallAdvice(window);
-        window.adjustSize();
-        window.move(AboveTheHand(window.size()));
-        RunModal(window);
-        return window.Call();
+        const std::unique_ptr<TCallWindow> window =
+            PresenterOf(engine().State.Variant).NewCallWindow(this, auction, names);
+        ConnectCallAdvice(*window);
+        window->adjustSize();
+        window->move(AboveTheHand(window->size()));
+        RunModal(*window);
+        return window->Call();
     };
     return settings_.Guide ? settings_.Guide->ChooseCall(askPlayer) : askPlayer();
 }

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "access/TableVoices.h"
+#include "dialogs/CallWindow.h"
 #include "dialogs/DisplayDialog.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/LevelsDialog.h"
@@ -9,7 +10,6 @@
 #include "input/InputGate.h"
 #include "input/KeyboardPlay.h"
 #include "pictures/CardPictures.h"
-#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
 
@@ -417,7 +417,7 @@ void TForm1::ConnectBidAdvice(TBidAdvice* advice) {
                  [this, advice] { advice->ShowAdvice(session_->BidReasons()); });
 }
 
-void TForm1::ConnectCallAdvice(TCoincheBidding& window) {
+void TForm1::ConnectCallAdvice(TCallWindow& window) {
     AnswerAdvice(window.Advice, &TBidAdvice::AdviceAsked, window.Advice->BoutonConseil,
                  [this, &window] { window.ShowAdvice(session_->CallAdvice()); });
     AnswerAdvice(window.Advice, &TBidAdvice::ReasonsAsked, window.Advice->BoutonPourquoi,

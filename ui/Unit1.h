@@ -41,7 +41,7 @@ class TCardPictures;
 class TInputGate;
 class THelpWindow;
 class THandKeys;
-class TCoincheBidding;
+class TCallWindow;
 
 // How the table runs its waits.
 struct TableSettings {
@@ -123,8 +123,8 @@ public:
     bool ReadsWinningHand() const { return readingWinningHand_; }
     int Ask(quorvane::Question question, const quorvane::TableText& text) override;
     int ChooseSuit(int turnedSuit) override;
-    // The coinche call, chosen in the bidding window over the table (TCoincheBidding).
-    quorvane::CoincheCall ChooseCall(const quorvane::CoincheAuction& auction) override;
+    // The call in an auction, chosen in the variant's bidding window over the table (TCallWindow).
+    quorvane::AuctionCall ChooseCall(const quorvane::ContractAuction& auction) override;
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;
     // The search runs on a thread of its own while the table waits as in a pause: it repaints, its
@@ -232,9 +232,9 @@ private:
     int CardImageIndex(const QWidget* control) const;
     // The "Conseil" and "Pourquoi ?" of a bidding window show there the expert's bid for the human.
     void ConnectBidAdvice(TBidAdvice* advice);
-    // The "Conseil" of the coinche's bidding window shows the expert's call and chooses it there;
+    // The "Conseil" of an auction's bidding window shows the expert's call and chooses it there;
     // its "Pourquoi ?" shows the expert's best calls.
-    void ConnectCallAdvice(TCoincheBidding& window);
+    void ConnectCallAdvice(TCallWindow& window);
     // Answers the advice window's question `asked` by `show`, its `button` off during the search.
     void AnswerAdvice(TBidAdvice* advice, void (TBidAdvice::*asked)(), QPushButton* button,
                       const std::function<void()>& show);

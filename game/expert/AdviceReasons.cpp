@@ -1,7 +1,7 @@
 #include "expert/AdviceReasons.h"
 
+#include "contracts/SansToutAtout.h"
 #include "variants/VariantRules.h"
-#include "variants/coinche/CoincheContracts.h"
 
 namespace quorvane {
 

@@ -9,7 +9,7 @@ namespace quorvane {
 
 enum class AdviceReason {
     None,
-    PartnerHoldsTrick, // team game: the partner holds the trick, and the card leaves it to him
+    PartnerHoldsTrick, // in teams: the partner holds the trick, and the card leaves it to him
     CardIsMaster,      // no card the seat has not seen played, nor holds, beats it in its suit
     TrumpsDrawn,       // every trump the seat does not hold was played: nobody can trump any more
                        // (never in sans atout or tout atout, where nobody trumps)

@@ -2,10 +2,9 @@
 
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "contracts/SansToutAtout.h"
 #include "flow/HandFlow.h"
 #include "variants/VariantRules.h"
-#include "variants/coinche/CoincheBidding.h"
-#include "variants/coinche/CoincheContracts.h"
 
 #include <algorithm>
 #include <bit>
@@ -223,8 +222,9 @@ bool DealJudge::CallsAgree(const DealtCards& deal) {
         for (CodeSet left = deal.Hands[seat]; left != 0; left &= left - 1)
             scratch_.DealCards[row++][seat] = seen.CardPicture[LowestCode(left)];
     }
+    const Variant& rules = RulesOf(scratch_);
     for (int seat = 1; seat <= SeatCount; ++seat)
-        if (knowledge_.PlaysByTheRules[seat] && !ClassicCallsAgree(scratch_, seen.Auction, seat))
+        if (knowledge_.PlaysByTheRules[seat] && !rules.ClassicCallsAgree(scratch_, seen.Auction, seat))
             return false;
     return true;
 }

@@ -28,9 +28,9 @@ public:
     explicit DealJudge(const SeatKnowledge& knowledge);
 
     // The classic seats would have bid as they did with their first cards (the first cards of the
-    // other seats are not read); in the coinche, made their calls (CallsAgree).
+    // other seats are not read); in an auction, made their calls (CallsAgree).
     bool BidsAgree(const DealtCards& deal);
-    // In the coinche, the classic seats would have made every call of the auction with their
+    // In an auction, the classic seats would have made every call of the auction with their
     // eight cards (BidsAgree asks it).
     bool CallsAgree(const DealtCards& deal);
     // Every other seat's declaration line and belote are those the table showed.

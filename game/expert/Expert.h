@@ -24,9 +24,4 @@ ExpertChoice ExpertFirstRoundBid(const SeatKnowledge& knowledge, const ExpertSet
 // Second bidding round: Choice the suit 1..4 named (never TurnedSuit), 0 passes ("Deux").
 ExpertChoice ExpertSecondRoundBid(const SeatKnowledge& knowledge, const ExpertSettings& settings);
 
-// The coinche: Choice the index of the call in LegalCalls(Seen.Auction, Seat). The calls are weighed
-// by their lead (see CoincheBids.cpp): Gain, NextBestGain and Best tell the points the seat's team
-// expects to end the hand ahead of the other team.
-ExpertChoice ExpertCoincheCall(const SeatKnowledge& knowledge, const ExpertSettings& settings);
-
 } // namespace quorvane

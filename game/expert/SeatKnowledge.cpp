@@ -2,8 +2,8 @@
 
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "contracts/SansToutAtout.h"
 #include "variants/VariantRules.h"
-#include "variants/coinche/CoincheContracts.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ constexpr int CarreRankOffset[7] = {0, 3, 5, 0, 4, 1, 2};
 constexpr int CarreWeight[7] = {0, 32, 16, 8, 4, 2, 1};
 
 // The best declarer 1..4 as his line showed it once the declarations were compared: the first seat
-// whose declarations count (in the team game his partner's may count too); 0 when nobody declared.
+// whose declarations count (in teams his partner's may count too); 0 when nobody declared.
 int ShownBestDeclarer(const GameState& state) {
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (DeclarationSum(state, seat) > 0) return seat;
@@ -83,8 +83,8 @@ CodeSet ContractPlayShowed(const GameState& state, int first, int card) {
 
 // What the cards played so far tell of the hands: a seat that did not follow the suit led lacks
 // it, one that neither followed nor trumped holds no trump, and one that played a trump below the
-// highest trump on the trick holds none above it (in sans atout and tout atout, ContractPlayShowed). In the
-// team game a seat whose partner held a plain-suit trick was free to play anything: only its missing the suit
+// highest trump on the trick holds none above it (in sans atout and tout atout, ContractPlayShowed). In
+// teams a seat whose partner held a plain-suit trick was free to play anything: only its missing the suit
 // led is told.
 void NoteWhatPlaysShowed(SeatKnowledge& knowledge) {
     const GameState& state = knowledge.Seen;

@@ -4,9 +4,9 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "auction/AuctionDeal.h"
+#include "contracts/SansToutAtout.h"
 #include "variants/VariantRules.h"
-#include "variants/coinche/CoincheContracts.h"
-#include "variants/coinche/CoincheDeal.h"
 
 namespace quorvane {
 
@@ -41,9 +41,9 @@ void DealShuffledCards(GameState& state, RandomSource& random) {
     state.CardIndex = 0;
 }
 
-void DealCoincheCards(GameState& state, RandomSource& random) {
+void DealAuctionCards(GameState& state, RandomSource& random) {
     for (int draw = 1; draw <= 32; ++draw) {
-        const DealtPlace place = CoincheDealtPlace(draw, state.Speaker);
+        const DealtPlace place = AuctionDealtPlace(draw, state.Speaker);
         state.DealCards[place.Row][place.Seat] = DrawDealCode(state, random, draw);
     }
     state.CardIndex = 0;
@@ -80,7 +80,7 @@ void CompleteHand(GameState& state, int taker) {
     ReadyHandForPlay(state);
 }
 
-void CompleteCoincheHand(GameState& state) {
+void CompleteAuctionHand(GameState& state) {
     state.Taker = state.Auction.Taker;
     SetContractTrump(state, state.Auction.Suit);
     ReadyHandForPlay(state);

@@ -16,10 +16,10 @@ namespace quorvane {
 // start from empty DealTables.
 void DealShuffledCards(GameState& state, RandomSource& random);
 
-// The coinche's deal: the 32 cards drawn as DealShuffledCards draws them, eight to each seat by
-// three, two and three from the opener Speaker (CoincheDealtPlace), all in DealCards, sorted
+// The deal of a contract bid in an auction: the 32 cards drawn as DealShuffledCards draws them, eight to each
+// seat by three, two and three from the opener Speaker (AuctionDealtPlace), all in DealCards, sorted
 // ascending; no reserve, no turned card.
-void DealCoincheCards(GameState& state, RandomSource& random);
+void DealAuctionCards(GameState& state, RandomSource& random);
 
 // Every seat's declarations found in its eight sorted deal codes (FindSeatDeclarations).
 void FindEveryDeclaration(GameState& state);
@@ -39,10 +39,10 @@ void OrderHandsForPlay(GameState& state);
 // first trick.
 void CompleteHand(GameState& state, int taker);
 
-// The coinche's deal made ready for the play once its auction gave a contract: the last bidder
+// The deal made ready for the play once its auction gave a contract: the last bidder
 // takes with his suit as trump (or sans atout, or tout atout: SetContractTrump), and the deal goes
 // on as CompleteHand's, without reserves.
-void CompleteCoincheHand(GameState& state);
+void CompleteAuctionHand(GameState& state);
 
 // The card in row `row` of the seat to play (ComputerTurn + 1) is played: CardIndex becomes
 // `row`, the card memory notes it and it is judged on the trick. True when it becomes the trick's

@@ -1,8 +1,8 @@
-// The coinche call of a journal's call record: "p" a pass, "b 100 3" a bid of 100 with trump suit 3 ("b 120
-// 5" sans atout, "b 80 6" tout atout), "c" a coinche, "s" a surcoinche.
+// The call of a journal's call record: "p" a pass, "b 100 3" a bid of 100 with trump suit 3 ("b 120
+// 5" sans atout, "b 80 6" tout atout), "c" a double, "s" a redouble.
 #pragma once
 
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
 
 #include <optional>
 #include <string>
@@ -11,9 +11,9 @@
 namespace quorvane {
 
 // The values of a call record for `call`.
-std::string CallRecordValues(const CoincheCall& call);
+std::string CallRecordValues(const AuctionCall& call);
 
 // The call written as `values`, nothing when they are not a call's.
-std::optional<CoincheCall> CallOfRecordValues(std::string_view values);
+std::optional<AuctionCall> CallOfRecordValues(std::string_view values);
 
 } // namespace quorvane

@@ -555,14 +555,14 @@ int JournalTable::ChooseSuit(int turnedSuit) {
 }
 
 // Only a call the engine takes is written: a refused one is asked again.
-CoincheCall JournalTable::ChooseCall(const CoincheAuction& auction) {
+AuctionCall JournalTable::ChooseCall(const ContractAuction& auction) {
     if (const JournalRecord* replayed = NextReplayed(RecordKind::Call)) {
         if (CallIsLegal(auction, Human, replayed->Call)) return replayed->Call;
         --next_;
         GoLive(true);
     }
     Sync();
-    const CoincheCall call = shown_.ChooseCall(auction);
+    const AuctionCall call = shown_.ChooseCall(auction);
     if (CallIsLegal(auction, Human, call)) Write({.Kind = RecordKind::Call, .Options = {}, .Call = call});
     return call;
 }

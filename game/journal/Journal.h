@@ -13,10 +13,11 @@
 //   K row                           the human's card of row 1..8 was clicked and accepted
 //   L cesar marius panisse          the opponents' levels, each c (Classique) or e (Expert): written
 //                                   after every start, and when the player changes them
-//   V variant                       the match is played in a variant ("equipe", "coinche"): written
-//                                   after the start of such a match; a match without it is individual
-//   C call                          the human's call in a coinche auction, taken by the engine:
-//                                   "p" pass, "b value suit" a bid, "c" coinche, "s" surcoinche
+//   V variant                       the match is played in a variant (its Word()): written after the
+//                                   start of a match in any but the default; a match without it is
+//                                   played in the default
+//   C call                          the human's call in an auction, taken by the engine: "p" pass,
+//                                   "b value suit" a bid, "c" a double, "s" a redouble
 // The name is written with '%' and the bytes up to ' ' as %XX. A record is one line written at
 // once and never rewritten, so an interruption at any byte loses at most the record being written.
 // A journal without levels was written before the opponents had any: they are all Classique.
@@ -74,7 +75,7 @@ struct JournalRecord {
     MatchOptions Options;             // Start, Options
     SeatLevels Levels = ClassicSeats; // Levels: seats 2..4
     GameVariant Variant = DefaultGameVariant; // Variant
-    CoincheCall Call = PassCall;              // Call
+    AuctionCall Call = PassCall;              // Call
     bool operator==(const JournalRecord&) const = default;
 };
 
@@ -193,7 +194,7 @@ public:
     void ReadWinningHand() override;
     int Ask(Question question, const TableText& text) override;
     int ChooseSuit(int turnedSuit) override;
-    CoincheCall ChooseCall(const CoincheAuction& auction) override;
+    AuctionCall ChooseCall(const ContractAuction& auction) override;
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;
 

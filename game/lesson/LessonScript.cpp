@@ -153,7 +153,7 @@ LessonDeal CoincheDeal() {
                  "annonce les points que son équipe fera, avec l'atout de son choix. Avec le Valet, le 9, "
                  "l'As, le 10 et le Roi de Cœur, annoncez 110 à Cœur : choisissez « 110 », puis Cœur, "
                  "puis « Annoncer »."},
-                {Call, None, CallCode(SurcoincheCall),
+                {Call, None, CallCode(RedoubleCall),
                  "CESAR coinche : il parie que votre équipe ne fera pas ses 110 points, et la marque de "
                  "la donne double. Sûr de votre jeu, répondez « Surcoinche » : elle quadruple."},
                 {PlayFreely, Hand, 0,

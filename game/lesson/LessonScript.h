@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Random.h"
+#include "auction/ContractAuction.h"
 #include "variants/GameVariant.h"
-#include "variants/coinche/CoincheAuction.h"
 
 #include <string_view>
 #include <vector>
@@ -58,13 +58,13 @@ struct LessonDeal {
 
 // A coinche call as a step's Value: 0 a pass, 1 a coinche, 2 a surcoinche, a bid its value times
 // ten plus its suit.
-constexpr int CallCode(const CoincheCall& call) {
+constexpr int CallCode(const AuctionCall& call) {
     switch (call.Kind) {
     case CallKind::Pass:
         return 0;
-    case CallKind::Coinche:
+    case CallKind::Double:
         return 1;
-    case CallKind::Surcoinche:
+    case CallKind::Redouble:
         return 2;
     case CallKind::Bid:
         break;
@@ -72,10 +72,10 @@ constexpr int CallCode(const CoincheCall& call) {
     return call.Value * 10 + call.Suit;
 }
 
-constexpr CoincheCall CallOfCode(int code) {
+constexpr AuctionCall CallOfCode(int code) {
     if (code == 0) return PassCall;
-    if (code == 1) return CoincheCallMade;
-    if (code == 2) return SurcoincheCall;
+    if (code == 1) return DoubleCall;
+    if (code == 2) return RedoubleCall;
     return BidCall(code / 10, code % 10);
 }
 

@@ -87,8 +87,8 @@ void AddMatches(PlayerRecord& record, const PlayerRecord& match) {
     AddSeats(record.ContractsMade, match.ContractsMade);
     AddSeats(record.Capots, match.Capots);
     AddSeats(record.Dedans, match.Dedans);
-    AddSeats(record.Coinches, match.Coinches);
-    AddSeats(record.Surcoinches, match.Surcoinches);
+    AddSeats(record.Doubles, match.Doubles);
+    AddSeats(record.Redoubles, match.Redoubles);
     if (match.Best && (!record.Best || match.Best->Margin > record.Best->Margin)) record.Best = match.Best;
     if (match.Worst && (!record.Worst || match.Worst->Margin < record.Worst->Margin))
         record.Worst = match.Worst;
@@ -111,10 +111,11 @@ std::string RecordText(const PlayerRecord& record) {
     text += SeatLine("dedans", record.Dedans);
     if (record.Best) text += OutcomeLine("best", *record.Best);
     if (record.Worst) text += OutcomeLine("worst", *record.Worst);
-    // Only a coinche record has these lines: the other records are written as before them.
-    if (record.Coinches != SeatTotals{} || record.Surcoinches != SeatTotals{}) {
-        text += SeatLine("coinches", record.Coinches);
-        text += SeatLine("surcoinches", record.Surcoinches);
+    // Only the record of a variant bid in an auction has these lines, "coinches" and "surcoinches"
+    // as the first such records named them: the other records are written as before them.
+    if (record.Doubles != SeatTotals{} || record.Redoubles != SeatTotals{}) {
+        text += SeatLine("coinches", record.Doubles);
+        text += SeatLine("surcoinches", record.Redoubles);
     }
     return text;
 }
@@ -141,15 +142,15 @@ std::optional<PlayerRecord> ReadRecord(std::string_view text) {
         ReadSeats(lines[6], "made", record.ContractsMade) && ReadSeats(lines[7], "capots", record.Capots) &&
         ReadSeats(lines[8], "dedans", record.Dedans);
     if (!seatsRead) return std::nullopt;
-    // The best and worst matches are there once a match was played, then a coinche record's
-    // coinches and surcoinches.
+    // The best and worst matches are there once a match was played, then an auction's doubles and
+    // redoubles.
     const std::size_t outcomes = record.Matches > 0 ? 11 : 9;
     if (lines.size() != outcomes && lines.size() != outcomes + 2) return std::nullopt;
     if (outcomes == 11 &&
         !(ReadOutcome(lines[9], "best", record.Best) && ReadOutcome(lines[10], "worst", record.Worst)))
         return std::nullopt;
-    if (lines.size() == outcomes + 2 && !(ReadSeats(lines[outcomes], "coinches", record.Coinches) &&
-                                          ReadSeats(lines[outcomes + 1], "surcoinches", record.Surcoinches)))
+    if (lines.size() == outcomes + 2 && !(ReadSeats(lines[outcomes], "coinches", record.Doubles) &&
+                                          ReadSeats(lines[outcomes + 1], "surcoinches", record.Redoubles)))
         return std::nullopt;
     return record;
 }
@@ -170,17 +171,17 @@ void MatchTally::HandScored(const GameState& state, const HandResult& result) {
     if (result.Dedans != 0) ++match_.Dedans[result.Dedans];
     if (taker_ != 0 && result.Dedans != taker_) ++match_.ContractsMade[taker_];
     const Variant& rules = RulesOf(state);
-    if (rules.BidsByAuction()) CountCoinches(state.Auction);
+    if (rules.BidsByAuction()) CountDoubles(state.Auction);
     taker_ = 0;
     teams_ = rules.PlaysInTeams();
 }
 
-void MatchTally::CountCoinches(const CoincheAuction& auction) {
+void MatchTally::CountDoubles(const ContractAuction& auction) {
     for (int index = 0; index < auction.CallCount; ++index) {
         const CallKind kind = AuctionCallAt(auction, index).Kind;
         const int seat = AuctionCallerAt(auction, index);
-        if (kind == CallKind::Coinche) ++match_.Coinches[seat];
-        if (kind == CallKind::Surcoinche) ++match_.Surcoinches[seat];
+        if (kind == CallKind::Double) ++match_.Doubles[seat];
+        if (kind == CallKind::Redouble) ++match_.Redoubles[seat];
     }
 }
 

@@ -1,6 +1,6 @@
 // The player's record over all his matches: matches played and won, points, contracts, capots and
 // dedans by seat, his best and worst match. Kept in a small file, added to at each match's end,
-// one record for each variant: a team match never counts in the individual figures.
+// one record for each variant: a match counts in its own variant's figures only.
 #pragma once
 
 #include "GameEvents.h"
@@ -36,8 +36,8 @@ struct PlayerRecord {
     SeatTotals ContractsMade{};        // contracts taken whose taker was not "DEDANS"
     SeatTotals Capots{};               // hands the seat won no trick
     SeatTotals Dedans{};               // hands the seat took and was "DEDANS"
-    SeatTotals Coinches{};             // coinche: the seat's coinches of a contract that stood
-    SeatTotals Surcoinches{};          // coinche: the seat's surcoinches
+    SeatTotals Doubles{};              // in an auction: the seat's doubles of a contract that stood
+    SeatTotals Redoubles{};            // in an auction: the seat's redoubles
     std::optional<MatchOutcome> Best;  // seat 1's match of the largest margin
     std::optional<MatchOutcome> Worst; // ... of the smallest
     bool operator==(const PlayerRecord&) const = default;
@@ -64,8 +64,8 @@ public:
     void MatchWon(int winner, const PerSeat& scores) override;
 
 private:
-    // The coinches and surcoinches of the hand's auction.
-    void CountCoinches(const CoincheAuction& auction);
+    // The doubles and redoubles of the hand's auction.
+    void CountDoubles(const ContractAuction& auction);
 
     PlayerRecord match_;
     int taker_ = 0;      // the seat that took the hand being played, 0 before the contract

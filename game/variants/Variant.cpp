@@ -19,4 +19,24 @@ int Variant::BestDeclarer(const GameState& state) const {
     return quorvane::BestDeclarer(state);
 }
 
+CallChoice Variant::ChooseCall(const GameState&, int, Level, const ExpertSettings&) const {
+    return {PassCall, 0};
+}
+
+ExpertChoice Variant::WeighCalls(const SeatKnowledge&, const ExpertSettings&) const {
+    return {};
+}
+
+bool Variant::ClassicCallsAgree(GameState&, const ContractAuction&, int) const {
+    return true;
+}
+
+std::string Variant::CallWords(const AuctionCall&) const {
+    return {};
+}
+
+std::string Variant::ContractWords(const ContractAuction&, std::string_view) const {
+    return {};
+}
+
 } // namespace quorvane

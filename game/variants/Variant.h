@@ -9,14 +9,18 @@
 #include "Declarations.h"
 #include "GameState.h"
 #include "TrickPlay.h"
+#include "auction/ContractAuction.h"
+#include "expert/Levels.h"
 #include "variants/GameVariant.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace quorvane {
 
 struct HandResult;
+struct SeatKnowledge;
 
 class Variant {
 public:
@@ -31,8 +35,8 @@ public:
     virtual std::string_view Title() const = 0;
     // True when it is played two against two: seats 1 and 3 against seats 2 and 4.
     virtual bool PlaysInTeams() const = 0;
-    // True when its contract is bid for points in an auction (coinche, surcoinche), false when
-    // it is taken on the turned card in two rounds.
+    // True when its contract is bid for points in an auction (ContractAuction.h), false when it
+    // is taken on the turned card in two rounds.
     virtual bool BidsByAuction() const = 0;
     // The points a match of it is usually played to, 0 when the player's own points are offered.
     virtual int UsualPoints() const = 0;
@@ -77,6 +81,20 @@ public:
     virtual void ScoreHandPoints(GameState& state) const = 0;
     // The seat that won the match (in teams, the first seat 1 or 2 of the winning team), or 0.
     virtual int MatchWinner(const GameState& state) const = 0;
+
+    // The auction, asked only of a variant that BidsByAuction (the others keep these defaults):
+    // the call of seat 1..4, who is to speak in state.Auction, at level `level`;
+    virtual CallChoice ChooseCall(const GameState& state, int seat, Level level,
+                                  const ExpertSettings& settings) const;
+    // the expert's calls weighed for the seat of `knowledge`, for the advice's reasons (Choice an
+    // index in LegalCalls, Gain the lead its team expects over the other);
+    virtual ExpertChoice WeighCalls(const SeatKnowledge& knowledge, const ExpertSettings& settings) const;
+    // true when seat 1..4, calling by the classic rules with its eight cards in state.DealCards,
+    // would have made each of its calls in `heard` (state.Auction is replayed and left as `heard`);
+    virtual bool ClassicCallsAgree(GameState& state, const ContractAuction& heard, int seat) const;
+    // a call, and the contract after its taker's name, in the variant's words.
+    virtual std::string CallWords(const AuctionCall& call) const;
+    virtual std::string ContractWords(const ContractAuction& auction, std::string_view takerName) const;
 
     // What the expert counts a deal thrown in and dealt again worth to its seat (its team): the
     // gain of an average hand.

@@ -3,9 +3,9 @@
 #include "Cards.h"
 #include "Simulator.h"
 #include "TrickPlay.h"
+#include "auction/ContractAuction.h"
 #include "expert/DealDrawing.h"
 #include "expert/SeatKnowledge.h"
-#include "variants/coinche/CoincheAuction.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ public:
 
 private:
     // A computer seat that made a bid, 0 for none.
-    static int ClassicBidder(const CoincheAuction& auction) {
+    static int ClassicBidder(const ContractAuction& auction) {
         for (int index = 0; index < auction.CallCount; ++index)
             if (AuctionCallerAt(auction, index) != Human &&
                 AuctionCallAt(auction, index).Kind == CallKind::Bid)

@@ -3,9 +3,9 @@
 #include "Cards.h"
 #include "Declarations.h"
 #include "Simulator.h"
+#include "auction/ContractAuction.h"
 #include "tools/TeamSimChecks.h"
 #include "variants/GameVariant.h"
-#include "variants/coinche/CoincheAuction.h"
 #include "variants/coinche/CoincheScoring.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +20,11 @@
 namespace quorvane {
 namespace {
 
-using PerTeam = CoincheHand::PerTeam;
+using PerTeam = ContractHand::PerTeam;
 
 // The gains of a coinche hand by the rules, from what the table showed: the contract, each team's
 // card points with the last trick's 10, the belote, the team that won every trick.
-PerTeam ExpectedGains(const CoincheAuction& contract, const PerTeam& cards, const PerTeam& belote,
+PerTeam ExpectedGains(const ContractAuction& contract, const PerTeam& cards, const PerTeam& belote,
                       int capotTeam, bool& made) {
     const int takers = TeamOf(contract.Taker);
     const int defenders = OtherTeam(takers);
@@ -34,8 +34,8 @@ PerTeam ExpectedGains(const CoincheAuction& contract, const PerTeam& cards, cons
     made = capotBid ? capotTeam == takers : counted[takers] + belote[takers] >= contract.Value;
     const int worth = capotBid ? 500 : 160 + contract.Value;
     PerTeam gains{};
-    if (contract.Stake != CoincheStake::Plain)
-        gains[made ? takers : defenders] = worth * (contract.Stake == CoincheStake::Coinched ? 2 : 4);
+    if (contract.Stake != ContractStake::Plain)
+        gains[made ? takers : defenders] = worth * (contract.Stake == ContractStake::Doubled ? 2 : 4);
     else if (!made)
         gains[defenders] = worth;
     else if (capotBid)
@@ -72,7 +72,7 @@ int TrickWinner(const std::vector<Played>& trick, bool wholeDeck) {
     return best.Seat;
 }
 
-bool IsWholeDeck(const CoincheAuction& contract) {
+bool IsWholeDeck(const ContractAuction& contract) {
     return contract.Suit == SansAtout || contract.Suit == ToutAtout;
 }
 
@@ -109,7 +109,7 @@ public:
         nextOpener_ = NextSeat(opener);
     }
 
-    void CallMade(const GameState& state, int seat, const CoincheCall& call) override {
+    void CallMade(const GameState& state, int seat, const AuctionCall& call) override {
         Expect(CallIsLegal(auction_, seat, call), "a call the auction refuses was made");
         RecordCall(auction_, seat, call);
         Expect(state.Auction.CallCount == auction_.CallCount && state.Auction.Over == auction_.Over,
@@ -171,8 +171,8 @@ public:
         const PerTeam gains = ExpectedGains(auction_, cardPoints_, belote_, capotTeam, made);
         Capots += capotTeam != 0 ? 1 : 0;
         Failed += made ? 0 : 1;
-        Coinched += auction_.Stake != CoincheStake::Plain ? 1 : 0;
-        Expect(result.Coinche.Made == made, "the contract is not judged by its card points and belote");
+        Coinched += auction_.Stake != ContractStake::Plain ? 1 : 0;
+        Expect(result.Contract.Made == made, "the contract is not judged by its card points and belote");
         Expect(result.Dedans == (made ? 0 : auction_.Taker),
                "the failed contract is not marked on its taker");
         Expect(cardPoints_[1] + cardPoints_[2] == 162, "the hand's card points are not 162");
@@ -210,7 +210,7 @@ private:
     }
 
     int target_;
-    CoincheAuction auction_;
+    ContractAuction auction_;
     int opener_ = 0;
     int nextOpener_ = 0;
     bool firstCard_ = false;
@@ -251,8 +251,8 @@ TEST_P(CoincheSimInvariants, HoldInEveryAuctionHandAndMatch) {
         EXPECT_GT(watcher.ContractsBySuit[SansAtout], 0) << "no contract in sans atout";
         EXPECT_GT(watcher.ContractsBySuit[ToutAtout], 0) << "no contract in tout atout";
     }
-    EXPECT_EQ(summary.Coinche.ContractsByKind[1], watcher.ContractsBySuit[SansAtout]);
-    EXPECT_EQ(summary.Coinche.ContractsByKind[2], watcher.ContractsBySuit[ToutAtout]);
+    EXPECT_EQ(summary.Auction.ContractsByKind[1], watcher.ContractsBySuit[SansAtout]);
+    EXPECT_EQ(summary.Auction.ContractsByKind[2], watcher.ContractsBySuit[ToutAtout]);
 }
 
 INSTANTIATE_TEST_SUITE_P(PolicyPairs, CoincheSimInvariants, TeamPolicyPairs(), PolicyPairName);

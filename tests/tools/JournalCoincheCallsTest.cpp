@@ -15,9 +15,9 @@ namespace {
 
 // Seat 1 bids the lowest bid allowed while it is not above `highest`, in a suit, sans atout or tout
 // atout that changes from auction to auction.
-CoincheCall BidUpTo(const CoincheAuction& auction, int highest) {
+AuctionCall BidUpTo(const ContractAuction& auction, int highest) {
     const int lowest = LowestBidAllowed(auction);
-    const CoincheCall bid = BidCall(lowest, Coeur + (auction.Opener + auction.CallCount) % ToutAtout);
+    const AuctionCall bid = BidCall(lowest, Coeur + (auction.Opener + auction.CallCount) % ToutAtout);
     return lowest != 0 && lowest <= highest && CallIsLegal(auction, Human, bid) ? bid : PassCall;
 }
 
@@ -32,7 +32,7 @@ std::vector<std::string> ContractsOf(const std::string& trace) {
 }
 
 // A contract of the player's team (seat 1 or his partner, seat 3) or of the other team, at a stake.
-bool SomeContract(const std::vector<std::string>& contracts, bool playersTeam, CoincheStake stake,
+bool SomeContract(const std::vector<std::string>& contracts, bool playersTeam, ContractStake stake,
                   int coincher) {
     for (const std::string& contract : contracts) {
         std::istringstream fields(contract);
@@ -49,24 +49,22 @@ struct CallsCase {
     PlayerCallPolicy Calls;
     CallKind Written;        // the player's call the journal must hold
     bool PlayersContract;    // a contract of his team, else of the other team
-    CoincheStake Stake;      // at this stake
+    ContractStake Stake;     // at this stake
     bool CoinchedByOpponent; // coinched by the other team (else by the player, or not at all)
 };
 
 TEST(JournalCoincheCalls, MatchDecidedByThePlayersCallsRestoredFromEveryCutEndsAsTheUncutOne) {
     const CallsCase cases[] = {
-        {"his bid takes the contract", [](const CoincheAuction& a) { return BidUpTo(a, 90); }, CallKind::Bid,
-         true, CoincheStake::Plain, false},
+        {"his bid takes the contract", [](const ContractAuction& a) { return BidUpTo(a, 90); }, CallKind::Bid,
+         true, ContractStake::Plain, false},
         {"his coinche doubles the other team's contract",
-         [](const CoincheAuction& a) {
-             return CallIsLegal(a, Human, CoincheCallMade) ? CoincheCallMade : PassCall;
-         },
-         CallKind::Coinche, false, CoincheStake::Coinched, false},
+         [](const ContractAuction& a) { return CallIsLegal(a, Human, DoubleCall) ? DoubleCall : PassCall; },
+         CallKind::Double, false, ContractStake::Doubled, false},
         {"his surcoinche answers the coinche of his own contract",
-         [](const CoincheAuction& a) {
-             return CallIsLegal(a, Human, SurcoincheCall) ? SurcoincheCall : BidUpTo(a, HighestPointsBid);
+         [](const ContractAuction& a) {
+             return CallIsLegal(a, Human, RedoubleCall) ? RedoubleCall : BidUpTo(a, HighestPointsBid);
          },
-         CallKind::Surcoinche, true, CoincheStake::Surcoinched, true},
+         CallKind::Redouble, true, ContractStake::Redoubled, true},
     };
     for (const CallsCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -89,7 +87,7 @@ TEST(JournalCoincheCalls, MatchDecidedByThePlayersCallsRestoredFromEveryCutEndsA
                             }))
                 << "no bid in sans atout or tout atout written";
         }
-        const int coincher = c.Stake == CoincheStake::Plain ? 0 : c.CoinchedByOpponent ? -1 : Human;
+        const int coincher = c.Stake == ContractStake::Plain ? 0 : c.CoinchedByOpponent ? -1 : Human;
         const std::vector<std::string> contracts = ContractsOf(uncut.Trace);
         const bool met = coincher >= 0 ? SomeContract(contracts, c.PlayersContract, c.Stake, coincher)
                                        : SomeContract(contracts, c.PlayersContract, c.Stake, 2) ||

@@ -23,7 +23,7 @@
 namespace quorvane {
 
 // How seat 1 calls in a coinche auction, where he is to speak.
-using PlayerCallPolicy = std::function<CoincheCall(const CoincheAuction& auction)>;
+using PlayerCallPolicy = std::function<AuctionCall(const ContractAuction& auction)>;
 
 // The policies' table that keeps what it would show.
 class ShowingTable : public SimTable {
@@ -40,7 +40,7 @@ public:
     void ShowSpriteCell(int seat, int cell) override { Picture.ShowSpriteCell(seat, cell); }
     void MovePicture(ImageId image, int left, int top) override { Picture.MovePicture(image, left, top); }
     void SetAnimationTimer(bool on) override { Picture.SetAnimationTimer(on); }
-    CoincheCall ChooseCall(const CoincheAuction& auction) override {
+    AuctionCall ChooseCall(const ContractAuction& auction) override {
         return PlayerCalls ? PlayerCalls(auction) : SimTable::ChooseCall(auction);
     }
 };
@@ -59,11 +59,11 @@ public:
     void Dealt(const GameState& state, int opener) override { Add("deal", opener, state.TurnedCard); }
     void Bid(int round, int seat, int suit) override { Add("bid", round, seat, suit); }
     void Contract(int taker, int trump) override { Add("contract", taker, trump); }
-    void CoincheContractMade(const CoincheAuction& auction) override {
+    void AuctionContractMade(const ContractAuction& auction) override {
         Add("coinche contract", auction.Taker, auction.Value, auction.Suit, static_cast<int>(auction.Stake),
-            auction.Coincher);
+            auction.Doubler);
     }
-    void CallMade(const GameState&, int seat, const CoincheCall& call) override {
+    void CallMade(const GameState&, int seat, const AuctionCall& call) override {
         Add("call", seat, static_cast<int>(call.Kind), call.Value, call.Suit);
     }
     void CardPlayed(const PlayedCard& card) override { Add("card", card.Seat, card.PlayCode, card.DealCode); }

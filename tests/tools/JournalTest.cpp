@@ -76,8 +76,8 @@ TEST(Journal, RecordsReadBackAsWritten) {
         {.Kind = RecordKind::Call, .Options = {}, .Call = PassCall},
         {.Kind = RecordKind::Call, .Options = {}, .Call = BidCall(100, Pique)},
         {.Kind = RecordKind::Call, .Options = {}, .Call = BidCall(CapotBid, Trefle)},
-        {.Kind = RecordKind::Call, .Options = {}, .Call = CoincheCallMade},
-        {.Kind = RecordKind::Call, .Options = {}, .Call = SurcoincheCall},
+        {.Kind = RecordKind::Call, .Options = {}, .Call = DoubleCall},
+        {.Kind = RecordKind::Call, .Options = {}, .Call = RedoubleCall},
     };
     for (const JournalRecord& record : records) {
         const bool start = record.Kind == RecordKind::Start;

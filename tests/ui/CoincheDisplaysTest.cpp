@@ -2,12 +2,13 @@
 // and line, and the score sheet's row, for hands scored by the coinche's own scoring, in a suit,
 // "Sans atout" and "Tout atout"; the contract on the table and in the announcer's words.
 #include "access/CardWords.h"
+#include "news/AuctionNews.h"
 #include "news/HandSummary.h"
 #include "news/ScoreSheet.h"
-#include "variants/coinche/CoincheNews.h"
 
 #include "Cards.h"
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
+#include "variants/VariantRegistry.h"
 #include "variants/coinche/CoincheScoring.h"
 
 #include <QTest>
@@ -21,9 +22,9 @@ struct CoincheCase {
     int Taker;
     int Value;
     int Suit;
-    CoincheStake Stake;
-    CoincheHand::PerTeam CardPoints; // [team 1..2]
-    CoincheHand::PerTeam Belote;
+    ContractStake Stake;
+    ContractHand::PerTeam CardPoints; // [team 1..2]
+    ContractHand::PerTeam Belote;
     QString Title;
     QString TakersContract; // the takers' cell of the summary's "Contrat" column
     QString Line;
@@ -35,7 +36,7 @@ const CoincheCase Cases[] = {
      3,
      100,
      Pique,
-     CoincheStake::Plain,
+     ContractStake::Plain,
      {0, 110, 52},
      {},
      QStringLiteral("Donne n° 1 : MARIUS : 100 à Pique"),
@@ -46,7 +47,7 @@ const CoincheCase Cases[] = {
      2,
      120,
      Coeur,
-     CoincheStake::Coinched,
+     ContractStake::Doubled,
      {0, 92, 70},
      {0, 0, 20},
      QStringLiteral("Donne n° 1 : CESAR : 120 à Coeur, coinché"),
@@ -57,7 +58,7 @@ const CoincheCase Cases[] = {
      1,
      90,
      Carreau,
-     CoincheStake::Surcoinched,
+     ContractStake::Redoubled,
      {0, 72, 90},
      {0, 20, 0},
      QStringLiteral("Donne n° 1 : lola : 90 à Carreau, surcoinché"),
@@ -68,7 +69,7 @@ const CoincheCase Cases[] = {
      4,
      120,
      SansAtout,
-     CoincheStake::Plain,
+     ContractStake::Plain,
      {0, 32, 130},
      {},
      QStringLiteral("Donne n° 1 : PANISSE : 120 Sans atout"),
@@ -79,7 +80,7 @@ const CoincheCase Cases[] = {
      2,
      100,
      ToutAtout,
-     CoincheStake::Coinched,
+     ContractStake::Doubled,
      {0, 82, 80},
      {},
      QStringLiteral("Donne n° 1 : CESAR : 100 Tout atout, coinché"),
@@ -89,7 +90,7 @@ const CoincheCase Cases[] = {
 };
 
 HandAccount AccountOfCase(const CoincheCase& hand) {
-    CoincheHand coinche;
+    ContractHand coinche;
     coinche.Taker = hand.Taker;
     coinche.TakerTeam = TeamOf(hand.Taker);
     coinche.Value = hand.Value;
@@ -104,7 +105,7 @@ HandAccount AccountOfCase(const CoincheCase& hand) {
     state.Taker = hand.Taker;
     state.TrumpSuit = hand.Suit;
     HandResult result;
-    result.Coinche = coinche;
+    result.Contract = coinche;
     for (int seat = 1; seat <= SeatCount; ++seat) {
         result.Gain[seat] = coinche.Gain[TeamOf(seat)];
         state.MatchScore[seat] = coinche.Gain[TeamOf(seat)];
@@ -168,15 +169,16 @@ private slots:
         QFETCH(QString, sign);
         QFETCH(QString, taken);
         // MARIUS speaks first and bids; PANISSE coinches or passes, then the others pass.
-        CoincheAuction auction = StartAuction(3);
+        ContractAuction auction = StartAuction(3);
         RecordCall(auction, 3, BidCall(value, suit));
         while (!auction.Over) {
             const int seat = auction.Speaker;
-            RecordCall(auction, seat, coinched && seat == 4 ? CoincheCallMade : PassCall);
+            RecordCall(auction, seat, coinched && seat == 4 ? DoubleCall : PassCall);
         }
         QWidget table;
-        TCoincheNews news(&table, [](QWidget* control, QRect design, int) { control->setGeometry(design); });
-        news.ContractMade(auction, QStringLiteral("MARIUS"));
+        TAuctionNews news(&table, [](QWidget* control, QRect design, int) { control->setGeometry(design); });
+        news.ContractMade(auction, QString::fromStdString(
+                                       VariantOf(GameVariant::Coinche).ContractWords(auction, "MARIUS")));
         QCOMPARE(news.Contract->Said(), line);
         QCOMPARE(news.Sign->Said(), sign);
         QCOMPARE(news.Sign->accessibleName(), sign);

@@ -91,8 +91,8 @@ QString AgreeingAdvice(const LessonStep& step) {
     case LessonAction::NameSuit:
         return QStringLiteral("Conseil : prendre à Coeur,");
     case LessonAction::Call:
-        return step.Value == CallCode(SurcoincheCall) ? QStringLiteral("Conseil : Surcoinche")
-                                                      : QStringLiteral("Conseil : 110 à Coeur");
+        return step.Value == CallCode(RedoubleCall) ? QStringLiteral("Conseil : Surcoinche")
+                                                    : QStringLiteral("Conseil : 110 à Coeur");
     default:
         return QStringLiteral("no bid asked");
     }

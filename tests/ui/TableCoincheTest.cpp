@@ -6,13 +6,13 @@
 
 #include "access/CardWords.h"
 #include "dialogs/VariantDialog.h"
+#include "news/AuctionNews.h"
 #include "session/SessionSettings.h"
 #include "variants/coinche/CoincheBiddingWindow.h"
-#include "variants/coinche/CoincheNews.h"
 
 #include "Cards.h"
+#include "auction/ContractAuction.h"
 #include "record/PlayerRecord.h"
-#include "variants/coinche/CoincheAuction.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +25,8 @@
 
 using namespace quorvane;
 
-Q_DECLARE_METATYPE(quorvane::CoincheAuction)
-Q_DECLARE_METATYPE(quorvane::CoincheCall)
+Q_DECLARE_METATYPE(quorvane::ContractAuction)
+Q_DECLARE_METATYPE(quorvane::AuctionCall)
 Q_DECLARE_METATYPE(QList<Qt::Key>)
 
 namespace {
@@ -36,15 +36,15 @@ const std::array<QString, 5> Names = {QString(), QStringLiteral("LOLA"), QString
                                       QStringLiteral("MARIUS"), QStringLiteral("PANISSE")};
 
 // An auction opened by `opener` after `calls`, made in turn by the seats that speak.
-CoincheAuction AuctionAfter(int opener, const std::vector<CoincheCall>& calls) {
-    CoincheAuction auction = StartAuction(opener);
-    for (const CoincheCall& call : calls)
+ContractAuction AuctionAfter(int opener, const std::vector<AuctionCall>& calls) {
+    ContractAuction auction = StartAuction(opener);
+    for (const AuctionCall& call : calls)
         RecordCall(auction, auction.Speaker, call);
     return auction;
 }
 
 // The window's buttons are enabled exactly for the calls the auction allows the player.
-void CheckButtonsFollowTheRules(const TCoincheBidding& window, const CoincheAuction& auction) {
+void CheckButtonsFollowTheRules(const TCoincheBidding& window, const ContractAuction& auction) {
     const std::vector<int> values = BidValues();
     for (std::size_t index = 0; index < values.size(); ++index)
         QCOMPARE(window.Valeurs[index]->isEnabled(),
@@ -54,8 +54,8 @@ void CheckButtonsFollowTheRules(const TCoincheBidding& window, const CoincheAuct
                  window.ChosenValue() != 0 &&
                      CallIsLegal(auction, Human, BidCall(window.ChosenValue(), suit)));
     QCOMPARE(window.Passer->isEnabled(), CallIsLegal(auction, Human, PassCall));
-    QCOMPARE(window.BoutonCoinche->isEnabled(), CallIsLegal(auction, Human, CoincheCallMade));
-    QCOMPARE(window.BoutonSurcoinche->isEnabled(), CallIsLegal(auction, Human, SurcoincheCall));
+    QCOMPARE(window.BoutonCoinche->isEnabled(), CallIsLegal(auction, Human, DoubleCall));
+    QCOMPARE(window.BoutonSurcoinche->isEnabled(), CallIsLegal(auction, Human, RedoubleCall));
     QCOMPARE(window.Annoncer->isEnabled(),
              CallIsLegal(auction, Human, BidCall(window.ChosenValue(), window.ChosenSuit())));
 }
@@ -70,7 +70,7 @@ int CallsShown(const TCoincheBidding& window) {
 }
 
 // The calls of `auction` begin with those of `earlier`: both are of the same deal.
-bool Continues(const CoincheAuction& auction, const CoincheAuction& earlier) {
+bool Continues(const ContractAuction& auction, const ContractAuction& earlier) {
     if (auction.Opener != earlier.Opener || auction.CallCount < earlier.CallCount) return false;
     for (int index = 0; index < earlier.CallCount; ++index)
         if (auction.Calls[static_cast<std::size_t>(index)] != earlier.Calls[static_cast<std::size_t>(index)])
@@ -107,14 +107,14 @@ private slots:
 
     // The keys make the call the auction allows, and nothing the auction refuses.
     void keysMakeTheCall_data() {
-        QTest::addColumn<CoincheAuction>("auction");
+        QTest::addColumn<ContractAuction>("auction");
         QTest::addColumn<QList<Qt::Key>>("keys");
-        QTest::addColumn<CoincheCall>("call");
-        const CoincheAuction opening = AuctionAfter(1, {});
-        const CoincheAuction cesarBid = AuctionAfter(2, {BidCall(100, Pique), PassCall, PassCall});
-        const CoincheAuction partnerBid = AuctionAfter(3, {BidCall(100, Pique), PassCall});
-        const CoincheAuction partnerCoinched = AuctionAfter(3, {BidCall(100, Pique), CoincheCallMade});
-        const CoincheAuction cesarAt160 = AuctionAfter(2, {BidCall(160, Coeur), PassCall, PassCall});
+        QTest::addColumn<AuctionCall>("call");
+        const ContractAuction opening = AuctionAfter(1, {});
+        const ContractAuction cesarBid = AuctionAfter(2, {BidCall(100, Pique), PassCall, PassCall});
+        const ContractAuction partnerBid = AuctionAfter(3, {BidCall(100, Pique), PassCall});
+        const ContractAuction partnerCoinched = AuctionAfter(3, {BidCall(100, Pique), DoubleCall});
+        const ContractAuction cesarAt160 = AuctionAfter(2, {BidCall(160, Coeur), PassCall, PassCall});
         QTest::newRow("opening: → 90, P Pique, Entrée")
             << opening << QList<Qt::Key>{Qt::Key_Right, Qt::Key_P, Qt::Key_Return} << BidCall(90, Pique);
         QTest::newRow("opening: ← stays at 80, ↑ ↑ ↑ Trèfle, Entrée")
@@ -124,14 +124,14 @@ private slots:
             << opening << QList<Qt::Key>{Qt::Key_Return, Qt::Key_Escape} << PassCall;
         QTest::newRow("over CESAR's 100 the lowest is 110, ← goes no lower")
             << cesarBid << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Down, Qt::Key_Return} << BidCall(110, Coeur);
-        QTest::newRow("O coinches CESAR's bid") << cesarBid << QList<Qt::Key>{Qt::Key_O} << CoincheCallMade;
+        QTest::newRow("O coinches CESAR's bid") << cesarBid << QList<Qt::Key>{Qt::Key_O} << DoubleCall;
         QTest::newRow("S without a coinche does nothing")
             << cesarBid << QList<Qt::Key>{Qt::Key_S, Qt::Key_Escape} << PassCall;
         QTest::newRow("no coinche of the partner's bid")
             << partnerBid << QList<Qt::Key>{Qt::Key_O, Qt::Key_Escape} << PassCall;
         QTest::newRow("after the coinche of his team's bid: no bid, S surcoinches")
             << partnerCoinched << QList<Qt::Key>{Qt::Key_Right, Qt::Key_C, Qt::Key_Return, Qt::Key_S}
-            << SurcoincheCall;
+            << RedoubleCall;
         QTest::newRow("opening: A Sans atout, Entrée")
             << opening << QList<Qt::Key>{Qt::Key_A, Qt::Key_Return} << BidCall(80, SansAtout);
         QTest::newRow("over CESAR's 100: → 120, U Tout atout, Entrée")
@@ -141,15 +141,15 @@ private slots:
             << opening << QList<Qt::Key>{Qt::Key_Up, Qt::Key_Return} << BidCall(80, ToutAtout);
         QTest::newRow("after the coinche of his team's bid: A and U bid nothing, S surcoinches")
             << partnerCoinched << QList<Qt::Key>{Qt::Key_A, Qt::Key_U, Qt::Key_Return, Qt::Key_S}
-            << SurcoincheCall;
+            << RedoubleCall;
         QTest::newRow("over 160 only Capot")
             << cesarAt160 << QList<Qt::Key>{Qt::Key_Left, Qt::Key_K, Qt::Key_Return}
             << BidCall(CapotBid, Carreau);
     }
     void keysMakeTheCall() {
-        QFETCH(CoincheAuction, auction);
+        QFETCH(ContractAuction, auction);
         QFETCH(QList<Qt::Key>, keys);
-        QFETCH(CoincheCall, call);
+        QFETCH(AuctionCall, call);
         TCoincheBidding window(nullptr, auction, Names);
         window.show();
         // The keys go where a player's go: to the button that has the focus once the window is up.
@@ -168,8 +168,8 @@ private slots:
 
     // The grid shows the calls by seat, a row for each turn of the table, from the opener's column.
     void auctionShownBySeat() {
-        const CoincheAuction auction =
-            AuctionAfter(3, {BidCall(80, Coeur), PassCall, BidCall(90, Pique), CoincheCallMade, PassCall});
+        const ContractAuction auction =
+            AuctionAfter(3, {BidCall(80, Coeur), PassCall, BidCall(90, Pique), DoubleCall, PassCall});
         TCoincheBidding window(nullptr, auction, Names);
         QCOMPARE(window.Encheres->horizontalHeaderItem(0)->text(), QStringLiteral("LOLA"));
         QCOMPARE(window.Encheres->rowCount(), 2);
@@ -186,16 +186,16 @@ private slots:
     // Each key of the window over every value and suit it goes through: the value stops at both
     // ends, the suits go round; a key whose call the auction does not allow says why on the window.
     void keysGoOverEveryValueAndSuit_data() {
-        QTest::addColumn<CoincheAuction>("auction");
+        QTest::addColumn<ContractAuction>("auction");
         QTest::addColumn<QList<Qt::Key>>("keys");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("suit");
         QTest::addColumn<QString>("said");
-        const CoincheAuction opening = AuctionAfter(1, {});
-        const CoincheAuction cesarBid = AuctionAfter(2, {BidCall(100, Pique), PassCall, PassCall});
-        const CoincheAuction partnerBid = AuctionAfter(3, {BidCall(100, Pique), PassCall});
-        const CoincheAuction partnerCoinched = AuctionAfter(3, {BidCall(100, Pique), CoincheCallMade});
-        const CoincheAuction cesarCapot = AuctionAfter(2, {BidCall(CapotBid, Coeur), PassCall, PassCall});
+        const ContractAuction opening = AuctionAfter(1, {});
+        const ContractAuction cesarBid = AuctionAfter(2, {BidCall(100, Pique), PassCall, PassCall});
+        const ContractAuction partnerBid = AuctionAfter(3, {BidCall(100, Pique), PassCall});
+        const ContractAuction partnerCoinched = AuctionAfter(3, {BidCall(100, Pique), DoubleCall});
+        const ContractAuction cesarCapot = AuctionAfter(2, {BidCall(CapotBid, Coeur), PassCall, PassCall});
         const QList<int> values = {80, 90, 100, 110, 120, 130, 140, 150, 160, CapotBid};
         const QString noSuchBid = QStringLiteral("Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une "
                                                  "couleur d'atout, sans atout ou tout atout.");
@@ -261,7 +261,7 @@ private slots:
             << opening << QList<Qt::Key>{Qt::Key_O, Qt::Key_Right} << 90 << 0 << QString();
     }
     void keysGoOverEveryValueAndSuit() {
-        QFETCH(CoincheAuction, auction);
+        QFETCH(ContractAuction, auction);
         QFETCH(QList<Qt::Key>, keys);
         QFETCH(int, value);
         QFETCH(int, suit);
@@ -280,12 +280,12 @@ private slots:
         // What a coinche and a surcoinche do is written on the window, not only in a tooltip.
         QVERIFY(window.Regle->isVisible());
         QCOMPARE(window.Regle->text(),
-                 QStringLiteral("Coincher double les points du contrat ; surcoincher les quadruple."));
+                 QStringLiteral("Doubler double les points du contrat ; surcoincher les quadruple."));
     }
 
     // The advice names the expert's call with its points and chooses it in the window.
     void adviceChoosesTheCall_data() {
-        QTest::addColumn<CoincheCall>("call");
+        QTest::addColumn<AuctionCall>("call");
         QTest::addColumn<QString>("line");
         QTest::newRow("a suit") << BidCall(120, Carreau)
                                 << QStringLiteral("Conseil : 120 à Carreau (avance attendue : 85 points)");
@@ -297,7 +297,7 @@ private slots:
                                            "Conseil : Capot Tout atout (avance attendue : 85 points)");
     }
     void adviceChoosesTheCall() {
-        QFETCH(CoincheCall, call);
+        QFETCH(AuctionCall, call);
         QFETCH(QString, line);
         TCoincheBidding window(nullptr, AuctionAfter(1, {}), Names);
         window.ShowAdvice({call, 84.6});
@@ -384,8 +384,8 @@ private slots:
             TForm1& table = *harness.Table;
             ChooseCoinche(table, QStringLiteral("200"));
             QCOMPARE(TSessionSettings().Variant(), GameVariant::Coinche);
-            CoincheAuction earlier;
-            CoincheCall made;
+            ContractAuction earlier;
+            AuctionCall made;
             int cards = 0;
             QTimer bidder;
             bidder.setInterval(1);
@@ -394,7 +394,7 @@ private slots:
                 if (!window || !window->isVisible() || window->property("answered").toBool()) return;
                 window->setProperty("answered", true);
                 ++windows;
-                const CoincheAuction& auction = harness.State().Auction;
+                const ContractAuction& auction = harness.State().Auction;
                 QVERIFY(table.geometry().contains(window->geometry()));
                 CheckButtonsFollowTheRules(*window, auction);
                 QCOMPARE(CallsShown(*window), auction.CallCount);
@@ -418,12 +418,12 @@ private slots:
                     keys = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return};
                 else
                     keys = {Qt::Key_Escape};
-                made = keys.front() == Qt::Key_S   ? SurcoincheCall
-                       : keys.front() == Qt::Key_O ? CoincheCallMade
+                made = keys.front() == Qt::Key_S   ? RedoubleCall
+                       : keys.front() == Qt::Key_O ? DoubleCall
                        : keys.size() == 3          ? BidCall(NextBidValue(window->ChosenValue()), Coeur)
                                                    : PassCall;
-                if (made == CoincheCallMade) ++coinchesMade;
-                if (made == SurcoincheCall) ++surcoinchesMade;
+                if (made == DoubleCall) ++coinchesMade;
+                if (made == RedoubleCall) ++surcoinchesMade;
                 for (const Qt::Key key : keys)
                     PressKey(window, key);
             });
@@ -436,7 +436,7 @@ private slots:
                                      20000))
                     QFAIL("the game stopped");
                 if (!table.isVisible()) break;
-                const TCoincheLine& contract = *table.News().Coinche->Contract;
+                const TAuctionLine& contract = *table.News().Auction->Contract;
                 QVERIFY(!contract.Said().isEmpty());
                 QCOMPARE(contract.Said(), table.ET[1]->text());
                 const int row = table.engine().AcceptedRows().front();
@@ -462,8 +462,8 @@ private slots:
         QCOMPARE(record->Matches, 1);
         QCOMPARE(record->Best->Scores[1], record->Best->Scores[3]);
         QCOMPARE(record->Best->Scores[2], record->Best->Scores[4]);
-        QCOMPARE(record->Coinches[1], coinchesMade);
-        QCOMPARE(record->Surcoinches[1], surcoinchesMade);
+        QCOMPARE(record->Doubles[1], coinchesMade);
+        QCOMPARE(record->Redoubles[1], surcoinchesMade);
     }
 
     // A coinche match to 2000 played with the keys alone, the player bidding 160 "Sans atout" (A)
@@ -504,7 +504,7 @@ private slots:
             } else {
                 keys << Qt::Key_Escape;
             }
-            const CoincheCall call =
+            const AuctionCall call =
                 keys.size() == 1 ? PassCall
                                  : BidCall(std::max(window->ChosenValue(), HighestPointsBid), contract);
             for (const Qt::Key key : keys)
@@ -522,8 +522,8 @@ private slots:
             if (!QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !table.isVisible(); }, 20000))
                 QFAIL("the game stopped");
             if (!table.isVisible()) break;
-            const CoincheAuction& auction = harness.State().Auction;
-            const TCoincheNews& news = *table.News().Coinche;
+            const ContractAuction& auction = harness.State().Auction;
+            const TAuctionNews& news = *table.News().Auction;
             QCOMPARE(news.Contract->Said(), table.ET[1]->text());
             if (auction.Suit == SansAtout || auction.Suit == ToutAtout) {
                 played.insert(auction.Suit);

@@ -217,7 +217,7 @@ void TableDisplayTest::nothingCoversACard() {
     QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman(); }, 60000));
     // Every call stands under its seat's name, as it may during an auction.
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
-        table.News().Coinche->Calls[seat]->Say(QStringLiteral("Passe"));
+        table.News().Auction->Calls[seat]->Say(QStringLiteral("Passe"));
     // What the seats say sits on their cards in the trick by design: "Belote", "Rebelote".
     const QWidget* said[] = {table.Label4, table.Label5, table.Label6, table.Label7};
     QStringList covered;

@@ -10,6 +10,7 @@
 
 #include "Cards.h"
 #include "TrickPlay.h"
+#include "variants/VariantRegistry.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -267,7 +268,7 @@ void TableExpertTest::bidReasonsLines_data() {
     ExpertChoice call{1, 80, 35.2, 3};
     call.Best = {{{1, 35.2}, {0, 12}, {2, -40}}};
     QTest::newRow("coinche: calls by their index in the legal calls, with the lead")
-        << CallReasonsLine({PassCall, BidCall(80, Pique), CoincheCallMade}, call)
+        << CallReasonsLine(VariantOf(GameVariant::Coinche), {PassCall, BidCall(80, Pique), DoubleCall}, call)
         << QStringLiteral("Meilleurs choix : 80 à Pique (35 pts), Passe (12 pts), Coinche (-40 pts).\nLes "
                           "points sont l'avance attendue de votre équipe sur l'autre.");
 }

@@ -9,7 +9,7 @@
 
 #include "Cards.h"
 #include "GameState.h"
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
 
 #include <algorithm>
 
@@ -186,7 +186,7 @@ void VariantVoicesTest::scoresReadByF8() {
         state.Auction.Taker = 3;
         state.Auction.Value = 100;
         state.Auction.Suit = Pique;
-        state.Auction.Stake = CoincheStake::Coinched;
+        state.Auction.Stake = ContractStake::Doubled;
     }
     PressKey(&table.Table(), Qt::Key_F8);
     QCOMPARE(StatusLine(table.Table()), read);
@@ -254,8 +254,8 @@ void VariantVoicesTest::handResultInOneSentence_data() {
 
     const auto coinche = [](int number, int takerTeam, bool made, std::array<int, 3> gain) {
         HandAccount hand = Hand(GameVariant::Coinche, number, {0, gain[1], gain[2], gain[1], gain[2]});
-        hand.Result.Coinche.TakerTeam = takerTeam;
-        hand.Result.Coinche.Made = made;
+        hand.Result.Contract.TakerTeam = takerTeam;
+        hand.Result.Contract.Made = made;
         return hand;
     };
     QTest::newRow("coinche, the player's side makes it")
@@ -366,13 +366,13 @@ void VariantVoicesTest::displaysOfTheVariantAreNamed() {
     news.TeamScores->ShowScores(state);
     QCOMPARE(news.TeamScores->accessibleName(), teams);
     QCOMPARE(news.PartnerMark->accessibleName(), QStringLiteral("Votre partenaire : MARIUS"));
-    QCOMPARE(news.Coinche->Contract->accessibleName(), QStringLiteral("Contrat, CESAR : 100 à Coeur"));
-    news.Coinche->CallMade(2, BidCall(110, Pique));
-    news.Coinche->CallMade(1, PassCall);
-    QCOMPARE(news.Coinche->Calls[2]->accessibleName(), QStringLiteral("Annonce de CESAR : 110 à Pique"));
-    QCOMPARE(news.Coinche->Calls[1]->accessibleName(), QStringLiteral("Votre annonce : Passe"));
-    news.Coinche->Clear();
-    QCOMPARE(news.Coinche->Calls[2]->accessibleName(), QString());
+    QCOMPARE(news.Auction->Contract->accessibleName(), QStringLiteral("Contrat, CESAR : 100 à Coeur"));
+    news.CallMade(state, 2, BidCall(110, Pique));
+    news.CallMade(state, 1, PassCall);
+    QCOMPARE(news.Auction->Calls[2]->accessibleName(), QStringLiteral("Annonce de CESAR : 110 à Pique"));
+    QCOMPARE(news.Auction->Calls[1]->accessibleName(), QStringLiteral("Votre annonce : Passe"));
+    news.Auction->Clear();
+    QCOMPARE(news.Auction->Calls[2]->accessibleName(), QString());
 }
 
 QTEST_MAIN(VariantVoicesTest)

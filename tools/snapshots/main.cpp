@@ -226,7 +226,7 @@ SnapshotScript CoincheScript() {
          }},
         {"coinche-contract.png", Occasion::HumanTurn,
          [](const TForm1& table, const QString&) {
-             return table.News().Coinche->Contract->Said().contains(QStringLiteral("coinché")) &&
+             return table.News().Auction->Contract->Said().contains(QStringLiteral("coinché")) &&
                     CentreCards(table) >= 2;
          }},
         {"coinche-hand-summary.png", Occasion::Pause,
@@ -245,7 +245,7 @@ SnapshotScript SansAtoutScript() {
     script.Moments = {
         {"coinche-sans-atout.png", Occasion::HumanTurn,
          [](const TForm1& table, const QString&) {
-             return table.News().Coinche->Contract->Said().contains(QStringLiteral("Sans atout")) &&
+             return table.News().Auction->Contract->Said().contains(QStringLiteral("Sans atout")) &&
                     CentreCards(table) >= 2;
          }},
     };

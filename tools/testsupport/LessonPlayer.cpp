@@ -79,16 +79,16 @@ void TLessonPlayer::AnswerModalWindow() {
 }
 
 void TLessonPlayer::MakeCall(TCoincheBidding& window) {
-    const quorvane::CoincheCall call =
+    const quorvane::AuctionCall call =
         Step().Action == LessonAction::Call ? quorvane::CallOfCode(Step().Value) : quorvane::PassCall;
     switch (call.Kind) {
     case quorvane::CallKind::Pass:
         window.Passer->click();
         return;
-    case quorvane::CallKind::Coinche:
+    case quorvane::CallKind::Double:
         window.BoutonCoinche->click();
         return;
-    case quorvane::CallKind::Surcoinche:
+    case quorvane::CallKind::Redouble:
         window.BoutonSurcoinche->click();
         return;
     case quorvane::CallKind::Bid:

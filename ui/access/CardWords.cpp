@@ -1,7 +1,7 @@
 #include "access/CardWords.h"
 
 #include "Cards.h"
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
 
 QString CardWords(int picture) {
     static const char* const Ranks[8] = {"As", "Roi", "Dame", "Valet", "Dix", "Neuf", "Huit", "Sept"};

@@ -11,7 +11,7 @@ QString CardWords(int picture);
 // Suit 1..4 as a player says it: "Coeur", "Carreau", "Pique", "Trèfle"; empty for any other.
 QString SuitWords(int suit);
 
-// The suit of a coinche contract, 1..4 or the two others: a suit's words, "Sans atout" or "Tout
+// The suit of a contract bid in an auction, 1..4 or the two others: a suit's words, "Sans atout" or "Tout
 // atout"; empty for none.
 QString ContractSuitWords(int suit);
 

@@ -59,10 +59,10 @@ QString TrumpWords(int shown) {
     return card.isEmpty() ? QString() : QStringLiteral("Carte retournée : ") + card;
 }
 
-// The coinche's "Sans atout" or "Tout atout" of the contract being played, 0 for none (no contract
+// The "Sans atout" or "Tout atout" of the contract being played, 0 for none (no contract
 // yet, or a suit's).
 int SuitlessContract(const quorvane::GameState& state) {
-    const quorvane::CoincheAuction& auction = state.Auction;
+    const quorvane::ContractAuction& auction = state.Auction;
     if (state.Taker < 1 || !auction.Over || auction.Taker != state.Taker) return 0;
     return auction.Suit == quorvane::SansAtout || auction.Suit == quorvane::ToutAtout ? auction.Suit : 0;
 }

@@ -119,12 +119,12 @@ QString BidReasonsLine(int round, const quorvane::ExpertChoice& choice) {
     return BestChoicesLine(choice, [round](int bid) { return BidWords(round, bid); });
 }
 
-QString CallReasonsLine(const std::vector<quorvane::CoincheCall>& legal,
+QString CallReasonsLine(const quorvane::Variant& rules, const std::vector<quorvane::AuctionCall>& legal,
                         const quorvane::ExpertChoice& choice) {
     return BestChoicesLine(choice,
-                           [&legal](int index) {
+                           [&rules, &legal](int index) {
                                return QString::fromStdString(
-                                   quorvane::CallWords(legal[static_cast<std::size_t>(index)]));
+                                   rules.CallWords(legal[static_cast<std::size_t>(index)]));
                            }) +
            QStringLiteral("\nLes points sont l'avance attendue de votre équipe sur l'autre.");
 }

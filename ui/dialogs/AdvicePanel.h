@@ -4,9 +4,10 @@
 #pragma once
 
 #include "GameState.h"
+#include "auction/ContractAuction.h"
 #include "expert/AdviceReasons.h"
 #include "expert/Expert.h"
-#include "variants/coinche/CoincheAuction.h"
+#include "variants/Variant.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -52,9 +53,9 @@ QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice);
 // bring.
 QString BidReasonsLine(int round, const quorvane::ExpertChoice& choice);
 
-// "Pourquoi ?" in the coinche's auction: the expert's best calls, each an index in `legal`, with the
-// lead over the other team each is expected to bring.
-QString CallReasonsLine(const std::vector<quorvane::CoincheCall>& legal,
+// "Pourquoi ?" in an auction: the expert's best calls, each an index in `legal`, in the words of the
+// match's variant `rules`, with the lead over the other team each is expected to bring.
+QString CallReasonsLine(const quorvane::Variant& rules, const std::vector<quorvane::AuctionCall>& legal,
                         const quorvane::ExpertChoice& choice);
 
 // "Pourquoi ?" in French: the expert's best cards for the human, best first, with the points each

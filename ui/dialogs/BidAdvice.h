@@ -1,4 +1,4 @@
-// The "Conseil" of a bidding window (the first round's question, the suit choice, the coinche's
+// The "Conseil" of a bidding window (the first round's question, the suit choice, an
 // auction): a button, its key, "Pourquoi ?" and the line where the expert's bid shows. It never
 // answers for the player.
 #pragma once

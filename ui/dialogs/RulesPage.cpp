@@ -94,8 +94,8 @@ public:
                                                                        : quorvane::AnswerNo;
     }
     int ChooseSuit(int) override { return suit_; }
-    // At the coinche, the human passes: the others' calls make the contract.
-    quorvane::CoincheCall ChooseCall(const quorvane::CoincheAuction&) override { return quorvane::PassCall; }
+    // In an auction, the human passes: the others' calls make the contract.
+    quorvane::AuctionCall ChooseCall(const quorvane::ContractAuction&) override { return quorvane::PassCall; }
 
 private:
     bool take_ = true;

@@ -4,6 +4,7 @@
 #include "news/TableOverlay.h"
 
 #include "Cards.h"
+#include "variants/VariantRegistry.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -313,19 +314,20 @@ int TLessonGuide::ChooseSuit(const std::function<int()>& askPlayer) {
     }
 }
 
-quorvane::CoincheCall TLessonGuide::ChooseCall(const std::function<quorvane::CoincheCall()>& askPlayer) {
+quorvane::AuctionCall TLessonGuide::ChooseCall(const std::function<quorvane::AuctionCall()>& askPlayer) {
     if (Hurrying() && !replayed_.empty()) return quorvane::CallOfCode(NextMove());
     const quorvane::LessonStep& step = Step();
     for (;;) {
-        const quorvane::CoincheCall call = askPlayer();
+        const quorvane::AuctionCall call = askPlayer();
         if (step.Action != LessonAction::Call || quorvane::CallCode(call) == step.Value) return call;
-        panel_->ShowHint(
-            QStringLiteral("Pour la leçon, annoncez « %1 ».")
-                .arg(QString::fromStdString(quorvane::CallWords(quorvane::CallOfCode(step.Value)))));
+        const quorvane::Variant& rules =
+            quorvane::VariantOf(quorvane::LessonDeals()[places_[at_].Deal].Variant);
+        panel_->ShowHint(QStringLiteral("Pour la leçon, annoncez « %1 ».")
+                             .arg(QString::fromStdString(rules.CallWords(quorvane::CallOfCode(step.Value)))));
     }
 }
 
-void TLessonGuide::CallMade(const quorvane::GameState& state, int seat, const quorvane::CoincheCall& call) {
+void TLessonGuide::CallMade(const quorvane::GameState& state, int seat, const quorvane::AuctionCall& call) {
     ForwardedEvents::CallMade(state, seat, call);
     if (seat != quorvane::Human) return;
     Remember(quorvane::CallCode(call));

@@ -45,12 +45,12 @@ public:
     bool TakesCard(int row) override;
     int Answer(quorvane::Question question, const std::function<int()>& askPlayer) override;
     int ChooseSuit(const std::function<int()>& askPlayer) override;
-    quorvane::CoincheCall ChooseCall(const std::function<quorvane::CoincheCall()>& askPlayer) override;
+    quorvane::AuctionCall ChooseCall(const std::function<quorvane::AuctionCall()>& askPlayer) override;
     bool Hurrying() const override { return at_ < replayTo_; }
     void BoxShown(bool open) override;
 
     void Bid(int round, int seat, int suit) override;
-    void CallMade(const quorvane::GameState& state, int seat, const quorvane::CoincheCall& call) override;
+    void CallMade(const quorvane::GameState& state, int seat, const quorvane::AuctionCall& call) override;
     void TurnStarted(const quorvane::GameState& state, int seat) override;
     void CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) override;
     void CardAccepted(int row) override;

@@ -21,9 +21,9 @@ public:
     // The suit named in the second round: the guide's own, or the one the player names in the suit
     // window that `askPlayer` opens.
     virtual int ChooseSuit(const std::function<int()>& askPlayer) = 0;
-    // The player's call in the coinche's auction: the guide's own, or the one the player makes in
+    // The player's call in an auction: the guide's own, or the one the player makes in
     // the bidding window that `askPlayer` opens.
-    virtual quorvane::CoincheCall ChooseCall(const std::function<quorvane::CoincheCall()>& askPlayer) = 0;
+    virtual quorvane::AuctionCall ChooseCall(const std::function<quorvane::AuctionCall()>& askPlayer) = 0;
     // True while the guide plays the player's moves again itself: the table's waits take no time.
     virtual bool Hurrying() const = 0;
     // A box or window of the table opened (`open`), or the last one closed: until then, the table

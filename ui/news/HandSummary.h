@@ -1,7 +1,7 @@
 // The account of the hand just scored, for each player: tricks and their points, the last trick,
 // declarations, belote, CAPOT and DEDANS with what they moved, the hand's gain and the new total.
 // In a team game it gives the same account for each team, with the 250 of a capot and the points
-// of a litige held or collected; in the coinche, with the contract, its stake and whether it was
+// of a litige held or collected; in an auction, with the contract, its stake and whether it was
 // made. It stays on the table until the player's next move, a click on it
 // or the Échap key.
 #pragma once

@@ -41,7 +41,7 @@ TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
     PartnerMark = new TPartnerMark(table);
     place(PartnerMark, TPartnerMark::DesignPlace, 0);
     Voices = new TTableVoices(table, state, pictures, *LastTrick);
-    Coinche = new TCoincheNews(table, place);
+    Auction = new TAuctionNews(table, place);
 
     connect(Aids->ShowPlayable, &QCheckBox::toggled, TurnSign, &TTurnSign::SetMarkPlayable);
     connect(Aids->LastTrick, &QPushButton::clicked, LastTrick,
@@ -94,7 +94,7 @@ void TTableNews::Dealt(const quorvane::GameState&, int) {
     EndTurns();
     TrickWinner->Clear();
     LastTrick->Forget();
-    Coinche->Clear();
+    Auction->Clear();
     trick_ = {};
 }
 
@@ -118,16 +118,18 @@ void TTableNews::Contract(int taker, int trump) {
                            TrumpOfContractWords(trump));
 }
 
-void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::CoincheCall& call) {
+void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::AuctionCall& call) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
-    Coinche->CallMade(seat, call);
-    Voices->Announcer->Say(SeatName(state_, seat) + QStringLiteral(" : ") +
-                           QString::fromStdString(quorvane::CallWords(call)));
+    const QString words = QString::fromStdString(quorvane::VariantOf(state_.Variant).CallWords(call));
+    Auction->CallMade(seat, words);
+    Voices->Announcer->Say(SeatName(state_, seat) + QStringLiteral(" : ") + words);
 }
 
-void TTableNews::CoincheContractMade(const quorvane::CoincheAuction& auction) {
-    Coinche->ContractMade(auction, SeatName(state_, auction.Taker));
-    Voices->Announcer->Say(Coinche->Contract->accessibleName());
+void TTableNews::AuctionContractMade(const quorvane::ContractAuction& auction) {
+    const std::string taker = SeatName(state_, auction.Taker).toStdString();
+    Auction->ContractMade(
+        auction, QString::fromStdString(quorvane::VariantOf(state_.Variant).ContractWords(auction, taker)));
+    Voices->Announcer->Say(Auction->Contract->accessibleName());
 }
 
 void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {

@@ -1,11 +1,12 @@
 // What the table tells the player about the game, beside the engine's own texts: whose turn it
 // is, why a card is refused, who won the trick and what it held, the account of each hand, the
-// score sheet and the winner of the match; in a team game the teams' scores and the partner; in the coinche
-// the calls and the contract. It learns what happens from the engine's events and hands each piece of news to
-// the display that shows it.
+// score sheet and the winner of the match; in a team game the teams' scores and the partner; in an
+// auction the calls and the contract. It learns what happens from the engine's events and hands each piece of
+// news to the display that shows it.
 #pragma once
 
 #include "access/TableVoices.h"
+#include "news/AuctionNews.h"
 #include "news/HandSummary.h"
 #include "news/LastTrick.h"
 #include "news/MatchWinner.h"
@@ -15,7 +16,6 @@
 #include "news/TeamScores.h"
 #include "news/TrickWinner.h"
 #include "news/TurnSign.h"
-#include "variants/coinche/CoincheNews.h"
 
 #include "GameEvents.h"
 
@@ -43,8 +43,8 @@ public:
     void Bid(int round, int seat, int suit) override;
     void Redealt() override;
     void Contract(int taker, int trump) override;
-    void CallMade(const quorvane::GameState& state, int seat, const quorvane::CoincheCall& call) override;
-    void CoincheContractMade(const quorvane::CoincheAuction& auction) override;
+    void CallMade(const quorvane::GameState& state, int seat, const quorvane::AuctionCall& call) override;
+    void AuctionContractMade(const quorvane::ContractAuction& auction) override;
     void TurnStarted(const quorvane::GameState& state, int seat) override;
     void CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) override;
     void CardAccepted(int row) override;
@@ -66,8 +66,8 @@ public:
     TScoreSheet* ScoreSheet;
     TTeamScores* TeamScores;
     TPartnerMark* PartnerMark;
-    TTableVoices* Voices; // the table in words, for a player who does not see it
-    TCoincheNews* Coinche;
+    TTableVoices* Voices;  // the table in words, for a player who does not see it
+    TAuctionNews* Auction; // the calls and contract of an auction
 
 private:
     void EndTurns();

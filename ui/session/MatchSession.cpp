@@ -4,6 +4,7 @@
 #include "session/MatchWords.h"
 
 #include "variants/VariantRegistry.h"
+#include "variants/VariantRules.h"
 
 #include <QDir>
 
@@ -175,7 +176,7 @@ void TMatchSession::ChooseVariant(quorvane::GameVariant variant, int points) {
 
 std::optional<int> TMatchSession::FirstMatchPoints() const {
     if (const std::optional<int> chosen = settings_.ChosenPoints()) return chosen;
-    // A variant usually played to its own points (the teams, the coinche) is offered at them.
+    // A variant usually played to its own points (see its UsualPoints) is offered at them.
     const int usual = quorvane::VariantOf(engine_.NextVariant()).UsualPoints();
     if (usual != 0) return usual;
     return std::nullopt;
@@ -232,7 +233,8 @@ QString TMatchSession::BidReasons() {
 QString TMatchSession::CallReasons() {
     quorvane::ExpertChoice choice;
     table_.Think([&] { choice = engine_.HumanCallChoices(); });
-    return CallReasonsLine(quorvane::LegalCalls(engine_.State.Auction, quorvane::Human), choice);
+    return CallReasonsLine(quorvane::RulesOf(engine_.State),
+                           quorvane::LegalCalls(engine_.State.Auction, quorvane::Human), choice);
 }
 
 quorvane::CallChoice TMatchSession::CallAdvice() {
@@ -244,7 +246,7 @@ quorvane::CallChoice TMatchSession::CallAdvice() {
 void TMatchSession::AddMatchToRecord(const quorvane::PlayerRecord& match) {
     // A match won before the game was interrupted was counted then: playing it again counts nothing.
     if (journal_.Replaying()) return;
-    // A team match counts in the team record, never in the individual one.
+    // A match counts in its own variant's record only.
     const quorvane::GameVariant variant = engine_.State.Variant;
     WarnIfRecordNotSaved(record_.Add(variant, match), variant);
 }

@@ -87,7 +87,7 @@ public:
     // The points of the next match: those chosen with its variant, else those of the match played.
     int NextTargetPoints() const { return nextTargetPoints_.value_or(engine_.State.TargetPoints); }
     // The points the options panel offers for the first match of the game: those the player chose
-    // in the "Variante" window last time, else the usual points of a team or coinche match; nothing
+    // in the "Variante" window last time, else the usual points of its variant; nothing
     // for the options panel's own points.
     std::optional<int> FirstMatchPoints() const;
     // The variant of the match under way, or before any, of the next one.
@@ -101,9 +101,9 @@ public:
     QString BidAdvice();
     // "Pourquoi ?" in the bidding round being played: the expert's best bids and what they bring.
     QString BidReasons();
-    // The expert's call for the human in the coinche's auction, with the points he expects of it.
+    // The expert's call for the human in an auction, with the points he expects of it.
     quorvane::CallChoice CallAdvice();
-    // "Pourquoi ?" in the coinche's auction: the expert's best calls and what they bring.
+    // "Pourquoi ?" in an auction: the expert's best calls and what they bring.
     QString CallReasons();
 
     const quorvane::PlayerRecord& Record(quorvane::GameVariant variant) const {

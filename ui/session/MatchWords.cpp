@@ -20,7 +20,7 @@ class BlindTable : public QuietTable {
 public:
     int Ask(Question, const TableText&) override { throw TableClosed(); }
     int ChooseSuit(int) override { throw TableClosed(); }
-    CoincheCall ChooseCall(const CoincheAuction&) override { throw TableClosed(); }
+    AuctionCall ChooseCall(const ContractAuction&) override { throw TableClosed(); }
 };
 
 } // namespace

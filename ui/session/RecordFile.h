@@ -1,7 +1,6 @@
 // The player's records over all his matches, one for each variant, kept from one game to the
-// next in the save folder, in the file its presenter names: the individual one in
-// "statistiques.txt" (as it always was), the team one in "statistiques-equipe.txt", each in the
-// record's own text.
+// next in the save folder, in the file its presenter names (RecordFileName), each in the record's
+// own text.
 #pragma once
 
 #include "record/PlayerRecord.h"

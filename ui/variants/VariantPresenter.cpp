@@ -1,5 +1,7 @@
 #include "variants/VariantPresenter.h"
 
+#include "dialogs/CallWindow.h"
+
 #include "Cards.h"
 #include "lesson/LessonScript.h"
 
@@ -31,6 +33,11 @@ QString TVariantPresenter::LastTrickLine(const HandAccount&) const {
 
 QString TVariantPresenter::ContractSaid(const quorvane::GameState&, const Names&) const {
     return {};
+}
+
+std::unique_ptr<TCallWindow> TVariantPresenter::NewCallWindow(QWidget*, const quorvane::ContractAuction&,
+                                                              const Names&) const {
+    return nullptr;
 }
 
 const quorvane::LessonDeal* TVariantPresenter::WorkedDeal() const {

@@ -15,6 +15,10 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
+
+class QWidget;
+class TCallWindow;
 
 namespace quorvane {
 struct LessonDeal;
@@ -90,6 +94,11 @@ public:
     // section (HTML) from the hand's account.
     virtual const quorvane::LessonDeal* WorkedDeal() const;
     virtual QString WorkedHand(const HandAccount& account) const = 0;
+
+    // The window in which the human calls in an auction (`auction` so far, he is to speak), made
+    // over `parent`; none for a variant whose contract is not bid in an auction.
+    virtual std::unique_ptr<TCallWindow>
+    NewCallWindow(QWidget* parent, const quorvane::ContractAuction& auction, const Names& names) const;
 
 private:
     const quorvane::Variant& facts_;

@@ -81,7 +81,7 @@ int RoundedBid(int worth) {
 }
 
 // True when seat 1..4 made a bid in the auction.
-bool HasBid(const CoincheAuction& auction, int seat) {
+bool HasBid(const ContractAuction& auction, int seat) {
     for (int index = 0; index < auction.CallCount; ++index)
         if (AuctionCallerAt(auction, index) == seat && AuctionCallAt(auction, index).Kind == CallKind::Bid)
             return true;
@@ -89,20 +89,20 @@ bool HasBid(const CoincheAuction& auction, int seat) {
 }
 
 // The bidding team's worth of its contract, as the seat sees it.
-int ContractWorthForTeam(const CoincheAuction& auction, int seat, CodeSet hand) {
+int ContractWorthForTeam(const ContractAuction& auction, int seat, CodeSet hand) {
     if (auction.Taker == seat) return HandWorth(hand, auction.Suit);
     return auction.Value + SupportWorth(hand, auction.Suit);
 }
 
-bool ShouldCoinche(const CoincheAuction& auction, CodeSet hand) {
+bool ShouldCoinche(const ContractAuction& auction, CodeSet hand) {
     const int sure = DefenceWorth(hand, auction.Suit);
     if (auction.Value == CapotBid) return sure > 0; // one trick the takers lose breaks a Capot
     return sure >= AllCardPoints - auction.Value + CoincheMargin;
 }
 
 // The seat's own best bid, BidCall with value 0 when no suit is biddable.
-CoincheCall BestOwnBid(CodeSet hand) {
-    CoincheCall best = BidCall(0, 0);
+AuctionCall BestOwnBid(CodeSet hand) {
+    AuctionCall best = BidCall(0, 0);
     for (int suit = Coeur; suit <= ToutAtout; ++suit) {
         if (!BiddableSuit(hand, suit)) continue;
         const int value = RoundedBid(HandWorth(hand, suit));
@@ -164,16 +164,16 @@ CodeSet DealtHand(const GameState& state, int seat) {
 }
 
 CallChoice ClassicCoincheChoice(const GameState& state, int seat) {
-    const CoincheAuction& auction = state.Auction;
+    const ContractAuction& auction = state.Auction;
     const CodeSet hand = DealtHand(state, seat);
-    if (auction.Stake == CoincheStake::Coinched) {
+    if (auction.Stake == ContractStake::Doubled) {
         const int worth = ContractWorthForTeam(auction, seat, hand);
         const bool surcoinche = auction.Value != CapotBid && worth >= auction.Value + SurcoincheMargin;
-        return {surcoinche ? SurcoincheCall : PassCall, surcoinche ? double(worth) : 0.0};
+        return {surcoinche ? RedoubleCall : PassCall, surcoinche ? double(worth) : 0.0};
     }
     const bool opponentsBid = auction.Taker != 0 && TeamOf(auction.Taker) != TeamOf(seat);
     if (opponentsBid && ShouldCoinche(auction, hand))
-        return {CoincheCallMade, double(DefenceWorth(hand, auction.Suit))};
+        return {DoubleCall, double(DefenceWorth(hand, auction.Suit))};
     // The partner's bid is raised once, by a seat that has not bid: a bid of his counted his cards.
     if (auction.Taker == PartnerOf(seat)) {
         const int raise = RoundedBid(auction.Value + SupportWorth(hand, auction.Suit));
@@ -181,17 +181,17 @@ CallChoice ClassicCoincheChoice(const GameState& state, int seat) {
             return {BidCall(raise, auction.Suit), double(raise)};
         return {PassCall, 0.0};
     }
-    const CoincheCall own = BestOwnBid(hand);
+    const AuctionCall own = BestOwnBid(hand);
     if (own.Value != 0 && own.Value >= LowestBidAllowed(auction) && LowestBidAllowed(auction) != 0)
         return {own, double(own.Value)};
     return {PassCall, 0.0};
 }
 
-bool ClassicCallsAgree(GameState& state, const CoincheAuction& heard, int seat) {
+bool ClassicCallsAgree(GameState& state, const ContractAuction& heard, int seat) {
     state.Auction = StartAuction(heard.Opener);
     bool agrees = true;
     for (int index = 0; index < heard.CallCount && agrees; ++index) {
-        const CoincheCall call = AuctionCallAt(heard, index);
+        const AuctionCall call = AuctionCallAt(heard, index);
         if (AuctionCallerAt(heard, index) == seat) agrees = ClassicCoincheCall(state, seat) == call;
         RecordCall(state.Auction, AuctionCallerAt(heard, index), call);
     }

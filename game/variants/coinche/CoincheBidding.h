@@ -32,7 +32,7 @@
 
 #include "Cards.h"
 #include "GameState.h"
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
 
 namespace quorvane {
 
@@ -55,22 +55,15 @@ int DefenceWorth(CodeSet hand, int trump);
 // The deal codes seat 1..4 holds in DealCards (its eight cards once dealt).
 CodeSet DealtHand(const GameState& state, int seat);
 
-// A call chosen, with the points its chooser expects from it: the classic player the worth of his
-// bid, the expert the lead his team expects over the other at the end of the hand (for the advice).
-struct CallChoice {
-    CoincheCall Call;
-    double Gain = 0;
-};
-
 // The classic player's call for seat 1..4, who is to speak in state.Auction: always legal; with the
 // worth behind it.
 CallChoice ClassicCoincheChoice(const GameState& state, int seat);
-inline CoincheCall ClassicCoincheCall(const GameState& state, int seat) {
+inline AuctionCall ClassicCoincheCall(const GameState& state, int seat) {
     return ClassicCoincheChoice(state, seat).Call;
 }
 
 // True when seat 1..4, calling by the classic rules with its eight cards in state.DealCards, would
 // have made each of its calls in `heard`. The auction is replayed in state.Auction, left as `heard`.
-bool ClassicCallsAgree(GameState& state, const CoincheAuction& heard, int seat);
+bool ClassicCallsAgree(GameState& state, const ContractAuction& heard, int seat);
 
 } // namespace quorvane

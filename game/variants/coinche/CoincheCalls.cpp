@@ -1,5 +1,7 @@
 #include "variants/coinche/CoincheCalls.h"
 
+#include "variants/coinche/CoincheExpertCalls.h"
+
 #include "expert/Expert.h"
 
 namespace quorvane {

@@ -2,8 +2,8 @@
 
 #include "Cards.h"
 #include "TrickPlay.h"
+#include "contracts/SansToutAtout.h"
 #include "variants/GameVariant.h"
-#include "variants/coinche/CoincheContracts.h"
 #include "variants/teams/TeamPlay.h"
 
 #include <bit>

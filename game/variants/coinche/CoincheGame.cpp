@@ -1,14 +1,17 @@
 // The coinche plays its tricks as the team game does (TeamTricks, TeamPlay), except in sans atout
-// and tout atout (CoincheContracts, CoincheContractPlay), and hands the rest to
+// and tout atout (contracts/SansToutAtout, CoincheContractPlay), and hands the rest to
 // its own files beside this one: the belote its only declaration (CoincheDeal), its contract's
 // account (CoincheScoring).
 #include "variants/coinche/CoincheGame.h"
 
 #include "GameEvents.h"
+#include "contracts/SansToutAtout.h"
+#include "variants/coinche/CoincheCalls.h"
 #include "variants/coinche/CoincheContractPlay.h"
-#include "variants/coinche/CoincheContracts.h"
 #include "variants/coinche/CoincheDeal.h"
+#include "variants/coinche/CoincheExpertCalls.h"
 #include "variants/coinche/CoincheScoring.h"
+#include "variants/coinche/CoincheWords.h"
 #include "variants/teams/TeamPlay.h"
 #include "variants/teams/TeamScoring.h"
 #include "variants/teams/TeamTricks.h"
@@ -18,6 +21,17 @@ namespace quorvane {
 namespace {
 
 constexpr int RedealGain = 140; // points a team gains on an average hand
+
+// In sans atout and tout atout by their rules, under a trump suit by the team game's.
+CodeSet CoinchePlayableCodes(const GameState& state, int seat) {
+    return state.SansOrToutAtout != 0 ? ContractPlayableCodes(state, seat) : TeamPlayableCodes(state, seat);
+}
+
+Refusal CoincheHumanRefusal(const GameState& state, int row) {
+    if (state.SansOrToutAtout == 0) return TeamHumanRefusal(state, row);
+    if (row < 1 || row > 8 || state.HandTable[row][Human] == 0) return Refusal::None;
+    return ContractRefusal(state, Human, state.HandTable[row][Human]);
+}
 
 } // namespace
 
@@ -66,17 +80,38 @@ bool CoincheGame::TakerIsDedans(const GameState& state) const {
 }
 
 void CoincheGame::SettleHand(GameState& state, HandResult& result) const {
-    CoincheSettleHand(state, result.Coinche);
+    CoincheSettleHand(state, result.Contract);
 }
 
 void CoincheGame::ScoreHandPoints(GameState& state) const {
     TeamCountHandPoints(state);
-    CoincheHand account;
+    ContractHand account;
     CoincheSettleHand(state, account);
 }
 
 int CoincheGame::MatchWinner(const GameState& state) const {
     return TeamMatchWinnerOf(state);
+}
+
+CallChoice CoincheGame::ChooseCall(const GameState& state, int seat, Level level,
+                                   const ExpertSettings& settings) const {
+    return ChooseCoincheCall(state, seat, level, settings);
+}
+
+ExpertChoice CoincheGame::WeighCalls(const SeatKnowledge& knowledge, const ExpertSettings& settings) const {
+    return ExpertCoincheCall(knowledge, settings);
+}
+
+bool CoincheGame::ClassicCallsAgree(GameState& state, const ContractAuction& heard, int seat) const {
+    return quorvane::ClassicCallsAgree(state, heard, seat);
+}
+
+std::string CoincheGame::CallWords(const AuctionCall& call) const {
+    return quorvane::CallWords(call);
+}
+
+std::string CoincheGame::ContractWords(const ContractAuction& auction, std::string_view takerName) const {
+    return quorvane::ContractWords(auction, takerName);
 }
 
 int CoincheGame::ExpertRedealGain() const {

@@ -31,6 +31,13 @@ public:
     void ScoreHandPoints(GameState& state) const override;
     int MatchWinner(const GameState& state) const override;
 
+    CallChoice ChooseCall(const GameState& state, int seat, Level level,
+                          const ExpertSettings& settings) const override;
+    ExpertChoice WeighCalls(const SeatKnowledge& knowledge, const ExpertSettings& settings) const override;
+    bool ClassicCallsAgree(GameState& state, const ContractAuction& heard, int seat) const override;
+    std::string CallWords(const AuctionCall& call) const override;
+    std::string ContractWords(const ContractAuction& auction, std::string_view takerName) const override;
+
     int ExpertRedealGain() const override;
 };
 

@@ -8,12 +8,12 @@ namespace quorvane {
 namespace {
 
 // The card points a team counts: 250 for the team that won every trick, 0 for the other.
-int CountedCardPoints(const CoincheHand& account, int team) {
+int CountedCardPoints(const ContractHand& account, int team) {
     if (account.CapotTeam == 0) return account.CardPoints[team];
     return account.CapotTeam == team ? CapotPoints : 0;
 }
 
-bool ContractIsMade(const CoincheHand& account) {
+bool ContractIsMade(const ContractHand& account) {
     const int takers = account.TakerTeam;
     if (account.Value == CapotBid) return account.CapotTeam == takers;
     return CountedCardPoints(account, takers) + account.Belote[takers] >= account.Value;
@@ -21,19 +21,19 @@ bool ContractIsMade(const CoincheHand& account) {
 
 // What the contract is worth to the side that wins it when coinched, or to the defenders of a
 // failed plain contract.
-int ContractWorth(const CoincheHand& account) {
+int ContractWorth(const ContractHand& account) {
     return account.Value == CapotBid ? CapotContractPoints : FailedContractBase + account.Value;
 }
 
 } // namespace
 
-void SettleCoincheContract(CoincheHand& account) {
+void SettleCoincheContract(ContractHand& account) {
     const int takers = account.TakerTeam;
     const int defenders = OtherTeam(takers);
     account.Made = ContractIsMade(account);
     account.Gain = {};
     const int winner = account.Made ? takers : defenders;
-    if (account.Stake != CoincheStake::Plain)
+    if (account.Stake != ContractStake::Plain)
         account.Gain[winner] = ContractWorth(account) * StakeMultiplier(account.Stake);
     else if (!account.Made)
         account.Gain[defenders] = ContractWorth(account);
@@ -46,9 +46,9 @@ void SettleCoincheContract(CoincheHand& account) {
         account.Gain[team] += account.Belote[team];
 }
 
-CoincheHand CoincheHandAccount(const GameState& state) {
-    const CoincheAuction& auction = state.Auction;
-    CoincheHand account;
+ContractHand CoincheHandAccount(const GameState& state) {
+    const ContractAuction& auction = state.Auction;
+    ContractHand account;
     account.Taker = auction.Taker;
     account.TakerTeam = TeamOf(auction.Taker);
     account.Value = auction.Value;
@@ -67,7 +67,7 @@ bool CoincheTakersFailed(const GameState& state) {
     return !CoincheHandAccount(state).Made;
 }
 
-void CoincheSettleHand(GameState& state, CoincheHand& account) {
+void CoincheSettleHand(GameState& state, ContractHand& account) {
     account = CoincheHandAccount(state);
     for (int team = 1; team <= TeamCount; ++team)
         AddToTeam(state, team, account.Gain[team]);

@@ -21,7 +21,8 @@
 #pragma once
 
 #include "GameState.h"
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
+#include "auction/ContractHand.h"
 
 #include <array>
 
@@ -30,33 +31,18 @@ namespace quorvane {
 constexpr int CapotContractPoints = 500; // a "Capot" bid, made or failed
 constexpr int FailedContractBase = 160;  // the defenders of a failed bid score it plus the bid
 
-// The account of a coinche hand, per team 1..2 (index 0 unused).
-struct CoincheHand {
-    using PerTeam = std::array<int, 3>;
-    int Taker = 0;     // the seat whose bid stood
-    int TakerTeam = 0; // 1..2
-    int Value = 0;     // the bid: 80..160 or CapotBid
-    int Suit = 0;      // its trump 1..4
-    CoincheStake Stake = CoincheStake::Plain;
-    PerTeam CardPoints{}; // card points of the team's tricks, the last trick's 10 included
-    PerTeam Belote{};     // 20 for the belote's holder's team
-    int CapotTeam = 0;    // the team that won all eight tricks, 0 for none
-    bool Made = false;    // the takers made their contract
-    PerTeam Gain{};       // what each partner's MatchScore received, belote included
-};
-
 // The contract judged and the gains worked out from the fields above Made: Made and Gain are set.
-void SettleCoincheContract(CoincheHand& account);
+void SettleCoincheContract(ContractHand& account);
 
 // The hand's account once the eighth trick is over and its points counted (TeamCountHandPoints),
 // read from the state and its auction, settled (SettleCoincheContract).
-CoincheHand CoincheHandAccount(const GameState& state);
+ContractHand CoincheHandAccount(const GameState& state);
 
 // True when the takers failed their contract, after TeamCountHandPoints.
 bool CoincheTakersFailed(const GameState& state);
 
 // The hand settled after TeamCountHandPoints: both partners' MatchScore receive their team's gain
 // and HandPointsOf is emptied.
-void CoincheSettleHand(GameState& state, CoincheHand& account);
+void CoincheSettleHand(GameState& state, ContractHand& account);
 
 } // namespace quorvane

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "events/TeamHand.h"
 
 #include <array>
 
@@ -30,23 +31,6 @@ namespace quorvane {
 
 constexpr int CapotPoints = 250;
 constexpr int AllCardPoints = 162; // 152 in the cards and 10 for the last trick
-
-// The account of a hand in the team game, per team 1..2 (index 0 unused).
-struct TeamHand {
-    using PerTeam = std::array<int, 3>;
-    PerTeam CardPoints{};   // card points of the team's tricks, the last trick's 10 included
-    PerTeam Declarations{}; // the team's declarations (only the best declaring team has any)
-    PerTeam Belote{};       // 20 for the belote's holder's team
-    PerTeam Total{};        // CardPoints (250 for a capot) + Declarations + Belote
-    PerTeam Gain{};         // what each partner's MatchScore received
-    int TakerTeam = 0;      // 1..2
-    int CapotTeam = 0;      // the team that won all eight tricks, 0 for none
-    bool Dedans = false;    // the takers' total was below the defenders', or the defenders capot
-    bool Litige = false;    // the totals were equal: the takers' points are held
-    int Held = 0;           // points put aside by this hand's litige
-    int CollectedBy = 0;    // team 1..2 given the points held by an earlier litige, 0 for none
-    int Collected = 0;      // those points
-};
 
 // The sum of a per-seat table over both partners of team 1..2.
 int TeamSum(const PerSeat& perSeat, int team);

@@ -1,4 +1,5 @@
 #include "variants/coinche/CoincheBiddingWindow.h"
+#include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
 
@@ -65,7 +66,7 @@ QString BidValueWord(int value) {
     return value == quorvane::CapotBid ? QStringLiteral("Capot") : QString::number(value);
 }
 
-std::vector<std::array<QString, 5>> AuctionRows(const quorvane::CoincheAuction& auction) {
+std::vector<std::array<QString, 5>> AuctionRows(const quorvane::ContractAuction& auction) {
     std::vector<std::array<QString, 5>> rows;
     int lastSeat = quorvane::SeatCount; // a call of a seat at or left of the last starts a row
     for (int index = 0; index < auction.CallCount; ++index) {
@@ -83,9 +84,9 @@ QString CallAdviceLine(const quorvane::CallChoice& choice) {
         .arg(std::lround(choice.Gain));
 }
 
-TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction& auction,
+TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::ContractAuction& auction,
                                  const std::array<QString, 5>& names)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), auction_(auction),
+    : TCallWindow(parent, Qt::Dialog | Qt::FramelessWindowHint), auction_(auction),
       legal_(quorvane::LegalCalls(auction, quorvane::Human)) {
     setObjectName(QStringLiteral("FormEncheres"));
     setWindowTitle(QStringLiteral("Enchères"));
@@ -189,17 +190,17 @@ void TCoincheBidding::BuildCalls() {
         CallButton(this, QStringLiteral("Surcoinche"), QStringLiteral("Surcoinche"),
                    QStringLiteral("Surcoinche la coinche adverse : l'annonce compte quadruple (S)"));
     Passer->setEnabled(Allowed(quorvane::PassCall));
-    BoutonCoinche->setEnabled(Allowed(quorvane::CoincheCallMade));
-    BoutonSurcoinche->setEnabled(Allowed(quorvane::SurcoincheCall));
+    BoutonCoinche->setEnabled(Allowed(quorvane::DoubleCall));
+    BoutonSurcoinche->setEnabled(Allowed(quorvane::RedoubleCall));
     connect(Annoncer, &QPushButton::clicked, this, [this] { Make(quorvane::BidCall(value_, suit_)); });
     connect(Passer, &QPushButton::clicked, this, [this] { Make(quorvane::PassCall); });
-    connect(BoutonCoinche, &QPushButton::clicked, this, [this] { Make(quorvane::CoincheCallMade); });
-    connect(BoutonSurcoinche, &QPushButton::clicked, this, [this] { Make(quorvane::SurcoincheCall); });
+    connect(BoutonCoinche, &QPushButton::clicked, this, [this] { Make(quorvane::DoubleCall); });
+    connect(BoutonSurcoinche, &QPushButton::clicked, this, [this] { Make(quorvane::RedoubleCall); });
 }
 
 void TCoincheBidding::BuildExplanations() {
-    Regle = new QLabel(QStringLiteral("Coincher double les points du contrat ; surcoincher les quadruple."),
-                       this);
+    Regle =
+        new QLabel(QStringLiteral("Doubler double les points du contrat ; surcoincher les quadruple."), this);
     Regle->setObjectName(QStringLiteral("Regle"));
     Regle->setWordWrap(true);
     Refus = new QLabel(this);
@@ -209,16 +210,16 @@ void TCoincheBidding::BuildExplanations() {
     // The line keeps its room: the window does not move when a reason shows.
     Refus->setMinimumHeight(Refus->fontMetrics().lineSpacing());
     // A call the auction does not allow tells why on its button too.
-    for (const auto& [button, call] : {std::pair{BoutonCoinche, quorvane::CoincheCallMade},
-                                       std::pair{BoutonSurcoinche, quorvane::SurcoincheCall}})
+    for (const auto& [button, call] : {std::pair{BoutonCoinche, quorvane::DoubleCall},
+                                       std::pair{BoutonSurcoinche, quorvane::RedoubleCall}})
         if (!Allowed(call)) button->setToolTip(button->toolTip() + '\n' + RefusalLine(call));
 }
 
-QString TCoincheBidding::RefusalLine(const quorvane::CoincheCall& call) const {
+QString TCoincheBidding::RefusalLine(const quorvane::AuctionCall& call) const {
     return Words(std::string(quorvane::RefusalWords(quorvane::RefusalOf(auction_, quorvane::Human, call))));
 }
 
-void TCoincheBidding::TryCall(const quorvane::CoincheCall& call, QPushButton* button) {
+void TCoincheBidding::TryCall(const quorvane::AuctionCall& call, QPushButton* button) {
     if (Allowed(call))
         button->click();
     else
@@ -246,8 +247,8 @@ bool TCoincheBidding::TakeWindowKey(int key) {
         {Qt::Key_Up, [this] { StepSuit(-1); }},
         {Qt::Key_Down, [this] { StepSuit(1); }},
         {Qt::Key_Escape, [this] { Passer->click(); }},
-        {Qt::Key_O, [this] { TryCall(quorvane::CoincheCallMade, BoutonCoinche); }},
-        {Qt::Key_S, [this] { TryCall(quorvane::SurcoincheCall, BoutonSurcoinche); }},
+        {Qt::Key_O, [this] { TryCall(quorvane::DoubleCall, BoutonCoinche); }},
+        {Qt::Key_S, [this] { TryCall(quorvane::RedoubleCall, BoutonSurcoinche); }},
         {Qt::Key_Question, [this] { Advice->BoutonConseil->click(); }},
         {Qt::Key_R, [this] { Advice->BoutonPourquoi->click(); }},
     };
@@ -266,14 +267,14 @@ bool TCoincheBidding::TakeWindowKey(int key) {
 
 void TCoincheBidding::PickContract(int suit) {
     if (value_ == 0) return TellBidsClosed();
-    const quorvane::CoincheCall bid = quorvane::BidCall(value_, suit);
+    const quorvane::AuctionCall bid = quorvane::BidCall(value_, suit);
     if (Allowed(bid))
         Couleurs[suit]->click();
     else
         Refus->setText(RefusalLine(bid));
 }
 
-bool TCoincheBidding::Allowed(const quorvane::CoincheCall& call) const {
+bool TCoincheBidding::Allowed(const quorvane::AuctionCall& call) const {
     return std::find(legal_.begin(), legal_.end(), call) != legal_.end();
 }
 
@@ -295,7 +296,7 @@ void TCoincheBidding::StepValue(int step) {
     const auto next = at + step;
     const int value = next >= values.begin() && next < values.end() ? *next : 0;
     // Past either end the value stays, and the window says why no other may be named.
-    const quorvane::CoincheCall bid = quorvane::BidCall(value, suit_ == 0 ? quorvane::Coeur : suit_);
+    const quorvane::AuctionCall bid = quorvane::BidCall(value, suit_ == 0 ? quorvane::Coeur : suit_);
     if (Allowed(bid))
         ChooseValue(value);
     else
@@ -326,7 +327,7 @@ void TCoincheBidding::ShowChoice() {
     const bool bidding = value_ != 0;
     for (int suit = 1; suit <= ContractCount; ++suit)
         ShowContractButton(suit);
-    const quorvane::CoincheCall bid = quorvane::BidCall(value_, suit_);
+    const quorvane::AuctionCall bid = quorvane::BidCall(value_, suit_);
     Annoncer->setEnabled(Allowed(bid));
     if (!bidding)
         Choix->setText(QStringLiteral("Aucune annonce n'est plus possible."));
@@ -339,7 +340,7 @@ void TCoincheBidding::ShowChoice() {
 
 void TCoincheBidding::ShowContractButton(int suit) {
     // A contract the auction does not allow at the value chosen tells why on its button.
-    const quorvane::CoincheCall bid = quorvane::BidCall(value_ == 0 ? quorvane::CapotBid : value_, suit);
+    const quorvane::AuctionCall bid = quorvane::BidCall(value_ == 0 ? quorvane::CapotBid : value_, suit);
     const bool allowed = value_ != 0 && Allowed(bid);
     Couleurs[suit]->setEnabled(allowed);
     Couleurs[suit]->setChecked(allowed && suit == suit_);
@@ -353,7 +354,7 @@ void TCoincheBidding::ShowAdvice(const quorvane::CallChoice& choice) {
     ChooseSuit(choice.Call.Suit);
 }
 
-void TCoincheBidding::Make(const quorvane::CoincheCall& call) {
+void TCoincheBidding::Make(const quorvane::AuctionCall& call) {
     if (!Allowed(call)) return;
     call_ = call;
     accept();

@@ -9,11 +9,11 @@
 #pragma once
 
 #include "dialogs/BidAdvice.h"
+#include "dialogs/CallWindow.h"
 
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
 #include "variants/coinche/CoincheBidding.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -30,21 +30,21 @@ QString BidValueWord(int value);
 
 // The auction by rounds: each row holds what seats 1..4 said in one turn of the table (index 0
 // unused), empty where a seat had not spoken yet or did not speak.
-std::vector<std::array<QString, 5>> AuctionRows(const quorvane::CoincheAuction& auction);
+std::vector<std::array<QString, 5>> AuctionRows(const quorvane::ContractAuction& auction);
 
 // The expert's advice in words: "Conseil : 100 à Pique (avance attendue : 85 points)", the points
 // his team expects to end the hand ahead of the other.
 QString CallAdviceLine(const quorvane::CallChoice& choice);
 
-class TCoincheBidding : public QDialog {
+class TCoincheBidding : public TCallWindow {
     Q_OBJECT
 public:
     // `auction`: the auction so far, the human to speak; `names`: seats 1..4 by name.
-    TCoincheBidding(QWidget* parent, const quorvane::CoincheAuction& auction,
+    TCoincheBidding(QWidget* parent, const quorvane::ContractAuction& auction,
                     const std::array<QString, 5>& names);
 
     // The call made, once the window has closed.
-    quorvane::CoincheCall Call() const { return call_; }
+    quorvane::AuctionCall Call() const override { return call_; }
 
     // The bid value and suit chosen (0: none yet) and choosing them as a press on their button.
     int ChosenValue() const { return value_; }
@@ -53,7 +53,7 @@ public:
     void ChooseSuit(int suit);
 
     // The expert's call shown with its points, and chosen in the window when it is a bid.
-    void ShowAdvice(const quorvane::CallChoice& choice);
+    void ShowAdvice(const quorvane::CallChoice& choice) override;
 
     QTableWidget* Encheres;                 // the auction so far, a column for each seat
     std::vector<QPushButton*> Valeurs;      // a button for each of BidValues()
@@ -65,7 +65,6 @@ public:
     QLabel* Choix; // the bid the value and suit chosen make, "100 à Pique", "120 Sans atout"
     QLabel* Regle; // what a coinche and a surcoinche do to the contract
     QLabel* Refus; // why the call of the last key is not allowed
-    TBidAdvice* Advice;
 
 public slots:
     // Only a call closes the window: Échap passes, the desktop's close does nothing.
@@ -86,9 +85,9 @@ private:
     void BuildCalls();
     void BuildExplanations();
     // Why the auction does not allow `call` to the human, in words.
-    QString RefusalLine(const quorvane::CoincheCall& call) const;
+    QString RefusalLine(const quorvane::AuctionCall& call) const;
     // Presses the call's button when the call is allowed, else tells why not.
-    void TryCall(const quorvane::CoincheCall& call, QPushButton* button);
+    void TryCall(const quorvane::AuctionCall& call, QPushButton* button);
     void StepValue(int step);
     void StepSuit(int step);
     // The key of a suit, "Sans atout" or "Tout atout": chooses it when the auction allows it, else
@@ -99,15 +98,15 @@ private:
     void ShowContractButton(int suit);
     // Tells why no bid may be made any more (after a coinche, or over a "Capot").
     void TellBidsClosed();
-    void Make(const quorvane::CoincheCall& call);
+    void Make(const quorvane::AuctionCall& call);
     // Acts on one of the window's own keys; false for any other key.
     bool TakeWindowKey(int key);
-    bool Allowed(const quorvane::CoincheCall& call) const;
+    bool Allowed(const quorvane::AuctionCall& call) const;
     void ShowChoice();
 
-    quorvane::CoincheAuction auction_;
-    std::vector<quorvane::CoincheCall> legal_;
-    quorvane::CoincheCall call_ = quorvane::PassCall;
+    quorvane::ContractAuction auction_;
+    std::vector<quorvane::AuctionCall> legal_;
+    quorvane::AuctionCall call_ = quorvane::PassCall;
     int value_ = 0;
     int suit_ = 0;
     std::array<QString, 7> tips_; // each contract button's tip, before any reason it is refused

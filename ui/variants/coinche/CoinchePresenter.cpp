@@ -1,20 +1,22 @@
 #include "variants/coinche/CoinchePresenter.h"
+#include "variants/coinche/CoincheWords.h"
 
 #include "variants/RecordFigures.h"
 #include "variants/SharedWords.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
+#include "auction/ContractAuction.h"
 #include "lesson/LessonScript.h"
 #include "variants/GameVariant.h"
 #include "variants/VariantRegistry.h"
-#include "variants/coinche/CoincheAuction.h"
 #include "variants/teams/TeamScoring.h"
 
 namespace {
 
 // A hand's contract after its taker's name: "MARIUS : 100 à Pique, coinché".
 QString ContractWords(const HandAccount& hand) {
-    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
-    quorvane::CoincheAuction contract;
+    const quorvane::ContractHand& coinche = hand.Result.Contract;
+    quorvane::ContractAuction contract;
     contract.Taker = coinche.Taker;
     contract.Value = coinche.Value;
     contract.Suit = coinche.Suit;
@@ -24,18 +26,18 @@ QString ContractWords(const HandAccount& hand) {
 
 // The marks of a contract on its takers' cell of the score sheet: " coinché" or " surcoinché",
 // " chuté".
-QString SheetMarks(const quorvane::CoincheHand& coinche, int team) {
+QString SheetMarks(const quorvane::ContractHand& coinche, int team) {
     if (coinche.TakerTeam != team) return {};
     QString marks;
-    if (coinche.Stake == quorvane::CoincheStake::Coinched) marks += QStringLiteral(" coinché");
-    if (coinche.Stake == quorvane::CoincheStake::Surcoinched) marks += QStringLiteral(" surcoinché");
+    if (coinche.Stake == quorvane::ContractStake::Doubled) marks += QStringLiteral(" coinché");
+    if (coinche.Stake == quorvane::ContractStake::Redoubled) marks += QStringLiteral(" surcoinché");
     if (!coinche.Made) marks += QStringLiteral(" chuté");
     return marks;
 }
 
 // " ×2" for a coinched contract, " ×4" for a surcoinched one.
-QString StakeMark(quorvane::CoincheStake stake) {
-    if (stake == quorvane::CoincheStake::Plain) return {};
+QString StakeMark(quorvane::ContractStake stake) {
+    if (stake == quorvane::ContractStake::Plain) return {};
     return QStringLiteral(" ×%1").arg(quorvane::StakeMultiplier(stake));
 }
 
@@ -56,8 +58,8 @@ QString TCoinchePresenter::RecordFigures(const quorvane::PlayerRecord& record,
                                          const QStringList& names) const {
     std::vector<FigureRow> rows = TeamRows(record);
     rows.back().Title = QStringLiteral("Contrats chutés"); // a failed coinche contract is dedans
-    rows.push_back({QStringLiteral("Coinches"), TeamSums(record.Coinches)});
-    rows.push_back({QStringLiteral("Surcoinches"), TeamSums(record.Surcoinches)});
+    rows.push_back({QStringLiteral("Coinches"), TeamSums(record.Doubles)});
+    rows.push_back({QStringLiteral("Surcoinches"), TeamSums(record.Redoubles)});
     return FiguresText(record, TeamNames(names), rows);
 }
 
@@ -66,7 +68,7 @@ QStringList TCoinchePresenter::SheetHeadings(const Names& names) const {
 }
 
 QStringList TCoinchePresenter::SheetCells(const HandAccount& hand) const {
-    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    const quorvane::ContractHand& coinche = hand.Result.Contract;
     QStringList cells = {
         QString::fromStdString(quorvane::CallWords(quorvane::BidCall(coinche.Value, coinche.Suit)))};
     for (int team = 1; team <= quorvane::TeamCount; ++team)
@@ -79,7 +81,7 @@ QString TCoinchePresenter::HandTitle(const HandAccount& hand) const {
 }
 
 QString TCoinchePresenter::HandCell(const HandAccount& hand, int team, HandColumns::Column column) const {
-    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    const quorvane::ContractHand& coinche = hand.Result.Contract;
     switch (column) {
     case HandColumns::Points:
         return QString::number(coinche.CardPoints[team]);
@@ -101,7 +103,7 @@ QString TCoinchePresenter::HandCell(const HandAccount& hand, int team, HandColum
 }
 
 QString TCoinchePresenter::ContractLine(const HandAccount& hand) const {
-    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    const quorvane::ContractHand& coinche = hand.Result.Contract;
     const int defenders = quorvane::OtherTeam(coinche.TakerTeam);
     const QString takerNames = TeamName(hand.Name, coinche.TakerTeam);
     if (coinche.Made)
@@ -120,7 +122,7 @@ QString TCoinchePresenter::ContractSaid(const quorvane::GameState& state, const 
 }
 
 QString TCoinchePresenter::HandResultSaid(const HandAccount& hand) const {
-    const quorvane::CoincheHand& coinche = hand.Result.Coinche;
+    const quorvane::ContractHand& coinche = hand.Result.Contract;
     return TeamResultSaid(hand, {coinche.TakerTeam, !coinche.Made, QStringLiteral("chutés"), true, 0});
 }
 
@@ -129,7 +131,7 @@ const quorvane::LessonDeal* TCoinchePresenter::WorkedDeal() const {
 }
 
 QString TCoinchePresenter::WorkedHand(const HandAccount& account) const {
-    const quorvane::CoincheHand& coinche = account.Result.Coinche;
+    const quorvane::ContractHand& coinche = account.Result.Contract;
     QString rows;
     for (int team = 1; team <= quorvane::TeamCount; ++team) {
         const int first = quorvane::FirstSeatOf(team);
@@ -154,4 +156,10 @@ QString TCoinchePresenter::WorkedHand(const HandAccount& account) const {
                           "<tr><th>Équipe</th><th>Plis</th><th>Points des plis, dix de der compris</th>"
                           "<th>Belote</th><th>Marqué</th></tr>%2</table><p>%3</p>")
                .arg(ContractWords(account), rows, why.arg(coinche.Value));
+}
+
+std::unique_ptr<TCallWindow> TCoinchePresenter::NewCallWindow(QWidget* parent,
+                                                              const quorvane::ContractAuction& auction,
+                                                              const Names& names) const {
+    return std::make_unique<TCoincheBidding>(parent, auction, names);
 }

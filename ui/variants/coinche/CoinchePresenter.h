@@ -23,4 +23,8 @@ public:
 
     const quorvane::LessonDeal* WorkedDeal() const override;
     QString WorkedHand(const HandAccount& account) const override;
+
+    // The coinche's bidding window (TCoincheBidding).
+    std::unique_ptr<TCallWindow> NewCallWindow(QWidget* parent, const quorvane::ContractAuction& auction,
+                                               const Names& names) const override;
 };

@@ -7,6 +7,7 @@
 #include "Scoring.h"
 #include "variants/GameVariant.h"
 #include "variants/VariantRegistry.h"
+#include "variants/teams/TeamScoring.h"
 
 TTeamPresenter::TTeamPresenter() : TTeamPresenter(quorvane::VariantOf(quorvane::GameVariant::Teams)) {}
 

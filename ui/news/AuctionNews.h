@@ -1,7 +1,8 @@
-// The coinche's auction and contract on the table: during the auction each seat's last call stands
-// under its name ("100 à Pique", "Passe", "Coinche"), and during the play the contract stays shown
-// ("MARIUS : 100 à Pique, coinché"), with "Sans atout" or "Tout atout" written on the trump's place
-// when the contract names no suit. Nothing shows in the other variants: their deals make no call.
+// An auction and its contract on the table: during the auction each seat's last call stands under
+// its name ("100 à Pique", "Passe"), and during the play the contract stays shown ("MARIUS : 100 à
+// Pique", with its stake), in the words of the match's variant, with "Sans atout" or "Tout atout"
+// written on the trump's place when the contract names no suit. Nothing shows in the variants whose
+// deals make no call.
 #pragma once
 
 #include "news/PlayAids.h"
@@ -9,19 +10,19 @@
 
 #include "GameState.h"
 #include "TableLayout.h"
-#include "variants/coinche/CoincheAuction.h"
+#include "auction/ContractAuction.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
 
-// One line of the coinche's news on the table: a call or the contract.
-class TCoincheLine : public TTableOverlay {
+// One line of the auction's news on the table: a call or the contract.
+class TAuctionLine : public TTableOverlay {
     Q_OBJECT
 public:
     // `spokenAs`: what the screen reader hears before the text ("Annonce de CESAR : ").
-    TCoincheLine(QWidget* parent, const QString& name, const QString& spokenAs, int designWidth,
+    TAuctionLine(QWidget* parent, const QString& name, const QString& spokenAs, int designWidth,
                  int fontPixels);
 
     // Shows `text` over the table; empty: hides it.
@@ -37,7 +38,7 @@ private:
     int fontPixels_;
 };
 
-class TCoincheNews : public QObject {
+class TAuctionNews : public QObject {
     Q_OBJECT
 public:
     // Under the name of seat 1..4 (design coordinates): below the score panels of CESAR, MARIUS
@@ -52,17 +53,18 @@ public:
     static constexpr QRect SignPlace{quorvane::TrumpPlace.Left, quorvane::TrumpPlace.Top,
                                      quorvane::CardSize.Width, quorvane::CardSize.Height};
 
-    TCoincheNews(QWidget* table, const TPlayAids::Placer& place);
+    TAuctionNews(QWidget* table, const TPlayAids::Placer& place);
 
     // A deal starts: the calls and the contract of the last one go.
     void Clear();
-    // Seat 1..4 made a call: it stands under his name.
-    void CallMade(int seat, const quorvane::CoincheCall& call);
-    // The auction ended with `auction`'s contract, taken by `takerName`: the calls go, the contract
-    // (and on the trump's place its "Sans atout" or "Tout atout") stays until the next deal.
-    void ContractMade(const quorvane::CoincheAuction& auction, const QString& takerName);
+    // Seat 1..4 made a call, `callWords`: it stands under his name.
+    void CallMade(int seat, const QString& callWords);
+    // The auction ended with `auction`'s contract, `contractWords` after its taker's name: the calls
+    // go, the contract (and on the trump's place its "Sans atout" or "Tout atout") stays until the
+    // next deal.
+    void ContractMade(const quorvane::ContractAuction& auction, const QString& contractWords);
 
-    std::array<TCoincheLine*, 5> Calls{}; // [seat 1..4]
-    TCoincheLine* Contract;
-    TCoincheLine* Sign; // "Sans atout" or "Tout atout" on the trump's place
+    std::array<TAuctionLine*, 5> Calls{}; // [seat 1..4]
+    TAuctionLine* Contract;
+    TAuctionLine* Sign; // "Sans atout" or "Tout atout" on the trump's place
 };

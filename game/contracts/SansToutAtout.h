@@ -1,13 +1,13 @@
-// The coinche's two contracts besides the four suits: "Sans atout" (no trump) and "Tout atout"
+// The two contracts an auction may name besides the four suits: "Sans atout" (no trump) and "Tout atout"
 // (every suit trump), played on the card model's numbering without bending it.
 //
 // The numbering: each suit keeps its block of eight play codes, the higher code the stronger card,
 // laid out as under a Coeur trump (ContractLayoutSuit, kept in TrumpSuit): Coeur 25..32, Carreau
 // 17..24, Pique 9..16, Trèfle 1..8. Sans atout ranks every suit A, 10, K, Q, J, 9, 8, 7, tout
 // atout J, 9, A, 10, K, Q, 8, 7. Block 25..32 is then no trump above the others: the
-// GameState::SansOrToutAtout mark tells the rules read here, which the coinche's and the teams'
-// paths ask, and the shared trick check (JudgeCardOnTrick) asks it before a card of another suit
-// beats the suit led. The individual game never sets it.
+// GameState::SansOrToutAtout mark tells the rules read here, which the variants bidding them ask,
+// and the shared trick check (JudgeCardOnTrick) asks it before a card of another suit
+// beats the suit led. A contract taken on the turned card never sets it.
 //
 // The points: sans atout A 19, 10 10, K 4, Q 3, J 2; tout atout J 14, 9 9, A 6, 10 5, K 3, Q 1;
 // 152 in the cards either way, 162 with the last trick's 10, as under a trump suit.
@@ -16,13 +16,13 @@
 // the suit led.
 // Where rule books differ, this game plays as most clubs do: no belote in either contract (the king
 // and queen of a suit are no trump pair when no suit, or every suit, is trump), and the value alone
-// orders the bids (CoincheAuction.h).
+// orders the bids (ContractAuction.h).
 #pragma once
 
 #include "Cards.h"
 #include "GameState.h"
 #include "TrickPlay.h"
-#include "variants/coinche/TrickWithoutTrump.h"
+#include "contracts/TrickWithoutTrump.h"
 
 namespace quorvane {
 
@@ -58,10 +58,5 @@ CodeSet ContractPlayableCodes(const GameState& state, int seat);
 // The rule that refuses play code `card` of seat 1..4 in sans atout or tout atout: FollowSuit
 // while holding the suit led, GoAbove (tout atout) while holding a card of it above the trick's.
 Refusal ContractRefusal(const GameState& state, int seat, int card);
-
-// The coinche's cards: in sans atout and tout atout by their rules above, under a trump suit
-// by the team game's (TeamTricks.h).
-CodeSet CoinchePlayableCodes(const GameState& state, int seat);
-Refusal CoincheHumanRefusal(const GameState& state, int row);
 
 } // namespace quorvane

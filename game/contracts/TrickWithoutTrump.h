@@ -1,4 +1,4 @@
-// Who wins a trick in the coinche's sans atout and tout atout, where no suit is above the others:
+// Who wins a trick in sans atout and tout atout, where no suit is above the others:
 // the card model's blocks stay, and the block the numbering puts above the others is none.
 #pragma once
 

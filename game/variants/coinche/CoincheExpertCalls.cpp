@@ -1,15 +1,17 @@
 // The expert's calls in the coinche: a few sensible calls weighed over the deals drawn from the
 // seat's eight cards and the calls heard, the rest of the auction by the classic players' calls,
 // and each contract played out to the end of the hand.
+#include "variants/coinche/CoincheExpertCalls.h"
+
 #include "expert/CardSearch.h"
 #include "expert/DealDrawing.h"
 #include "expert/Expert.h"
 
+#include "contracts/SansToutAtout.h"
 #include "flow/HandFlow.h"
 #include "variants/GameVariant.h"
 #include "variants/VariantRules.h"
 #include "variants/coinche/CoincheBidding.h"
-#include "variants/coinche/CoincheContracts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -40,7 +42,7 @@ bool WorthBidding(CodeSet hand, int suit) {
 
 // The bids tried in `suit` whose classic worth is `worth`: the lowest allowed, and the highest
 // values up to a little above the worth.
-void AddBids(std::vector<CoincheCall>& calls, const CoincheAuction& auction, int suit, int worth) {
+void AddBids(std::vector<AuctionCall>& calls, const ContractAuction& auction, int suit, int worth) {
     const int lowest = LowestBidAllowed(auction);
     if (lowest == 0 || lowest == CapotBid) return;
     const int top = std::clamp((worth + ValuesAboveWorth) / BidStep * BidStep, lowest, HighestPointsBid);
@@ -53,12 +55,12 @@ void AddBids(std::vector<CoincheCall>& calls, const CoincheAuction& auction, int
 
 // The calls weighed: pass, the coinche or surcoinche when allowed, and bids in the suits, sans atout
 // and tout atout worth it (always the partner's, whose bid it would raise).
-std::vector<CoincheCall> CandidateCalls(const GameState& seen, int seat) {
-    const CoincheAuction& auction = seen.Auction;
-    std::vector<CoincheCall> calls = {PassCall};
-    for (const CoincheCall& call : {CoincheCallMade, SurcoincheCall})
+std::vector<AuctionCall> CandidateCalls(const GameState& seen, int seat) {
+    const ContractAuction& auction = seen.Auction;
+    std::vector<AuctionCall> calls = {PassCall};
+    for (const AuctionCall& call : {DoubleCall, RedoubleCall})
         if (CallIsLegal(auction, seat, call)) calls.push_back(call);
-    if (auction.Stake != CoincheStake::Plain) return calls;
+    if (auction.Stake != ContractStake::Plain) return calls;
     const CodeSet hand = DealtHand(seen, seat);
     const bool partnerBid = auction.Taker != 0 && auction.Taker == PartnerOf(seat);
     for (int suit = Coeur; suit <= ToutAtout; ++suit) {
@@ -71,7 +73,7 @@ std::vector<CoincheCall> CandidateCalls(const GameState& seen, int seat) {
 }
 
 // How much the calls heard of a seat tell of its hand: a bid or a coinche much more than a pass.
-int CallsWeight(const CoincheAuction& heard, int caller) {
+int CallsWeight(const ContractAuction& heard, int caller) {
     int weight = 0;
     for (int index = 0; index < heard.CallCount; ++index)
         if (AuctionCallerAt(heard, index) == caller)
@@ -80,7 +82,7 @@ int CallsWeight(const CoincheAuction& heard, int caller) {
 }
 
 // The other seats, those whose calls tell most of their hands first.
-std::array<int, 3> OthersByCallsWeight(const CoincheAuction& heard, int seat) {
+std::array<int, 3> OthersByCallsWeight(const ContractAuction& heard, int seat) {
     std::array<int, 3> others{};
     int count = 0;
     for (int other = 1; other <= SeatCount; ++other)
@@ -102,7 +104,7 @@ void DrawAuctionDeal(GameState& world, int seat, Mt19937& generator) {
     int count = 0;
     for (int dealCode = 1; dealCode <= 32; ++dealCode)
         if (!held[dealCode]) unseen[count++] = dealCode;
-    const CoincheAuction heard = world.Auction;
+    const ContractAuction heard = world.Auction;
     int first = 0;
     for (const int other : OthersByCallsWeight(heard, seat)) {
         const bool last = first + RowsPerSeat == count;
@@ -120,14 +122,14 @@ void DrawAuctionDeal(GameState& world, int seat, Mt19937& generator) {
 
 // The rest of the auction by the classic calls, then the hand played out: what the contract brings
 // the seat's team.
-TeamOutcome PlayOutCall(GameState& world, int seat, const CoincheCall& call) {
+TeamOutcome PlayOutCall(GameState& world, int seat, const AuctionCall& call) {
     RecordCall(world.Auction, seat, call);
     while (!AuctionIsOver(world.Auction)) {
         const int speaker = world.Auction.Speaker;
         RecordCall(world.Auction, speaker, ClassicCoincheCall(world, speaker));
     }
     if (AllPassed(world.Auction)) return {RulesOf(world).ExpertRedealGain(), 0};
-    CompleteCoincheHand(world);
+    CompleteAuctionHand(world);
     return PlayOutForTeam(world, seat);
 }
 
@@ -136,7 +138,7 @@ TeamOutcome PlayOutCall(GameState& world, int seat, const CoincheCall& call) {
 Mt19937 CallGenerator(const SeatKnowledge& knowledge, const ExpertSettings& settings) {
     Mt19937 decision = DecisionGenerator(knowledge, settings);
     std::uint32_t hash = decision();
-    const CoincheAuction& auction = knowledge.Seen.Auction;
+    const ContractAuction& auction = knowledge.Seen.Auction;
     for (int index = 0; index < auction.CallCount; ++index)
         hash = (hash ^ auction.Calls[index]) * 16777619u;
     return Mt19937(hash);
@@ -146,10 +148,10 @@ Mt19937 CallGenerator(const SeatKnowledge& knowledge, const ExpertSettings& sett
 
 ExpertChoice ExpertCoincheCall(const SeatKnowledge& knowledge, const ExpertSettings& settings) {
     const int seat = knowledge.Seat;
-    const std::vector<CoincheCall> calls = CandidateCalls(knowledge.Seen, seat);
-    const std::vector<CoincheCall> legal = LegalCalls(knowledge.Seen.Auction, seat);
+    const std::vector<AuctionCall> calls = CandidateCalls(knowledge.Seen, seat);
+    const std::vector<AuctionCall> legal = LegalCalls(knowledge.Seen.Auction, seat);
     std::vector<int> indexes;
-    for (const CoincheCall& call : calls)
+    for (const AuctionCall& call : calls)
         indexes.push_back(static_cast<int>(std::find(legal.begin(), legal.end(), call) - legal.begin()));
     Mt19937 generator = CallGenerator(knowledge, settings);
     std::vector<long long> leads(calls.size(), 0);

@@ -1,7 +1,6 @@
-#include "variants/coinche/CoincheContracts.h"
+#include "contracts/SansToutAtout.h"
 
 #include "DealAndBidding.h"
-#include "variants/teams/TeamTricks.h"
 
 #include <algorithm>
 #include <array>
@@ -99,16 +98,6 @@ CodeSet ContractPlayableCodes(const GameState& state, int seat) {
 Refusal ContractRefusal(const GameState& state, int seat, int card) {
     if ((ContractPlayableCodes(state, seat) & CodeBit(card)) != 0) return Refusal::None;
     return SameBlock(card, BestOfSuitLed(state)) ? Refusal::GoAbove : Refusal::FollowSuit;
-}
-
-CodeSet CoinchePlayableCodes(const GameState& state, int seat) {
-    return state.SansOrToutAtout != 0 ? ContractPlayableCodes(state, seat) : TeamPlayableCodes(state, seat);
-}
-
-Refusal CoincheHumanRefusal(const GameState& state, int row) {
-    if (state.SansOrToutAtout == 0) return TeamHumanRefusal(state, row);
-    if (row < 1 || row > 8 || state.HandTable[row][Human] == 0) return Refusal::None;
-    return ContractRefusal(state, Human, state.HandTable[row][Human]);
 }
 
 } // namespace quorvane

@@ -1,16 +1,18 @@
-// The auction of the coinche: each seat in turn, from the one after the dealer, passes, bids a
-// number of points with a trump suit, coinches an opponent's bid or surcoinches a coinche of his
-// own team's bid. Plain data, kept small: it sits in the GameState, which the expert copies often.
+// The auction of a contract bid for points: each seat in turn, from the one after the dealer,
+// passes, bids a number of points with a trump suit, doubles an opponent's bid or redoubles a
+// double of his own team's bid. Plain data, kept small: it sits in the GameState, which the expert
+// copies often. A variant whose contract is bid so (Variant::BidsByAuction) names the calls in its
+// own words (Variant::CallWords).
 //
 // The rules of the calls:
 //  - a bid is 80 to 160 in steps of 10, or "Capot" (CapotBid, above them all), always with a
 //    trump suit 1..4, "Sans atout" or "Tout atout", and strictly higher than the last bid: the
 //    value alone orders the bids, so a suit may outbid a sans atout and the other way round;
-//  - "Coinche" only over a bid of the other team (the last bidder's opponents), once;
-//  - after a coinche only the bidding team speaks, each of its players in turn: "Surcoinche" or
+//  - a double only over a bid of the other team (the last bidder's opponents), once;
+//  - after a double only the bidding team speaks, each of its players in turn: a redouble or a
 //    pass;
-//  - the auction ends after three passes following a bid, after a coinche followed by both passes
-//    of the bidding team, or after a surcoinche; four passes before any bid end it with no
+//  - the auction ends after three passes following a bid, after a double followed by both passes
+//    of the bidding team, or after a redouble; four passes before any bid end it with no
 //    contract: the next dealer deals again.
 #pragma once
 
@@ -22,7 +24,7 @@
 
 namespace quorvane {
 
-enum class CallKind : unsigned char { Pass, Bid, Coinche, Surcoinche };
+enum class CallKind : unsigned char { Pass, Bid, Double, Redouble };
 
 // The bid values: 80..160 in steps of 10, and "Capot", worth all eight tricks.
 constexpr int LowestBid = 80;
@@ -43,17 +45,17 @@ constexpr int NextBidValue(int value) {
 }
 
 // One call of the auction.
-struct CoincheCall {
+struct AuctionCall {
     CallKind Kind = CallKind::Pass;
     int Value = 0; // a bid's value (IsBidValue), else 0
     int Suit = 0;  // a bid's trump suit 1..4, SansAtout or ToutAtout, else 0
-    bool operator==(const CoincheCall&) const = default;
+    bool operator==(const AuctionCall&) const = default;
 };
 
-inline constexpr CoincheCall PassCall{CallKind::Pass, 0, 0};
-inline constexpr CoincheCall CoincheCallMade{CallKind::Coinche, 0, 0};
-inline constexpr CoincheCall SurcoincheCall{CallKind::Surcoinche, 0, 0};
-constexpr CoincheCall BidCall(int value, int suit) {
+inline constexpr AuctionCall PassCall{CallKind::Pass, 0, 0};
+inline constexpr AuctionCall DoubleCall{CallKind::Double, 0, 0};
+inline constexpr AuctionCall RedoubleCall{CallKind::Redouble, 0, 0};
+constexpr AuctionCall BidCall(int value, int suit) {
     return {CallKind::Bid, value, suit};
 }
 
@@ -61,12 +63,12 @@ constexpr CoincheCall BidCall(int value, int suit) {
 constexpr int SansAtout = 5;
 constexpr int ToutAtout = 6;
 
-// How much the contract is staked: coinched doubles it, surcoinched quadruples it.
-enum class CoincheStake : unsigned char { Plain, Coinched, Surcoinched };
+// How much the contract is staked: a double doubles it, a redouble quadruples it.
+enum class ContractStake : unsigned char { Plain, Doubled, Redoubled };
 
 // 1, 2 or 4.
-constexpr int StakeMultiplier(CoincheStake stake) {
-    return stake == CoincheStake::Surcoinched ? 4 : stake == CoincheStake::Coinched ? 2 : 1;
+constexpr int StakeMultiplier(ContractStake stake) {
+    return stake == ContractStake::Redoubled ? 4 : stake == ContractStake::Doubled ? 2 : 1;
 }
 
 // True for what a bid may name besides its value: a trump suit 1..4, SansAtout or ToutAtout.
@@ -81,19 +83,19 @@ enum class CallRefusal : unsigned char {
     NotYourTurn,         // another seat is to speak
     BadBid,              // not a bid value, or neither a trump suit 1..4 nor sans atout or tout atout
     BidTooLow,           // not above the last bid
-    BidAfterCoinche,     // after a coinche the bidding team may only surcoinche or pass
-    NoBidToCoinche,      // a coinche with no bid made
-    CoincheOwnTeam,      // a coinche of one's own team's bid
-    AlreadyCoinched,     // a second coinche
-    NotCoinched,         // a surcoinche with no coinche
-    SurcoincheDefenders, // a surcoinche by the team that coinched
+    BidAfterDouble,      // after a double the bidding team may only redouble or pass
+    NoBidToDouble,       // a double with no bid made
+    DoubleOwnTeam,       // a double of one's own team's bid
+    AlreadyDoubled,      // a second double
+    NotDoubled,          // a redouble with no double
+    RedoubleByDefenders, // a redouble by the team that doubled
 };
 
 // The most calls an auction can hold: three passes, ten bids each after two passes at most, then
-// two passes, a coinche and two calls of the bidding team.
+// two passes, a double and two calls of the bidding team.
 constexpr int MaxAuctionCalls = 40;
 
-struct CoincheAuction {
+struct ContractAuction {
     // The calls in order (AuctionCallAt), each packed with its seat into 16 bits.
     std::array<std::uint16_t, MaxAuctionCalls> Calls{};
     int CallCount = 0;
@@ -102,56 +104,52 @@ struct CoincheAuction {
     int Taker = 0;   // the last bidder, 0 before any bid
     int Value = 0;   // his bid's value
     int Suit = 0;    // his bid's trump suit, SansAtout or ToutAtout
-    CoincheStake Stake = CoincheStake::Plain;
-    int Coincher = 0; // the seat that coinched, 0 for none
-    int Passes = 0;   // passes in a row since the last bid or coinche, or since the start
+    ContractStake Stake = ContractStake::Plain;
+    int Doubler = 0; // the seat that doubled, 0 for none
+    int Passes = 0;  // passes in a row since the last bid or double, or since the start
     bool Over = false;
 };
 
 // An auction before its first call, `opener` 1..4 to speak.
-CoincheAuction StartAuction(int opener);
+ContractAuction StartAuction(int opener);
 
 // Why seat 1..4 may not make `call` now; CallRefusal::None when he may.
-CallRefusal RefusalOf(const CoincheAuction& auction, int seat, const CoincheCall& call);
-inline bool CallIsLegal(const CoincheAuction& auction, int seat, const CoincheCall& call) {
+CallRefusal RefusalOf(const ContractAuction& auction, int seat, const AuctionCall& call);
+inline bool CallIsLegal(const ContractAuction& auction, int seat, const AuctionCall& call) {
     return RefusalOf(auction, seat, call) == CallRefusal::None;
 }
 
 // Every call seat 1..4 may make now: pass first, then the bids by value and by suit (the four
-// suits, then sans atout and tout atout), then the coinche or the surcoinche. Empty when he is not to speak.
-std::vector<CoincheCall> LegalCalls(const CoincheAuction& auction, int seat);
+// suits, then sans atout and tout atout), then the double or the redouble. Empty when he is not to speak.
+std::vector<AuctionCall> LegalCalls(const ContractAuction& auction, int seat);
 
 // The call is made by seat 1..4, who must be allowed to make it (CallIsLegal).
-void RecordCall(CoincheAuction& auction, int seat, const CoincheCall& call);
-inline CoincheAuction AfterCall(CoincheAuction auction, int seat, const CoincheCall& call) {
+void RecordCall(ContractAuction& auction, int seat, const AuctionCall& call);
+inline ContractAuction AfterCall(ContractAuction auction, int seat, const AuctionCall& call) {
     RecordCall(auction, seat, call);
     return auction;
 }
 
-inline bool AuctionIsOver(const CoincheAuction& auction) {
+inline bool AuctionIsOver(const ContractAuction& auction) {
     return auction.Over;
 }
 // Four passes and no bid: the cards are dealt again, by the next dealer.
-inline bool AllPassed(const CoincheAuction& auction) {
+inline bool AllPassed(const ContractAuction& auction) {
     return auction.Over && auction.Taker == 0;
 }
 
 // The call number 0..CallCount - 1 and the seat that made it.
-CoincheCall AuctionCallAt(const CoincheAuction& auction, int index);
-int AuctionCallerAt(const CoincheAuction& auction, int index);
+AuctionCall AuctionCallAt(const ContractAuction& auction, int index);
+int AuctionCallerAt(const ContractAuction& auction, int index);
 
 // The lowest value a bid may name now, 0 when none may (after a Capot bid).
-int LowestBidAllowed(const CoincheAuction& auction);
+int LowestBidAllowed(const ContractAuction& auction);
 
-// A call in words: "Passe", "100 à Pique", "Capot à Coeur", "120 Sans atout", "Capot Tout atout",
-// "Coinche", "Surcoinche".
-std::string CallWords(const CoincheCall& call);
-
-// The contract in words after the taker's name: "MARIUS : 100 à Pique", with ", coinché" or
-// ", surcoinché"; empty when nobody bid.
-std::string ContractWords(const CoincheAuction& auction, std::string_view takerName);
-
-// Why a call is refused, in words for the player; empty for CallRefusal::None.
-std::string_view RefusalWords(CallRefusal refusal);
+// A call chosen, with the points its chooser expects from it: the classic player the worth of his
+// bid, the expert the lead his team expects over the other at the end of the hand (for the advice).
+struct CallChoice {
+    AuctionCall Call;
+    double Gain = 0;
+};
 
 } // namespace quorvane

@@ -1,4 +1,4 @@
-#include "variants/coinche/CoincheNews.h"
+#include "news/AuctionNews.h"
 
 #include "access/CardWords.h"
 #include "access/Display.h"
@@ -15,7 +15,7 @@ const QColor Gold(0xff, 0xd7, 0x40);
 
 } // namespace
 
-TCoincheLine::TCoincheLine(QWidget* parent, const QString& name, const QString& spokenAs, int designWidth,
+TAuctionLine::TAuctionLine(QWidget* parent, const QString& name, const QString& spokenAs, int designWidth,
                            int fontPixels)
     : TTableOverlay(parent, designWidth), spokenAs_(spokenAs), fontPixels_(fontPixels) {
     setObjectName(name);
@@ -23,7 +23,7 @@ TCoincheLine::TCoincheLine(QWidget* parent, const QString& name, const QString& 
     hide();
 }
 
-void TCoincheLine::Say(const QString& text) {
+void TAuctionLine::Say(const QString& text) {
     text_ = text;
     setAccessibleName(text.isEmpty() ? QString() : spokenAs_ + text);
     if (text.isEmpty())
@@ -32,7 +32,7 @@ void TCoincheLine::Say(const QString& text) {
         ShowOnTop();
 }
 
-void TCoincheLine::paintEvent(QPaintEvent*) {
+void TAuctionLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     PaintGround(painter, QColor(0, 20, 30, 210), 8);
@@ -41,7 +41,7 @@ void TCoincheLine::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text_);
 }
 
-QRect TCoincheNews::CallPlace(int seat) {
+QRect TAuctionNews::CallPlace(int seat) {
     switch (seat) {
     case 1:
         return {752, 800, CallWidth, CallHeight};
@@ -54,38 +54,38 @@ QRect TCoincheNews::CallPlace(int seat) {
     }
 }
 
-TCoincheNews::TCoincheNews(QWidget* table, const TPlayAids::Placer& place) : QObject(table) {
+TAuctionNews::TAuctionNews(QWidget* table, const TPlayAids::Placer& place) : QObject(table) {
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
         const QString caller = seat == quorvane::Human
                                    ? QStringLiteral("Votre annonce : ")
                                    : QStringLiteral("Annonce de %1 : ")
                                          .arg(QString::fromStdString(quorvane::ComputerName(seat)));
-        Calls[seat] = new TCoincheLine(table, QStringLiteral("Annonce%1").arg(seat), caller, CallWidth, 17);
+        Calls[seat] = new TAuctionLine(table, QStringLiteral("Annonce%1").arg(seat), caller, CallWidth, 17);
         place(Calls[seat], CallPlace(seat), 0);
     }
     MakeRoomForLargeCards(Calls[quorvane::Human], LargeCardsCallPlace);
-    Contract = new TCoincheLine(table, QStringLiteral("Contrat"), QStringLiteral("Contrat, "),
+    Contract = new TAuctionLine(table, QStringLiteral("Contrat"), QStringLiteral("Contrat, "),
                                 ContractPlace.width(), 19);
     place(Contract, ContractPlace, 0);
-    Sign = new TCoincheLine(table, QStringLiteral("SansCouleur"), QString(), SignPlace.width(), 24);
+    Sign = new TAuctionLine(table, QStringLiteral("SansCouleur"), QString(), SignPlace.width(), 24);
     place(Sign, SignPlace, 0);
 }
 
-void TCoincheNews::Clear() {
+void TAuctionNews::Clear() {
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         Calls[seat]->Say({});
     Contract->Say({});
     Sign->Say({});
 }
 
-void TCoincheNews::CallMade(int seat, const quorvane::CoincheCall& call) {
-    Calls[seat]->Say(QString::fromStdString(quorvane::CallWords(call)));
+void TAuctionNews::CallMade(int seat, const QString& callWords) {
+    Calls[seat]->Say(callWords);
 }
 
-void TCoincheNews::ContractMade(const quorvane::CoincheAuction& auction, const QString& takerName) {
+void TAuctionNews::ContractMade(const quorvane::ContractAuction& auction, const QString& contractWords) {
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         Calls[seat]->Say({});
-    Contract->Say(QString::fromStdString(quorvane::ContractWords(auction, takerName.toStdString())));
+    Contract->Say(contractWords);
     // A suit shows its symbol on the trump's place; the two other contracts are written there.
     const bool suitless = auction.Suit == quorvane::SansAtout || auction.Suit == quorvane::ToutAtout;
     Sign->Say(suitless ? ContractSuitWords(auction.Suit) : QString());
