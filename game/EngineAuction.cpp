@@ -9,6 +9,8 @@
 #include "variants/coinche/CoincheCalls.h"
 #include "variants/coinche/CoincheContracts.h"
 
+#include <optional>
+
 namespace quorvane {
 
 void Engine::AuctionUntilContract() {
@@ -72,7 +74,10 @@ CoincheCall Engine::HumanCall() {
 CoincheCall Engine::ComputerCall(int seat) {
     ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
     CallChoice choice;
-    if (IsExpert(seat))
+    const std::optional<CoincheCall> person = seats_ != nullptr ? seats_->Call(State, seat) : std::nullopt;
+    if (person)
+        choice.Call = *person;
+    else if (IsExpert(seat))
         table_.Think([&] { choice = ChooseCoincheCall(State, seat, Level::Expert, expert_); });
     else
         choice = ChooseCoincheCall(State, seat, Level::Classique, expert_);
