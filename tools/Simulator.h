@@ -7,6 +7,7 @@
 #include "Random.h"
 #include "SimOptions.h"
 #include "SimTable.h"
+#include "ViewPolicy.h"
 #include "journal/Journal.h"
 
 #include <array>
@@ -77,6 +78,7 @@ private:
     void RequireJournal() const;
 
     SimTable table_;
+    ViewPolicySeats seats_; // seats 2..4, when they play by the policies too
     JournalTable journal_;
     const bool journaled_;
     Engine engine_;
