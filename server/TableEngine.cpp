@@ -1,0 +1,260 @@
+#include "TableEngine.h"
+
+#include "HumanPolicy.h"
+#include "Protocol.h"
+#include "SimTrace.h"
+#include "ViewJson.h"
+#include "variants/coinche/CoincheAuction.h"
+
+#include <QJsonArray>
+
+#include <limits>
+
+namespace quorvane::server {
+
+namespace {
+
+// What the table waits for, in words for a refusal.
+const char* Awaited(Decision what) {
+    switch (what) {
+    case Decision::TakeTurnedCard:
+        return "On attend de vous : prendre ou passer.";
+    case Decision::NameSuit:
+        return "On attend de vous : nommer une couleur ou passer.";
+    case Decision::Call:
+        return "On attend de vous : une annonce.";
+    case Decision::PlayCard:
+        return "On attend de vous : une carte.";
+    case Decision::None:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+TableEngine::TableEngine(const TableSetup& setup, Send send, std::function<void()> finished)
+    : setup_(setup), send_(std::move(send)), finished_(std::move(finished)),
+      deals_(std::numeric_limits<int>::max(), setup.Seed), engine_(*this, deals_) {
+    engine_.SetLevels(setup.Levels, ExpertSettings{});
+    engine_.SetVariant(setup.Variant);
+    engine_.SetSeatDecisions(this);
+    if (!setup.TraceFile.empty()) {
+        traceFile_.open(setup.TraceFile);
+        trace_ = std::make_unique<SimRecorder>(summary_, &traceFile_, nullptr);
+        Next = trace_.get();
+    }
+    engine_.SetEvents(this);
+    SetStartValues(engine_.State);
+    engine_.State.TargetPoints = setup.Points;
+    engine_.State.PlayerName = DefaultPlayerName;
+}
+
+TableEngine::~TableEngine() {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void TableEngine::Start() {
+    thread_ = std::thread([this] { Run(); });
+}
+
+void TableEngine::Hand(const SeatAnswer& answer) {
+    {
+        const std::lock_guard lock(mutex_);
+        inbox_.push_back(answer);
+    }
+    changed_.notify_all();
+}
+
+void TableEngine::SetComputerPlays(int seat, bool computer) {
+    {
+        const std::lock_guard lock(mutex_);
+        computerPlays_[seat] = computer;
+    }
+    changed_.notify_all();
+}
+
+void TableEngine::Run() {
+    try {
+        PlayUntilOver();
+    } catch (const TableClosed&) {
+        // The server closes the table: the match stops where it is.
+    }
+    if (trace_) traceFile_.flush();
+    finished_();
+}
+
+void TableEngine::PlayUntilOver() {
+    engine_.AdvanceGame();
+    while (engine_.WaitsForHuman()) {
+        const RowList accepted = engine_.AcceptedRows();
+        const int row = SeatOneCard();
+        if (trace_) trace_->HumanPlays(engine_.State, accepted, row);
+        engine_.ClickCard(row);
+    }
+}
+
+int TableEngine::SeatOneCard() {
+    if (const auto answer = Await(Human, Decision::PlayCard))
+        return RowHolding(engine_.State, Human, answer->Face);
+    const PlayPolicy policy = setup_.Levels[Human] == Level::Expert ? PlayPolicy::Expert : PlayPolicy::Robot;
+    return HumanCardRow(engine_.State, engine_.AcceptedRows(), policy, engine_.ExpertEffort(), setup_.Levels);
+}
+
+BidPolicy TableEngine::SeatOneBidding() const {
+    return setup_.Levels[Human] == Level::Expert ? BidPolicy::Expert : BidPolicy::Robot;
+}
+
+bool TableEngine::PersonPlays(int seat) const {
+    return setup_.People[seat] && !computerPlays_[seat];
+}
+
+std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (closing_) throw TableClosed();
+        if (!PersonPlays(seat)) return std::nullopt;
+    }
+    ++move_;
+    waiting_ = {what, seat};
+    refusal_.clear();
+    Publish();
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return closing_ || !PersonPlays(seat) || !inbox_.empty(); });
+        if (closing_) throw TableClosed();
+        if (!PersonPlays(seat)) break;
+        const SeatAnswer answer = inbox_.front();
+        inbox_.pop_front();
+        lock.unlock();
+        const std::string refusal = Judge(answer, waiting_);
+        if (refusal.empty()) {
+            waiting_ = {};
+            return answer;
+        }
+        Refuse(answer, refusal);
+        lock.lock();
+    }
+    waiting_ = {};
+    return std::nullopt;
+}
+
+std::string TableEngine::Judge(const SeatAnswer& answer, const Waiting& waiting) const {
+    if (answer.Seat != waiting.Seat) return "Ce n'est pas votre tour.";
+    if (answer.Move != move_)
+        return "Ce coup ne répond pas au tour en cours : il arrive en retard ou en double.";
+    if (answer.What != waiting.What) return Awaited(waiting.What);
+    const GameState& state = engine_.State;
+    switch (answer.What) {
+    case Decision::NameSuit:
+        if (answer.Suit == 0 ||
+            (answer.Suit >= Coeur && answer.Suit <= Trefle && answer.Suit != state.TurnedSuit))
+            return {};
+        return "Cette couleur ne peut pas être nommée : c'est celle de la carte retournée, ou ce n'en est "
+               "pas une.";
+    case Decision::Call:
+        return std::string(RefusalWords(RefusalOf(state.Auction, answer.Seat, answer.Call)));
+    case Decision::PlayCard:
+        return CardRefusalWords(state, answer.Seat, answer.Face);
+    case Decision::TakeTurnedCard:
+    case Decision::None:
+        break;
+    }
+    return {};
+}
+
+void TableEngine::Refuse(const SeatAnswer& answer, const std::string& reason) {
+    send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QString::fromStdString(reason))));
+    if (answer.Seat != waiting_.Seat) return;
+    refusal_ = reason;
+    send_(answer.Seat,
+          net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, answer.Seat, waiting_, refusal_), move_)));
+}
+
+void TableEngine::Publish() {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (!setup_.People[seat]) continue;
+        const std::string_view refusal =
+            seat == waiting_.Seat ? std::string_view(refusal_) : std::string_view();
+        send_(seat,
+              net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, seat, waiting_, refusal), move_)));
+    }
+}
+
+int TableEngine::Ask(Question question, const TableText&) {
+    if (question != Question::TakeTurnedCard) return AnswerNo; // one match a table
+    if (const auto answer = Await(Human, Decision::TakeTurnedCard))
+        return answer->Takes ? AnswerYes : AnswerNo;
+    return HumanTakesTurnedCard(engine_.State, SeatOneBidding(), engine_.ExpertEffort()) ? AnswerYes
+                                                                                         : AnswerNo;
+}
+
+int TableEngine::ChooseSuit(int) {
+    if (const auto answer = Await(Human, Decision::NameSuit)) return answer->Suit;
+    return HumanSecondRoundSuit(engine_.State, SeatOneBidding(), engine_.ExpertEffort());
+}
+
+CoincheCall TableEngine::ChooseCall(const CoincheAuction&) {
+    if (const auto answer = Await(Human, Decision::Call)) return answer->Call;
+    return HumanCoincheCall(engine_.State, SeatOneBidding(), engine_.ExpertEffort());
+}
+
+std::optional<bool> TableEngine::TakesTurnedCard(const GameState&, int seat) {
+    const auto answer = Await(seat, Decision::TakeTurnedCard);
+    return answer ? std::optional<bool>(answer->Takes) : std::nullopt;
+}
+
+std::optional<int> TableEngine::SecondRoundSuit(const GameState&, int seat) {
+    const auto answer = Await(seat, Decision::NameSuit);
+    return answer ? std::optional<int>(answer->Suit) : std::nullopt;
+}
+
+std::optional<CoincheCall> TableEngine::Call(const GameState&, int seat) {
+    const auto answer = Await(seat, Decision::Call);
+    return answer ? std::optional<CoincheCall>(answer->Call) : std::nullopt;
+}
+
+std::optional<int> TableEngine::CardRow(const GameState& state, int seat) {
+    const auto answer = Await(seat, Decision::PlayCard);
+    return answer ? std::optional<int>(RowHolding(state, seat, answer->Face)) : std::nullopt;
+}
+
+void TableEngine::Bid(int round, int seat, int suit) {
+    ForwardedEvents::Bid(round, seat, suit);
+    Publish();
+}
+
+void TableEngine::CallMade(const GameState& state, int seat, const CoincheCall& call) {
+    ForwardedEvents::CallMade(state, seat, call);
+    Publish();
+}
+
+void TableEngine::DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) {
+    ForwardedEvents::DeclarationsCompared(state, shown);
+    Publish();
+}
+
+void TableEngine::TrickStands(int holder, int points) {
+    ForwardedEvents::TrickStands(holder, points);
+    Publish();
+}
+
+void TableEngine::HandScored(const GameState& state, const HandResult& result) {
+    ForwardedEvents::HandScored(state, result);
+    Publish();
+}
+
+void TableEngine::MatchWon(int winner, const PerSeat& scores) {
+    ForwardedEvents::MatchWon(winner, scores);
+    QJsonArray final;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        final.append(scores[seat]);
+    send_(0, net::MessageBytes(QJsonObject{{"type", "over"}, {"winner", winner}, {"scores", final}}));
+}
+
+} // namespace quorvane::server

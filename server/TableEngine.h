@@ -1,0 +1,126 @@
+// One table's match on a thread of its own: the engine plays on a silent table, and each seat a
+// person sits at is asked for its decisions through the network. The thread waits for an answer
+// without using the processor; the server's thread hands the answers over (Hand) and tells when
+// a person is away long enough for the computer to play the seat (SetComputerPlays).
+//
+// Every answer is judged here, on the engine's thread that owns the state, by the same rules as
+// the local game: only the seat asked, only for the move asked, only a legal card or call. A
+// refused answer changes nothing and is told to its seat with the reason.
+#pragma once
+
+#include "Engine.h"
+#include "GameEvents.h"
+#include "SimTrace.h"
+#include "Simulator.h"
+#include "tables/QuietTable.h"
+#include "view/SeatView.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace quorvane::server {
+
+// What a table is played by, fixed when it starts.
+struct TableSetup {
+    GameVariant Variant = DefaultGameVariant;
+    int Points = StartTargetPoints;
+    SeatLevels Levels = ClassicSeats; // of each seat when the computer plays it
+    std::array<bool, 5> People{};     // [seat 1..4] a person sits there
+    std::uint32_t Seed = 1;           // of the table's shuffle
+    std::string TraceFile;            // the simulator's trace of the match, empty for none
+};
+
+// A person's answer, read from the network.
+struct SeatAnswer {
+    int Seat = 0;
+    int Move = 0;
+    Decision What = Decision::None;
+    bool Takes = false;
+    int Suit = 0;
+    CoincheCall Call;
+    int Face = 0;
+};
+
+class TableEngine : private QuietTable, private SeatDecisions, private ForwardedEvents {
+public:
+    // `send(seat, message)` is called on the engine's thread with a message for seat 1..4, or for
+    // every seat with 0; `finished()` once the match is over or the table closed.
+    using Send = std::function<void(int seat, const QByteArray& message)>;
+    TableEngine(const TableSetup& setup, Send send, std::function<void()> finished);
+    ~TableEngine() override;
+    TableEngine(const TableEngine&) = delete;
+    TableEngine& operator=(const TableEngine&) = delete;
+
+    void Start();
+    // From the server's thread.
+    void Hand(const SeatAnswer& answer);
+    void SetComputerPlays(int seat, bool computer);
+
+private:
+    void Run();
+    void PlayUntilOver();
+    // Seat 1's card, while the engine waits for it.
+    int SeatOneCard();
+    // The person's answer at `seat` to `what`, once it is one the rules take; nothing when the
+    // computer plays the seat. Throws TableClosed when the table closes meanwhile.
+    std::optional<SeatAnswer> Await(int seat, Decision what);
+    bool PersonPlays(int seat) const; // under the lock
+    // Why the answer is refused, empty when it is taken.
+    std::string Judge(const SeatAnswer& answer, const Waiting& waiting) const;
+    void Refuse(const SeatAnswer& answer, const std::string& reason);
+    void Publish();
+
+    // The silent table's questions: seat 1's bids; no other match.
+    int Ask(Question question, const TableText& text) override;
+    int ChooseSuit(int turnedSuit) override;
+    CoincheCall ChooseCall(const CoincheAuction& auction) override;
+    // Seats 2..4.
+    std::optional<bool> TakesTurnedCard(const GameState& state, int seat) override;
+    std::optional<int> SecondRoundSuit(const GameState& state, int seat) override;
+    std::optional<CoincheCall> Call(const GameState& state, int seat) override;
+    std::optional<int> CardRow(const GameState& state, int seat) override;
+    // What the seats see changes.
+    void Bid(int round, int seat, int suit) override;
+    void CallMade(const GameState& state, int seat, const CoincheCall& call) override;
+    void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override;
+    void TrickStands(int holder, int points) override;
+    void HandScored(const GameState& state, const HandResult& result) override;
+    void MatchWon(int winner, const PerSeat& scores) override;
+
+    BidPolicy SeatOneBidding() const;
+
+    const TableSetup setup_;
+    Send send_;
+    std::function<void()> finished_;
+    ShuffledDeals deals_;
+    Engine engine_;
+    SimSummary summary_;
+    std::ofstream traceFile_;
+    std::unique_ptr<SimRecorder> trace_;
+
+    // Only the engine's thread.
+    Waiting waiting_;
+    int move_ = 0;
+    std::string refusal_;
+
+    // Shared with the server's thread.
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<SeatAnswer> inbox_;
+    std::array<bool, 5> computerPlays_{};
+    bool closing_ = false;
+
+    std::thread thread_;
+};
+
+} // namespace quorvane::server
