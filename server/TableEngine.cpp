@@ -66,9 +66,13 @@ void TableEngine::Start() {
 void TableEngine::Hand(const SeatAnswer& answer) {
     {
         const std::lock_guard lock(mutex_);
-        inbox_.push_back(answer);
+        if (!over_) {
+            inbox_.push_back(answer);
+            changed_.notify_all();
+            return;
+        }
     }
-    changed_.notify_all();
+    send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QStringLiteral("La partie est finie."))));
 }
 
 void TableEngine::SetComputerPlays(int seat, bool computer) {
@@ -86,6 +90,14 @@ void TableEngine::Run() {
         // The server closes the table: the match stops where it is.
     }
     if (trace_) traceFile_.flush();
+    std::deque<SeatAnswer> unanswered;
+    {
+        const std::lock_guard lock(mutex_);
+        over_ = true;
+        unanswered.swap(inbox_);
+    }
+    for (const SeatAnswer& answer : unanswered)
+        send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QStringLiteral("La partie est finie."))));
     finished_();
 }
 
@@ -173,7 +185,7 @@ void TableEngine::Refuse(const SeatAnswer& answer, const std::string& reason) {
     if (answer.Seat != waiting_.Seat) return;
     refusal_ = reason;
     send_(answer.Seat,
-          net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, answer.Seat, waiting_, refusal_), move_)));
+          net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, answer.Seat, waiting_, refusal_), move_, deal_)));
 }
 
 void TableEngine::Publish() {
@@ -182,7 +194,7 @@ void TableEngine::Publish() {
         const std::string_view refusal =
             seat == waiting_.Seat ? std::string_view(refusal_) : std::string_view();
         send_(seat,
-              net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, seat, waiting_, refusal), move_)));
+              net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, seat, waiting_, refusal), move_, deal_)));
     }
 }
 
@@ -222,6 +234,12 @@ std::optional<CoincheCall> TableEngine::Call(const GameState&, int seat) {
 std::optional<int> TableEngine::CardRow(const GameState& state, int seat) {
     const auto answer = Await(seat, Decision::PlayCard);
     return answer ? std::optional<int>(RowHolding(state, seat, answer->Face)) : std::nullopt;
+}
+
+void TableEngine::Dealt(const GameState& state, int opener) {
+    ++deal_;
+    ForwardedEvents::Dealt(state, opener);
+    Publish();
 }
 
 void TableEngine::Bid(int round, int seat, int suit) {

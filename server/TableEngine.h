@@ -90,6 +90,7 @@ private:
     std::optional<CoincheCall> Call(const GameState& state, int seat) override;
     std::optional<int> CardRow(const GameState& state, int seat) override;
     // What the seats see changes.
+    void Dealt(const GameState& state, int opener) override;
     void Bid(int round, int seat, int suit) override;
     void CallMade(const GameState& state, int seat, const CoincheCall& call) override;
     void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override;
@@ -111,6 +112,7 @@ private:
     // Only the engine's thread.
     Waiting waiting_;
     int move_ = 0;
+    int deal_ = 0; // deals of the match, redeals counted
     std::string refusal_;
 
     // Shared with the server's thread.
@@ -119,6 +121,7 @@ private:
     std::deque<SeatAnswer> inbox_;
     std::array<bool, 5> computerPlays_{};
     bool closing_ = false;
+    bool over_ = false; // the match is over: answers are refused at once
 
     std::thread thread_;
 };
