@@ -135,7 +135,8 @@ TEST(NetHostileTest, ACheatingSeatChangesNothingInTheMatch) {
     ASSERT_TRUE(WaitFor([&] { return players.AllOver(); }, 300'000));
     EXPECT_GT(cheats, 20);
     EXPECT_TRUE(WaitFor([&] { return static_cast<int>(cheat.Errors().size()) >= cheats; }, 10'000))
-        << "a cheat was not answered: " << cheats << " cheats, " << cheat.Errors().size() << " answers, connected " << cheat.Connected();
+        << "a cheat was not answered: " << cheats << " cheats, " << cheat.Errors().size()
+        << " answers, connected " << cheat.Connected();
     for (const char* reason :
          {"Ce n'est pas votre tour.", "Vous n'avez pas cette carte.", "On attend de vous : une carte.",
           "Ce coup ne répond pas au tour en cours : il arrive en retard ou en double."})
