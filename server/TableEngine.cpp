@@ -72,7 +72,7 @@ void TableEngine::Hand(const SeatAnswer& answer) {
             return;
         }
     }
-    send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QStringLiteral("La partie est finie."))));
+    send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QStringLiteral("La partie est finie."))), false);
 }
 
 void TableEngine::SetComputerPlays(int seat, bool computer) {
@@ -97,7 +97,8 @@ void TableEngine::Run() {
         unanswered.swap(inbox_);
     }
     for (const SeatAnswer& answer : unanswered)
-        send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QStringLiteral("La partie est finie."))));
+        send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QStringLiteral("La partie est finie."))),
+              false);
     finished_();
 }
 
@@ -181,11 +182,13 @@ std::string TableEngine::Judge(const SeatAnswer& answer, const Waiting& waiting)
 }
 
 void TableEngine::Refuse(const SeatAnswer& answer, const std::string& reason) {
-    send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QString::fromStdString(reason))));
+    send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QString::fromStdString(reason))), false);
     if (answer.Seat != waiting_.Seat) return;
     refusal_ = reason;
     send_(answer.Seat,
-          net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, answer.Seat, waiting_, refusal_), move_, deal_)));
+          net::MessageBytes(
+              net::ViewMessage(ViewOf(engine_.State, answer.Seat, waiting_, refusal_), move_, deal_)),
+          true);
 }
 
 void TableEngine::Publish() {
@@ -193,8 +196,10 @@ void TableEngine::Publish() {
         if (!setup_.People[seat]) continue;
         const std::string_view refusal =
             seat == waiting_.Seat ? std::string_view(refusal_) : std::string_view();
-        send_(seat,
-              net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, seat, waiting_, refusal), move_, deal_)));
+        send_(
+            seat,
+            net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, seat, waiting_, refusal), move_, deal_)),
+            true);
     }
 }
 
@@ -272,7 +277,7 @@ void TableEngine::MatchWon(int winner, const PerSeat& scores) {
     QJsonArray final;
     for (int seat = 1; seat <= SeatCount; ++seat)
         final.append(scores[seat]);
-    send_(0, net::MessageBytes(QJsonObject{{"type", "over"}, {"winner", winner}, {"scores", final}}));
+    send_(0, net::MessageBytes(QJsonObject{{"type", "over"}, {"winner", winner}, {"scores", final}}), false);
 }
 
 } // namespace quorvane::server

@@ -53,9 +53,10 @@ struct SeatAnswer {
 
 class TableEngine : private QuietTable, private SeatDecisions, private ForwardedEvents {
 public:
-    // `send(seat, message)` is called on the engine's thread with a message for seat 1..4, or for
-    // every seat with 0; `finished()` once the match is over or the table closed.
-    using Send = std::function<void(int seat, const QByteArray& message)>;
+    // `send(seat, message, view)` is called on the engine's thread with a message for seat 1..4, or
+    // for every seat with 0; `view` tells the seat's view, the one to send again to a seat back.
+    // `finished()` once the match is over or the table closed.
+    using Send = std::function<void(int seat, const QByteArray& message, bool view)>;
     TableEngine(const TableSetup& setup, Send send, std::function<void()> finished);
     ~TableEngine() override;
     TableEngine(const TableEngine&) = delete;

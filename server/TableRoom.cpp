@@ -142,9 +142,9 @@ QString TableRoom::Start(int bySeat) {
         setup_.People[seat] = IsPerson(seat);
     engine_ = std::make_unique<TableEngine>(
         setup_,
-        [this](int seat, const QByteArray& message) {
+        [this](int seat, const QByteArray& message, bool view) {
             QMetaObject::invokeMethod(
-                this, [this, seat, message] { Deliver(seat, message); }, Qt::QueuedConnection);
+                this, [this, seat, message, view] { Deliver(seat, message, view); }, Qt::QueuedConnection);
         },
         [this] {
             QMetaObject::invokeMethod(
@@ -165,13 +165,13 @@ QString TableRoom::Answer(int seat, const SeatAnswer& answer) {
     return {};
 }
 
-void TableRoom::Deliver(int seat, const QByteArray& message) {
+void TableRoom::Deliver(int seat, const QByteArray& message, bool view) {
     if (seat == 0) {
         for (int each = 1; each <= SeatCount; ++each)
             SendTo(each, message);
         return;
     }
-    if (message.startsWith(R"({"type":"view")")) lastView_[seat] = message;
+    if (view) lastView_[seat] = message;
     SendTo(seat, message);
 }
 

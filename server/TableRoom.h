@@ -74,7 +74,7 @@ private:
 
     bool IsPerson(int seat) const { return !places_[seat].Token.isEmpty(); }
     QString UniqueName(const QString& name) const;
-    void Deliver(int seat, const QByteArray& message);
+    void Deliver(int seat, const QByteArray& message, bool view);
     void SendTo(int seat, const QByteArray& message);
     void SendTable();
     void GoneAway(int seat);
