@@ -64,6 +64,9 @@ QString Server::Listen() {
             .arg(options_.Address.toString())
             .arg(options_.Port)
             .arg(listener_->errorString());
+    if (!options_.DataFolder.isEmpty())
+        for (const JournaledTable& table : ReadTables(options_.DataFolder))
+            rooms_[table.Code] = new TableRoom(table, options_.Away, options_.DataFolder, this);
     return {};
 }
 
@@ -196,7 +199,7 @@ void Server::Create(Client& client, const net::ClientMessage& message) {
     const QString code = NewCode();
     if (!options_.DataFolder.isEmpty())
         setup.TraceFile = QDir(options_.DataFolder).filePath(code + ".jsonl").toStdString();
-    auto* room = new TableRoom(code, setup, options_.Away, this);
+    auto* room = new TableRoom(code, setup, options_.Away, options_.DataFolder, this);
     rooms_[code] = room;
     SitAt(client, *room, message.Name);
 }

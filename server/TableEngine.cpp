@@ -3,6 +3,7 @@
 #include "HumanPolicy.h"
 #include "Protocol.h"
 #include "SimTrace.h"
+#include "TableJournal.h"
 #include "ViewJson.h"
 #include "variants/coinche/CoincheAuction.h"
 
@@ -44,6 +45,7 @@ TableEngine::TableEngine(const TableSetup& setup, Send send, std::function<void(
         trace_ = std::make_unique<SimRecorder>(summary_, &traceFile_, nullptr);
         Next = trace_.get();
     }
+    if (!setup.AnswersPath.empty()) answers_ = std::make_unique<AnswersFile>(setup.AnswersPath);
     engine_.SetEvents(this);
     SetStartValues(engine_.State);
     engine_.State.TargetPoints = setup.Points;
@@ -84,10 +86,11 @@ void TableEngine::SetComputerPlays(int seat, bool computer) {
 }
 
 void TableEngine::Run() {
+    bool over = true;
     try {
         PlayUntilOver();
     } catch (const TableClosed&) {
-        // The server closes the table: the match stops where it is.
+        over = false; // the server closes the table: the match stops where it is, its journal kept
     }
     if (trace_) traceFile_.flush();
     std::deque<SeatAnswer> unanswered;
@@ -99,7 +102,7 @@ void TableEngine::Run() {
     for (const SeatAnswer& answer : unanswered)
         send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QStringLiteral("La partie est finie."))),
               false);
-    finished_();
+    if (over) finished_();
 }
 
 void TableEngine::PlayUntilOver() {
@@ -128,10 +131,17 @@ bool TableEngine::PersonPlays(int seat) const {
 }
 
 std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
+    if (!setup_.People[seat]) return std::nullopt;
+    if (const std::optional<RecordedAnswer> recorded = Replayed(seat, what)) {
+        if (recorded->Computer) return std::nullopt;
+        SeatAnswer answer = recorded->Answer;
+        answer.Move = ++move_;
+        return answer;
+    }
     {
         const std::lock_guard lock(mutex_);
         if (closing_) throw TableClosed();
-        if (!PersonPlays(seat)) return std::nullopt;
+        if (!PersonPlays(seat)) return Taken(seat, what, std::nullopt);
     }
     ++move_;
     waiting_ = {what, seat};
@@ -146,15 +156,30 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
         inbox_.pop_front();
         lock.unlock();
         const std::string refusal = Judge(answer, waiting_);
-        if (refusal.empty()) {
-            waiting_ = {};
-            return answer;
-        }
+        if (refusal.empty()) return Taken(seat, what, answer);
         Refuse(answer, refusal);
         lock.lock();
     }
+    lock.unlock();
+    return Taken(seat, what, std::nullopt);
+}
+
+std::optional<RecordedAnswer> TableEngine::Replayed(int seat, Decision what) {
+    if (replayed_ >= setup_.Replay.size()) return std::nullopt;
+    const RecordedAnswer& recorded = setup_.Replay[replayed_];
+    if (recorded.Seat != seat || recorded.What != what) {
+        replayed_ = setup_.Replay.size(); // a journal that is not this match's: it goes on live
+        return std::nullopt;
+    }
+    ++replayed_;
+    return recorded;
+}
+
+std::optional<SeatAnswer> TableEngine::Taken(int seat, Decision what,
+                                             const std::optional<SeatAnswer>& answer) {
     waiting_ = {};
-    return std::nullopt;
+    if (answers_) answers_->Append(seat, what, answer);
+    return answer;
 }
 
 std::string TableEngine::Judge(const SeatAnswer& answer, const Waiting& waiting) const {

@@ -25,20 +25,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace quorvane::server {
-
-// What a table is played by, fixed when it starts.
-struct TableSetup {
-    GameVariant Variant = DefaultGameVariant;
-    int Points = StartTargetPoints;
-    SeatLevels Levels = ClassicSeats; // of each seat when the computer plays it
-    std::array<bool, 5> People{};     // [seat 1..4] a person sits there
-    std::uint32_t Seed = 1;           // of the table's shuffle
-    std::string TraceFile;            // the simulator's trace of the match, empty for none
-};
 
 // A person's answer, read from the network.
 struct SeatAnswer {
@@ -51,11 +43,33 @@ struct SeatAnswer {
     int Face = 0;
 };
 
+// An answer a person's seat took, as the table's journal keeps it.
+struct RecordedAnswer {
+    int Seat = 0;
+    Decision What = Decision::None;
+    bool Computer = false; // the computer answered for the seat: its person was away
+    SeatAnswer Answer;
+};
+
+// What a table is played by, fixed when it starts.
+struct TableSetup {
+    GameVariant Variant = DefaultGameVariant;
+    int Points = StartTargetPoints;
+    SeatLevels Levels = ClassicSeats;   // of each seat when the computer plays it
+    std::array<bool, 5> People{};       // [seat 1..4] a person sits there
+    std::uint32_t Seed = 1;             // of the table's shuffle
+    std::string TraceFile;              // the simulator's trace of the match, empty for none
+    std::string AnswersPath;            // where the answers taken are written, empty for nowhere
+    std::vector<RecordedAnswer> Replay; // the answers of the match to play again before going on
+};
+
+class AnswersFile;
+
 class TableEngine : private QuietTable, private SeatDecisions, private ForwardedEvents {
 public:
     // `send(seat, message, view)` is called on the engine's thread with a message for seat 1..4, or
     // for every seat with 0; `view` tells the seat's view, the one to send again to a seat back.
-    // `finished()` once the match is over or the table closed.
+    // `finished()` once the match is over (not when the table is closed before).
     using Send = std::function<void(int seat, const QByteArray& message, bool view)>;
     TableEngine(const TableSetup& setup, Send send, std::function<void()> finished);
     ~TableEngine() override;
@@ -75,6 +89,9 @@ private:
     // The person's answer at `seat` to `what`, once it is one the rules take; nothing when the
     // computer plays the seat. Throws TableClosed when the table closes meanwhile.
     std::optional<SeatAnswer> Await(int seat, Decision what);
+    // The next answer of the match played again, when there is one left for `seat` and `what`.
+    std::optional<RecordedAnswer> Replayed(int seat, Decision what);
+    std::optional<SeatAnswer> Taken(int seat, Decision what, const std::optional<SeatAnswer>& answer);
     bool PersonPlays(int seat) const; // under the lock
     // Why the answer is refused, empty when it is taken.
     std::string Judge(const SeatAnswer& answer, const Waiting& waiting) const;
@@ -109,6 +126,8 @@ private:
     SimSummary summary_;
     std::ofstream traceFile_;
     std::unique_ptr<SimRecorder> trace_;
+    std::unique_ptr<AnswersFile> answers_;
+    std::size_t replayed_ = 0; // the answers of setup_.Replay played again
 
     // Only the engine's thread.
     Waiting waiting_;

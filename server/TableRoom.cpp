@@ -25,8 +25,28 @@ QString NewToken() {
 
 } // namespace
 
-TableRoom::TableRoom(const QString& code, const TableSetup& setup, const AwayTimes& times, QObject* parent)
-    : QObject(parent), code_(code), setup_(setup), times_(times) {
+TableRoom::TableRoom(const QString& code, const TableSetup& setup, const AwayTimes& times,
+                     const QString& dataFolder, QObject* parent)
+    : QObject(parent), code_(code), setup_(setup), times_(times), dataFolder_(dataFolder) {
+    WatchAway();
+}
+
+TableRoom::TableRoom(const JournaledTable& journaled, const AwayTimes& times, const QString& dataFolder,
+                     QObject* parent)
+    : QObject(parent), code_(journaled.Code), setup_(journaled.Setup), times_(times), dataFolder_(dataFolder),
+      host_(journaled.Host) {
+    WatchAway();
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (!setup_.People[seat]) continue;
+        places_[seat].Name = journaled.Names[seat];
+        places_[seat].Token = journaled.Tokens[seat];
+        places_[seat].Grace.start(times_.Grace);
+        places_[seat].Keeping.start(times_.Keeping);
+    }
+    StartEngine();
+}
+
+void TableRoom::WatchAway() {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         Place& place = places_[seat];
         place.Grace.setSingleShot(true);
@@ -138,8 +158,21 @@ QString TableRoom::Swap(int bySeat, int from, int to) {
 QString TableRoom::Start(int bySeat) {
     if (bySeat != host_) return QStringLiteral("Seul l'hôte de la table lance la partie.");
     if (Started()) return QStringLiteral("La partie a déjà commencé.");
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        setup_.People[seat] = IsPerson(seat);
+    JournaledTable journaled{code_, setup_, {}, {}, host_};
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        setup_.People[seat] = journaled.Setup.People[seat] = IsPerson(seat);
+        journaled.Names[seat] = places_[seat].Name;
+        journaled.Tokens[seat] = places_[seat].Token;
+    }
+    if (!dataFolder_.isEmpty()) {
+        setup_.AnswersPath = AnswersFilePath(dataFolder_, code_);
+        WriteTableFile(dataFolder_, journaled);
+    }
+    StartEngine();
+    return {};
+}
+
+void TableRoom::StartEngine() {
     engine_ = std::make_unique<TableEngine>(
         setup_,
         [this](int seat, const QByteArray& message, bool view) {
@@ -148,13 +181,17 @@ QString TableRoom::Start(int bySeat) {
         },
         [this] {
             QMetaObject::invokeMethod(
-                this, [this] { emit Finished(code_); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    if (!dataFolder_.isEmpty()) MarkTableOver(dataFolder_, code_);
+                    emit Finished(code_);
+                },
+                Qt::QueuedConnection);
         });
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (places_[seat].ComputerPlays) engine_->SetComputerPlays(seat, true);
     SendTable();
     engine_->Start();
-    return {};
 }
 
 QString TableRoom::Answer(int seat, const SeatAnswer& answer) {

@@ -6,6 +6,7 @@
 
 #include "Protocol.h"
 #include "TableEngine.h"
+#include "TableJournal.h"
 
 #include <QObject>
 #include <QString>
@@ -36,8 +37,14 @@ struct Seated {
 class TableRoom : public QObject {
     Q_OBJECT
 public:
-    // `setup` without its people, whom the host seats before the start.
-    TableRoom(const QString& code, const TableSetup& setup, const AwayTimes& times, QObject* parent);
+    // `setup` without its people, whom the host seats before the start. With a data folder, the
+    // table keeps its journal there once started.
+    TableRoom(const QString& code, const TableSetup& setup, const AwayTimes& times, const QString& dataFolder,
+              QObject* parent);
+    // A table brought back from its journal: its match is played again and goes on, its people
+    // away until they come back with their tokens.
+    TableRoom(const JournaledTable& journaled, const AwayTimes& times, const QString& dataFolder,
+              QObject* parent);
     ~TableRoom() override;
 
     const QString& Code() const { return code_; }
@@ -78,10 +85,13 @@ private:
     void SendTo(int seat, const QByteArray& message);
     void SendTable();
     void GoneAway(int seat);
+    void WatchAway();
+    void StartEngine();
 
     const QString code_;
     TableSetup setup_;
     AwayTimes times_;
+    QString dataFolder_;
     int host_ = 0;
     std::array<Place, 5> places_; // [seat 1..4]
     std::array<QByteArray, 5> lastView_;

@@ -23,10 +23,15 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     return true;
 }
 
-ServerProcess::ServerProcess(std::uint32_t seed, const QStringList& more) {
+ServerProcess::ServerProcess(std::uint32_t seed, const QStringList& more) : seed_(seed), more_(more) {
+    StartOn(0);
+}
+
+void ServerProcess::StartOn(quint16 port) {
     process_.setProgram(QStringLiteral(QUORVANE_SERVER_PATH));
-    process_.setArguments(
-        QStringList{"--port", "0", "--data", data_.path(), "--test-seed", QString::number(seed)} + more);
+    process_.setArguments(QStringList{"--port", QString::number(port), "--data", data_.path(), "--test-seed",
+                                      QString::number(seed_)} +
+                          more_);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();
     const bool listening =
@@ -35,6 +40,12 @@ ServerProcess::ServerProcess(std::uint32_t seed, const QStringList& more) {
     const qsizetype at = line.indexOf(QLatin1String("ws://"));
     EXPECT_TRUE(listening && at >= 0) << "the server does not say where it listens: " << line.toStdString();
     url_ = QUrl(line.mid(at));
+}
+
+void ServerProcess::KillAndStartAgain() {
+    process_.kill();
+    process_.waitForFinished();
+    StartOn(static_cast<quint16>(url_.port()));
 }
 
 ServerProcess::~ServerProcess() {

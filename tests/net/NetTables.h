@@ -35,8 +35,14 @@ public:
     std::vector<std::string> TableTrace(const QString& code) const;
     // Stops it with SIGTERM; its exit status (0 when it stopped cleanly).
     int Stop();
+    // Kills it with SIGKILL, then starts it again on the same port with the same data folder.
+    void KillAndStartAgain();
 
 private:
+    void StartOn(quint16 port);
+
+    std::uint32_t seed_;
+    QStringList more_;
     QTemporaryDir data_;
     QProcess process_;
     QUrl url_;
