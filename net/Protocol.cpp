@@ -154,6 +154,12 @@ QJsonObject NewsMessage(const QString& text) {
     return {{"type", "news"}, {"text", text}};
 }
 
+QJsonObject JoinedMessage(const QString& code, int seat, const QString& name, const QString& token,
+                          bool host) {
+    return {{"type", "joined"}, {"code", code},   {"seat", seat},
+            {"name", name},     {"token", token}, {"host", host}};
+}
+
 QString CallKindWord(CallKind kind) {
     switch (kind) {
     case CallKind::Pass:

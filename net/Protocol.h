@@ -73,6 +73,10 @@ QByteArray MessageBytes(const QJsonObject& message);
 QJsonObject HelloMessage();
 QJsonObject ErrorMessage(const QString& reason);
 QJsonObject NewsMessage(const QString& text);
+// Seated at seat 1..4 of table `code` (again after the host moved him), with the name the table
+// keeps and the token to come back with.
+QJsonObject JoinedMessage(const QString& code, int seat, const QString& name, const QString& token,
+                          bool host);
 
 // The call's word on the wire: "passe", "enchere", "coinche", "surcoinche".
 QString CallKindWord(CallKind kind);

@@ -75,7 +75,7 @@ PerSeat NumbersBySeat(const QJsonArray& numbers) {
 
 } // namespace
 
-QJsonObject ViewMessage(const SeatView& view, int move) {
+QJsonObject ViewMessage(const SeatView& view, int move, int deal) {
     QJsonArray calls;
     for (const SeenCall& call : view.Calls) {
         QJsonObject made = CallJson(call.Call);
@@ -93,6 +93,7 @@ QJsonObject ViewMessage(const SeatView& view, int move) {
     return {
         {"type", "view"},
         {"move", move},
+        {"deal", deal},
         {"seat", view.Seat},
         {"stage", StageWords[static_cast<int>(view.Stage)]},
         {"hand", Cards(view.Hand)},
@@ -124,6 +125,7 @@ std::optional<ReadView> ViewFromMessage(const QJsonObject& message) {
     ReadView read;
     SeatView& view = read.View;
     read.Move = message.value(QLatin1String("move")).toInt();
+    read.Deal = message.value(QLatin1String("deal")).toInt();
     view.Seat = message.value(QLatin1String("seat")).toInt();
     const int stage = IndexOf(StageWords, message.value(QLatin1String("stage")).toString());
     const QJsonObject turn = message.value(QLatin1String("turn")).toObject();

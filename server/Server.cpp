@@ -33,12 +33,7 @@ Decision DecisionOf(net::ClientKind kind) {
 }
 
 QByteArray JoinedMessage(const QString& code, const Seated& seated, bool host) {
-    return net::MessageBytes(QJsonObject{{"type", "joined"},
-                                         {"code", code},
-                                         {"seat", seated.Seat},
-                                         {"name", seated.Name},
-                                         {"token", seated.Token},
-                                         {"host", host}});
+    return net::MessageBytes(net::JoinedMessage(code, seated.Seat, seated.Name, seated.Token, host));
 }
 
 } // namespace
@@ -169,6 +164,7 @@ void Server::Handle(Client& client, const QByteArray& bytes) {
 void Server::HandleTableMessage(Client& client, const net::ClientMessage& message) {
     TableRoom* room = RoomOf(client.Table);
     if (room == nullptr) return Refuse(client, QStringLiteral("Vous n'êtes assis à aucune table."));
+    client.Seat = room->SeatOf(client.Socket); // the host may have moved him
     QString refusal;
     if (message.Kind == net::ClientKind::Swap)
         refusal = room->Swap(client.Seat, message.From, message.To);

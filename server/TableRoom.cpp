@@ -111,6 +111,12 @@ std::optional<Seated> TableRoom::Resume(QWebSocket* socket, const QString& token
     return std::nullopt;
 }
 
+int TableRoom::SeatOf(const QWebSocket* socket) const {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (places_[seat].Socket == socket) return seat;
+    return 0;
+}
+
 void TableRoom::SendLastView(int seat) {
     if (!lastView_[seat].isEmpty()) SendTo(seat, lastView_[seat]);
 }
@@ -151,6 +157,10 @@ QString TableRoom::Swap(int bySeat, int from, int to) {
         host_ = to;
     else if (host_ == to)
         host_ = from;
+    for (const int moved : {from, to})
+        if (IsPerson(moved))
+            SendTo(moved, net::MessageBytes(net::JoinedMessage(code_, moved, places_[moved].Name,
+                                                               places_[moved].Token, host_ == moved)));
     SendTable();
     return {};
 }

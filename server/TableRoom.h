@@ -56,6 +56,8 @@ public:
     std::variant<Seated, QString> Join(QWebSocket* socket, const QString& name);
     // A person comes back with his token: his seat, or nothing for a token the table does not know.
     std::optional<Seated> Resume(QWebSocket* socket, const QString& token);
+    // The seat of the person connected by `socket`, 0 for none.
+    int SeatOf(const QWebSocket* socket) const;
     // The last view seat 1..4 was sent, again (a person back in his seat).
     void SendLastView(int seat);
     // The connection of `socket` closed.
