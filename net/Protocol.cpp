@@ -32,6 +32,21 @@ std::optional<QString> Text(const QJsonObject& object, const char* field, int lo
     return value.toString();
 }
 
+// The optional times of a new table: "turn_seconds" 0..600 (0: no limit), "keep_minutes" 1..60.
+QString ReadTableTimes(const QJsonObject& object, ClientMessage& message) {
+    if (object.contains(QLatin1String("turn_seconds"))) {
+        const std::optional<int> seconds = WholeNumber(object, "turn_seconds");
+        if (!seconds || *seconds < 0 || *seconds > MaxTurnSeconds) return BadField("turn_seconds");
+        message.TurnSeconds = *seconds;
+    }
+    if (object.contains(QLatin1String("keep_minutes"))) {
+        const std::optional<int> minutes = WholeNumber(object, "keep_minutes");
+        if (!minutes || *minutes < 1 || *minutes > MaxKeepMinutes) return BadField("keep_minutes");
+        message.KeepMinutes = *minutes;
+    }
+    return {};
+}
+
 // Reads the fields of a message of kind `kind` into `message`; the refusal, empty when read.
 QString ReadFields(const QJsonObject& object, ClientMessage& message) {
     const auto need = [&](auto value, const char* field, auto& into) {
@@ -54,7 +69,7 @@ QString ReadFields(const QJsonObject& object, ClientMessage& message) {
                 return BadField("levels");
             message.Levels[seat] = level == QLatin1String("expert") ? Level::Expert : Level::Classique;
         }
-        return {};
+        return ReadTableTimes(object, message);
     }
     case ClientKind::Join:
         if (QString r = need(Text(object, "code", 64), "code", message.Code); !r.isEmpty()) return r;

@@ -21,6 +21,9 @@ namespace quorvane::net {
 constexpr int ProtocolVersion = 1;
 // The longest message either side takes: 64 KiB.
 constexpr qsizetype MaxMessageBytes = 64 * 1024;
+// The host's time limit per turn, when he sets one, and how long a person away keeps his token.
+constexpr int MaxTurnSeconds = 600;
+constexpr int MaxKeepMinutes = 60;
 // A player's name: 1 to 16 printable characters.
 constexpr int MaxNameLength = 16;
 
@@ -43,6 +46,8 @@ struct ClientMessage {
     QString Variant;      // Create: the variant's word ("individuel", "equipe", "coinche")
     int Points = 0;       // Create: the points that end the match
     SeatLevels Levels{};  // Create: the level of seats 1..4 when the computer plays them
+    int TurnSeconds = 0;  // Create: the time a seat has for each turn before the computer plays it, 0: none
+    int KeepMinutes = 5;  // Create: how long a person away keeps his seat's token
     QString Name;         // Create, Join
     QString Code;         // Join, Resume
     QString Token;        // Resume

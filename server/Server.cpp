@@ -60,8 +60,11 @@ QString Server::Listen() {
             .arg(options_.Port)
             .arg(listener_->errorString());
     if (!options_.DataFolder.isEmpty())
-        for (const JournaledTable& table : ReadTables(options_.DataFolder))
-            rooms_[table.Code] = new TableRoom(table, options_.Away, options_.DataFolder, this);
+        for (const JournaledTable& table : ReadTables(options_.DataFolder)) {
+            AwayTimes away = options_.Away;
+            away.Keeping = std::chrono::minutes(table.KeepMinutes);
+            rooms_[table.Code] = new TableRoom(table, away, options_.DataFolder, this);
+        }
     return {};
 }
 
@@ -191,11 +194,14 @@ void Server::Create(Client& client, const net::ClientMessage& message) {
     setup.Variant = variant->Id();
     setup.Points = message.Points;
     setup.Levels = message.Levels;
+    setup.TurnSeconds = message.TurnSeconds;
     setup.Seed = options_.TestSeed.value_or(QRandomGenerator::system()->generate());
     const QString code = NewCode();
     if (!options_.DataFolder.isEmpty())
         setup.TraceFile = QDir(options_.DataFolder).filePath(code + ".jsonl").toStdString();
-    auto* room = new TableRoom(code, setup, options_.Away, options_.DataFolder, this);
+    AwayTimes away = options_.Away;
+    away.Keeping = std::chrono::minutes(message.KeepMinutes);
+    auto* room = new TableRoom(code, setup, away, options_.DataFolder, this);
     rooms_[code] = room;
     SitAt(client, *room, message.Name);
 }

@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 
+#include <chrono>
 #include <limits>
 
 namespace quorvane::server {
@@ -147,9 +148,14 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
     waiting_ = {what, seat};
     refusal_.clear();
     Publish();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(setup_.TurnSeconds);
+    const auto woken = [&] { return closing_ || !PersonPlays(seat) || !inbox_.empty(); };
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return closing_ || !PersonPlays(seat) || !inbox_.empty(); });
+        if (setup_.TurnSeconds == 0)
+            changed_.wait(lock, woken);
+        else if (!changed_.wait_until(lock, deadline, woken))
+            return TurnTimedOut(lock, seat, what);
         if (closing_) throw TableClosed();
         if (!PersonPlays(seat)) break;
         const SeatAnswer answer = inbox_.front();
@@ -161,6 +167,16 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
         lock.lock();
     }
     lock.unlock();
+    return Taken(seat, what, std::nullopt);
+}
+
+std::optional<SeatAnswer> TableEngine::TurnTimedOut(std::unique_lock<std::mutex>& lock, int seat,
+                                                    Decision what) {
+    lock.unlock();
+    send_(
+        seat,
+        net::MessageBytes(net::NewsMessage(QStringLiteral("Temps écoulé : l'ordinateur a joué pour vous."))),
+        false);
     return Taken(seat, what, std::nullopt);
 }
 

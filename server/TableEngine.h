@@ -57,6 +57,7 @@ struct TableSetup {
     int Points = StartTargetPoints;
     SeatLevels Levels = ClassicSeats;   // of each seat when the computer plays it
     std::array<bool, 5> People{};       // [seat 1..4] a person sits there
+    int TurnSeconds = 0;                // a person's time for each turn before the computer plays it, 0: none
     std::uint32_t Seed = 1;             // of the table's shuffle
     std::string TraceFile;              // the simulator's trace of the match, empty for none
     std::string AnswersPath;            // where the answers taken are written, empty for nowhere
@@ -91,6 +92,8 @@ private:
     std::optional<SeatAnswer> Await(int seat, Decision what);
     // The next answer of the match played again, when there is one left for `seat` and `what`.
     std::optional<RecordedAnswer> Replayed(int seat, Decision what);
+    // The person at `seat` let his time for the turn run out: the computer plays it.
+    std::optional<SeatAnswer> TurnTimedOut(std::unique_lock<std::mutex>& lock, int seat, Decision what);
     std::optional<SeatAnswer> Taken(int seat, Decision what, const std::optional<SeatAnswer>& answer);
     bool PersonPlays(int seat) const; // under the lock
     // Why the answer is refused, empty when it is taken.

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <fstream>
 
 namespace quorvane::server {
@@ -46,9 +47,11 @@ QJsonObject TableJson(const JournaledTable& table) {
             {"levels", levels},
             {"people", people},
             {"seed", static_cast<qint64>(setup.Seed)},
+            {"turn_seconds", setup.TurnSeconds},
             {"names", Strings(table.Names)},
             {"tokens", Strings(table.Tokens)},
             {"host", table.Host},
+            {"keep_minutes", table.KeepMinutes},
             {"over", false}};
 }
 
@@ -64,10 +67,12 @@ std::optional<JournaledTable> TableFromJson(const QJsonObject& json, const QStri
     JournaledTable table;
     table.Code = json.value(QLatin1String("code")).toString();
     table.Host = json.value(QLatin1String("host")).toInt();
+    table.KeepMinutes = std::max(1, json.value(QLatin1String("keep_minutes")).toInt(5));
     TableSetup& setup = table.Setup;
     setup.Variant = variant->Id();
     setup.Points = json.value(QLatin1String("points")).toInt();
     setup.Seed = static_cast<std::uint32_t>(json.value(QLatin1String("seed")).toInteger());
+    setup.TurnSeconds = json.value(QLatin1String("turn_seconds")).toInt();
     for (int seat = 1; seat <= 4; ++seat) {
         setup.Levels[seat] =
             levels.at(seat - 1).toString() == QLatin1String("expert") ? Level::Expert : Level::Classique;

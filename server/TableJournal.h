@@ -23,6 +23,7 @@ struct JournaledTable {
     std::array<QString, 5> Names;  // [seat 1..4], empty for a computer's seat
     std::array<QString, 5> Tokens; // [seat 1..4]
     int Host = 0;
+    int KeepMinutes = 5; // how long a person away keeps his token
 };
 
 // The table's file in `folder` and the file of its answers.

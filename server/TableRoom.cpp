@@ -168,7 +168,10 @@ QString TableRoom::Swap(int bySeat, int from, int to) {
 QString TableRoom::Start(int bySeat) {
     if (bySeat != host_) return QStringLiteral("Seul l'hôte de la table lance la partie.");
     if (Started()) return QStringLiteral("La partie a déjà commencé.");
-    JournaledTable journaled{code_, setup_, {}, {}, host_};
+    JournaledTable journaled{
+        code_, setup_,
+        {},    {},
+        host_, static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(times_.Keeping).count())};
     for (int seat = 1; seat <= SeatCount; ++seat) {
         setup_.People[seat] = journaled.Setup.People[seat] = IsPerson(seat);
         journaled.Names[seat] = places_[seat].Name;

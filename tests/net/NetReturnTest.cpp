@@ -95,5 +95,28 @@ TEST(NetReturnTest, AwayPastTheGraceTimeTheComputerPlaysTheSeatUntilItIsBack) {
     EXPECT_EQ(0, server.Stop());
 }
 
+TEST(NetReturnTest, WithATimeLimitASlowSeatsTurnGoesToTheComputer) {
+    ServerProcess server(33);
+    netclient::NetClient host({});
+    host.Open(server.Url());
+    ASSERT_TRUE(WaitFor([&] { return !host.Received().empty(); }));
+    host.Create(QStringLiteral("individuel"), 500, QStringLiteral("LOLA"), {{"turn_seconds", 1}});
+    ASSERT_TRUE(WaitFor([&] { return host.Seat() == 1; }));
+    host.SetPlaying(false);
+    host.Start();
+    // Seat 1 never answers: each of its turns goes to the computer once its second is over.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const auto& seen = host.LastView();
+            return seen && seen->View.Stage == DealStage::Playing && seen->View.Hand.size() <= 6;
+        },
+        30'000))
+        << "the computer did not play the slow seat's cards";
+    const auto& told = host.News();
+    EXPECT_NE(told.end(), std::find(told.begin(), told.end(),
+                                    QStringLiteral("Temps écoulé : l'ordinateur a joué pour vous.")));
+    EXPECT_EQ(0, server.Stop());
+}
+
 } // namespace
 } // namespace quorvane::nettest

@@ -30,12 +30,15 @@ void NetClient::Abort() {
     socket_.abort();
 }
 
-void NetClient::Create(const QString& variant, int points, const QString& name) {
-    Send({{"type", "create"},
-          {"variant", variant},
-          {"points", points},
-          {"levels", QJsonArray{"classique", "classique", "classique", "classique"}},
-          {"name", name}});
+void NetClient::Create(const QString& variant, int points, const QString& name, const QJsonObject& more) {
+    QJsonObject create{{"type", "create"},
+                       {"variant", variant},
+                       {"points", points},
+                       {"levels", QJsonArray{"classique", "classique", "classique", "classique"}},
+                       {"name", name}};
+    for (auto setting = more.begin(); setting != more.end(); ++setting)
+        create.insert(setting.key(), setting.value());
+    Send(create);
 }
 
 void NetClient::Join(const QString& code, const QString& name) {

@@ -35,7 +35,8 @@ public:
     // The connection dropped at once, as by a program killed.
     void Abort();
 
-    void Create(const QString& variant, int points, const QString& name);
+    // A new table; `more` adds the host's other settings ("turn_seconds", "keep_minutes", "levels").
+    void Create(const QString& variant, int points, const QString& name, const QJsonObject& more = {});
     void Join(const QString& code, const QString& name);
     void Resume(const QString& code, const QString& token);
     void Swap(int from, int to);
