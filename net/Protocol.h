@@ -36,14 +36,14 @@ enum class ClientKind {
     Start,  // the host starts the match
     Take,   // the first bidding round: take the turned card or pass
     Suit,   // the second round: name a suit, or 0 to pass ("Deux")
-    Call,   // a call of the coinche's auction
+    Call,   // a call of an auction for the contract
     Card,   // a card of one's hand
 };
 
 struct ClientMessage {
     ClientKind Kind = ClientKind::Hello;
     int Version = 0;      // Hello
-    QString Variant;      // Create: the variant's word ("individuel", "equipe", "coinche")
+    QString Variant;      // Create: the variant's word (Variant::Word)
     int Points = 0;       // Create: the points that end the match
     SeatLevels Levels{};  // Create: the level of seats 1..4 when the computer plays them
     int TurnSeconds = 0;  // Create: the time a seat has for each turn before the computer plays it, 0: none

@@ -63,7 +63,7 @@ QString Server::Listen() {
         for (const JournaledTable& table : ReadTables(options_.DataFolder)) {
             AwayTimes away = options_.Away;
             away.Keeping = std::chrono::minutes(table.KeepMinutes);
-            rooms_[table.Code] = new TableRoom(table, away, options_.DataFolder, this);
+            Keep(new TableRoom(table, away, options_.DataFolder, this));
         }
     return {};
 }
@@ -202,8 +202,19 @@ void Server::Create(Client& client, const net::ClientMessage& message) {
     AwayTimes away = options_.Away;
     away.Keeping = std::chrono::minutes(message.KeepMinutes);
     auto* room = new TableRoom(code, setup, away, options_.DataFolder, this);
-    rooms_[code] = room;
+    Keep(room);
     SitAt(client, *room, message.Name);
+}
+
+void Server::Keep(TableRoom* room) {
+    rooms_[room->Code()] = room;
+    // A match over, its table stays a while for its players to read the end, then goes.
+    connect(room, &TableRoom::Finished, this, [this, room](const QString& code) {
+        QTimer::singleShot(options_.Away.Keeping, room, [this, room, code] {
+            rooms_.erase(code);
+            room->deleteLater();
+        });
+    });
 }
 
 void Server::SitAt(Client& client, TableRoom& room, const QString& name) {

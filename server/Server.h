@@ -68,6 +68,8 @@ private:
     void Join(Client& client, const net::ClientMessage& message);
     void Resume(Client& client, const net::ClientMessage& message);
     void SitAt(Client& client, TableRoom& room, const QString& name);
+    // The table is the server's until its match is over and a while has passed.
+    void Keep(TableRoom* room);
     void Refuse(Client& client, const QString& reason);
     void Closed(QWebSocket* socket);
     QString NewCode() const;

@@ -137,7 +137,9 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
         if (recorded->Computer) return std::nullopt;
         SeatAnswer answer = recorded->Answer;
         answer.Move = ++move_;
-        return answer;
+        // Judged as a live answer: a damaged journal ends the replay, and the match goes on live.
+        if (Judge(answer, {what, seat}).empty()) return answer;
+        replayed_ = setup_.Replay.size();
     }
     {
         const std::lock_guard lock(mutex_);

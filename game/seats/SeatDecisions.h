@@ -21,7 +21,7 @@ public:
     virtual std::optional<bool> TakesTurnedCard(const GameState& /*state*/, int /*seat*/) { return {}; }
     // Second bidding round: the suit 1..4 seat 2..4 names (never TurnedSuit), 0 for "Deux".
     virtual std::optional<int> SecondRoundSuit(const GameState& /*state*/, int /*seat*/) { return {}; }
-    // The coinche's auction: the call of seat 2..4, who is to speak.
+    // The auction for the contract: the call of seat 2..4, who is to speak.
     virtual std::optional<CoincheCall> Call(const GameState& /*state*/, int /*seat*/) { return {}; }
     // The row of seat 2..4's hand (FirstRowOf(seat)..LastRowOf(seat)) holding the card it plays now.
     virtual std::optional<int> CardRow(const GameState& /*state*/, int /*seat*/) { return {}; }

@@ -25,7 +25,7 @@ enum class Decision : unsigned char {
     None,           // nothing: the computers play, or the match is over
     TakeTurnedCard, // the first bidding round: take the turned card or pass
     NameSuit,       // the second round: name a suit or pass ("Deux")
-    Call,           // the coinche's auction: a call
+    Call,           // the auction for the contract: a call
     PlayCard,       // a card of the hand
 };
 
@@ -55,12 +55,12 @@ struct SeatView {
     int Seat = 0;
     DealStage Stage = DealStage::NotDealt;
     std::vector<int> Hand;       // the seat's own cards still held, by deal code, in the hand's order
-    int Turned = 0;              // the turned card (individual and team games), 0 for none
+    int Turned = 0;              // the turned card, 0 in a variant that turns none
     int Trump = 0;               // the contract's suit 1..4, SansAtout or ToutAtout; 0 before the contract
     int Taker = 0;               // 0 before the contract
     int Opener = 0;              // the seat that opened this deal's bidding and leads its first trick
-    std::vector<SeenCall> Calls; // the coinche's auction so far
-    int ContractValue = 0;       // the coinche's contract: its value and stake
+    std::vector<SeenCall> Calls; // the auction so far, in a variant that bids by auction
+    int ContractValue = 0;       // the auction's contract: its value and stake
     CoincheStake Stake = CoincheStake::Plain;
     int TrickNumber = 0;            // 1..8 while playing
     std::array<int, 5> Trick{};     // [seat 1..4] the card it put on the trick, 0 for none
