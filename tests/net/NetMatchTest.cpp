@@ -119,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MatchCase{"individuel", 500, 11, {BidPolicy::Take, PlayPolicy::First}},
                       MatchCase{"equipe", 1000, 12, {BidPolicy::Take, PlayPolicy::Last}},
                       MatchCase{"coinche", 1000, 13, {BidPolicy::Take, PlayPolicy::First}},
-                      MatchCase{"coinche", 500, 14, {BidPolicy::Take, PlayPolicy::Last}}));
+                      MatchCase{"coinche", 500, 14, {BidPolicy::Take, PlayPolicy::Last}}),
+    [](const ::testing::TestParamInfo<MatchCase>& info) {
+        return std::string(info.param.Variant) + "_seed" + std::to_string(info.param.Seed);
+    });
 
 } // namespace
 } // namespace quorvane::nettest

@@ -127,7 +127,10 @@ TEST(SeatViewTest, ARefusalIsToldOnlyToTheSeatAskedAndNamesTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(EachVariant, SeatViewTest,
                          ::testing::Values(VariantNamed("individuel")->Id(), VariantNamed("equipe")->Id(),
-                                           VariantNamed("coinche")->Id()));
+                                           VariantNamed("coinche")->Id()),
+                         [](const ::testing::TestParamInfo<GameVariant>& info) {
+                             return std::string(VariantOf(info.param).Word());
+                         });
 
 } // namespace
 } // namespace quorvane
