@@ -16,6 +16,7 @@
 #include "Table.h"
 #include "TrickPlay.h"
 #include "expert/Expert.h"
+#include "seats/SeatDecisions.h"
 #include "variants/VariantRules.h"
 
 #include <string>
@@ -89,6 +90,10 @@ public:
     // The rules the next match is played by; a match under way keeps its own.
     void SetVariant(GameVariant variant) { nextVariant_ = variant; }
     GameVariant NextVariant() const { return nextVariant_; }
+
+    // Who decides for seats 2..4 before the computer does (a table over the network); nullptr for
+    // nobody: the computer plays them all.
+    void SetSeatDecisions(SeatDecisions* seats) { seats_ = seats; }
 
     // Follow the game's events (the simulator's trace); nullptr for none.
     void SetEvents(GameEvents* events) {
@@ -232,6 +237,7 @@ private:
     GameEvents* events_ = &noEvents_;
     bool eventsFollowPlay_ = true; // events_ is told of the declarations and of every card
     SeatLevels levels_ = ClassicSeats;
+    SeatDecisions* seats_ = nullptr; // nullptr: the computer plays seats 2..4
     GameVariant nextVariant_ = DefaultGameVariant;
     ExpertSettings expert_;
 

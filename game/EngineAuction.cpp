@@ -8,6 +8,8 @@
 #include "contracts/SansToutAtout.h"
 #include "flow/HandFlow.h"
 
+#include <optional>
+
 namespace quorvane {
 
 void Engine::AuctionUntilContract() {
@@ -71,7 +73,10 @@ AuctionCall Engine::HumanCall() {
 AuctionCall Engine::ComputerCall(int seat) {
     ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
     CallChoice choice;
-    if (IsExpert(seat))
+    const std::optional<AuctionCall> person = seats_ != nullptr ? seats_->Call(State, seat) : std::nullopt;
+    if (person)
+        choice.Call = *person;
+    else if (IsExpert(seat))
         table_.Think([&] { choice = RulesOf(State).ChooseCall(State, seat, Level::Expert, expert_); });
     else
         choice = RulesOf(State).ChooseCall(State, seat, Level::Classique, expert_);

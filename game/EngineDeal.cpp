@@ -13,6 +13,7 @@
 #include "variants/VariantRules.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace quorvane {
@@ -175,7 +176,10 @@ bool Engine::HumanFirstRoundTurn(int promptSound) {
 
 bool Engine::ComputerFirstRoundTurn(int seat) {
     ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
-    const bool takes = IsExpert(seat)
+    const std::optional<bool> person =
+        seats_ != nullptr ? seats_->TakesTurnedCard(State, seat) : std::nullopt;
+    const bool takes = person ? *person
+                       : IsExpert(seat)
                            ? ThinkAs(ExpertFirstRoundBid, BiddingKnowledge(State, seat)).Choice == 1
                            : ComputerTakesTurnedCard(State, seat);
     if (takes) {
@@ -232,8 +236,10 @@ int Engine::HumanSecondRoundTurn() {
 int Engine::ComputerSecondRoundTurn(int seat) {
     ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
     ShowText(TextId::ET3, "TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener));
-    const int suit = IsExpert(seat) ? ThinkAs(ExpertSecondRoundBid, BiddingKnowledge(State, seat)).Choice
-                                    : ComputerSecondRoundSuit(State, seat);
+    const std::optional<int> person = seats_ != nullptr ? seats_->SecondRoundSuit(State, seat) : std::nullopt;
+    const int suit = person           ? *person
+                     : IsExpert(seat) ? ThinkAs(ExpertSecondRoundBid, BiddingKnowledge(State, seat)).Choice
+                                      : ComputerSecondRoundSuit(State, seat);
     if (suit != 0) {
         State.TurnedCard = AceOf(suit);
         State.TrumpSuit = suit;

@@ -9,6 +9,7 @@
 #include "variants/VariantRules.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quorvane {
 
@@ -98,8 +99,10 @@ Engine::Stage Engine::EndTrick() {
 Engine::Stage Engine::ChooseComputerCard() {
     ShowText(TextId::ET14, "LES ADVERSAIRES JOUENT");
     const int seat = State.ComputerTurn + 1;
-    const int row = IsExpert(seat) ? ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_)).Choice
-                                   : RulesOf(State).ClassicCardRow(State, seat);
+    const std::optional<int> person = seats_ != nullptr ? seats_->CardRow(State, seat) : std::nullopt;
+    const int row = person           ? *person
+                    : IsExpert(seat) ? ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_)).Choice
+                                     : RulesOf(State).ClassicCardRow(State, seat);
     return JudgePlayedCard(State, row) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
 }
 

@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "TextNumbers.h"
+#include "ViewPolicy.h"
 #include "variants/VariantRegistry.h"
 
 #include <array>
@@ -139,7 +140,7 @@ std::string SimUsage() {
            "                    [--expert-worlds N] [--target POINTS] [--variant " +
            VariantWords() +
            "]\n"
-           "                    [--trace] [--journal FILE]\n"
+           "                    [--trace] [--journal FILE] [--all-seats]\n"
            "  --deals FILE     play the deals of FILE: per line 32 deal codes 1..32 in draw order\n"
            "  --random N       play N deals of the simulator's shuffle, seeded by S (default 1)\n"
            "  --bid            seat 1's bidding (default robot)\n"
@@ -154,7 +155,9 @@ std::string SimUsage() {
            "\n"
            "  --trace          one JSON line per event instead of the summary\n"
            "  --journal FILE   when FILE exists, play its match again, then on with the deals if any;\n"
-           "                   otherwise write the journal of the run to FILE (its unfinished match)\n";
+           "                   otherwise write the journal of the run to FILE (its unfinished match)\n"
+           "  --all-seats      seats 2..4 play by the --bid and --play policies too, each from what it\n"
+           "                   sees, as people at a table would (bid pass|take, play first|last only)\n";
 }
 
 std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& arguments) {
@@ -163,8 +166,8 @@ std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& argu
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (!seen.insert(name).second) return std::nullopt;
-        if (name == "--trace") {
-            options.Trace = true;
+        if (name == "--trace" || name == "--all-seats") {
+            (name == "--trace" ? options.Trace : options.AllSeats) = true;
             continue;
         }
         if (i + 1 == arguments.size() || !SetOption(options, name, arguments[i + 1])) return std::nullopt;
@@ -174,7 +177,8 @@ std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& argu
     const bool fromShuffle = seen.count("--random") == 1;
     const bool fromJournal = seen.count("--journal") == 1;
     if ((fromFile && fromShuffle) || (!fromFile && !fromShuffle && !fromJournal) ||
-        (!fromShuffle && seen.count("--seed") == 1))
+        (!fromShuffle && seen.count("--seed") == 1) ||
+        (options.AllSeats && !FollowsFromView(options.Bid, options.Play)))
         return std::nullopt;
     return options;
 }

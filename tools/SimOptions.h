@@ -25,6 +25,7 @@ struct SimOptions {
     int TargetPoints = 2500;                  // 200..10000
     GameVariant Variant = DefaultGameVariant; // --variant WORD, a variant's Word()
     bool Trace = false;                       // one JSON line per event instead of the summary
+    bool AllSeats = false;   // --all-seats: seats 2..4 play by the --bid and --play policies too
     std::string JournalFile; // --journal FILE: the match played again from it, or written to it
 };
 

@@ -1,5 +1,7 @@
 #include "Simulator.h"
 
+#include "SimTrace.h"
+
 #include "Cards.h"
 #include "DealAndBidding.h"
 #include "Declarations.h"
@@ -30,50 +32,6 @@ template <typename PerSeatValues> Json SeatArray(const PerSeatValues& values) {
     return array;
 }
 
-// The entries of teams 1..2 as a JSON array.
-Json TeamArray(const TeamHand::PerTeam& values) {
-    return Json::array({values[1], values[2]});
-}
-
-// The account of a hand played in teams on the turned card, for the trace.
-Json TeamHandJson(const TeamHand& hand) {
-    return {{"cards", TeamArray(hand.CardPoints)},
-            {"declarations", TeamArray(hand.Declarations)},
-            {"belote", TeamArray(hand.Belote)},
-            {"total", TeamArray(hand.Total)},
-            {"gain", TeamArray(hand.Gain)},
-            {"takers", hand.TakerTeam},
-            {"capot", hand.CapotTeam},
-            {"dedans", hand.Dedans},
-            {"litige", hand.Litige},
-            {"held", hand.Held},
-            {"collected", hand.Collected},
-            {"collected_by", hand.CollectedBy}};
-}
-
-// The account of a contract bid in an auction, for the trace.
-Json ContractHandJson(const ContractHand& hand) {
-    return {{"taker", hand.Taker},
-            {"value", hand.Value},
-            {"suit", hand.Suit},
-            {"stake", StakeMultiplier(hand.Stake)},
-            {"cards", TeamArray(hand.CardPoints)},
-            {"belote", TeamArray(hand.Belote)},
-            {"capot", hand.CapotTeam},
-            {"made", hand.Made},
-            {"gain", TeamArray(hand.Gain)}};
-}
-
-// The index of a contract's value in AuctionCounts::ContractsByValue.
-std::size_t ContractValueIndex(int value) {
-    return value == CapotBid ? 9 : static_cast<std::size_t>((value - LowestBid) / BidStep);
-}
-
-// The index of a contract's suit in AuctionCounts::ContractsByKind and MadeByKind.
-std::size_t ContractKindIndex(int suit) {
-    return suit == SansAtout ? 1 : suit == ToutAtout ? 2 : 0;
-}
-
 // The auction's counts, for the summary: the contracts by value ("80".."160", "capot") and by
 // kind ("suit", "sans_atout", "tout_atout": played, made, failed).
 Json AuctionCountsJson(const AuctionCounts& counts) {
@@ -95,180 +53,6 @@ Json AuctionCountsJson(const AuctionCounts& counts) {
             {"doubled", counts.Doubled},
             {"redoubled", counts.Redoubled}};
 }
-
-// Counts what happens into the summary: all a run without a trace or a watcher follows, so the
-// events of every card and bid cost it nothing.
-class SimCounter : public SimWatcher {
-public:
-    explicit SimCounter(SimSummary& summary) : summary_(summary) {}
-
-    bool FollowsPlay() const override { return false; }
-
-    void Dealt(const GameState&, int) override { ++summary_.Deals; }
-    void Redealt() override { ++summary_.Redeals; }
-    void Contract(int taker, int) override { ++summary_.Contracts[taker]; }
-    void AuctionContractMade(const ContractAuction& auction) override {
-        AuctionCounts& counts = summary_.Auction;
-        ++counts.ContractsByValue[ContractValueIndex(auction.Value)];
-        counts.Doubled += auction.Stake == ContractStake::Doubled ? 1 : 0;
-        counts.Redoubled += auction.Stake == ContractStake::Redoubled ? 1 : 0;
-    }
-
-    void HandScored(const GameState&, const HandResult& result) override {
-        ++summary_.Hands;
-        if (result.Contract.Taker != 0) {
-            const std::size_t kind = ContractKindIndex(result.Contract.Suit);
-            ++summary_.Auction.ContractsByKind[kind];
-            summary_.Auction.MadeByKind[kind] += result.Contract.Made ? 1 : 0;
-        }
-        summary_.Auction.Made += result.Contract.Made ? 1 : 0;
-        bool capot = false;
-        for (int seat = 1; seat <= SeatCount; ++seat) {
-            summary_.TotalGain[seat] += result.Gain[seat];
-            capot = capot || result.Capot[seat];
-        }
-        if (capot) ++summary_.CapotHands;
-        if (result.Dedans != 0) ++summary_.Dedans[result.Dedans];
-    }
-
-    void MatchWon(int winner, const PerSeat&) override {
-        ++summary_.Matches;
-        ++summary_.Wins[winner];
-    }
-
-protected:
-    SimSummary& summary_;
-};
-
-// Counts what happens into the summary, writes the trace (when there is one), and tells the
-// watcher (when there is one).
-class SimRecorder : public SimCounter {
-public:
-    SimRecorder(SimSummary& summary, std::ostream* trace, SimWatcher* watcher)
-        : SimCounter(summary), trace_(trace), watcher_(watcher) {}
-
-    bool FollowsPlay() const override { return true; }
-
-    void Dealt(const GameState& state, int opener) override {
-        SimCounter::Dealt(state, opener);
-        if (trace_ != nullptr)
-            Write({{"ev", "deal"}, {"no", summary_.Deals}, {"opener", opener}, {"turned", state.TurnedCard}});
-        if (watcher_) watcher_->Dealt(state, opener);
-    }
-
-    void Bid(int round, int seat, int suit) override {
-        if (trace_ != nullptr)
-            Write({{"ev", "bid"}, {"round", round}, {"seat", seat}, {"take", suit != 0}, {"suit", suit}});
-        if (watcher_) watcher_->Bid(round, seat, suit);
-    }
-
-    void CallMade(const GameState& state, int seat, const AuctionCall& call) override {
-        if (trace_ != nullptr)
-            Write({{"ev", "call"},
-                   {"seat", seat},
-                   {"call", RulesOf(state).CallWords(call)},
-                   {"value", call.Value},
-                   {"suit", call.Suit}});
-        if (watcher_) watcher_->CallMade(state, seat, call);
-    }
-
-    void AuctionContractMade(const ContractAuction& auction) override {
-        SimCounter::AuctionContractMade(auction);
-        if (trace_ != nullptr)
-            Write({{"ev", "auction_contract"},
-                   {"taker", auction.Taker},
-                   {"value", auction.Value},
-                   {"suit", auction.Suit},
-                   {"stake", StakeMultiplier(auction.Stake)}});
-        if (watcher_) watcher_->AuctionContractMade(auction);
-    }
-
-    void Redealt() override {
-        SimCounter::Redealt();
-        if (trace_ != nullptr) Write({{"ev", "redeal"}});
-        if (watcher_) watcher_->Redealt();
-    }
-
-    void Contract(int taker, int trump) override {
-        SimCounter::Contract(taker, trump);
-        if (trace_ != nullptr) Write({{"ev", "contract"}, {"taker", taker}, {"trump", trump}});
-        if (watcher_) watcher_->Contract(taker, trump);
-    }
-
-    void DeclarationsCompared(const GameState& state, const ShownDeclarations& shown) override {
-        if (trace_ != nullptr) {
-            PerSeat points{};
-            for (int seat = 1; seat <= SeatCount; ++seat)
-                points[seat] = DeclarationSum(state, seat);
-            Write({{"ev", "declarations"},
-                   {"points", SeatArray(points)},
-                   {"texts", SeatArray(state.DeclarationDescription)},
-                   {"best", shown.Best},
-                   {"belote", state.BeloteSeat}});
-        }
-        if (watcher_) watcher_->DeclarationsCompared(state, shown);
-    }
-
-    void HumanPlays(const GameState& state, const RowList& accepted, int row) override {
-        if (trace_ != nullptr)
-            Write({{"ev", "legal"}, {"rows", std::vector<int>(accepted.begin(), accepted.end())}});
-        if (watcher_) watcher_->HumanPlays(state, accepted, row);
-    }
-
-    void CardPlayed(const PlayedCard& card) override {
-        if (trace_ != nullptr)
-            Write({{"ev", "card"}, {"seat", card.Seat}, {"code", card.PlayCode}, {"face", card.DealCode}});
-        if (watcher_) watcher_->CardPlayed(card);
-    }
-
-    void TrickEnded(int number, int winner, int points) override {
-        if (trace_ != nullptr)
-            Write({{"ev", "trick"}, {"no", number}, {"winner", winner}, {"points", points}});
-        if (watcher_) watcher_->TrickEnded(number, winner, points);
-    }
-
-    void HandScored(const GameState& state, const HandResult& result) override {
-        SimCounter::HandScored(state, result);
-        if (trace_ != nullptr) {
-            std::vector<int> capot;
-            for (int seat = 1; seat <= SeatCount; ++seat)
-                if (result.Capot[seat]) capot.push_back(seat);
-            Json line = {{"ev", "hand"},
-                         {"gain", SeatArray(result.Gain)},
-                         {"score", SeatArray(state.MatchScore)},
-                         {"left", SeatArray(state.HandPointsOf)},
-                         {"disputed", state.DisputedPoints},
-                         {"capot", capot},
-                         {"dedans", result.Dedans}};
-            const Variant& rules = RulesOf(state);
-            if (rules.BidsByAuction())
-                line["contract"] = ContractHandJson(result.Contract);
-            else if (rules.PlaysInTeams())
-                line["teams"] = TeamHandJson(result.Teams);
-            Write(line);
-        }
-        if (watcher_) watcher_->HandScored(state, result);
-    }
-
-    void MatchWon(int winner, const PerSeat& scores) override {
-        SimCounter::MatchWon(winner, scores);
-        if (trace_ != nullptr) Write({{"ev", "match"}, {"winner", winner}, {"score", SeatArray(scores)}});
-        if (watcher_) watcher_->MatchWon(winner, scores);
-    }
-
-    void Ended() {
-        if (trace_ != nullptr) Write({{"ev", "end"}, {"deals", summary_.Deals}, {"hands", summary_.Hands}});
-    }
-
-private:
-    // Only called when tracing: building the lines costs more than the game itself.
-    void Write(const Json& line) {
-        *trace_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-    }
-
-    std::ostream* trace_;
-    SimWatcher* watcher_;
-};
 
 // Why a journal could not be played again whole, for the simulator's messages.
 const char* DamageReason(JournalDamage damage) {
@@ -384,14 +168,15 @@ GameState DealBeforeBidding(RandomSource& deals) {
 }
 
 SimGame::SimGame(const SimOptions& options, RandomSource& deals, bool journaled)
-    : table_(options.Bid, options.Expert), journal_(table_, deals), journaled_(journaled),
-      engine_(journaled ? static_cast<Table&>(journal_) : table_,
-              journaled ? static_cast<RandomSource&>(journal_) : deals),
+    : table_(options.Bid, options.Expert), seats_(options.Bid, options.Play), journal_(table_, deals),
+      journaled_(journaled), engine_(journaled ? static_cast<Table&>(journal_) : table_,
+                                     journaled ? static_cast<RandomSource&>(journal_) : deals),
       play_(options.Play), expert_(options.Expert) {
     journal_.Watch(engine_);
     table_.Watch(engine_.State);
     engine_.SetLevels(options.Levels, options.Expert);
     engine_.SetVariant(options.Variant);
+    if (options.AllSeats) engine_.SetSeatDecisions(&seats_);
     GameState& state = engine_.State;
     SetStartValues(state);
     state.TargetPoints = options.TargetPoints;

@@ -39,4 +39,8 @@ std::string Variant::ContractWords(const ContractAuction&, std::string_view) con
     return {};
 }
 
+std::string Variant::CallRefusalWords(CallRefusal) const {
+    return {};
+}
+
 } // namespace quorvane

@@ -92,9 +92,10 @@ public:
     // true when seat 1..4, calling by the classic rules with its eight cards in state.DealCards,
     // would have made each of its calls in `heard` (state.Auction is replayed and left as `heard`);
     virtual bool ClassicCallsAgree(GameState& state, const ContractAuction& heard, int seat) const;
-    // a call, and the contract after its taker's name, in the variant's words.
+    // a call, the contract after its taker's name and why a call is refused, in the variant's words.
     virtual std::string CallWords(const AuctionCall& call) const;
     virtual std::string ContractWords(const ContractAuction& auction, std::string_view takerName) const;
+    virtual std::string CallRefusalWords(CallRefusal refusal) const;
 
     // What the expert counts a deal thrown in and dealt again worth to its seat (its team): the
     // gain of an average hand.

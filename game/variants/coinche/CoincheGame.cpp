@@ -114,6 +114,10 @@ std::string CoincheGame::ContractWords(const ContractAuction& auction, std::stri
     return quorvane::ContractWords(auction, takerName);
 }
 
+std::string CoincheGame::CallRefusalWords(CallRefusal refusal) const {
+    return std::string(RefusalWords(refusal));
+}
+
 int CoincheGame::ExpertRedealGain() const {
     return RedealGain;
 }

@@ -37,6 +37,7 @@ public:
     bool ClassicCallsAgree(GameState& state, const ContractAuction& heard, int seat) const override;
     std::string CallWords(const AuctionCall& call) const override;
     std::string ContractWords(const ContractAuction& auction, std::string_view takerName) const override;
+    std::string CallRefusalWords(CallRefusal refusal) const override;
 
     int ExpertRedealGain() const override;
 };

@@ -1,0 +1,58 @@
+// A table's journal in the server's data folder, so that a server started again brings its tables
+// back: the table (its code, variant, points, levels, seed, people, names, tokens, host) written
+// once it starts, and every answer its people's seats took (a person's, or the computer's while he
+// was away), one line each, written as it is taken. The match is played again from them: the same
+// seed deals the same cards, the same answers make the same match.
+#pragma once
+
+#include "TableSetup.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace quorvane::server {
+
+// A table as its journal keeps it.
+struct JournaledTable {
+    QString Code;
+    TableSetup Setup;
+    std::array<QString, 5> Names;  // [seat 1..4], empty for a computer's seat
+    std::array<QString, 5> Tokens; // [seat 1..4]
+    int Host = 0;
+    int KeepMinutes = 5; // how long a person away keeps his token
+};
+
+// The table's file in `folder` and the file of its answers.
+QString TableFilePath(const QString& folder, const QString& code);
+std::string AnswersFilePath(const QString& folder, const QString& code);
+// The simulator's trace of the table's match.
+std::string TraceFilePath(const QString& folder, const QString& code);
+
+bool WriteTableFile(const QString& folder, const JournaledTable& table);
+// Every table of `folder` whose match is not over, with its answers to play again.
+std::vector<JournaledTable> ReadTables(const QString& folder);
+// A match over: its table is not brought back.
+void MarkTableOver(const QString& folder, const QString& code);
+
+// The answers of a table, appended as they are taken.
+class AnswersFile {
+public:
+    explicit AnswersFile(const std::string& path);
+    ~AnswersFile();
+    AnswersFile(const AnswersFile&) = delete;
+    AnswersFile& operator=(const AnswersFile&) = delete;
+    // `answer` nothing: the computer answered for the seat.
+    void Append(int seat, Decision what, const std::optional<SeatAnswer>& answer);
+
+private:
+    std::FILE* file_;
+};
+
+// The answers written in a table's answers file, in order.
+std::vector<RecordedAnswer> ReadAnswers(const std::string& path);
+
+} // namespace quorvane::server

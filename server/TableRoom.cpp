@@ -1,0 +1,257 @@
+#include "TableRoom.h"
+
+#include "Cards.h"
+#include "variants/VariantRegistry.h"
+
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <QWebSocket>
+
+namespace quorvane::server {
+
+namespace {
+
+// The name of a seat the computer plays: seat 1 has the simulator's player, the others their own.
+QString ComputerSeatName(int seat) {
+    return QString::fromStdString(seat == Human ? std::string(DefaultPlayerName) : ComputerName(seat));
+}
+
+// A token: 128 bits from the system's secure source, in hexadecimal.
+QString NewToken() {
+    QByteArray bytes(16, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), 4);
+    return QString::fromLatin1(bytes.toHex());
+}
+
+} // namespace
+
+TableRoom::TableRoom(const QString& code, const TableSetup& setup, const AwayTimes& times,
+                     const QString& dataFolder, QObject* parent)
+    : QObject(parent), code_(code), setup_(setup), times_(times), dataFolder_(dataFolder) {
+    WatchAway();
+}
+
+TableRoom::TableRoom(const JournaledTable& journaled, const AwayTimes& times, const QString& dataFolder,
+                     QObject* parent)
+    : QObject(parent), code_(journaled.Code), setup_(journaled.Setup), times_(times), dataFolder_(dataFolder),
+      host_(journaled.Host) {
+    WatchAway();
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (!setup_.People[seat]) continue;
+        places_[seat].Name = journaled.Names[seat];
+        places_[seat].Token = journaled.Tokens[seat];
+        places_[seat].Grace.start(times_.Grace);
+        places_[seat].Keeping.start(times_.Keeping);
+    }
+    StartEngine();
+}
+
+void TableRoom::WatchAway() {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        Place& place = places_[seat];
+        place.Grace.setSingleShot(true);
+        place.Keeping.setSingleShot(true);
+        connect(&place.Grace, &QTimer::timeout, this, [this, seat] { GoneAway(seat); });
+        connect(&place.Keeping, &QTimer::timeout, this, [this, seat] { places_[seat].Token.clear(); });
+    }
+}
+
+TableRoom::~TableRoom() {
+    engine_.reset(); // its thread stops before the seats it sends to go
+}
+
+QString TableRoom::UniqueName(const QString& name) const {
+    const auto taken = [&](const QString& candidate) {
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            const QString& other = IsPerson(seat) ? places_[seat].Name : ComputerSeatName(seat);
+            if (other.compare(candidate, Qt::CaseInsensitive) == 0) return true;
+        }
+        return false;
+    };
+    if (!taken(name)) return name;
+    for (int number = 2;; ++number) {
+        const QString suffix = QStringLiteral(" %1").arg(number);
+        const QString candidate = name.left(net::MaxNameLength - static_cast<int>(suffix.size())) + suffix;
+        if (!taken(candidate)) return candidate;
+    }
+}
+
+std::variant<Seated, QString> TableRoom::Join(QWebSocket* socket, const QString& name) {
+    if (Started()) return QStringLiteral("La partie a déjà commencé à cette table.");
+    const std::optional<QString> clean = net::CleanName(name);
+    if (!clean) return QStringLiteral("Nom refusé : de 1 à 16 caractères imprimables.");
+    int seat = 1;
+    while (seat <= SeatCount && IsPerson(seat))
+        ++seat;
+    if (seat > SeatCount) return QStringLiteral("La table est complète.");
+    Place& place = places_[seat];
+    place.Name = UniqueName(*clean);
+    place.Token = NewToken();
+    place.Socket = socket;
+    if (host_ == 0) host_ = seat;
+    SendTable();
+    return Seated{seat, place.Name, place.Token};
+}
+
+std::optional<Seated> TableRoom::Resume(QWebSocket* socket, const QString& token) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        Place& place = places_[seat];
+        if (!IsPerson(seat) || place.Token != token) continue;
+        if (place.Socket != nullptr && place.Socket != socket) place.Socket->close();
+        place.Socket = socket;
+        place.Grace.stop();
+        place.Keeping.stop();
+        if (place.ComputerPlays) {
+            place.ComputerPlays = false;
+            if (engine_) engine_->SetComputerPlays(seat, false);
+        }
+        SendTable();
+        return Seated{seat, place.Name, place.Token};
+    }
+    return std::nullopt;
+}
+
+int TableRoom::SeatOf(const QWebSocket* socket) const {
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (places_[seat].Socket == socket) return seat;
+    return 0;
+}
+
+void TableRoom::SendLastView(int seat) {
+    if (!lastView_[seat].isEmpty()) SendTo(seat, lastView_[seat]);
+}
+
+void TableRoom::Left(QWebSocket* socket) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        Place& place = places_[seat];
+        if (place.Socket != socket) continue;
+        place.Socket = nullptr;
+        place.Grace.start(times_.Grace);
+        place.Keeping.start(times_.Keeping);
+        SendTable();
+    }
+}
+
+void TableRoom::GoneAway(int seat) {
+    Place& place = places_[seat];
+    place.ComputerPlays = true;
+    if (engine_) engine_->SetComputerPlays(seat, true);
+    const QString news = QStringLiteral("%1 est partie : l'ordinateur joue pour elle").arg(place.Name);
+    for (int other = 1; other <= SeatCount; ++other)
+        SendTo(other, net::MessageBytes(net::NewsMessage(news)));
+}
+
+QString TableRoom::Swap(int bySeat, int from, int to) {
+    if (bySeat != host_) return QStringLiteral("Seul l'hôte de la table place les joueurs.");
+    if (Started()) return QStringLiteral("La partie a commencé : les places ne changent plus.");
+    if (from < 1 || from > SeatCount || to < 1 || to > SeatCount)
+        return QStringLiteral("Place inconnue : de 1 à 4.");
+    Place& a = places_[from];
+    Place& b = places_[to];
+    if ((IsPerson(from) && a.Socket == nullptr) || (IsPerson(to) && b.Socket == nullptr))
+        return QStringLiteral("Seuls les joueurs présents changent de place.");
+    std::swap(a.Name, b.Name);
+    std::swap(a.Token, b.Token);
+    std::swap(a.Socket, b.Socket);
+    if (host_ == from)
+        host_ = to;
+    else if (host_ == to)
+        host_ = from;
+    for (const int moved : {from, to})
+        if (IsPerson(moved))
+            SendTo(moved, net::MessageBytes(net::JoinedMessage(code_, moved, places_[moved].Name,
+                                                               places_[moved].Token, host_ == moved)));
+    SendTable();
+    return {};
+}
+
+QString TableRoom::Start(int bySeat) {
+    if (bySeat != host_) return QStringLiteral("Seul l'hôte de la table lance la partie.");
+    if (Started()) return QStringLiteral("La partie a déjà commencé.");
+    JournaledTable journaled{
+        code_, setup_,
+        {},    {},
+        host_, static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(times_.Keeping).count())};
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        setup_.People[seat] = journaled.Setup.People[seat] = IsPerson(seat);
+        journaled.Names[seat] = places_[seat].Name;
+        journaled.Tokens[seat] = places_[seat].Token;
+    }
+    if (!dataFolder_.isEmpty()) {
+        setup_.AnswersPath = AnswersFilePath(dataFolder_, code_);
+        WriteTableFile(dataFolder_, journaled);
+    }
+    StartEngine();
+    return {};
+}
+
+void TableRoom::StartEngine() {
+    engine_ = std::make_unique<TableEngine>(
+        setup_,
+        [this](int seat, const QByteArray& message, bool view) {
+            QMetaObject::invokeMethod(
+                this, [this, seat, message, view] { Deliver(seat, message, view); }, Qt::QueuedConnection);
+        },
+        [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!dataFolder_.isEmpty()) MarkTableOver(dataFolder_, code_);
+                    emit Finished(code_);
+                },
+                Qt::QueuedConnection);
+        });
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (places_[seat].ComputerPlays) engine_->SetComputerPlays(seat, true);
+    SendTable();
+    engine_->Start();
+}
+
+QString TableRoom::Answer(int seat, const SeatAnswer& answer) {
+    if (!Started()) return QStringLiteral("La partie n'a pas commencé.");
+    SeatAnswer signedAnswer = answer;
+    signedAnswer.Seat = seat; // a person answers for his own seat only
+    engine_->Hand(signedAnswer);
+    return {};
+}
+
+void TableRoom::Deliver(int seat, const QByteArray& message, bool view) {
+    if (seat == 0) {
+        for (int each = 1; each <= SeatCount; ++each)
+            SendTo(each, message);
+        return;
+    }
+    if (view) lastView_[seat] = message;
+    SendTo(seat, message);
+}
+
+void TableRoom::SendTo(int seat, const QByteArray& message) {
+    if (places_[seat].Socket != nullptr) places_[seat].Socket->sendTextMessage(QString::fromUtf8(message));
+}
+
+void TableRoom::SendTable() {
+    QJsonArray seats;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        const Place& place = places_[seat];
+        const bool person = IsPerson(seat);
+        seats.append(QJsonObject{{"seat", seat},
+                                 {"name", person ? place.Name : ComputerSeatName(seat)},
+                                 {"person", person},
+                                 {"present", person && place.Socket != nullptr},
+                                 {"computer_plays", !person || place.ComputerPlays}});
+    }
+    const QJsonObject table{
+        {"type", "table"},
+        {"code", code_},
+        {"variant", QString::fromUtf8(VariantOf(setup_.Variant).Word().data(),
+                                      static_cast<qsizetype>(VariantOf(setup_.Variant).Word().size()))},
+        {"points", setup_.Points},
+        {"host", host_},
+        {"started", Started()},
+        {"seats", seats}};
+    const QByteArray bytes = net::MessageBytes(table);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        SendTo(seat, bytes);
+}
+
+} // namespace quorvane::server

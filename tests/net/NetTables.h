@@ -1,0 +1,70 @@
+// What the tests of the table over the network share: a server of their own on a free port of the
+// loopback, four players without a window seated at one table, the simulator's trace of the same
+// match to compare the server's with, and waiting for the network.
+#pragma once
+
+#include "NetClient.h"
+#include "Simulator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvane::nettest {
+
+// Runs the event loop until `done` holds or `milliseconds` pass; true when it holds.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 60'000);
+
+// A quorvane-server started for one test, stopped by SIGTERM when the test ends.
+class ServerProcess {
+public:
+    explicit ServerProcess(std::uint32_t seed, const QStringList& more = {});
+    ~ServerProcess();
+    const QUrl& Url() const { return url_; }
+    bool Running() const { return process_.state() == QProcess::Running; }
+    // The trace the server wrote of table `code`, up to and with its "match" line.
+    std::vector<std::string> TableTrace(const QString& code) const;
+    // Stops it with SIGTERM; its exit status (0 when it stopped cleanly).
+    int Stop();
+    // Kills it with SIGKILL, then starts it again on the same port with the same data folder.
+    void KillAndStartAgain();
+
+private:
+    void StartOn(quint16 port);
+
+    std::uint32_t seed_;
+    QStringList more_;
+    QTemporaryDir data_;
+    QProcess process_;
+    QUrl url_;
+};
+
+// The simulator's trace of a match with every seat played by the policies from its view, up to and
+// with its "match" line.
+std::vector<std::string> SimulatorTrace(const std::string& variant, int points, std::uint32_t seed,
+                                        const netclient::Policies& policies);
+
+// Four players seated at one table of `server`, the host at seat 1, each at the seat of its index.
+struct FourPlayers {
+    FourPlayers(const ServerProcess& server, const QString& variant, int points,
+                const netclient::Policies& policies);
+    // The host starts the match.
+    void Start();
+    bool AllOver() const;
+    std::array<std::unique_ptr<netclient::NetClient>, 5> Seats; // [1..4]
+    QString Code;
+};
+
+// The seats' names: no card's word among them, so that a card found in the bytes is a card.
+inline const char* const SeatNames[5] = {"", "LOLA", "MIMI", "ZOE", "NINA"};
+
+} // namespace quorvane::nettest
