@@ -6,8 +6,8 @@
 // in French, before the server looks at it.
 #pragma once
 
-#include "expert/Levels.h"
 #include "auction/ContractAuction.h"
+#include "expert/Levels.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -12,8 +12,8 @@
 #include "GameEvents.h"
 #include "SimTrace.h"
 #include "Simulator.h"
-#include "tables/QuietTable.h"
 #include "TableSetup.h"
+#include "tables/QuietTable.h"
 #include "view/SeatView.h"
 
 #include <QByteArray>
