@@ -459,9 +459,12 @@ void TForm1::BoutonVarianteClick() {
 
 void TForm1::BoutonAffichageClick() {
     RunEngine([this] {
-        TDisplayDialog dialog(this, CurrentDisplay());
+        TDisplayDialog dialog(this, CurrentDisplay(), session_->Settings().Language());
         if (RunModal(dialog) != QDialog::Accepted) return;
-        if (settings_.RememberSize) session_->Settings().SetDisplay(dialog.Display());
+        if (settings_.RememberSize) {
+            session_->Settings().SetDisplay(dialog.Display());
+            session_->Settings().SetLanguage(dialog.Language());
+        }
         ShowDisplay(dialog.Display());
     });
 }

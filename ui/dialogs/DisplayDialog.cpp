@@ -1,8 +1,13 @@
 #include "dialogs/DisplayDialog.h"
 
+#include "session/GameLanguage.h"
+
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,9 +21,26 @@ QCheckBox* NewOption(QWidget* dialog, const char* name, const QString& text, con
     return option;
 }
 
+// The language's list, each language written in its own words; the desktop's first.
+QComboBox* NewLanguageChoice(QWidget* dialog, const QString& language) {
+    auto* label = new QLabel(QObject::tr("Langue (au prochain lancement du jeu) :"), dialog);
+    auto* choice = new QComboBox(dialog);
+    choice->setObjectName(QStringLiteral("Langue"));
+    choice->addItem(QObject::tr("Celle du bureau"), QString());
+    choice->addItem(QStringLiteral("Français"), language::French);
+    choice->addItem(QStringLiteral("English"), language::English);
+    choice->setCurrentIndex(std::max(0, choice->findData(language)));
+    label->setBuddy(choice);
+    choice->setAccessibleName(label->text());
+    dialog->layout()->addWidget(label);
+    dialog->layout()->addWidget(choice);
+    return choice;
+}
+
 } // namespace
 
-TDisplayDialog::TDisplayDialog(QWidget* parent, const DisplaySettings& display) : QDialog(parent) {
+TDisplayDialog::TDisplayDialog(QWidget* parent, const DisplaySettings& display, const QString& language)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("FormAffichage"));
     setWindowTitle(QStringLiteral("Affichage"));
     new QVBoxLayout(this);
@@ -35,6 +57,7 @@ TDisplayDialog::TDisplayDialog(QWidget* parent, const DisplaySettings& display) 
                                QStringLiteral("Le jeu dit lui-même ce qui se passe à la table (F5 à F9 : "
                                               "la main, le pli, le dernier pli, les scores, la donne)"),
                                display.ReadAloud);
+    Langue = NewLanguageChoice(this, language);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("D'accord"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
@@ -46,4 +69,8 @@ TDisplayDialog::TDisplayDialog(QWidget* parent, const DisplaySettings& display) 
 DisplaySettings TDisplayDialog::Display() const {
     return {QuatreCouleurs->isChecked(), GrandesCartes->isChecked(), ContrasteEleve->isChecked(),
             LireAVoixHaute->isChecked()};
+}
+
+QString TDisplayDialog::Language() const {
+    return Langue->currentData().toString();
 }

@@ -1,0 +1,94 @@
+#include "session/GameLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace language {
+
+namespace {
+
+QString spoken = French;
+
+// The language of a locale name ("fr_FR.UTF-8", "en", "C"): French, English, or empty when it
+// names none ("C", "POSIX").
+QString OfLocaleName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String("C") || name.startsWith(QLatin1String("C.")) ||
+        name == QLatin1String("POSIX"))
+        return {};
+    return name.startsWith(QLatin1String("fr")) ? French : English;
+}
+
+// Qt's translations and the game's own, kept for the program's life.
+std::vector<std::unique_ptr<QTranslator>>& Translators() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+bool Install(const QString& file, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    Translators().push_back(std::move(translator));
+    return true;
+}
+
+} // namespace
+
+QString OfDesktop(const std::function<QString(const char*)>& variable) {
+    // The locale that names the messages' language, as the C library finds it.
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = variable(name);
+        if (!locale.isEmpty()) break;
+    }
+    const QString ofLocale = OfLocaleName(locale);
+    // LANGUAGE, a list of languages by preference, counts only when the locale names a language.
+    if (ofLocale.isEmpty()) return French;
+    for (const QString& preferred : variable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (!OfLocaleName(preferred).isEmpty()) return OfLocaleName(preferred);
+    return ofLocale;
+}
+
+Asked OfArguments(const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--langue"));
+    if (option < 0) return {};
+    const QString named = arguments.value(option + 1);
+    if (named == French || named == English) return {named, {}};
+    return {
+        {},
+        QStringLiteral("Langue inconnue « %1 » : quorvane --langue en ou quorvane --langue fr.").arg(named)};
+}
+
+QString Chosen(const QString& asked, const QString& kept, const QString& desktop) {
+    if (!asked.isEmpty()) return asked;
+    if (kept == French || kept == English) return kept;
+    return desktop;
+}
+
+bool Speak(const QString& language) {
+    for (const std::unique_ptr<QTranslator>& translator : Translators())
+        QCoreApplication::removeTranslator(translator.get());
+    Translators().clear();
+    const bool english = language == English;
+    spoken = english ? English : French;
+    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                : QLocale(QLocale::French, QLocale::France));
+    // "qt_xx" gathers the translations of every Qt module installed (qtbase, qtmultimedia...).
+    const bool qt =
+        Install(QStringLiteral("qt_") + spoken, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!english) return qt;
+    const bool game = Install(QStringLiteral("quorvane_en"), QStringLiteral(":/translations"));
+    if (!game) spoken = French;
+    return qt && game;
+}
+
+QString Spoken() {
+    return spoken;
+}
+
+} // namespace language
