@@ -83,13 +83,13 @@ int TForm1::QuestionBox(const QString& text, BoxSpot spot, bool bidAdvice) {
     // A centred question is a confirmation (another match, the window's own); the others stand on
     // the table.
     const bool confirmation = spot == BoxSpot::Centre;
-    TBox box(this, confirmation ? QStringLiteral("Confirmer") : ApplicationTitle(), text, true);
+    TBox box(this, confirmation ? QObject::tr("Confirmer") : ApplicationTitle(), text, true);
     if (confirmation)
         box.SetQuestionIcon();
     else
         PlaceOnTable(box, spot);
     if (bidAdvice) {
-        auto* advice = new TBidAdvice(&box, QStringLiteral("L'enchère que ferait un expert (touche C)"));
+        auto* advice = new TBidAdvice(&box, QObject::tr("L'enchère que ferait un expert (touche C)"));
         box.AddRow(advice);
         connect(new QShortcut(QKeySequence(Qt::Key_C), &box), &QShortcut::activated, advice->BoutonConseil,
                 &QPushButton::click);

@@ -70,8 +70,8 @@ int main(int argc, char* argv[]) {
     TCardPictures cards;
     if (!cards.Load()) {
         QMessageBox::critical(nullptr, ApplicationTitle(),
-                              QStringLiteral("Les images des cartes sont introuvables (%1).\n"
-                                             "Installez le paquet %2, puis relancez le jeu.")
+                              QObject::tr("Les images des cartes sont introuvables (%1).\n"
+                                          "Installez le paquet %2, puis relancez le jeu.")
                                   .arg(TCardPictures::DeckPath(), TCardPictures::DeckPackage()));
         return 1;
     }

@@ -7,7 +7,7 @@
 TAnnouncer::TAnnouncer(QWidget* table) : QWidget(table) {
     setObjectName(QStringLiteral("Annonces"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleDescription(QStringLiteral("Ce que la table annonce"));
+    setAccessibleDescription(QObject::tr("Ce que la table annonce"));
     setGeometry(0, 0, 1, 1);
 }
 

@@ -19,7 +19,7 @@ QString LevelName(quorvane::Level level) {
 
 TLevelsDialog::TLevelsDialog(QWidget* parent, const quorvane::SeatLevels& levels) : QDialog(parent) {
     setObjectName(QStringLiteral("FormNiveaux"));
-    setWindowTitle(QStringLiteral("Niveaux des adversaires"));
+    setWindowTitle(QObject::tr("Niveaux des adversaires"));
     auto* form = new QFormLayout(this);
     for (int seat = 2; seat <= quorvane::SeatCount; ++seat) {
         QComboBox* box = Niveau[seat] = new QComboBox(this);
@@ -30,8 +30,8 @@ TLevelsDialog::TLevelsDialog(QWidget* parent, const quorvane::SeatLevels& levels
         form->addRow(name, box);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("D'accord"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QObject::tr("D'accord"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Annuler"));
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

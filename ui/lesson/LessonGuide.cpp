@@ -1,4 +1,5 @@
 #include "lesson/LessonGuide.h"
+#include "session/GameLanguage.h"
 
 #include "news/RefusalReasons.h"
 #include "news/TableOverlay.h"
@@ -14,7 +15,7 @@ using quorvane::LessonSpot;
 namespace {
 
 // The name the lesson gives the player on its table.
-const char* const PlayerName = "VOUS";
+const char* const PlayerName = QT_TRANSLATE_NOOP("QObject", "VOUS");
 constexpr int MarkMargin = 6; // design pixels between the frame and what it points at
 // The hand's account, in the middle of the table: its usual corner is the lesson's.
 constexpr QRect SummaryPlace{372, 300, 520, 200};
@@ -45,7 +46,7 @@ TForm1* OpenLesson(const TCardPictures& cards, QWidget* over, TableSettings sett
     guide->setParent(table); // it goes with the table, after the table's engine
     guide->Guide(*table);
     table->setAttribute(Qt::WA_DeleteOnClose);
-    table->setWindowTitle(QStringLiteral("Quorvane — Apprendre à jouer"));
+    table->setWindowTitle(QObject::tr("Quorvane — Apprendre à jouer"));
     // The game's own table waits as it was, out of the player's reach, until the lesson is left.
     if (over != nullptr) table->setWindowModality(Qt::ApplicationModal);
     table->show();
@@ -101,7 +102,7 @@ int TLessonGuide::FirstStepOf(int deal) const {
 }
 
 void TLessonGuide::TableOpened() {
-    table_->Edit10->setText(QString::fromLatin1(PlayerName));
+    table_->Edit10->setText(QObject::tr(PlayerName));
     table_->News().Aids->ShowPlayable->setChecked(true);
     engine().SetLevels(quorvane::ClassicSeats, engine().ExpertEffort());
     RestartDeal(0, 0);
@@ -115,7 +116,7 @@ void TLessonGuide::PrepareDeal(int deal) {
     state = {};
     quorvane::SetStartValues(state);
     state.StartFolder = folder;
-    state.PlayerName = PlayerName;
+    state.PlayerName = QObject::tr(PlayerName).toStdString();
     state.TargetPoints = quorvane::LessonTargetPoints;
     engine().SetVariant(lessonDeal.Variant);
 }
@@ -182,7 +183,7 @@ void TLessonGuide::Advance() {
 
 void TLessonGuide::ShowStep() {
     if (Hurrying()) {
-        panel_->ShowHint(QStringLiteral("La donne se rejoue jusqu'à l'étape choisie…"));
+        panel_->ShowHint(QObject::tr("La donne se rejoue jusqu'à l'étape choisie…"));
         return;
     }
     const quorvane::LessonStep& step = Step();
@@ -267,12 +268,12 @@ bool TLessonGuide::TakesCard(int row) {
     const quorvane::LessonStep& step = Step();
     if (step.Action == LessonAction::PlayFreely) return true;
     if (step.Action != LessonAction::PlayCard) {
-        panel_->ShowHint(QStringLiteral("Lisez la consigne, puis appuyez sur « Continuer »."));
+        panel_->ShowHint(QObject::tr("Lisez la consigne, puis appuyez sur « Continuer »."));
         return false;
     }
     // A card against the rules goes to the engine, which refuses it and names the rule.
     if (!engine().AcceptsClick(row) || RowOfCard(step.Value) == row) return true;
-    panel_->ShowHint(QStringLiteral("Cette carte est permise, mais pour la leçon jouez la carte encadrée."));
+    panel_->ShowHint(QObject::tr("Cette carte est permise, mais pour la leçon jouez la carte encadrée."));
     return false;
 }
 
@@ -284,9 +285,8 @@ int TLessonGuide::Answer(quorvane::Question question, const std::function<int()>
         for (;;) {
             const int answer = askPlayer();
             if (!IsBid(action) || answer == wanted) return answer;
-            panel_->ShowHint(wanted == quorvane::AnswerYes
-                                 ? QStringLiteral("Pour la leçon, répondez « Oui ».")
-                                 : QStringLiteral("Pour la leçon, répondez « Non »."));
+            panel_->ShowHint(wanted == quorvane::AnswerYes ? QObject::tr("Pour la leçon, répondez « Oui ».")
+                                                           : QObject::tr("Pour la leçon, répondez « Non »."));
         }
     }
     // The deal's one hand won its match: the lesson stays here until the player goes on to the next
@@ -308,8 +308,8 @@ int TLessonGuide::ChooseSuit(const std::function<int()>& askPlayer) {
     for (;;) {
         const int suit = askPlayer();
         if (step.Action != LessonAction::NameSuit || suit == step.Value) return suit;
-        panel_->ShowHint(QStringLiteral("Pour la leçon, choisissez %1.")
-                             .arg(QString::fromStdString(quorvane::SuitName(step.Value))));
+        panel_->ShowHint(QObject::tr("Pour la leçon, choisissez %1.")
+                             .arg(language::EngineWords(quorvane::SuitName(step.Value))));
     }
 }
 
@@ -320,7 +320,7 @@ quorvane::CoincheCall TLessonGuide::ChooseCall(const std::function<quorvane::Coi
         const quorvane::CoincheCall call = askPlayer();
         if (step.Action != LessonAction::Call || quorvane::CallCode(call) == step.Value) return call;
         panel_->ShowHint(
-            QStringLiteral("Pour la leçon, annoncez « %1 ».")
+            QObject::tr("Pour la leçon, annoncez « %1 ».")
                 .arg(QString::fromStdString(quorvane::CallWords(quorvane::CallOfCode(step.Value)))));
     }
 }
@@ -363,7 +363,7 @@ void TLessonGuide::TurnStarted(const quorvane::GameState& state, int seat) {
 
 void TLessonGuide::CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) {
     ForwardedEvents::CardRefused(state, row, reason);
-    panel_->ShowHint(RefusalText(reason, state) + QStringLiteral(" Les cartes permises sont éclairées."));
+    panel_->ShowHint(RefusalText(reason, state) + QObject::tr(" Les cartes permises sont éclairées."));
 }
 
 void TLessonGuide::CardAccepted(int row) {

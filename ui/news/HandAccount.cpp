@@ -1,5 +1,7 @@
 #include "news/HandAccount.h"
 
+#include <QObject>
+
 #include "Cards.h"
 #include "Declarations.h"
 #include "variants/VariantRegistry.h"
@@ -37,11 +39,11 @@ QString GainWords(int points) {
 
 QString TeamName(const std::array<QString, 5>& names, int team) {
     const int first = quorvane::FirstSeatOf(team);
-    return QStringLiteral("%1 et %2").arg(names[first], names[quorvane::PartnerOf(first)]);
+    return QObject::tr("%1 et %2").arg(names[first], names[quorvane::PartnerOf(first)]);
 }
 
 QString TeamCalled(const std::array<QString, 5>& names, int team) {
     if (team == quorvane::TeamOf(quorvane::Human))
-        return QStringLiteral("Vous et %1").arg(names[quorvane::PartnerOf(quorvane::Human)]);
+        return QObject::tr("Vous et %1").arg(names[quorvane::PartnerOf(quorvane::Human)]);
     return TeamName(names, team);
 }

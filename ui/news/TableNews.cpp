@@ -99,23 +99,21 @@ void TTableNews::Dealt(const quorvane::GameState&, int) {
 }
 
 void TTableNews::CardTurned(int dealCode) {
-    Voices->Announcer->Say(QStringLiteral("Carte retournée : ") + CardWords(dealCode));
+    Voices->Announcer->Say(QObject::tr("Carte retournée : ") + CardWords(dealCode));
 }
 
 void TTableNews::Bid(int, int seat, int suit) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
-    Voices->Announcer->Say(SeatName(state_, seat) + (suit == 0
-                                                         ? QStringLiteral(" passe")
-                                                         : QStringLiteral(" prend à ") + SuitWords(suit)));
+    Voices->Announcer->Say(SeatName(state_, seat) +
+                           (suit == 0 ? QObject::tr(" passe") : QObject::tr(" prend à ") + SuitWords(suit)));
 }
 
 void TTableNews::Redealt() {
-    Voices->Announcer->Say(QStringLiteral("Personne ne prend : les cartes sont redistribuées."));
+    Voices->Announcer->Say(QObject::tr("Personne ne prend : les cartes sont redistribuées."));
 }
 
 void TTableNews::Contract(int taker, int trump) {
-    Voices->Announcer->Say(SeatName(state_, taker) + QStringLiteral(" prend, ") +
-                           TrumpOfContractWords(trump));
+    Voices->Announcer->Say(SeatName(state_, taker) + QObject::tr(" prend, ") + TrumpOfContractWords(trump));
 }
 
 void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::CoincheCall& call) {
@@ -147,7 +145,7 @@ void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
 void TTableNews::CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) {
     const QString why = RefusalText(reason, state);
     TurnSign->Refuse(row, why);
-    Voices->Announcer->Say(CardWords(pictures_[row]->Card()) + QStringLiteral(" refusé. ") + why);
+    Voices->Announcer->Say(CardWords(pictures_[row]->Card()) + QObject::tr(" refusé. ") + why);
 }
 
 void TTableNews::CardAccepted(int) {

@@ -91,4 +91,9 @@ QString Spoken() {
     return spoken;
 }
 
+QString EngineWords(std::string_view french) {
+    const QByteArray text(french.data(), static_cast<qsizetype>(french.size()));
+    return QCoreApplication::translate("Engine", text.constData());
+}
+
 } // namespace language

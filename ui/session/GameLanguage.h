@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string_view>
 
 namespace language {
 
@@ -33,5 +34,9 @@ QString Chosen(const QString& asked, const QString& kept, const QString& desktop
 bool Speak(const QString& language);
 // The language spoken now.
 QString Spoken();
+
+// A text of the engine in the language spoken: the engine writes French, each of its texts marked
+// QUORVANE_WORDS (game/Words.h); a text it did not mark (a name, a number) comes as it is.
+QString EngineWords(std::string_view french);
 
 } // namespace language

@@ -52,10 +52,10 @@ void TMatchSession::FollowFirst(quorvane::ForwardedEvents& guide) {
 
 bool TMatchSession::TakeUpLastRun() {
     if (recordDamaged_)
-        host_.Box(QStringLiteral(
-                      "Le fichier des statistiques était abîmé : il a été mis de côté et les statistiques "
-                      "repartent de zéro."),
-                  BoxSpot::Table);
+        host_.Box(
+            QObject::tr("Le fichier des statistiques était abîmé : il a été mis de côté et les statistiques "
+                        "repartent de zéro."),
+            BoxSpot::Table);
     return OfferUnfinishedMatch();
 }
 
@@ -75,7 +75,7 @@ QString TMatchSession::ResumeQuestion(const quorvane::JournalReading& reading) {
     // plays them again (a journal that holds no match is said so once it is refused).
     QString words;
     table_.Think([&] { words = JournalMatchWords(reading.Records, engine_.ExpertEffort()); });
-    const QString question = QStringLiteral("Reprendre la partie en cours ?");
+    const QString question = QObject::tr("Reprendre la partie en cours ?");
     return words.isEmpty() ? question : question + QLatin1Char('\n') + words;
 }
 
@@ -122,11 +122,11 @@ void TMatchSession::ContinueJournal(const quorvane::JournalReading& reading,
 void TMatchSession::WarnIfJournalFailed() {
     if (!journalFile_ || !journalFile_->Failed() || journalFailureShown_) return;
     journalFailureShown_ = true;
-    host_.Box(QStringLiteral(
-                  "La partie ne pourra pas être reprise après une interruption : son journal ne peut pas "
-                  "être écrit dans %1.")
-                  .arg(QDir::toNativeSeparators(saveFolder_)),
-              BoxSpot::Table);
+    host_.Box(
+        QObject::tr("La partie ne pourra pas être reprise après une interruption : son journal ne peut pas "
+                    "être écrit dans %1.")
+            .arg(QDir::toNativeSeparators(saveFolder_)),
+        BoxSpot::Table);
 }
 
 void TMatchSession::StartMatch() {
@@ -255,7 +255,7 @@ void TMatchSession::ResetRecord(quorvane::GameVariant variant) {
 
 void TMatchSession::WarnIfRecordNotSaved(bool saved, quorvane::GameVariant variant) {
     if (saved) return;
-    host_.Box(QStringLiteral("Les statistiques n'ont pas pu être enregistrées dans %1.")
+    host_.Box(QObject::tr("Les statistiques n'ont pas pu être enregistrées dans %1.")
                   .arg(QDir::toNativeSeparators(record_.Path(variant))),
               BoxSpot::Table);
 }

@@ -9,6 +9,8 @@
 #include "variants/coinche/CoincheAuction.h"
 #include "variants/teams/TeamScoring.h"
 
+#include <QObject>
+
 namespace {
 
 // A hand's contract after its taker's name: "MARIUS : 100 à Pique, coinché".
@@ -27,9 +29,9 @@ QString ContractWords(const HandAccount& hand) {
 QString SheetMarks(const quorvane::CoincheHand& coinche, int team) {
     if (coinche.TakerTeam != team) return {};
     QString marks;
-    if (coinche.Stake == quorvane::CoincheStake::Coinched) marks += QStringLiteral(" coinché");
-    if (coinche.Stake == quorvane::CoincheStake::Surcoinched) marks += QStringLiteral(" surcoinché");
-    if (!coinche.Made) marks += QStringLiteral(" chuté");
+    if (coinche.Stake == quorvane::CoincheStake::Coinched) marks += QObject::tr(" coinché");
+    if (coinche.Stake == quorvane::CoincheStake::Surcoinched) marks += QObject::tr(" surcoinché");
+    if (!coinche.Made) marks += QObject::tr(" chuté");
     return marks;
 }
 
@@ -55,14 +57,14 @@ TCoinchePresenter::TCoinchePresenter()
 QString TCoinchePresenter::RecordFigures(const quorvane::PlayerRecord& record,
                                          const QStringList& names) const {
     std::vector<FigureRow> rows = TeamRows(record);
-    rows.back().Title = QStringLiteral("Contrats chutés"); // a failed coinche contract is dedans
-    rows.push_back({QStringLiteral("Coinches"), TeamSums(record.Coinches)});
-    rows.push_back({QStringLiteral("Surcoinches"), TeamSums(record.Surcoinches)});
+    rows.back().Title = QObject::tr("Contrats chutés"); // a failed coinche contract is dedans
+    rows.push_back({QObject::tr("Coinches"), TeamSums(record.Coinches)});
+    rows.push_back({QObject::tr("Surcoinches"), TeamSums(record.Surcoinches)});
     return FiguresText(record, TeamNames(names), rows);
 }
 
 QStringList TCoinchePresenter::SheetHeadings(const Names& names) const {
-    return QStringList{QStringLiteral("Contrat")} + TeamHeadings(names);
+    return QStringList{QObject::tr("Contrat")} + TeamHeadings(names);
 }
 
 QStringList TCoinchePresenter::SheetCells(const HandAccount& hand) const {
@@ -75,7 +77,7 @@ QStringList TCoinchePresenter::SheetCells(const HandAccount& hand) const {
 }
 
 QString TCoinchePresenter::HandTitle(const HandAccount& hand) const {
-    return QStringLiteral("Donne n° %1 : %2").arg(hand.Number).arg(ContractWords(hand));
+    return QObject::tr("Donne n° %1 : %2").arg(hand.Number).arg(ContractWords(hand));
 }
 
 QString TCoinchePresenter::HandCell(const HandAccount& hand, int team, HandColumns::Column column) const {
@@ -88,13 +90,13 @@ QString TCoinchePresenter::HandCell(const HandAccount& hand, int team, HandColum
     case HandColumns::Belote:
         return Signed(coinche.Belote[team]);
     case HandColumns::Capot:
-        if (hand.Result.Capot[quorvane::FirstSeatOf(team)]) return QStringLiteral("CAPOT");
+        if (hand.Result.Capot[quorvane::FirstSeatOf(team)]) return QObject::tr("CAPOT");
         return coinche.CapotTeam == team && coinche.Value != quorvane::CapotBid
                    ? QString::number(quorvane::CapotPoints)
                    : QString();
     case HandColumns::Contract:
         if (team != coinche.TakerTeam) return {};
-        return (coinche.Made ? QStringLiteral("fait") : QStringLiteral("chuté")) + StakeMark(coinche.Stake);
+        return (coinche.Made ? QObject::tr("fait") : QObject::tr("chuté")) + StakeMark(coinche.Stake);
     default:
         return TTeamPresenter::HandCell(hand, team, column); // the tricks and the scores as in teams
     }
@@ -105,10 +107,10 @@ QString TCoinchePresenter::ContractLine(const HandAccount& hand) const {
     const int defenders = quorvane::OtherTeam(coinche.TakerTeam);
     const QString takerNames = TeamName(hand.Name, coinche.TakerTeam);
     if (coinche.Made)
-        return QStringLiteral("%1 ont fait leur contrat : ils marquent %2 points.")
+        return QObject::tr("%1 ont fait leur contrat : ils marquent %2 points.")
             .arg(takerNames)
             .arg(coinche.Gain[coinche.TakerTeam]);
-    return QStringLiteral("%1 sont chutés : %2 marquent %3 points.")
+    return QObject::tr("%1 sont chutés : %2 marquent %3 points.")
         .arg(takerNames, TeamName(hand.Name, defenders))
         .arg(coinche.Gain[defenders]);
 }
@@ -121,7 +123,7 @@ QString TCoinchePresenter::ContractSaid(const quorvane::GameState& state, const 
 
 QString TCoinchePresenter::HandResultSaid(const HandAccount& hand) const {
     const quorvane::CoincheHand& coinche = hand.Result.Coinche;
-    return TeamResultSaid(hand, {coinche.TakerTeam, !coinche.Made, QStringLiteral("chutés"), true, 0});
+    return TeamResultSaid(hand, {coinche.TakerTeam, !coinche.Made, QObject::tr("chutés"), true, 0});
 }
 
 const quorvane::LessonDeal* TCoinchePresenter::WorkedDeal() const {
@@ -142,16 +144,15 @@ QString TCoinchePresenter::WorkedHand(const HandAccount& account) const {
                     .arg(coinche.Gain[team]);
     }
     const QString why =
-        coinche.Made
-            ? QStringLiteral("Le contrat est fait : avec leurs plis et leur belote, les preneurs ont "
-                             "au moins les %1 points annoncés. Chaque équipe marque ses points, et "
-                             "les preneurs la valeur du contrat en plus.")
-            : QStringLiteral("Le contrat est chuté : les preneurs n'ont pas les %1 points annoncés. "
-                             "Ils ne marquent que leur belote ; les défenseurs marquent 160 et la "
-                             "valeur du contrat.");
+        coinche.Made ? QObject::tr("Le contrat est fait : avec leurs plis et leur belote, les preneurs ont "
+                                   "au moins les %1 points annoncés. Chaque équipe marque ses points, et "
+                                   "les preneurs la valeur du contrat en plus.")
+                     : QObject::tr("Le contrat est chuté : les preneurs n'ont pas les %1 points annoncés. "
+                                   "Ils ne marquent que leur belote ; les défenseurs marquent 160 et la "
+                                   "valeur du contrat.");
     return WorkedHandHeading(Title()) +
-           QStringLiteral("<p>Contrat : %1.</p><table border=\"1\" cellpadding=\"4\">"
-                          "<tr><th>Équipe</th><th>Plis</th><th>Points des plis, dix de der compris</th>"
-                          "<th>Belote</th><th>Marqué</th></tr>%2</table><p>%3</p>")
+           QObject::tr("<p>Contrat : %1.</p><table border=\"1\" cellpadding=\"4\">"
+                       "<tr><th>Équipe</th><th>Plis</th><th>Points des plis, dix de der compris</th>"
+                       "<th>Belote</th><th>Marqué</th></tr>%2</table><p>%3</p>")
                .arg(ContractWords(account), rows, why.arg(coinche.Value));
 }
