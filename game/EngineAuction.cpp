@@ -4,6 +4,7 @@
 #include "Engine.h"
 
 #include "Cards.h"
+#include "Words.h"
 #include "flow/HandFlow.h"
 #include "variants/coinche/CoincheAuction.h"
 #include "variants/coinche/CoincheCalls.h"
@@ -14,12 +15,22 @@ namespace quorvane {
 void Engine::AuctionUntilContract() {
     while (!DealAndCall()) {
         events_->Redealt();
-        Inform("TOUT LE MONDE PASSE.\n ON REDONNE DES CARTES!", BoxSpot::Table);
+        Inform(QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE.\n ON REDONNE DES CARTES!"), BoxSpot::Table);
         SetSpeechLabels("");
     }
     events_->Contract(State.Taker, State.Auction.Suit);
     events_->CoincheContractMade(State.Auction);
-    ShowText(TextId::ET1, ContractWords(State.Auction, SeatName(State.Taker)));
+    ShowContract();
+}
+
+void Engine::ShowContract() {
+    if (State.Auction.Taker == 0) {
+        ShowText(TextId::ET1, "");
+        return;
+    }
+    const CallPieces words = PiecesOf(BidCall(State.Auction.Value, State.Auction.Suit));
+    ShowText(TextId::ET1, SeatName(State.Taker), QUORVANE_WORDS("Engine", " : "), words.Value, words.Joiner,
+             words.Contract, StakeWords(State.Auction.Stake));
 }
 
 bool Engine::DealAndCall() {
@@ -47,14 +58,16 @@ void Engine::RunAuction() {
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
     State.Auction = StartAuction(State.DealOpener);
-    ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR: "), State.TourNumber,
+             QUORVANE_WORDS("Engine", " - OUVERTURE: "), SeatName(State.DealOpener));
     SetSpeechLabels("");
     while (!AuctionIsOver(State.Auction)) {
         const int seat = State.Auction.Speaker;
         const CoincheCall call = seat == Human ? HumanCall() : ComputerCall(seat);
         RecordCall(State.Auction, seat, call);
         events_->CallMade(State, seat, call);
-        ShowText(SpeechLabel(seat), CallWords(call));
+        const CallPieces words = PiecesOf(call);
+        ShowText(SpeechLabel(seat), words.Value, words.Joiner, words.Contract);
         Pause();
     }
     CloseBiddingRound();
@@ -70,7 +83,7 @@ CoincheCall Engine::HumanCall() {
 }
 
 CoincheCall Engine::ComputerCall(int seat) {
-    ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "PATIENCE REFLEXION JOUEURS"));
     CallChoice choice;
     if (IsExpert(seat))
         table_.Think([&] { choice = ChooseCoincheCall(State, seat, Level::Expert, expert_); });

@@ -7,6 +7,7 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "Words.h"
 #include "events/ShownDeclarations.h"
 #include "flow/HandFlow.h"
 #include "variants/VariantRules.h"
@@ -55,7 +56,8 @@ Engine::Stage Engine::NewDeal() {
 void Engine::BidUntilTaker() {
     while (!DealAndBid()) {
         events_->Redealt();
-        Inform("TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!", BoxSpot::Table);
+        Inform(QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!"),
+               BoxSpot::Table);
         SetSpeechLabels("");
     }
     events_->Contract(State.Taker, State.TrumpSuit);
@@ -77,7 +79,7 @@ bool Engine::DealAndBid() {
     FirstBiddingRound();
     if (State.Taker != 0) return true;
 
-    ShowText(TextId::ET14, "TOUT LE MONDE PASSE");
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE"));
     State.Speaker = State.DealOpener; // the opener of the first round opens the second one too
     State.BiddingPhase = 2;
     SetSpeechLabels("");
@@ -89,9 +91,9 @@ bool Engine::DealAndBid() {
 void Engine::ClearForNewDeal() {
     State.DialogAnswer = AnswerYes;
     for (int seat = 1; seat <= SeatCount; ++seat)
-        ShowText(DeclarationLine(seat), " ANNONCES");
-    ShowText(TextId::ET8, "BELOTE pour: ");
-    ShowText(TextId::ET9, "Meilleure ANNONCE: ");
+        ShowText(DeclarationLine(seat), QUORVANE_WORDS("Engine", " ANNONCES"));
+    ShowText(TextId::ET8, QUORVANE_WORDS("Engine", "BELOTE pour: "));
+    ShowText(TextId::ET9, QUORVANE_WORDS("Engine", "Meilleure ANNONCE: "));
     for (const TextId line : {TextId::ET3, TextId::ET1, TextId::ET2, TextId::ET14})
         ShowText(line, "");
     ResetCardValueLines();
@@ -108,7 +110,8 @@ void Engine::ClearForNewDeal() {
 void Engine::ResetCardValueLines() {
     if (!tableShowsTexts_) return; // eight lines to skip one by one otherwise, twice a deal
     for (int seat = 1; seat <= SeatCount; ++seat)
-        ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ");
+        ShowText(CardValueLine(seat), " ", seat,
+                 QUORVANE_WORDS("Engine", " - Valeur de la carte qu' il joue = "));
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(HandTotalLine(seat), " ");
 }
@@ -134,7 +137,8 @@ void Engine::FirstBiddingRound() {
     const int promptSound = random_.Random(3) + 1;
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
-    ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR: "), State.TourNumber,
+             QUORVANE_WORDS("Engine", " - OUVERTURE: "), SeatName(State.DealOpener));
     SetSpeechLabels("");
 
     int taker = 0;
@@ -149,42 +153,42 @@ void Engine::FirstBiddingRound() {
     }
     State.Taker = taker;
     if (taker != 0)
-        ShowText(TextId::ET1, "NOUVEAU PRENEUR = ", SeatName(taker));
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = "), SeatName(taker));
     else
-        ShowText(TextId::ET1, "NOUVEAU PRENEUR = 0");
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = 0"));
     CloseBiddingRound();
 }
 
 bool Engine::HumanFirstRoundTurn(int promptSound) {
     PlaySoundIfOn(promptSound, ".wav");
     State.DialogAnswer =
-        table_.Ask(Question::TakeTurnedCard,
-                   {FirstCharacters(State.PlayerName, QuestionNameLength), " Tu la prends cette carte?"});
+        table_.Ask(Question::TakeTurnedCard, {FirstCharacters(State.PlayerName, QuestionNameLength),
+                                              QUORVANE_WORDS("Engine", " Tu la prends cette carte?")});
     if (State.DialogAnswer == AnswerYes) {
-        ShowText(SpeechLabel(Human), "Je prends");
+        ShowText(SpeechLabel(Human), QUORVANE_WORDS("Engine", "Je prends"));
         Pause();
         return true;
     }
     // A box closed without an answer passes without a word.
     if (State.DialogAnswer == AnswerNo) {
-        ShowText(SpeechLabel(Human), "Je passe");
+        ShowText(SpeechLabel(Human), QUORVANE_WORDS("Engine", "Je passe"));
         Pause();
     }
     return false;
 }
 
 bool Engine::ComputerFirstRoundTurn(int seat) {
-    ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "PATIENCE REFLEXION JOUEURS"));
     const bool takes = IsExpert(seat)
                            ? ThinkAs(ExpertFirstRoundBid, BiddingKnowledge(State, seat)).Choice == 1
                            : ComputerTakesTurnedCard(State, seat);
     if (takes) {
-        ShowText(SpeechLabel(seat), "Je prends");
+        ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Je prends"));
         Pause();
         return true;
     }
     Wait(1000);
-    ShowText(SpeechLabel(seat), "Je passe");
+    ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Je passe"));
     PlaySoundIfOn("Jepas", seat - 1, ".wav");
     Pause();
     return false;
@@ -199,7 +203,8 @@ void Engine::SecondBiddingRound() {
         CountGoodCards(State, suit);
     State.TrumpSuit = 0;
     State.TurnedCard = 0;
-    ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR: "), State.TourNumber,
+             QUORVANE_WORDS("Engine", " - OUVERTURE: "), SeatName(State.DealOpener));
     SetSpeechLabels("");
 
     int taker = 0;
@@ -214,9 +219,9 @@ void Engine::SecondBiddingRound() {
     }
     State.Taker = taker;
     if (taker != 0)
-        ShowText(TextId::ET1, "NOUVEAU PRENEUR = ", taker);
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = "), taker);
     else
-        ShowText(TextId::ET1, "NOUVEAU PRENEUR:");
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR:"));
     CloseBiddingRound();
 }
 
@@ -224,26 +229,28 @@ int Engine::HumanSecondRoundTurn() {
     const int suit = table_.ChooseSuit(State.TurnedSuit);
     State.TrumpSuit = suit;
     State.TurnedCard = suit != 0 ? AceOf(suit) : 0;
-    ShowText(SpeechLabel(Human), suit != 0 ? "Je prends" : "Deux");
+    ShowText(SpeechLabel(Human),
+             suit != 0 ? QUORVANE_WORDS("Engine", "Je prends") : QUORVANE_WORDS("Engine", "Deux"));
     Pause();
     return suit;
 }
 
 int Engine::ComputerSecondRoundTurn(int seat) {
-    ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
-    ShowText(TextId::ET3, "TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener));
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "PATIENCE REFLEXION JOUEURS"));
+    ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR = "), State.TourNumber,
+             QUORVANE_WORDS("Engine", "       OUVERTURE = "), SeatName(State.DealOpener));
     const int suit = IsExpert(seat) ? ThinkAs(ExpertSecondRoundBid, BiddingKnowledge(State, seat)).Choice
                                     : ComputerSecondRoundSuit(State, seat);
     if (suit != 0) {
         State.TurnedCard = AceOf(suit);
         State.TrumpSuit = suit;
-        ShowText(SpeechLabel(seat), "Je prends");
+        ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Je prends"));
         Pause();
         return suit;
     }
     Wait(1000);
     PlaySoundIfOn("Deux", seat - 1, ".wav");
-    ShowText(SpeechLabel(seat), "Deux");
+    ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Deux"));
     Pause();
     return 0;
 }
@@ -264,7 +271,7 @@ void Engine::SortDealtHands() {
     for (int row = 1; row <= 8; ++row)
         ShowCard(HandImage(row), State.DealCards[row][Human]);
     ShowCard(ImageId::Image13, State.TrumpSymbolPicture);
-    ShowText(TextId::ET14, "VERIFICATION St ANNONCES");
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "VERIFICATION St ANNONCES"));
 }
 
 void Engine::SortHands() {
@@ -277,13 +284,15 @@ void Engine::AnnounceComputerTaker() {
     random_.SeedRandom();
     const int sound = random_.Random(3) + 1;
     PlaySoundIfOn("Gprend", sound, ".wav");
-    Inform({ComputerName(State.Taker), " prend à ", SuitName(State.TrumpSuit)}, BoxSpot::Table);
+    Inform({ComputerName(State.Taker), QUORVANE_WORDS("Engine", " prend à "), SuitName(State.TrumpSuit)},
+           BoxSpot::Table);
 }
 
 void Engine::FindDeclarations() {
     FindEveryDeclaration(State);
     for (int seat = 1; seat <= SeatCount; ++seat)
-        ShowText(DeclarationLine(seat), " ANNONCE :\n", TooWeakMessage(State.DeclarationDescription[seat]));
+        ShowText(DeclarationLine(seat), QUORVANE_WORDS("Engine", " ANNONCE :\n"),
+                 TooWeakMessage(State.DeclarationDescription[seat]));
     ShowText(TextId::ET14, "");
 }
 
@@ -292,17 +301,19 @@ void Engine::AnnounceDeclarations() {
     const int best = CompareDeclarations(State);
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (State.BelotePoints[seat] > 0)
-            ShowText(TextId::ET8, "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
+            ShowText(TextId::ET8, QUORVANE_WORDS("Engine", "BELOTE pour: "), NameBoxSeatName(seat), "    ",
+                     State.BelotePoints[seat]);
     if (best == 0) {
-        ShowText(TextId::ET9, "Meilleure ANNONCE: ");
+        ShowText(TextId::ET9, QUORVANE_WORDS("Engine", "Meilleure ANNONCE: "));
     } else {
-        ShowText(TextId::ET9, "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ",
+        ShowText(TextId::ET9, QUORVANE_WORDS("Engine", "Meilleure ANNONCE: "), NameBoxSeatName(best), "   ",
                  DeclarationSum(State, best));
         for (int seat = 1; seat <= SeatCount; ++seat)
             if (RulesOf(State).DeclarationsCount(seat, best) &&
                 State.DeclarationPointsText[seat] != NoPointsText)
-                ShowText(DeclarationLine(seat), " ANNONCES:\n", State.DeclarationDescription[seat], " = ",
-                         State.DeclarationPointsText[seat], " pts");
+                ShowText(DeclarationLine(seat), QUORVANE_WORDS("Engine", " ANNONCES:\n"),
+                         State.DeclarationDescription[seat], " = ", State.DeclarationPointsText[seat],
+                         QUORVANE_WORDS("Engine", " pts"));
     }
     if (eventsFollowPlay_) events_->DeclarationsCompared(State, ShownDeclarationsOf(State, best));
 }

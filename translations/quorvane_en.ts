@@ -2,6 +2,513 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>Engine</name>
+    <message>
+        <source>Coeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carreau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trefle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trèfle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carré de valets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carré de Neufs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carré d&apos;As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carré de Dix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carré de Rois</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carré de Dames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cinquante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tierce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> + </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>à l&apos;As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>au Roi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>à la Dame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>au Valet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>au Dix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>au Neuf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carré trop faible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cent trop faible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cinquante trop faible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tierce trop faible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> : Total = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUT LE MONDE PASSE.
+ ON REDONNE DES CARTES!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUR: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - OUVERTURE: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATIENCE REFLEXION JOUEURS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUT LE MONDE PASSE AU 2eme TOUR.
+ ON REDONNE DES CARTES!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUT LE MONDE PASSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ANNONCES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BELOTE pour: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meilleure ANNONCE: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Valeur de la carte qu&apos; il joue = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOUVEAU PRENEUR = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOUVEAU PRENEUR = 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Tu la prends cette carte?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je prends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je passe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOUVEAU PRENEUR:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUR = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       OUVERTURE = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VERIFICATION St ANNONCES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> prend à </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ANNONCE :
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ANNONCES:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - SCORE de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> CAPOT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> DEDANS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LES JOUEURS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ET </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> GAGNENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE JOUEUR </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> EST LE MEILLEUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> On s&apos;en fait une autre ?-&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TENANT: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - MAIN: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   BELOTE      joueur </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE-BELOTE    joueur </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validez cette main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LES ADVERSAIRES JOUENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bienvenue ! En bas à gauche, encadrée, voici la carte retournée : le 9 de Trèfle. Elle propose l&apos;atout, la couleur qui bat toutes les autres pendant la donne ; qui l&apos;accepte est le preneur. Votre jeu est juste : le « Conseil » passerait. Pour apprendre les plis, acceptez quand même : répondez « Oui ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voici vos huit cartes. Chacun à son tour pose une carte au centre : les quatre cartes forment un pli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;est à vous de commencer : jouez l&apos;As de Carreau, encadré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La plus forte carte de la couleur demandée gagne le pli : votre As l&apos;emporte, et vous commencez le pli suivant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le bouton « Dernier pli », à droite, remontre le pli qui vient de finir : essayez-le, puis « Continuer ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouez maintenant le 7 de Cœur : une petite carte perd le pli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CESAR a posé l&apos;As de Cœur : il gagne ce pli et commence le suivant. Regardez ce qu&apos;il joue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CESAR demande du Pique : vous devez fournir, c&apos;est-à-dire jouer du Pique. Essayez une autre carte : elle sera refusée. Puis jouez le 8 de Pique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;atout est le Trèfle, la couleur de la carte que vous avez prise. À l&apos;atout, l&apos;ordre change : le Valet (20 points) et le 9 (14) sont les plus forts, puis l&apos;As, le 10, le Roi, la Dame, le 8 et le 7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CESAR demande du Cœur, vous n&apos;en avez plus : vous devez couper avec un atout. PANISSE a coupé avec le 10 : montez plus haut, avec le 9 de Trèfle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre 9 d&apos;atout bat le 10 d&apos;atout de PANISSE : vous gagnez le pli. Sans atout plus fort, vous auriez dû couper quand même.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouez la fin de la donne comme vous voulez : les cartes permises sont éclairées.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La donne est finie : le tableau la résume, une ligne par joueur. « Plis » et « Points » comptent ses plis ; « Der » : le dernier pli rapporte 10 points de plus à qui le gagne ; puis ses annonces et sa belote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« Contrat » : le preneur doit faire plus de points que chacun des autres. Sinon il est « dedans » : il ne marque rien et ses points vont au meilleur des autres. « Gain » dit ce que la donne rapporte, « Total » le score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouvelle donne, en équipes : MARIUS, en face de vous, est votre partenaire. La carte retournée est encore en bas à gauche. Le « Conseil » passerait, mais pour voir le jeu à deux, acceptez-la : « Oui ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouez le 7 de Pique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MARIUS gagne ce pli avec le 10 de Pique : il commence le suivant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MARIUS, votre partenaire, tient le pli avec l&apos;As de Pique. Vous n&apos;avez plus de Pique, mais vous n&apos;êtes pas obligé de couper : jouez le 7 de Carreau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le pli est à votre équipe : quand le partenaire est maître, on garde ses atouts pour plus tard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouez la fin de la donne comme vous voulez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En équipes, le tableau résume la donne par équipe : les points des deux partenaires s&apos;additionnent, on gagne ou on perd ensemble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retour au jeu chacun pour soi, sans partenaire. Les enchères : au premier tour, chacun accepte ou non la couleur de la carte retournée, en bas à gauche : ici le Pique. Vous avez peu de Pique : répondez « Non ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personne n&apos;a pris : au second tour, chacun peut choisir une autre couleur. Vous avez beaucoup de Cœur : choisissez Cœur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous êtes le preneur : vous recevez la carte retournée, et chacun reçoit le reste des cartes jusqu&apos;à huit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vos annonces sont écrites ici : quatre cartes qui se suivent dans une couleur font un cinquante. Seule la meilleure annonce de la table compte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le Roi et la Dame d&apos;atout dans la même main font la belote : 20 points, annoncés quand on les joue (« belote », « rebelote »).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouez toute la donne comme vous voulez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chacun compte ses plis, le dernier pli rapporte 10 points (« Der ») et la meilleure annonce compte aussi (« Annonces »). Le preneur doit faire plus de points que chacun des autres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinon il est « dedans » : ses points vont au meilleur des autres. Un joueur sans aucun pli est « capot » : ceux qui ont des plis reçoivent une prime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chaque donne s&apos;ajoute au score. Une partie se joue en plusieurs donnes : la gagne celui qui atteint les points fixés en menant seul. Ici, la leçon s&apos;arrête après une donne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La « Feuille de marque », à droite, garde une ligne par donne de la partie : ouvrez-la pour la voir, puis « Continuer ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dernière donne : la coinche, en équipes avec MARIUS. Pas de carte retournée : chacun annonce les points que son équipe fera, avec l&apos;atout de son choix. Avec le Valet, le 9, l&apos;As, le 10 et le Roi de Cœur, annoncez 110 à Cœur : choisissez « 110 », puis Cœur, puis « Annoncer ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CESAR coinche : il parie que votre équipe ne fera pas ses 110 points, et la marque de la donne double. Sûr de votre jeu, répondez « Surcoinche » : elle quadruple.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le contrat est « 110 à Coeur, surcoinché » : votre équipe doit faire au moins 110 points. Jouez la donne comme vous voulez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« Contrat » dit si le contrat est fait ou chuté. Fait : votre équipe marque ses points et le contrat ; chuté : la défense marque tout. Ici, la surcoinche quadruple la marque.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La leçon est finie ! Revenez à une étape, rejouez la donne ou quittez la leçon pour retrouver la table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coinche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surcoinche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans atout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tout atout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, coinché</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, surcoinché</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les enchères sont finies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas à vous de parler.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d&apos;atout, sans atout ou tout atout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il faut annoncer plus haut que la dernière annonce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Après une coinche, on ne peut que surcoincher ou passer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On ne coinche qu&apos;une annonce : personne n&apos;a encore annoncé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On ne coinche pas l&apos;annonce de son équipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;annonce est déjà coinchée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On ne surcoinche qu&apos;une annonce coinchée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seule l&apos;équipe qui a annoncé peut surcoincher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chacun pour soi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belote en équipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ce que la table annonce</source>
@@ -1384,6 +1891,10 @@ passe</source>
     </message>
     <message>
         <source>Donne n° %1 : %2 a pris à %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrat de </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

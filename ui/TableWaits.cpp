@@ -10,6 +10,7 @@
 #include "news/HandReading.h"
 #include "news/HandSummary.h"
 #include "news/TableNews.h"
+#include "session/GameLanguage.h"
 #include "variants/coinche/CoincheBiddingWindow.h"
 
 #include <QApplication>
@@ -145,7 +146,7 @@ quorvane::CoincheCall TForm1::ChooseCall(const quorvane::CoincheAuction& auction
 
 void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
     if (settings_.Guide && settings_.Guide->Hurrying()) return; // the guide is playing a deal again
-    Box(QString::fromStdString(text.str()), spot);
+    Box(language::EngineText(text), spot);
 }
 
 void TForm1::ReadWinningHand() {
@@ -164,7 +165,7 @@ void TForm1::ReadWinningHand() {
 
 int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
     const auto askPlayer = [&] {
-        return QuestionBox(QString::fromStdString(text.str()), SpotOf(question),
+        return QuestionBox(language::EngineText(text), SpotOf(question),
                            question == quorvane::Question::TakeTurnedCard);
     };
     return settings_.Guide ? settings_.Guide->Answer(question, askPlayer) : askPlayer();

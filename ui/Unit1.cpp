@@ -9,6 +9,7 @@
 #include "input/InputGate.h"
 #include "input/KeyboardPlay.h"
 #include "pictures/CardPictures.h"
+#include "session/GameLanguage.h"
 #include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
@@ -534,7 +535,7 @@ TImage* TForm1::PictureControl(quorvane::ImageId image) const {
 
 void TForm1::SetText(quorvane::TextId control, const quorvane::TableText& text) {
     QLabel* label = TextControl(control);
-    label->setText(QString::fromStdString(text.str()));
+    label->setText(language::EngineText(text));
     if (label->wordWrap()) FitFont(label);
 }
 

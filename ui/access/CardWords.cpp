@@ -34,6 +34,19 @@ QString TrumpOfContractWords(int suit) {
     return words.isEmpty() ? QString() : QObject::tr("atout ") + words;
 }
 
+QString CallInWords(const quorvane::CoincheCall& call) {
+    const quorvane::CallPieces pieces = quorvane::PiecesOf(call);
+    return language::EngineWords(pieces.Value) + language::EngineWords(pieces.Joiner) +
+           language::EngineWords(pieces.Contract);
+}
+
+QString ContractInWords(const quorvane::CoincheAuction& auction, const QString& takerName) {
+    if (auction.Taker == 0) return {};
+    return takerName + language::EngineWords(" : ") +
+           CallInWords(quorvane::BidCall(auction.Value, auction.Suit)) +
+           language::EngineWords(quorvane::StakeWords(auction.Stake));
+}
+
 int SuitOfSymbol(int picture) {
     for (int suit = quorvane::Coeur; suit <= quorvane::Trefle; ++suit)
         if (quorvane::SuitSymbolPicture(suit) == picture) return suit;

@@ -2,6 +2,8 @@
 // not see it: "Valet de Pique", "Dix de Trèfle".
 #pragma once
 
+#include "variants/coinche/CoincheAuction.h"
+
 #include <QString>
 
 // Card picture 1..32 (its deal code) as a player says it; empty for any other picture (the back of
@@ -17,6 +19,11 @@ QString ContractSuitWords(int suit);
 
 // What the taker plays with: "atout Pique", "sans atout", "tout atout"; empty for none.
 QString TrumpOfContractWords(int suit);
+
+// A coinche's call as the table writes it: "100 à Pique", "Passe", "Capot Sans atout".
+QString CallInWords(const quorvane::CoincheCall& call);
+// The contract after `takerName`: "MARIUS : 100 à Pique, coinché"; empty when nobody bid.
+QString ContractInWords(const quorvane::CoincheAuction& auction, const QString& takerName);
 
 // The suit 1..4 a symbol picture 33..36 shows, 0 for any other picture.
 int SuitOfSymbol(int picture);

@@ -1,4 +1,5 @@
 #include "dialogs/AdvicePanel.h"
+#include "access/CardWords.h"
 #include "session/GameLanguage.h"
 
 #include "Cards.h"
@@ -125,11 +126,8 @@ QString BidReasonsLine(int round, const quorvane::ExpertChoice& choice) {
 
 QString CallReasonsLine(const std::vector<quorvane::CoincheCall>& legal,
                         const quorvane::ExpertChoice& choice) {
-    return BestChoicesLine(choice,
-                           [&legal](int index) {
-                               return QString::fromStdString(
-                                   quorvane::CallWords(legal[static_cast<std::size_t>(index)]));
-                           }) +
+    return BestChoicesLine(
+               choice, [&legal](int index) { return CallInWords(legal[static_cast<std::size_t>(index)]); }) +
            QObject::tr("\nLes points sont l'avance attendue de votre équipe sur l'autre.");
 }
 

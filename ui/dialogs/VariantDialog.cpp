@@ -1,4 +1,5 @@
 #include "dialogs/VariantDialog.h"
+#include "session/GameLanguage.h"
 
 #include "GameState.h"
 #include "variants/VariantRegistry.h"
@@ -15,8 +16,7 @@ namespace {
 constexpr int PointsStep = 100;
 
 QString Title(const quorvane::Variant& variant) {
-    const std::string_view title = variant.Title();
-    return QString::fromUtf8(title.data(), qsizetype(title.size()));
+    return language::EngineWords(variant.Title());
 }
 
 } // namespace

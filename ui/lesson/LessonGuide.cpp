@@ -1,4 +1,5 @@
 #include "lesson/LessonGuide.h"
+#include "access/CardWords.h"
 #include "session/GameLanguage.h"
 
 #include "news/RefusalReasons.h"
@@ -25,10 +26,6 @@ QRect DesignOnTable(const TForm1& table, const QWidget* control) {
     const QWidget* parent = control->parentWidget();
     const QRect place = table.DesignGeometry(control);
     return parent == &table ? place : place.translated(table.DesignGeometry(parent).topLeft());
-}
-
-QString FromText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool IsBid(LessonAction action) {
@@ -188,7 +185,7 @@ void TLessonGuide::ShowStep() {
     }
     const quorvane::LessonStep& step = Step();
     const int count = static_cast<int>(places_.size());
-    panel_->ShowStep(at_ + 1, count, FromText(step.Text), step.Action == LessonAction::Read,
+    panel_->ShowStep(at_ + 1, count, language::EngineWords(step.Text), step.Action == LessonAction::Read,
                      at_ + 1 == count);
     PointAt(step.Spot);
     panel_->raise();
@@ -319,9 +316,8 @@ quorvane::CoincheCall TLessonGuide::ChooseCall(const std::function<quorvane::Coi
     for (;;) {
         const quorvane::CoincheCall call = askPlayer();
         if (step.Action != LessonAction::Call || quorvane::CallCode(call) == step.Value) return call;
-        panel_->ShowHint(
-            QObject::tr("Pour la leçon, annoncez « %1 ».")
-                .arg(QString::fromStdString(quorvane::CallWords(quorvane::CallOfCode(step.Value)))));
+        panel_->ShowHint(QObject::tr("Pour la leçon, annoncez « %1 ».")
+                             .arg(CallInWords(quorvane::CallOfCode(step.Value))));
     }
 }
 

@@ -119,8 +119,7 @@ void TTableNews::Contract(int taker, int trump) {
 void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::CoincheCall& call) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
     Coinche->CallMade(seat, call);
-    Voices->Announcer->Say(SeatName(state_, seat) + QStringLiteral(" : ") +
-                           QString::fromStdString(quorvane::CallWords(call)));
+    Voices->Announcer->Say(SeatName(state_, seat) + QStringLiteral(" : ") + CallInWords(call));
 }
 
 void TTableNews::CoincheContractMade(const quorvane::CoincheAuction& auction) {

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <array>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace language {
@@ -91,9 +93,43 @@ QString Spoken() {
     return spoken;
 }
 
+namespace {
+
+QString Translated(const QString& french) {
+    return QCoreApplication::translate("Engine", french.toUtf8().constData());
+}
+
+// The joiners of the engine's composed texts, the outermost first.
+const std::array<QString, 3> Joiners = {QStringLiteral(" + "), QStringLiteral(": "), QStringLiteral(" de ")};
+
+QString ComposedWords(const QString& french) {
+    const QString whole = Translated(french);
+    if (whole != french) return whole;
+    for (const QString& joiner : Joiners) {
+        const qsizetype at = french.indexOf(joiner);
+        if (at < 0) continue;
+        return ComposedWords(french.left(at)) + Translated(joiner) +
+               ComposedWords(french.mid(at + joiner.size()));
+    }
+    return french;
+}
+
+} // namespace
+
 QString EngineWords(std::string_view french) {
-    const QByteArray text(french.data(), static_cast<qsizetype>(french.size()));
-    return QCoreApplication::translate("Engine", text.constData());
+    const QString text = QString::fromUtf8(french.data(), static_cast<qsizetype>(french.size()));
+    return spoken == French ? text : ComposedWords(text);
+}
+
+QString EngineText(const quorvane::TableText& text) {
+    QString words;
+    text.ForEachPiece([&words](const auto& piece) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(piece)>, int>)
+            words += QString::number(piece);
+        else
+            words += EngineWords(piece);
+    });
+    return words;
 }
 
 } // namespace language

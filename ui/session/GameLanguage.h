@@ -4,6 +4,8 @@
 // both. A desktop that names no language, or French, gets French; any other language gets English.
 #pragma once
 
+#include "Table.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +38,11 @@ bool Speak(const QString& language);
 QString Spoken();
 
 // A text of the engine in the language spoken: the engine writes French, each of its texts marked
-// QUORVANE_WORDS (game/Words.h); a text it did not mark (a name, a number) comes as it is.
+// QUORVANE_WORDS (game/Words.h); a text it did not mark (a name, a number) comes as it is. A text
+// the engine made of marked texts joined by " + ", ": " or " de " (a seat's declarations: "Tierce:
+// au Roi de Coeur + Carré de Dix") is translated part by part.
 QString EngineWords(std::string_view french);
+// A text the engine sends the table, each of its pieces in the language spoken.
+QString EngineText(const quorvane::TableText& text);
 
 } // namespace language

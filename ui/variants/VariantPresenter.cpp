@@ -8,8 +8,7 @@
 #include <algorithm>
 
 QString TVariantPresenter::Title() const {
-    const std::string_view title = facts_.Title();
-    return QString::fromUtf8(title.data(), qsizetype(title.size()));
+    return language::EngineWords(facts_.Title());
 }
 
 QString TVariantPresenter::RecordFileName() const {

@@ -1,6 +1,7 @@
 #include "variants/coinche/CoincheAuction.h"
 
 #include "Cards.h"
+#include "Words.h"
 #include "variants/GameVariant.h"
 
 namespace quorvane {
@@ -128,29 +129,40 @@ int LowestBidAllowed(const CoincheAuction& auction) {
     return NextBidValue(auction.Value);
 }
 
-std::string CallWords(const CoincheCall& call) {
+CallPieces PiecesOf(const CoincheCall& call) {
     switch (call.Kind) {
     case CallKind::Pass:
-        return "Passe";
+        return {QUORVANE_WORDS("Engine", "Passe"), {}, {}};
     case CallKind::Coinche:
-        return "Coinche";
+        return {QUORVANE_WORDS("Engine", "Coinche"), {}, {}};
     case CallKind::Surcoinche:
-        return "Surcoinche";
+        return {QUORVANE_WORDS("Engine", "Surcoinche"), {}, {}};
     case CallKind::Bid:
         break;
     }
-    const std::string value = call.Value == CapotBid ? "Capot" : std::to_string(call.Value);
-    if (call.Suit == SansAtout) return value + " Sans atout";
-    if (call.Suit == ToutAtout) return value + " Tout atout";
-    return value + " à " + std::string(SuitWord(call.Suit));
+    std::string value =
+        call.Value == CapotBid ? QUORVANE_WORDS("Engine", "Capot") : std::to_string(call.Value);
+    if (call.Suit == SansAtout) return {std::move(value), " ", QUORVANE_WORDS("Engine", "Sans atout")};
+    if (call.Suit == ToutAtout) return {std::move(value), " ", QUORVANE_WORDS("Engine", "Tout atout")};
+    return {std::move(value), QUORVANE_WORDS("Engine", " à "), SuitWord(call.Suit)};
+}
+
+std::string CallWords(const CoincheCall& call) {
+    const CallPieces pieces = PiecesOf(call);
+    return pieces.Value + std::string(pieces.Joiner) + std::string(pieces.Contract);
+}
+
+std::string_view StakeWords(CoincheStake stake) {
+    if (stake == CoincheStake::Coinched) return QUORVANE_WORDS("Engine", ", coinché");
+    if (stake == CoincheStake::Surcoinched) return QUORVANE_WORDS("Engine", ", surcoinché");
+    return {};
 }
 
 std::string ContractWords(const CoincheAuction& auction, std::string_view takerName) {
     if (auction.Taker == 0) return {};
     std::string words(takerName);
-    words += " : " + CallWords(BidCall(auction.Value, auction.Suit));
-    if (auction.Stake == CoincheStake::Coinched) words += ", coinché";
-    if (auction.Stake == CoincheStake::Surcoinched) words += ", surcoinché";
+    words += QUORVANE_WORDS("Engine", " : ") + CallWords(BidCall(auction.Value, auction.Suit));
+    words += StakeWords(auction.Stake);
     return words;
 }
 
@@ -159,26 +171,28 @@ std::string_view RefusalWords(CallRefusal refusal) {
     case CallRefusal::None:
         return {};
     case CallRefusal::AuctionOver:
-        return "Les enchères sont finies.";
+        return QUORVANE_WORDS("Engine", "Les enchères sont finies.");
     case CallRefusal::NotYourTurn:
-        return "Ce n'est pas à vous de parler.";
+        return QUORVANE_WORDS("Engine", "Ce n'est pas à vous de parler.");
     case CallRefusal::BadBid:
-        return "Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout, sans atout ou "
-               "tout atout.";
+        return QUORVANE_WORDS(
+            "Engine",
+            "Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout, sans atout ou "
+            "tout atout.");
     case CallRefusal::BidTooLow:
-        return "Il faut annoncer plus haut que la dernière annonce.";
+        return QUORVANE_WORDS("Engine", "Il faut annoncer plus haut que la dernière annonce.");
     case CallRefusal::BidAfterCoinche:
-        return "Après une coinche, on ne peut que surcoincher ou passer.";
+        return QUORVANE_WORDS("Engine", "Après une coinche, on ne peut que surcoincher ou passer.");
     case CallRefusal::NoBidToCoinche:
-        return "On ne coinche qu'une annonce : personne n'a encore annoncé.";
+        return QUORVANE_WORDS("Engine", "On ne coinche qu'une annonce : personne n'a encore annoncé.");
     case CallRefusal::CoincheOwnTeam:
-        return "On ne coinche pas l'annonce de son équipe.";
+        return QUORVANE_WORDS("Engine", "On ne coinche pas l'annonce de son équipe.");
     case CallRefusal::AlreadyCoinched:
-        return "L'annonce est déjà coinchée.";
+        return QUORVANE_WORDS("Engine", "L'annonce est déjà coinchée.");
     case CallRefusal::NotCoinched:
-        return "On ne surcoinche qu'une annonce coinchée.";
+        return QUORVANE_WORDS("Engine", "On ne surcoinche qu'une annonce coinchée.");
     case CallRefusal::SurcoincheDefenders:
-        return "Seule l'équipe qui a annoncé peut surcoincher.";
+        return QUORVANE_WORDS("Engine", "Seule l'équipe qui a annoncé peut surcoincher.");
     }
     return {};
 }

@@ -146,6 +146,16 @@ int LowestBidAllowed(const CoincheAuction& auction);
 // A call in words: "Passe", "100 à Pique", "Capot à Coeur", "120 Sans atout", "Capot Tout atout",
 // "Coinche", "Surcoinche".
 std::string CallWords(const CoincheCall& call);
+// The same words in the pieces a table translates one by one: "100", " à ", "Pique"; "Capot", " ",
+// "Sans atout"; "Passe", "", "".
+struct CallPieces {
+    std::string Value;         // the call's word ("Passe", "Capot"...) or the bid's number
+    std::string_view Joiner;   // " à " before a suit, " " before "Sans atout" or "Tout atout"
+    std::string_view Contract; // the suit's word, "Sans atout" or "Tout atout"
+};
+CallPieces PiecesOf(const CoincheCall& call);
+// What the stake adds to the contract's words: ", coinché", ", surcoinché" or nothing.
+std::string_view StakeWords(CoincheStake stake);
 
 // The contract in words after the taker's name: "MARIUS : 100 à Pique", with ", coinché" or
 // ", surcoinché"; empty when nobody bid.

@@ -2,6 +2,7 @@
 // 2000.
 #pragma once
 
+#include "Words.h"
 #include "variants/Variant.h"
 
 namespace quorvane {
@@ -10,7 +11,7 @@ class CoincheGame final : public Variant {
 public:
     GameVariant Id() const override { return GameVariant::Coinche; }
     std::string_view Word() const override { return "coinche"; }
-    std::string_view Title() const override { return "Coinche"; }
+    std::string_view Title() const override { return QUORVANE_WORDS("Engine", "Coinche"); }
     bool PlaysInTeams() const override { return true; }
     bool BidsByAuction() const override { return true; }
     int UsualPoints() const override { return 2000; }

@@ -1,4 +1,6 @@
 #include "variants/coinche/CoincheBiddingWindow.h"
+#include "access/CardWords.h"
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 
@@ -46,10 +48,6 @@ const ContractButton ContractButtons[] = {
      QT_TRANSLATE_NOOP("QObject", "Tout atout, touche U"), Qt::Key_U}};
 constexpr int ContractCount = quorvane::ToutAtout; // suits 1..4, SansAtout, ToutAtout
 
-QString Words(const std::string& words) {
-    return QString::fromStdString(words);
-}
-
 QPushButton* CallButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -77,7 +75,7 @@ std::vector<std::array<QString, 5>> AuctionRows(const quorvane::CoincheAuction& 
     for (int index = 0; index < auction.CallCount; ++index) {
         const int seat = quorvane::AuctionCallerAt(auction, index);
         if (rows.empty() || seat <= lastSeat) rows.emplace_back();
-        rows.back()[seat] = Words(quorvane::CallWords(quorvane::AuctionCallAt(auction, index)));
+        rows.back()[seat] = CallInWords(quorvane::AuctionCallAt(auction, index));
         lastSeat = seat;
     }
     return rows;
@@ -85,7 +83,7 @@ std::vector<std::array<QString, 5>> AuctionRows(const quorvane::CoincheAuction& 
 
 QString CallAdviceLine(const quorvane::CallChoice& choice) {
     return QObject::tr("Conseil : %1 (avance attendue : %2 points)")
-        .arg(Words(quorvane::CallWords(choice.Call)))
+        .arg(CallInWords(choice.Call))
         .arg(std::lround(choice.Gain));
 }
 
@@ -220,7 +218,8 @@ void TCoincheBidding::BuildExplanations() {
 }
 
 QString TCoincheBidding::RefusalLine(const quorvane::CoincheCall& call) const {
-    return Words(std::string(quorvane::RefusalWords(quorvane::RefusalOf(auction_, quorvane::Human, call))));
+    return language::EngineWords(
+        quorvane::RefusalWords(quorvane::RefusalOf(auction_, quorvane::Human, call)));
 }
 
 void TCoincheBidding::TryCall(const quorvane::CoincheCall& call, QPushButton* button) {
@@ -338,7 +337,7 @@ void TCoincheBidding::ShowChoice() {
     else if (suit_ == 0)
         Choix->setText(QObject::tr("Votre annonce : %1, choisissez la couleur.").arg(BidValueWord(value_)));
     else
-        Choix->setText(QObject::tr("Votre annonce : %1").arg(Words(quorvane::CallWords(bid))));
+        Choix->setText(QObject::tr("Votre annonce : %1").arg(CallInWords(bid)));
 }
 
 void TCoincheBidding::ShowContractButton(int suit) {

@@ -79,13 +79,13 @@ void TCoincheNews::Clear() {
 }
 
 void TCoincheNews::CallMade(int seat, const quorvane::CoincheCall& call) {
-    Calls[seat]->Say(QString::fromStdString(quorvane::CallWords(call)));
+    Calls[seat]->Say(CallInWords(call));
 }
 
 void TCoincheNews::ContractMade(const quorvane::CoincheAuction& auction, const QString& takerName) {
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         Calls[seat]->Say({});
-    Contract->Say(QString::fromStdString(quorvane::ContractWords(auction, takerName.toStdString())));
+    Contract->Say(ContractInWords(auction, takerName));
     // A suit shows its symbol on the trump's place; the two other contracts are written there.
     const bool suitless = auction.Suit == quorvane::SansAtout || auction.Suit == quorvane::ToutAtout;
     Sign->Say(suitless ? ContractSuitWords(auction.Suit) : QString());

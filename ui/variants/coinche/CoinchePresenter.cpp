@@ -1,4 +1,5 @@
 #include "variants/coinche/CoinchePresenter.h"
+#include "access/CardWords.h"
 
 #include "variants/RecordFigures.h"
 #include "variants/SharedWords.h"
@@ -21,7 +22,7 @@ QString ContractWords(const HandAccount& hand) {
     contract.Value = coinche.Value;
     contract.Suit = coinche.Suit;
     contract.Stake = coinche.Stake;
-    return QString::fromStdString(quorvane::ContractWords(contract, hand.Name[coinche.Taker].toStdString()));
+    return ContractInWords(contract, hand.Name[coinche.Taker]);
 }
 
 // The marks of a contract on its takers' cell of the score sheet: " coinché" or " surcoinché",
@@ -69,8 +70,7 @@ QStringList TCoinchePresenter::SheetHeadings(const Names& names) const {
 
 QStringList TCoinchePresenter::SheetCells(const HandAccount& hand) const {
     const quorvane::CoincheHand& coinche = hand.Result.Coinche;
-    QStringList cells = {
-        QString::fromStdString(quorvane::CallWords(quorvane::BidCall(coinche.Value, coinche.Suit)))};
+    QStringList cells = {CallInWords(quorvane::BidCall(coinche.Value, coinche.Suit))};
     for (int team = 1; team <= quorvane::TeamCount; ++team)
         cells << SheetScore(hand, quorvane::FirstSeatOf(team)) + SheetMarks(coinche, team);
     return cells;
@@ -117,8 +117,7 @@ QString TCoinchePresenter::ContractLine(const HandAccount& hand) const {
 
 QString TCoinchePresenter::ContractSaid(const quorvane::GameState& state, const Names& names) const {
     if (state.Auction.Taker == 0) return {};
-    return QString::fromStdString(
-        quorvane::ContractWords(state.Auction, "Contrat de " + names[state.Auction.Taker].toStdString()));
+    return ContractInWords(state.Auction, QObject::tr("Contrat de ") + names[state.Auction.Taker]);
 }
 
 QString TCoinchePresenter::HandResultSaid(const HandAccount& hand) const {
