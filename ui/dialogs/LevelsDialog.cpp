@@ -8,11 +8,16 @@
 
 namespace {
 
-const QString Classique = QStringLiteral("Classique");
-const QString Expert = QStringLiteral("Expert");
+QString Classique() {
+    return QObject::tr("Classique");
+}
+
+QString Expert() {
+    return QObject::tr("Expert");
+}
 
 QString LevelName(quorvane::Level level) {
-    return level == quorvane::Level::Expert ? Expert : Classique;
+    return level == quorvane::Level::Expert ? Expert() : Classique();
 }
 
 } // namespace
@@ -25,7 +30,7 @@ TLevelsDialog::TLevelsDialog(QWidget* parent, const quorvane::SeatLevels& levels
         QComboBox* box = Niveau[seat] = new QComboBox(this);
         const QString name = QString::fromStdString(quorvane::ComputerName(seat));
         box->setObjectName(QStringLiteral("Niveau") + name);
-        box->addItems({Classique, Expert});
+        box->addItems({Classique(), Expert()});
         box->setCurrentText(LevelName(levels[seat]));
         form->addRow(name, box);
     }
@@ -41,6 +46,6 @@ quorvane::SeatLevels TLevelsDialog::Levels() const {
     quorvane::SeatLevels levels = quorvane::ClassicSeats;
     for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
         levels[seat] =
-            Niveau[seat]->currentText() == Expert ? quorvane::Level::Expert : quorvane::Level::Classique;
+            Niveau[seat]->currentText() == Expert() ? quorvane::Level::Expert : quorvane::Level::Classique;
     return levels;
 }

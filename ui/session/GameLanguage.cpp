@@ -95,30 +95,41 @@ QString Spoken() {
 
 namespace {
 
-QString Translated(const QString& french) {
-    return QCoreApplication::translate("Engine", french.toUtf8().constData());
+// The translation of one of the engine's marked texts; null when the text is none of them.
+QString Known(const QString& french) {
+    const QByteArray text = french.toUtf8();
+    for (const std::unique_ptr<QTranslator>& translator : Translators()) {
+        const QString words = translator->translate("Engine", text.constData());
+        if (!words.isNull()) return words;
+    }
+    return {};
 }
 
 // The joiners of the engine's composed texts, the outermost first.
 const std::array<QString, 3> Joiners = {QStringLiteral(" + "), QStringLiteral(": "), QStringLiteral(" de ")};
 
+// A marked text, or marked texts joined: translated; null for any other text (a name).
 QString ComposedWords(const QString& french) {
-    const QString whole = Translated(french);
-    if (whole != french) return whole;
+    const QString whole = Known(french);
+    if (!whole.isNull()) return whole;
     for (const QString& joiner : Joiners) {
         const qsizetype at = french.indexOf(joiner);
         if (at < 0) continue;
-        return ComposedWords(french.left(at)) + Translated(joiner) +
-               ComposedWords(french.mid(at + joiner.size()));
+        const QString before = ComposedWords(french.left(at));
+        const QString after = ComposedWords(french.mid(at + joiner.size()));
+        if (before.isNull() || after.isNull()) return {};
+        return before + Known(joiner) + after;
     }
-    return french;
+    return {};
 }
 
 } // namespace
 
 QString EngineWords(std::string_view french) {
     const QString text = QString::fromUtf8(french.data(), static_cast<qsizetype>(french.size()));
-    return spoken == French ? text : ComposedWords(text);
+    if (spoken == French) return text;
+    const QString words = ComposedWords(text);
+    return words.isNull() ? text : words;
 }
 
 QString EngineText(const quorvane::TableText& text) {
