@@ -511,6 +511,42 @@
         <source>Belote en équipes</source>
         <translation>Team belote</translation>
     </message>
+    <message>
+        <source>La partie en cours n&apos;a pas pu être reprise</source>
+        <translation>The match under way could not be resumed</translation>
+    </message>
+    <message>
+        <source>son journal est illisible.</source>
+        <translation>its journal cannot be read.</translation>
+    </message>
+    <message>
+        <source>son journal est vide.</source>
+        <translation>its journal is empty.</translation>
+    </message>
+    <message>
+        <source>son fichier n&apos;est pas un journal de partie.</source>
+        <translation>its file is not a match journal.</translation>
+    </message>
+    <message>
+        <source>son journal vient d&apos;une version plus récente du jeu.</source>
+        <translation>its journal comes from a newer version of the game.</translation>
+    </message>
+    <message>
+        <source>la fin de son journal est coupée.</source>
+        <translation>the end of its journal is cut off.</translation>
+    </message>
+    <message>
+        <source>la suite de son journal est abîmée.</source>
+        <translation>the rest of its journal is damaged.</translation>
+    </message>
+    <message>
+        <source>la suite de son journal ne se rejoue pas.</source>
+        <translation>the rest of its journal does not play again.</translation>
+    </message>
+    <message>
+        <source>La partie a été reprise jusqu&apos;à son action </source>
+        <translation>The match was resumed up to its action </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

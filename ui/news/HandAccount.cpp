@@ -1,10 +1,11 @@
 #include "news/HandAccount.h"
-
-#include <QObject>
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 #include "Declarations.h"
 #include "variants/VariantRegistry.h"
+
+#include <QObject>
 
 HandAccount AccountOf(int number, const quorvane::GameState& state, const quorvane::HandResult& result) {
     HandAccount account;
@@ -20,7 +21,7 @@ HandAccount AccountOf(int number, const quorvane::GameState& state, const quorva
     const bool teams = quorvane::VariantOf(state.Variant).PlaysInTeams();
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         if ((teams ? quorvane::DeclarationSum(state, seat) : result.Settled.Declarations[seat]) > 0)
-            account.DeclarationWords[seat] = QString::fromStdString(state.DeclarationDescription[seat]);
+            account.DeclarationWords[seat] = language::EngineWords(state.DeclarationDescription[seat]);
     return account;
 }
 

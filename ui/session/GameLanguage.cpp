@@ -80,13 +80,14 @@ bool Speak(const QString& language) {
     spoken = english ? English : French;
     QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                 : QLocale(QLocale::French, QLocale::France));
-    // "qt_xx" gathers the translations of every Qt module installed (qtbase, qtmultimedia...).
-    const bool qt =
-        Install(QStringLiteral("qt_") + spoken, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!english) return qt;
-    const bool game = Install(QStringLiteral("quorvane_en"), QStringLiteral(":/translations"));
-    if (!game) spoken = French;
-    return qt && game;
+    if (english) {
+        // Qt's own texts are English already.
+        if (Install(QStringLiteral("quorvane_en"), QStringLiteral(":/translations"))) return true;
+        spoken = French;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    }
+    // "qt_fr" gathers the translations of every Qt module installed (qtbase, qtmultimedia...).
+    return Install(QStringLiteral("qt_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) && !english;
 }
 
 QString Spoken() {
@@ -106,12 +107,26 @@ QString Known(const QString& french) {
 }
 
 // The joiners of the engine's composed texts, the outermost first.
-const std::array<QString, 3> Joiners = {QStringLiteral(" + "), QStringLiteral(": "), QStringLiteral(" de ")};
+const std::array<QString, 4> Joiners = {QStringLiteral(" : "), QStringLiteral(" + "), QStringLiteral(": "),
+                                        QStringLiteral(" de ")};
 
-// A marked text, or marked texts joined: translated; null for any other text (a name).
+// A marked text followed by a number ("... jusqu'à son action 12"): translated; null for any other.
+QString CountedWords(const QString& french) {
+    qsizetype digits = french.size();
+    while (digits > 0 && french.at(digits - 1).isDigit())
+        --digits;
+    if (digits == french.size() || digits == 0) return {};
+    const QString words = Known(french.left(digits));
+    return words.isNull() ? QString() : words + french.mid(digits);
+}
+
+// A marked text, or marked texts (each maybe followed by a number) joined: translated; null for any
+// other text (a name).
 QString ComposedWords(const QString& french) {
     const QString whole = Known(french);
     if (!whole.isNull()) return whole;
+    const QString counted = CountedWords(french);
+    if (!counted.isNull()) return counted;
     for (const QString& joiner : Joiners) {
         const qsizetype at = french.indexOf(joiner);
         if (at < 0) continue;

@@ -1,4 +1,5 @@
 #include "session/MatchSession.h"
+#include "session/GameLanguage.h"
 
 #include "dialogs/AdvicePanel.h"
 #include "session/MatchWords.h"
@@ -83,7 +84,7 @@ bool TMatchSession::RestoreUnfinishedMatch(const quorvane::JournalReading& readi
     if (reading.Records.empty()) {
         quorvane::SetFileAside(journalFile_->Path());
         const std::string message = quorvane::DamageMessage(reading.Damage, 0);
-        if (!message.empty()) host_.Box(QString::fromStdString(message), BoxSpot::Table);
+        if (!message.empty()) host_.Box(language::EngineWords(message), BoxSpot::Table);
         return false;
     }
     host_.MatchResuming();
@@ -115,7 +116,7 @@ void TMatchSession::ContinueJournal(const quorvane::JournalReading& reading,
     quorvane::SetFileAside(journalFile_->Path());
     journalFile_->BeginWith({reading.Records.begin(), reading.Records.begin() + replay.Replayed});
     const quorvane::JournalDamage damage = replay.Refused ? quorvane::JournalDamage::Refused : reading.Damage;
-    host_.Box(QString::fromStdString(quorvane::DamageMessage(damage, replay.Replayed)), BoxSpot::Table);
+    host_.Box(language::EngineWords(quorvane::DamageMessage(damage, replay.Replayed)), BoxSpot::Table);
     WarnIfJournalFailed();
 }
 
