@@ -863,10 +863,6 @@ The points: what you can hope to score in the deal by playing the card.</transla
         <translation>The expert&apos;s best choices and what they bring (key R)</translation>
     </message>
     <message>
-        <source>Langue (au prochain lancement du jeu) :</source>
-        <translation>Language (from the game&apos;s next start):</translation>
-    </message>
-    <message>
         <source>Celle du bureau</source>
         <translation>The desktop&apos;s</translation>
     </message>
@@ -1987,6 +1983,14 @@ pass</translation>
     <message>
         <source>Expert</source>
         <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>La langue du jeu, dès son prochain lancement</source>
+        <translation>The game&apos;s language, from its next start</translation>
     </message>
 </context>
 </TS>

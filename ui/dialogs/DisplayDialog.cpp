@@ -23,13 +23,15 @@ QCheckBox* NewOption(QWidget* dialog, const char* name, const QString& text, con
 
 // The language's list, each language written in its own words; the desktop's first.
 QComboBox* NewLanguageChoice(QWidget* dialog, const QString& language) {
-    auto* label = new QLabel(QObject::tr("Langue (au prochain lancement du jeu) :"), dialog);
+    auto* label = new QLabel(QObject::tr("Langue :"), dialog);
     auto* choice = new QComboBox(dialog);
     choice->setObjectName(QStringLiteral("Langue"));
     choice->addItem(QObject::tr("Celle du bureau"), QString());
     choice->addItem(QStringLiteral("Français"), language::French);
     choice->addItem(QStringLiteral("English"), language::English);
     choice->setCurrentIndex(std::max(0, choice->findData(language)));
+    choice->setToolTip(QObject::tr("La langue du jeu, dès son prochain lancement"));
+    choice->setAccessibleDescription(choice->toolTip());
     label->setBuddy(choice);
     choice->setAccessibleName(label->text());
     dialog->layout()->addWidget(label);
