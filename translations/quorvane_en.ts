@@ -928,7 +928,7 @@ The points: what you can hope to score in the deal by playing the card.</transla
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h1&gt;Les règles en tableaux&lt;/h1&gt;&lt;h2&gt;Rang et valeur des cartes&lt;/h2&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;À l&apos;atout&lt;/th&gt;&lt;th&gt;Points&lt;/th&gt;&lt;th&gt;Hors atout&lt;/th&gt;&lt;th&gt;Points&lt;/th&gt;&lt;/tr&gt;%1&lt;/table&gt;&lt;p&gt;Du plus fort au plus faible. Les cartes d&apos;une donne valent %2 points.&lt;/p&gt;&lt;h2&gt;Les annonces&lt;/h2&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Annonce&lt;/th&gt;&lt;th&gt;Points&lt;/th&gt;&lt;/tr&gt;%3&lt;/table&gt;&lt;h2&gt;Le décompte d&apos;une donne&lt;/h2&gt;&lt;p&gt;Une donne de chaque jeu, jouée par le jeu lui-même.&lt;/p&gt;%4&lt;p&gt;&lt;a href=&quot;Quorvane.html&quot;&gt;Retour à l&apos;aide&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;h1&gt;The rules in tables&lt;/h1&gt;&lt;h2&gt;Rank and value of the cards&lt;/h2&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;In trump&lt;/th&gt;&lt;th&gt;Points&lt;/th&gt;&lt;th&gt;Not trump&lt;/th&gt;&lt;th&gt;Points&lt;/th&gt;&lt;/tr&gt;%1&lt;/table&gt;&lt;p&gt;From the highest to the lowest. The cards of a deal are worth %2 points.&lt;/p&gt;&lt;h2&gt;The declarations&lt;/h2&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Declaration&lt;/th&gt;&lt;th&gt;Points&lt;/th&gt;&lt;/tr&gt;%3&lt;/table&gt;&lt;h2&gt;Counting a deal&lt;/h2&gt;&lt;p&gt;One deal of each game, played by the game itself.&lt;/p&gt;%4&lt;p&gt;&lt;a href=&quot;Quorvane.html&quot;&gt;Back to the help&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h1&gt;The rules in tables&lt;/h1&gt;&lt;h2&gt;Rank and value of the cards&lt;/h2&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;In trump&lt;/th&gt;&lt;th&gt;Points&lt;/th&gt;&lt;th&gt;Not trump&lt;/th&gt;&lt;th&gt;Points&lt;/th&gt;&lt;/tr&gt;%1&lt;/table&gt;&lt;p&gt;From the highest to the lowest. The cards of a deal are worth %2 points.&lt;/p&gt;&lt;h2&gt;The declarations&lt;/h2&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Declaration&lt;/th&gt;&lt;th&gt;Points&lt;/th&gt;&lt;/tr&gt;%3&lt;/table&gt;&lt;h2&gt;Counting a deal&lt;/h2&gt;&lt;p&gt;One deal of each game, played by the game itself.&lt;/p&gt;%4&lt;p&gt;&lt;a href=&quot;Quorvane_en.html&quot;&gt;Back to the help&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Statistiques</source>
@@ -1991,6 +1991,10 @@ pass</translation>
     <message>
         <source>La langue du jeu, dès son prochain lancement</source>
         <translation>The game&apos;s language, from its next start</translation>
+    </message>
+    <message>
+        <source>Quorvane.html</source>
+        <translation>Quorvane_en.html</translation>
     </message>
 </context>
 </TS>

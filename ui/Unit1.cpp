@@ -356,8 +356,8 @@ void TForm1::LoadBackground(const QString& fileName) {
 
 void TForm1::Button2Click() {
     RunEngine([this] {
-        const QString help = QDir(QString::fromStdString(engine().State.StartFolder))
-                                 .filePath(QStringLiteral("Quorvane.html"));
+        const QString help =
+            QDir(QString::fromStdString(engine().State.StartFolder)).filePath(HelpPageFile());
         if (!help_) help_ = new THelpWindow(this);
         if (!help_->ShowPage(help))
             Box(QObject::tr("Impossible de lancer InternetExplorer."), BoxSpot::Table);

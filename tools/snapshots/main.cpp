@@ -258,8 +258,8 @@ SnapshotScript SansAtoutScript() {
     return script;
 }
 
-// The game in English: the table during a trick with the belote, a hand's account, the winner; with
-// `prefix` ("laptop-") before the names.
+// The game in English: the table during a trick with the belote, a hand's account, the winner and
+// the help page; with `prefix` ("laptop-") before the names.
 SnapshotScript EnglishScript(const char* prefix) {
     SnapshotScript script = GameScript();
     const auto name = [prefix](const char* stem) { return QLatin1String(prefix) + QLatin1String(stem); };
@@ -272,6 +272,13 @@ SnapshotScript EnglishScript(const char* prefix) {
          [](const TForm1& table, const QString&) { return HandSummaryWithCapotOrDedans(table); }},
         {name("match-won.png"), Occasion::Box,
          [](const TForm1& table, const QString&) { return table.News().MatchWinner->Shown(); }},
+        {name("help-page.png"), Occasion::Box,
+         [](const TForm1& table, const QString&) { return table.News().MatchWinner->Shown(); },
+         [](TForm1& table) {
+             table.engine().State.StartFolder = QUORVANE_RUNTIME_DIR;
+             table.Button2->click();
+         },
+         HelpWindowPicture},
     };
     return script;
 }

@@ -33,6 +33,10 @@ public:
 
 } // namespace
 
+QString HelpPageFile() {
+    return QObject::tr("Quorvane.html");
+}
+
 THelpWindow::THelpWindow(QWidget* table) : QWidget(table, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QObject::tr("Quorvane — Aide"));
