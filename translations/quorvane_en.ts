@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>La donne est finie : le tableau la résume, une ligne par joueur. « Plis » et « Points » comptent ses plis ; « Der » : le dernier pli rapporte 10 points de plus à qui le gagne ; puis ses annonces et sa belote.</source>
-        <translation>The deal is over: the table sums it up, one line per player. “Tricks” and “Points” count his tricks; “Last”: the last trick brings 10 more points to whoever wins it; then his declarations and his belote.</translation>
+        <translation>The deal is over: the table sums it up, one line per player. “Tr.” (tricks) and “Points” count his tricks; “Last”: the last trick brings 10 more points to whoever wins it; then his declarations and his belote.</translation>
     </message>
     <message>
         <source>« Contrat » : le preneur doit faire plus de points que chacun des autres. Sinon il est « dedans » : il ne marque rien et ses points vont au meilleur des autres. « Gain » dit ce que la donne rapporte, « Total » le score.</source>
@@ -1091,10 +1091,6 @@ Install the package %2, then start the game again.</translation>
     <message>
         <source>Joueur</source>
         <translation>Player</translation>
-    </message>
-    <message>
-        <source>Plis</source>
-        <translation>Tricks</translation>
     </message>
     <message>
         <source>Points</source>
@@ -1995,6 +1991,11 @@ pass</translation>
     <message>
         <source>Quorvane.html</source>
         <translation>Quorvane_en.html</translation>
+    </message>
+    <message>
+        <source>Plis</source>
+        <comment>column of the hand&apos;s account</comment>
+        <translation>Tr.</translation>
     </message>
 </context>
 </TS>

@@ -258,12 +258,19 @@ SnapshotScript SansAtoutScript() {
     return script;
 }
 
-// The game in English: the table during a trick with the belote, a hand's account, the winner and
-// the help page; with `prefix` ("laptop-") before the names.
+// The game in English: the options panel, the bidding's question and suit choice, the table during a
+// trick with the belote, a hand's account, the winner and the help page; with `prefix` ("laptop-")
+// before the names.
 SnapshotScript EnglishScript(const char* prefix) {
     SnapshotScript script = GameScript();
     const auto name = [prefix](const char* stem) { return QLatin1String(prefix) + QLatin1String(stem); };
     script.Moments = {
+        {name("options.png"), Occasion::OptionsFilled, [](const TForm1&, const QString&) { return true; }},
+        {name("first-round-question.png"), Occasion::Box,
+         [](const TForm1&, const QString& text) {
+             return text.endsWith(language::EngineWords(" Tu la prends cette carte?"));
+         }},
+        {name("suit-choice.png"), Occasion::SuitWindow, [](const TForm1&, const QString&) { return true; }},
         {name("table.png"), Occasion::Pause,
          [](const TForm1& table, const QString&) {
              return table.Meilleur->text().contains(QStringLiteral("BELOTE")) && CentreCards(table) >= 2;

@@ -1,4 +1,5 @@
 #include "access/Announcer.h"
+#include "session/GameLanguage.h"
 
 #include <QAccessible>
 #include <QLocale>
@@ -31,7 +32,7 @@ void TAnnouncer::SetReadingAloud(bool on) {
     }
     if (voice_) return;
     voice_ = new QTextToSpeech(this);
-    voice_->setLocale(QLocale(QLocale::French, QLocale::France));
+    voice_->setLocale(language::SpokenLocale());
     connect(voice_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Ready) SpeakNext();
     });

@@ -47,8 +47,10 @@ QString THandSummary::Title() const {
 
 QString THandSummary::Heading(Column column) {
     const QString headings[ColumnCount] = {
-        QObject::tr("Joueur"),   QObject::tr("Plis"),   QObject::tr("Points"), QObject::tr("Der"),
-        QObject::tr("Annonces"), QObject::tr("Belote"), QObject::tr("Capot"),  QObject::tr("Contrat"),
+        QObject::tr("Joueur"),   QObject::tr("Plis", "column of the hand's account"),
+        QObject::tr("Points"),   QObject::tr("Der"),
+        QObject::tr("Annonces"), QObject::tr("Belote"),
+        QObject::tr("Capot"),    QObject::tr("Contrat"),
         QObject::tr("Gain"),     QObject::tr("Total")};
     return headings[column];
 }

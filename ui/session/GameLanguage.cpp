@@ -78,13 +78,12 @@ bool Speak(const QString& language) {
     Translators().clear();
     const bool english = language == English;
     spoken = english ? English : French;
-    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                : QLocale(QLocale::French, QLocale::France));
+    QLocale::setDefault(SpokenLocale());
     if (english) {
         // Qt's own texts are English already.
         if (Install(QStringLiteral("quorvane_en"), QStringLiteral(":/translations"))) return true;
         spoken = French;
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QLocale::setDefault(SpokenLocale());
     }
     // "qt_fr" gathers the translations of every Qt module installed (qtbase, qtmultimedia...).
     return Install(QStringLiteral("qt_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) && !english;
@@ -92,6 +91,11 @@ bool Speak(const QString& language) {
 
 QString Spoken() {
     return spoken;
+}
+
+QLocale SpokenLocale() {
+    return spoken == English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                             : QLocale(QLocale::French, QLocale::France);
 }
 
 namespace {

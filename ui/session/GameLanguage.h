@@ -6,6 +6,7 @@
 
 #include "Table.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,8 @@ QString Chosen(const QString& asked, const QString& kept, const QString& desktop
 bool Speak(const QString& language);
 // The language spoken now.
 QString Spoken();
+// Its locale: how its numbers are written and its words spoken aloud.
+QLocale SpokenLocale();
 
 // A text of the engine in the language spoken: the engine writes French, each of its texts marked
 // QUORVANE_WORDS (game/Words.h); a text it did not mark (a name, a number) comes as it is. A text

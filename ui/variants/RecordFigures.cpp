@@ -1,4 +1,5 @@
 #include "variants/RecordFigures.h"
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 
@@ -42,7 +43,7 @@ QString Outcome(const quorvane::MatchOutcome& outcome) {
 }
 
 QString PerHand(double points) {
-    return QLocale(QLocale::French, QLocale::France).toString(points, 'f', 1);
+    return language::SpokenLocale().toString(points, 'f', 1);
 }
 
 QStringList Teams(const std::function<QString(int team)>& cell) {
