@@ -318,8 +318,7 @@ JournalReading ReadJournal(std::string_view bytes) {
 
 std::string DamageMessage(JournalDamage damage, std::size_t kept) {
     const std::string notRestored =
-        std::string(QUORVANE_WORDS("Engine", "La partie en cours n'a pas pu être reprise")) +
-        QUORVANE_WORDS("Engine", " : ");
+        QUORVANE_WORDS("Engine", "La partie en cours n'a pas pu être reprise") + std::string(" : ");
     switch (damage) {
     case JournalDamage::None:
         return "";
@@ -343,7 +342,7 @@ std::string DamageMessage(JournalDamage damage, std::size_t kept) {
                                 : QUORVANE_WORDS("Engine", "la suite de son journal ne se rejoue pas.");
     if (kept == 0) return notRestored + why;
     return QUORVANE_WORDS("Engine", "La partie a été reprise jusqu'à son action ") + std::to_string(kept) +
-           QUORVANE_WORDS("Engine", " : ") + why;
+           " : " + why;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -92,6 +92,8 @@ private slots:
     void languageOfTheDesktop_data();
     void languageOfTheDesktop();
     void commandLineAndSettingsOverrideTheDesktop();
+    void engineTextsInEnglish_data();
+    void engineTextsInEnglish();
     void wholeHandInEnglish_data();
     void wholeHandInEnglish();
     void cleanupTestCase() { language::Speak(language::French); }
@@ -139,6 +141,30 @@ void EnglishTableTest::commandLineAndSettingsOverrideTheDesktop() {
     QCOMPARE(language::Chosen("", "en", "fr"), QStringLiteral("en"));
     QCOMPARE(language::Chosen("", "", "en"), QStringLiteral("en"));
     QCOMPARE(language::Chosen("", "xx", "fr"), QStringLiteral("fr"));
+}
+
+// The engine's texts as the table translates them: a marked text, texts the engine joined, and a
+// name, which stays as it is even when it looks like them.
+void EnglishTableTest::engineTextsInEnglish_data() {
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("marked") << "LES ADVERSAIRES JOUENT"
+                            << "THE OPPONENTS PLAY";
+    QTest::newRow("declarations") << "Carré de Rois + Tierce: à l'As de Coeur"
+                                  << "Four Kings + Tierce: Ace of Hearts";
+    QTest::newRow("journal with a number")
+        << "La partie a été reprise jusqu'à son action 12 : la fin de son journal est coupée."
+        << "The match was resumed up to its action 12: the end of its journal is cut off.";
+    QTest::newRow("a name") << "Jean de Coeur"
+                            << "Jean de Coeur";
+    QTest::newRow("a name alone") << "M° BRUN"
+                                  << "M° BRUN";
+}
+
+void EnglishTableTest::engineTextsInEnglish() {
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    QCOMPARE(language::EngineWords(french.toStdString()), english);
 }
 
 void EnglishTableTest::wholeHandInEnglish_data() {
