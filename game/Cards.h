@@ -9,6 +9,8 @@
 // A card, a seat and a suit are plain integers; 0 means none.
 #pragma once
 
+#include "Words.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -242,14 +244,18 @@ constexpr bool Beats(int card, int best) {
 int SuitSymbolPicture(int suit);
 
 // "Coeur", "Carreau", "Pique", "Trefle" for suit 1..4.
-inline const std::string SuitNames[5] = {"", "Coeur", "Carreau", "Pique", "Trefle"};
+inline const std::string SuitNames[5] = {
+    "", QUORVANE_WORDS("Engine", "Coeur"), QUORVANE_WORDS("Engine", "Carreau"),
+    QUORVANE_WORDS("Engine", "Pique"), QUORVANE_WORDS("Engine", "Trefle")};
 inline const std::string& SuitName(int suit) {
     return SuitNames[suit];
 }
 
 // "Coeur", "Carreau", "Pique", "Trèfle" for suit 1..4: the suits as the newer texts say them (the
 // calls of an auction, the table read aloud), Trèfle with the accent the older texts leave out.
-inline constexpr std::string_view SuitWordList[5] = {"", "Coeur", "Carreau", "Pique", "Trèfle"};
+inline constexpr std::string_view SuitWordList[5] = {
+    "", QUORVANE_WORDS("Engine", "Coeur"), QUORVANE_WORDS("Engine", "Carreau"),
+    QUORVANE_WORDS("Engine", "Pique"), QUORVANE_WORDS("Engine", "Trèfle")};
 constexpr std::string_view SuitWord(int suit) {
     return suit >= 1 && suit <= 4 ? SuitWordList[suit] : std::string_view();
 }

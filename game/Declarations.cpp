@@ -1,6 +1,7 @@
 #include "Declarations.h"
 
 #include "Cards.h"
+#include "Words.h"
 
 #include <algorithm>
 #include <array>
@@ -22,12 +23,12 @@ struct CarreRank {
     const char* Text;
 };
 constexpr CarreRank CarreRanks[7] = {{0, 0, ""},
-                                     {4, 32, "Carré de valets"},
-                                     {6, 16, "Carré de Neufs"},
-                                     {1, 8, "Carré d'As"},
-                                     {5, 4, "Carré de Dix"},
-                                     {2, 2, "Carré de Rois"},
-                                     {3, 1, "Carré de Dames"}};
+                                     {4, 32, QUORVANE_WORDS("Engine", "Carré de valets")},
+                                     {6, 16, QUORVANE_WORDS("Engine", "Carré de Neufs")},
+                                     {1, 8, QUORVANE_WORDS("Engine", "Carré d'As")},
+                                     {5, 4, QUORVANE_WORDS("Engine", "Carré de Dix")},
+                                     {2, 2, QUORVANE_WORDS("Engine", "Carré de Rois")},
+                                     {3, 1, QUORVANE_WORDS("Engine", "Carré de Dames")}};
 
 // A kind of sequence: its slot as first and as second declaration, the kind written in the slot,
 // its words and the seat's top key it sets.
@@ -38,9 +39,10 @@ struct SequenceKind {
     const char* Name;
     PerSeat GameState::*TopKey;
 };
-constexpr SequenceKind Cent{1, 1, 5, "Cent", &GameState::CentTopKey}; // never a second sequence
-constexpr SequenceKind Cinquante{2, 3, 4, "Cinquante", &GameState::CinquanteTopKey};
-constexpr SequenceKind Tierce{4, 5, 3, "Tierce", &GameState::TierceTopKey};
+constexpr SequenceKind Cent{1, 1, 5, QUORVANE_WORDS("Engine", "Cent"),
+                            &GameState::CentTopKey}; // never a second sequence
+constexpr SequenceKind Cinquante{2, 3, 4, QUORVANE_WORDS("Engine", "Cinquante"), &GameState::CinquanteTopKey};
+constexpr SequenceKind Tierce{4, 5, 3, QUORVANE_WORDS("Engine", "Tierce"), &GameState::TierceTopKey};
 
 const SequenceKind& KindOfLength(int length) {
     if (length == 5) return Cent;
@@ -179,7 +181,7 @@ void FindCarres(GameState& state, int seat) {
         state.DeclarationPoints[CarreSlot][seat] += carre.Weight;
         ++state.FourKindCount;
         if (state.FourKindCount == 2)
-            state.SecondDeclarationText.assign(" + ").append(carre.Text);
+            state.SecondDeclarationText.assign(QUORVANE_WORDS("Engine", " + ")).append(carre.Text);
         else
             state.DeclarationText.assign(carre.Text);
     }
@@ -187,14 +189,18 @@ void FindCarres(GameState& state, int seat) {
 
 // Appends the name of the top card of a sequence (SequenceTopName) to `text`.
 void AppendSequenceTopName(std::string& text, int dealCode) {
-    static const char* const RankWords[6] = {"à l'As",   "au Roi", "à la Dame",
-                                             "au Valet", "au Dix", "au Neuf"};
-    text.append(RankWords[DealOffset(dealCode)]).append(" de ").append(SuitName(SuitOfDealCode(dealCode)));
+    static const char* const RankWords[6] = {
+        QUORVANE_WORDS("Engine", "à l'As"),    QUORVANE_WORDS("Engine", "au Roi"),
+        QUORVANE_WORDS("Engine", "à la Dame"), QUORVANE_WORDS("Engine", "au Valet"),
+        QUORVANE_WORDS("Engine", "au Dix"),    QUORVANE_WORDS("Engine", "au Neuf")};
+    text.append(RankWords[DealOffset(dealCode)])
+        .append(QUORVANE_WORDS("Engine", " de "))
+        .append(SuitName(SuitOfDealCode(dealCode)));
 }
 
 // Appends the words of a sequence to `text`: "Tierce: au Roi de Coeur".
 void AppendSequenceWords(std::string& text, const SequenceKind& kind, int top) {
-    text.append(kind.Name).append(": ");
+    text.append(kind.Name).append(QUORVANE_WORDS("Engine", ": "));
     AppendSequenceTopName(text, top);
 }
 
@@ -212,7 +218,7 @@ void RecordSecondSequence(GameState& state, int seat, const Sequence& sequence, 
     const SequenceKind& kind = KindOfLength(sequence.Length);
     state.SecondSequenceStart = sequence.Start;
     state.DeclarationPoints[kind.SecondSlot][seat] = kind.Kind;
-    state.SecondDeclarationText.assign(" + ");
+    state.SecondDeclarationText.assign(QUORVANE_WORDS("Engine", " + "));
     AppendSequenceWords(state.SecondDeclarationText, kind, sequence.Start);
     if (sequence.Length == firstLength) {
         int& topKey = (state.*kind.TopKey)[seat];
@@ -355,10 +361,10 @@ std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int 
 }
 
 std::string_view TooWeakMessage(std::string_view description) {
-    if (description.starts_with("Car")) return "Carré trop faible";
-    if (description.starts_with("Cen")) return "Cent trop faible";
-    if (description.starts_with("Cin")) return "Cinquante trop faible";
-    if (description.starts_with("Tie")) return "Tierce trop faible";
+    if (description.starts_with("Car")) return QUORVANE_WORDS("Engine", "Carré trop faible");
+    if (description.starts_with("Cen")) return QUORVANE_WORDS("Engine", "Cent trop faible");
+    if (description.starts_with("Cin")) return QUORVANE_WORDS("Engine", "Cinquante trop faible");
+    if (description.starts_with("Tie")) return QUORVANE_WORDS("Engine", "Tierce trop faible");
     return "";
 }
 

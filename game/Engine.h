@@ -15,6 +15,7 @@
 #include "Random.h"
 #include "Table.h"
 #include "TrickPlay.h"
+#include "Words.h"
 #include "expert/Expert.h"
 #include "seats/SeatDecisions.h"
 #include "variants/VariantRules.h"
@@ -171,7 +172,8 @@ private:
 
     // The deal and auction of a contract bid for points (EngineAuction.cpp).
     void AuctionUntilContract();
-    bool DealAndCall(); // true when the auction ended with a contract
+    void ShowContract(); // on ET1: "MARIUS : 100 à Pique, coinché", empty when nobody bid
+    bool DealAndCall();  // true when the auction ended with a contract
     void ShowDealtAuctionHands();
     void RunAuction();
     AuctionCall HumanCall();
@@ -256,7 +258,7 @@ private:
 
 // The text of a seat's hand-total line: " 3 : Total = " and the seat's points.
 inline TableText HandTotalText(int seat, int points) {
-    return {" ", seat, " : Total = ", points};
+    return {" ", seat, QUORVANE_WORDS("Engine", " : Total = "), points};
 }
 
 } // namespace quorvane

@@ -4,6 +4,7 @@
 #include "Engine.h"
 
 #include "Cards.h"
+#include "Words.h"
 #include "auction/ContractAuction.h"
 #include "contracts/SansToutAtout.h"
 #include "flow/HandFlow.h"
@@ -15,12 +16,23 @@ namespace quorvane {
 void Engine::AuctionUntilContract() {
     while (!DealAndCall()) {
         events_->Redealt();
-        Inform("TOUT LE MONDE PASSE.\n ON REDONNE DES CARTES!", BoxSpot::Table);
+        Inform(QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE.\n ON REDONNE DES CARTES!"), BoxSpot::Table);
         SetSpeechLabels("");
     }
     events_->Contract(State.Taker, State.Auction.Suit);
     events_->AuctionContractMade(State.Auction);
-    ShowText(TextId::ET1, RulesOf(State).ContractWords(State.Auction, SeatName(State.Taker)));
+    ShowContract();
+}
+
+void Engine::ShowContract() {
+    if (State.Auction.Taker == 0) {
+        ShowText(TextId::ET1, "");
+        return;
+    }
+    const Variant& rules = RulesOf(State);
+    const CallPieces words = rules.CallPiecesOf(BidCall(State.Auction.Value, State.Auction.Suit));
+    ShowText(TextId::ET1, SeatName(State.Taker), QUORVANE_WORDS("Engine", " : "), words.Value, words.Joiner,
+             words.Contract, rules.StakeWords(State.Auction.Stake));
 }
 
 bool Engine::DealAndCall() {
@@ -48,14 +60,16 @@ void Engine::RunAuction() {
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
     State.Auction = StartAuction(State.DealOpener);
-    ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR: "), State.TourNumber,
+             QUORVANE_WORDS("Engine", " - OUVERTURE: "), SeatName(State.DealOpener));
     SetSpeechLabels("");
     while (!AuctionIsOver(State.Auction)) {
         const int seat = State.Auction.Speaker;
         const AuctionCall call = seat == Human ? HumanCall() : ComputerCall(seat);
         RecordCall(State.Auction, seat, call);
         events_->CallMade(State, seat, call);
-        ShowText(SpeechLabel(seat), RulesOf(State).CallWords(call));
+        const CallPieces words = RulesOf(State).CallPiecesOf(call);
+        ShowText(SpeechLabel(seat), words.Value, words.Joiner, words.Contract);
         Pause();
     }
     CloseBiddingRound();
@@ -71,7 +85,7 @@ AuctionCall Engine::HumanCall() {
 }
 
 AuctionCall Engine::ComputerCall(int seat) {
-    ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "PATIENCE REFLEXION JOUEURS"));
     CallChoice choice;
     const std::optional<AuctionCall> person = seats_ != nullptr ? seats_->Call(State, seat) : std::nullopt;
     if (person)

@@ -7,6 +7,7 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "Words.h"
 #include "contracts/SansToutAtout.h"
 #include "events/ShownDeclarations.h"
 #include "flow/HandFlow.h"
@@ -56,7 +57,8 @@ Engine::Stage Engine::NewDeal() {
 void Engine::BidUntilTaker() {
     while (!DealAndBid()) {
         events_->Redealt();
-        Inform("TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!", BoxSpot::Table);
+        Inform(QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!"),
+               BoxSpot::Table);
         SetSpeechLabels("");
     }
     events_->Contract(State.Taker, State.TrumpSuit);
@@ -78,7 +80,7 @@ bool Engine::DealAndBid() {
     FirstBiddingRound();
     if (State.Taker != 0) return true;
 
-    ShowText(TextId::ET14, "TOUT LE MONDE PASSE");
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE"));
     State.Speaker = State.DealOpener; // the opener of the first round opens the second one too
     State.BiddingPhase = 2;
     SetSpeechLabels("");
@@ -90,9 +92,9 @@ bool Engine::DealAndBid() {
 void Engine::ClearForNewDeal() {
     State.DialogAnswer = AnswerYes;
     for (int seat = 1; seat <= SeatCount; ++seat)
-        ShowText(DeclarationLine(seat), " ANNONCES");
-    ShowText(TextId::ET8, "BELOTE pour: ");
-    ShowText(TextId::ET9, "Meilleure ANNONCE: ");
+        ShowText(DeclarationLine(seat), QUORVANE_WORDS("Engine", " ANNONCES"));
+    ShowText(TextId::ET8, QUORVANE_WORDS("Engine", "BELOTE pour: "));
+    ShowText(TextId::ET9, QUORVANE_WORDS("Engine", "Meilleure ANNONCE: "));
     for (const TextId line : {TextId::ET3, TextId::ET1, TextId::ET2, TextId::ET14})
         ShowText(line, "");
     ResetCardValueLines();
@@ -109,7 +111,8 @@ void Engine::ClearForNewDeal() {
 void Engine::ResetCardValueLines() {
     if (!tableShowsTexts_) return; // eight lines to skip one by one otherwise, twice a deal
     for (int seat = 1; seat <= SeatCount; ++seat)
-        ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ");
+        ShowText(CardValueLine(seat), " ", seat,
+                 QUORVANE_WORDS("Engine", " - Valeur de la carte qu' il joue = "));
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(HandTotalLine(seat), " ");
 }
@@ -135,7 +138,8 @@ void Engine::FirstBiddingRound() {
     const int promptSound = random_.Random(3) + 1;
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
-    ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR: "), State.TourNumber,
+             QUORVANE_WORDS("Engine", " - OUVERTURE: "), SeatName(State.DealOpener));
     SetSpeechLabels("");
 
     int taker = 0;
@@ -150,32 +154,32 @@ void Engine::FirstBiddingRound() {
     }
     State.Taker = taker;
     if (taker != 0)
-        ShowText(TextId::ET1, "NOUVEAU PRENEUR = ", SeatName(taker));
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = "), SeatName(taker));
     else
-        ShowText(TextId::ET1, "NOUVEAU PRENEUR = 0");
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = 0"));
     CloseBiddingRound();
 }
 
 bool Engine::HumanFirstRoundTurn(int promptSound) {
     PlaySoundIfOn(promptSound, ".wav");
     State.DialogAnswer =
-        table_.Ask(Question::TakeTurnedCard,
-                   {FirstCharacters(State.PlayerName, QuestionNameLength), " Tu la prends cette carte?"});
+        table_.Ask(Question::TakeTurnedCard, {FirstCharacters(State.PlayerName, QuestionNameLength),
+                                              QUORVANE_WORDS("Engine", " Tu la prends cette carte?")});
     if (State.DialogAnswer == AnswerYes) {
-        ShowText(SpeechLabel(Human), "Je prends");
+        ShowText(SpeechLabel(Human), QUORVANE_WORDS("Engine", "Je prends"));
         Pause();
         return true;
     }
     // A box closed without an answer passes without a word.
     if (State.DialogAnswer == AnswerNo) {
-        ShowText(SpeechLabel(Human), "Je passe");
+        ShowText(SpeechLabel(Human), QUORVANE_WORDS("Engine", "Je passe"));
         Pause();
     }
     return false;
 }
 
 bool Engine::ComputerFirstRoundTurn(int seat) {
-    ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "PATIENCE REFLEXION JOUEURS"));
     const std::optional<bool> person =
         seats_ != nullptr ? seats_->TakesTurnedCard(State, seat) : std::nullopt;
     const bool takes = person ? *person
@@ -183,12 +187,12 @@ bool Engine::ComputerFirstRoundTurn(int seat) {
                            ? ThinkAs(ExpertFirstRoundBid, BiddingKnowledge(State, seat)).Choice == 1
                            : ComputerTakesTurnedCard(State, seat);
     if (takes) {
-        ShowText(SpeechLabel(seat), "Je prends");
+        ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Je prends"));
         Pause();
         return true;
     }
     Wait(1000);
-    ShowText(SpeechLabel(seat), "Je passe");
+    ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Je passe"));
     PlaySoundIfOn("Jepas", seat - 1, ".wav");
     Pause();
     return false;
@@ -203,7 +207,8 @@ void Engine::SecondBiddingRound() {
         CountGoodCards(State, suit);
     State.TrumpSuit = 0;
     State.TurnedCard = 0;
-    ShowText(TextId::ET3, "TOUR: ", State.TourNumber, " - OUVERTURE: ", SeatName(State.DealOpener));
+    ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR: "), State.TourNumber,
+             QUORVANE_WORDS("Engine", " - OUVERTURE: "), SeatName(State.DealOpener));
     SetSpeechLabels("");
 
     int taker = 0;
@@ -218,9 +223,9 @@ void Engine::SecondBiddingRound() {
     }
     State.Taker = taker;
     if (taker != 0)
-        ShowText(TextId::ET1, "NOUVEAU PRENEUR = ", taker);
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = "), taker);
     else
-        ShowText(TextId::ET1, "NOUVEAU PRENEUR:");
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR:"));
     CloseBiddingRound();
 }
 
@@ -228,14 +233,16 @@ int Engine::HumanSecondRoundTurn() {
     const int suit = table_.ChooseSuit(State.TurnedSuit);
     State.TrumpSuit = suit;
     State.TurnedCard = suit != 0 ? AceOf(suit) : 0;
-    ShowText(SpeechLabel(Human), suit != 0 ? "Je prends" : "Deux");
+    ShowText(SpeechLabel(Human),
+             suit != 0 ? QUORVANE_WORDS("Engine", "Je prends") : QUORVANE_WORDS("Engine", "Deux"));
     Pause();
     return suit;
 }
 
 int Engine::ComputerSecondRoundTurn(int seat) {
-    ShowText(TextId::ET14, "PATIENCE REFLEXION JOUEURS");
-    ShowText(TextId::ET3, "TOUR = ", State.TourNumber, "       OUVERTURE = ", SeatName(State.DealOpener));
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "PATIENCE REFLEXION JOUEURS"));
+    ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR = "), State.TourNumber,
+             QUORVANE_WORDS("Engine", "       OUVERTURE = "), SeatName(State.DealOpener));
     const std::optional<int> person = seats_ != nullptr ? seats_->SecondRoundSuit(State, seat) : std::nullopt;
     const int suit = person           ? *person
                      : IsExpert(seat) ? ThinkAs(ExpertSecondRoundBid, BiddingKnowledge(State, seat)).Choice
@@ -243,13 +250,13 @@ int Engine::ComputerSecondRoundTurn(int seat) {
     if (suit != 0) {
         State.TurnedCard = AceOf(suit);
         State.TrumpSuit = suit;
-        ShowText(SpeechLabel(seat), "Je prends");
+        ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Je prends"));
         Pause();
         return suit;
     }
     Wait(1000);
     PlaySoundIfOn("Deux", seat - 1, ".wav");
-    ShowText(SpeechLabel(seat), "Deux");
+    ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Deux"));
     Pause();
     return 0;
 }
@@ -270,7 +277,7 @@ void Engine::SortDealtHands() {
     for (int row = 1; row <= 8; ++row)
         ShowCard(HandImage(row), State.DealCards[row][Human]);
     ShowCard(ImageId::Image13, State.TrumpSymbolPicture);
-    ShowText(TextId::ET14, "VERIFICATION St ANNONCES");
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "VERIFICATION St ANNONCES"));
 }
 
 void Engine::SortHands() {
@@ -283,13 +290,15 @@ void Engine::AnnounceComputerTaker() {
     random_.SeedRandom();
     const int sound = random_.Random(3) + 1;
     PlaySoundIfOn("Gprend", sound, ".wav");
-    Inform({ComputerName(State.Taker), " prend à ", SuitName(State.TrumpSuit)}, BoxSpot::Table);
+    Inform({ComputerName(State.Taker), QUORVANE_WORDS("Engine", " prend à "), SuitName(State.TrumpSuit)},
+           BoxSpot::Table);
 }
 
 void Engine::FindDeclarations() {
     FindEveryDeclaration(State);
     for (int seat = 1; seat <= SeatCount; ++seat)
-        ShowText(DeclarationLine(seat), " ANNONCE :\n", TooWeakMessage(State.DeclarationDescription[seat]));
+        ShowText(DeclarationLine(seat), QUORVANE_WORDS("Engine", " ANNONCE :\n"),
+                 TooWeakMessage(State.DeclarationDescription[seat]));
     ShowText(TextId::ET14, "");
 }
 
@@ -298,17 +307,19 @@ void Engine::AnnounceDeclarations() {
     const int best = CompareDeclarations(State);
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (State.BelotePoints[seat] > 0)
-            ShowText(TextId::ET8, "BELOTE pour: ", NameBoxSeatName(seat), "    ", State.BelotePoints[seat]);
+            ShowText(TextId::ET8, QUORVANE_WORDS("Engine", "BELOTE pour: "), NameBoxSeatName(seat), "    ",
+                     State.BelotePoints[seat]);
     if (best == 0) {
-        ShowText(TextId::ET9, "Meilleure ANNONCE: ");
+        ShowText(TextId::ET9, QUORVANE_WORDS("Engine", "Meilleure ANNONCE: "));
     } else {
-        ShowText(TextId::ET9, "Meilleure ANNONCE: ", NameBoxSeatName(best), "   ",
+        ShowText(TextId::ET9, QUORVANE_WORDS("Engine", "Meilleure ANNONCE: "), NameBoxSeatName(best), "   ",
                  DeclarationSum(State, best));
         for (int seat = 1; seat <= SeatCount; ++seat)
             if (RulesOf(State).DeclarationsCount(seat, best) &&
                 State.DeclarationPointsText[seat] != NoPointsText)
-                ShowText(DeclarationLine(seat), " ANNONCES:\n", State.DeclarationDescription[seat], " = ",
-                         State.DeclarationPointsText[seat], " pts");
+                ShowText(DeclarationLine(seat), QUORVANE_WORDS("Engine", " ANNONCES:\n"),
+                         State.DeclarationDescription[seat], " = ", State.DeclarationPointsText[seat],
+                         QUORVANE_WORDS("Engine", " pts"));
     }
     if (eventsFollowPlay_) events_->DeclarationsCompared(State, ShownDeclarationsOf(State, best));
 }

@@ -13,7 +13,7 @@ namespace {
 
 // The score line of a seat: " 2 - SCORE de CESAR = " and the score as shown.
 TableText ScoreText(int seat, const std::string& name, TableText::Piece score) {
-    return {" ", seat, " - SCORE de ", name, " = ", score};
+    return {" ", seat, QUORVANE_WORDS("Engine", " - SCORE de "), name, " = ", score};
 }
 
 } // namespace
@@ -25,7 +25,7 @@ Engine::Stage Engine::ScoreHand() {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         // The hand-total line of a seat still shows " " exactly when the seat won no trick.
         if (!rules.SeatIsCapot(State, seat)) continue;
-        ShowText(SpeechLabel(seat), " CAPOT");
+        ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", " CAPOT"));
         result.Capot[seat] = true;
     }
     rules.MarkTricklessHand(State);
@@ -38,7 +38,7 @@ Engine::Stage Engine::ScoreHand() {
 
     rules.CountHandPoints(State);
     if (rules.TakerIsDedans(State)) {
-        ShowText(SpeechLabel(State.Taker), " DEDANS");
+        ShowText(SpeechLabel(State.Taker), QUORVANE_WORDS("Engine", " DEDANS"));
         result.Dedans = State.Taker;
     }
     Pause();
@@ -67,14 +67,17 @@ Engine::Stage Engine::CheckMatchEnd() {
     // takes the table.
     ReadWinningHand();
     if (RulesOf(State).PlaysInTeams())
-        ShowText(TextId::ET14, "LES JOUEURS ", State.MatchWinner, " ET ", PartnerOf(State.MatchWinner),
-                 " GAGNENT");
+        ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "LES JOUEURS "), State.MatchWinner,
+                 QUORVANE_WORDS("Engine", " ET "), PartnerOf(State.MatchWinner),
+                 QUORVANE_WORDS("Engine", " GAGNENT"));
     else
-        ShowText(TextId::ET14, "LE JOUEUR ", State.MatchWinner, " EST LE MEILLEUR");
+        ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "LE JOUEUR "), State.MatchWinner,
+                 QUORVANE_WORDS("Engine", " EST LE MEILLEUR"));
     events_->MatchWon(State.MatchWinner, State.MatchScore);
     State.MatchScore = {};
     PlaySoundIfOn("E.wav");
-    State.DialogAnswer = table_.Ask(Question::AnotherMatch, " On s'en fait une autre ?->");
+    State.DialogAnswer =
+        table_.Ask(Question::AnotherMatch, QUORVANE_WORDS("Engine", " On s'en fait une autre ?->"));
     if (State.DialogAnswer == AnswerNo) {
         // The player is done: nothing more is dealt, shown or heard.
         State.SoundOn = 0;

@@ -5,6 +5,7 @@
 #include "Cards.h"
 #include "ComputerPlay.h"
 #include "TrickPlay.h"
+#include "Words.h"
 #include "flow/HandFlow.h"
 #include "variants/VariantRules.h"
 
@@ -50,7 +51,8 @@ void Engine::ShowPlayedCard(int seat, int playCode, int points) {
         }
         LandComputerCard(seat);
     }
-    ShowText(CardValueLine(seat), " ", seat, " - Valeur de la carte qu' il joue = ", points);
+    ShowText(CardValueLine(seat), " ", seat, QUORVANE_WORDS("Engine", " - Valeur de la carte qu' il joue = "),
+             points);
     if (seat == Human) Pause();
 }
 
@@ -58,7 +60,8 @@ void Engine::ShowTrickLine() {
     if (eventsFollowPlay_) events_->TrickStands(State.TrickHolder, State.TrickPoints);
     // The holder's name is looked up only for a table that shows it: this line changes on every card.
     if (tableShowsTexts_)
-        ShowText(TextId::ET2, "TENANT: ", NameBoxSeatName(State.TrickHolder), " - MAIN: ", State.TrickPoints);
+        ShowText(TextId::ET2, QUORVANE_WORDS("Engine", "TENANT: "), NameBoxSeatName(State.TrickHolder),
+                 QUORVANE_WORDS("Engine", " - MAIN: "), State.TrickPoints);
 }
 
 void Engine::AnnounceBelote(int seat, int playCode) {
@@ -71,10 +74,10 @@ void Engine::AnnounceBelote(int seat, int playCode) {
         ShowText(TextId::Meilleur, words, seat);
     };
     if (State.BeloteState == 0 && (queen || king)) {
-        announce("Bel.wav", "   BELOTE      joueur ");
+        announce("Bel.wav", QUORVANE_WORDS("Engine", "   BELOTE      joueur "));
         State.BeloteState = queen ? 1 : 2;
     } else if ((king && State.BeloteState == 1) || (queen && State.BeloteState == 2)) {
-        announce("Rebel.wav", "RE-BELOTE    joueur ");
+        announce("Rebel.wav", QUORVANE_WORDS("Engine", "RE-BELOTE    joueur "));
     }
 }
 
@@ -85,7 +88,8 @@ Engine::Stage Engine::EndTrick() {
     handResult_.TrickPoints[holder] += State.TrickPoints;
     const bool handOver = GiveTrickToHolder(State);
     ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
-    Inform("Validez cette main", BoxSpot::Table); // the four cards stay until it is dismissed
+    Inform(QUORVANE_WORDS("Engine", "Validez cette main"),
+           BoxSpot::Table); // the four cards stay until it is dismissed
     if (State.SpriteFrame == 8) State.SpriteFrame = 0;
     ++State.SpriteFrame;
     ShowText(TextId::Meilleur, " ");
@@ -97,7 +101,7 @@ Engine::Stage Engine::EndTrick() {
 }
 
 Engine::Stage Engine::ChooseComputerCard() {
-    ShowText(TextId::ET14, "LES ADVERSAIRES JOUENT");
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "LES ADVERSAIRES JOUENT"));
     const int seat = State.ComputerTurn + 1;
     const std::optional<int> person = seats_ != nullptr ? seats_->CardRow(State, seat) : std::nullopt;
     const int row = person           ? *person

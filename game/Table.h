@@ -120,6 +120,13 @@ public:
         Piece(const char* text) : Piece(std::string_view(text)) {}
         Piece(const std::string& text) : Piece(std::string_view(text)) {}
         Piece(int number) : text_(nullptr), size_(0), number_(number) {}
+        // Calls `visit` with the piece: a text as a std::string_view, a number as an int.
+        template <typename Visit> void VisitWith(Visit& visit) const {
+            if (text_ != nullptr)
+                visit(std::string_view(text_, size_));
+            else
+                visit(number_);
+        }
         void AppendTo(std::string& out) const {
             if (text_ != nullptr)
                 out.append(text_, size_);
@@ -143,6 +150,13 @@ public:
     // A text refers to its pieces: it is made for the call that receives it, never kept or copied.
     TableText(const TableText&) = delete;
     TableText& operator=(const TableText&) = delete;
+
+    // Calls `visit` with each piece in order (a text as a std::string_view, a number as an int): a
+    // table that speaks another language translates the texts one by one.
+    template <typename Visit> void ForEachPiece(Visit&& visit) const {
+        for (std::size_t i = 0; i < count_; ++i)
+            pieces_[i].VisitWith(visit);
+    }
 
     // The text put together.
     std::string str() const {

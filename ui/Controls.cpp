@@ -192,8 +192,8 @@ TBox::TBox(QWidget* parent, const QString& title, const QString& text, bool ques
     setText(text);
     setIcon(QMessageBox::NoIcon);
     setTextFormat(Qt::PlainText);
-    yes_ = addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    if (question) no_ = addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    yes_ = addButton(QObject::tr("Oui"), QMessageBox::YesRole);
+    if (question) no_ = addButton(QObject::tr("Non"), QMessageBox::NoRole);
     setDefaultButton(qobject_cast<QPushButton*>(yes_));
 }
 

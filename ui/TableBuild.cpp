@@ -87,7 +87,7 @@ QFrame* TForm1::NewPanel(QWidget* parent, const QString& name, QRect design) {
 QLineEdit* TForm1::NewPointsEdit(QWidget* parent, const QString& name, QRect design) {
     auto* edit = new QLineEdit(QString::number(quorvane::StartTargetPoints), parent);
     edit->setObjectName(name);
-    edit->setToolTip(QStringLiteral("Clic sur les flêches pour + ou -"));
+    edit->setToolTip(QObject::tr("Clic sur les flêches pour + ou -"));
     Place(edit, design);
     SetFontPixels(edit, DesktopSans(), 11, false);
     acceptedPoints_[edit] = edit->text();
@@ -96,7 +96,7 @@ QLineEdit* TForm1::NewPointsEdit(QWidget* parent, const QString& name, QRect des
 
 void TForm1::BuildTable() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("    BELOTE"));
+    setWindowTitle(QObject::tr("    BELOTE"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // The window paints every pixel itself (the cloth and the black bars, see paintEvent): no
     // ground of the palette is painted first.
@@ -125,7 +125,7 @@ void TForm1::BuildTable() {
     for (int row = 1; row <= 8; ++row)
         Image[row]->setCursor(Qt::DragMoveCursor);
     Image[9]->setCursor(Qt::ForbiddenCursor);
-    Image[13]->setToolTip(QStringLiteral("ATOUT"));
+    Image[13]->setToolTip(QObject::tr("ATOUT"));
     for (int index = 14; index <= 16; ++index)
         Image[index]->SetTransparent(true);
 
@@ -184,7 +184,7 @@ void TForm1::BuildSeatPanels() {
         Paint(ET[seat.Lines[0]], Lime, Qt::black);
         ET[seat.Lines[1]]->setWordWrap(true);
         ET[seat.Lines[1]]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ET[seat.Lines[1]]->setText(QStringLiteral(" ANNONCES"));
+        ET[seat.Lines[1]]->setText(QObject::tr(" ANNONCES"));
         Paint(ET[seat.Lines[1]], Qt::white, Slate);
         Paint(ET[seat.Lines[2]], Qt::white, SlateLight);
         Paint(ET[seat.Lines[3]], Qt::black, Silver);
@@ -212,17 +212,16 @@ void TForm1::BuildToolPanel() {
     StaticText4 = NewLabel(Panel7, QStringLiteral("StaticText4"), QString(), QRect(2, 2, 226, 63));
     StaticText4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    Button4 =
-        NewButton(Panel7, QStringLiteral("Button4"), QStringLiteral("Remise à zéro"), QRect(4, 4, 88, 29));
-    Button2 = NewButton(Panel7, QStringLiteral("Button2"), QStringLiteral("  Aide"), QRect(91, 4, 65, 29));
-    Button2->setToolTip(QStringLiteral("Un minimum d'aide"));
-    Button1 = NewButton(Panel7, QStringLiteral("Button1"), QStringLiteral("Quitter"), QRect(155, 4, 71, 29));
-    Button1->setToolTip(QStringLiteral("Tirer sa révérence"));
-    BitBtn3 = NewButton(Panel7, QStringLiteral("BitBtn3"), QStringLiteral("Mettre Animation"),
-                        QRect(4, 33, 127, 28));
+    Button4 = NewButton(Panel7, QStringLiteral("Button4"), QObject::tr("Remise à zéro"), QRect(4, 4, 88, 29));
+    Button2 = NewButton(Panel7, QStringLiteral("Button2"), QObject::tr("  Aide"), QRect(91, 4, 65, 29));
+    Button2->setToolTip(QObject::tr("Un minimum d'aide"));
+    Button1 = NewButton(Panel7, QStringLiteral("Button1"), QObject::tr("Quitter"), QRect(155, 4, 71, 29));
+    Button1->setToolTip(QObject::tr("Tirer sa révérence"));
+    BitBtn3 =
+        NewButton(Panel7, QStringLiteral("BitBtn3"), QObject::tr("Mettre Animation"), QRect(4, 33, 127, 28));
     BitBtn2 =
-        NewButton(Panel7, QStringLiteral("BitBtn2"), QStringLiteral("Oter le Son"), QRect(130, 33, 96, 28));
-    BitBtn2->setToolTip(QStringLiteral("Mettre ou retirer le son"));
+        NewButton(Panel7, QStringLiteral("BitBtn2"), QObject::tr("Oter le Son"), QRect(130, 33, 96, 28));
+    BitBtn2->setToolTip(QObject::tr("Mettre ou retirer le son"));
     for (QPushButton* button : {Button2, Button1, BitBtn2})
         button->setCursor(Qt::PointingHandCursor);
     Button2->setIcon(GlyphIcon(Glyph::Help));
@@ -233,29 +232,28 @@ void TForm1::BuildToolPanel() {
     for (QPushButton* button : {Button2, Button1, BitBtn3, BitBtn2})
         button->setIconSize(QSize(12, 12));
 
-    StaticText1 = NewLabel(Panel7, QStringLiteral("StaticText1"),
-                           QStringLiteral("  Points pour cette partie ="), QRect(3, 67, 225, 20));
+    StaticText1 = NewLabel(Panel7, QStringLiteral("StaticText1"), QObject::tr("  Points pour cette partie ="),
+                           QRect(3, 67, 225, 20));
     Edit1 = NewPointsEdit(Panel7, QStringLiteral("Edit1"), QRect(168, 68, 39, 18));
     Edit1->setFrame(false);
     Paint(Edit1, Lime, Slate);
     HB = new TUpDown(Panel7, Edit1, quorvane::MinTargetPoints, quorvane::MaxTargetPoints, PointsStep,
                      quorvane::StartTargetPoints);
     HB->setObjectName(QStringLiteral("HB"));
-    HB->setToolTip(QStringLiteral("Augmente ou diminue les points"));
+    HB->setToolTip(QObject::tr("Augmente ou diminue les points"));
     Place(HB, QRect(207, 68, 16, 18));
-    BoutonStats = NewButton(this, QStringLiteral("BoutonStats"), QStringLiteral("Statistiques"),
+    BoutonStats = NewButton(this, QStringLiteral("BoutonStats"), QObject::tr("Statistiques"),
                             QRect(1141, 206, 120, 26));
-    BoutonStats->setToolTip(QStringLiteral("Vos parties gagnées, vos contrats, vos capots"));
-    StaticText2 =
-        NewLabel(Panel7, QStringLiteral("StaticText2"),
-                 QStringLiteral("  Cliquer sur les flêches pour + ou -   Î"), QRect(3, 89, 224, 18));
+    BoutonStats->setToolTip(QObject::tr("Vos parties gagnées, vos contrats, vos capots"));
+    StaticText2 = NewLabel(Panel7, QStringLiteral("StaticText2"),
+                           QObject::tr("  Cliquer sur les flêches pour + ou -   Î"), QRect(3, 89, 224, 18));
 }
 
 void TForm1::BuildOptionsPanel() {
     Panel1 = NewPanel(this, QStringLiteral("Panel1"), QRect(465, 306, 328, 221));
     Panel1->hide();
 
-    const QString optional = QStringLiteral("FACULTATIF! mais si vous le désirez:");
+    const QString optional = QObject::tr("FACULTATIF! mais si vous le désirez:");
     Label10 = NewLabel(Panel1, QStringLiteral("Label10"), optional, QRect(16, 5, 302, 20));
     Label2 = NewLabel(Panel1, QStringLiteral("Label2"), optional, QRect(14, 3, 302, 20));
     for (QLabel* label : {Label10, Label2})
@@ -264,7 +262,7 @@ void TForm1::BuildOptionsPanel() {
     Paint(Label2, Qt::white, QColor());
 
     Label11 = NewLabel(Panel1, QStringLiteral("Label11"),
-                       QStringLiteral("Vous pouvez changer: Son, Fond, Animation."), QRect(42, 29, 280, 16));
+                       QObject::tr("Vous pouvez changer: Son, Fond, Animation."), QRect(42, 29, 280, 16));
     SetFontPixels(Label11, DesktopSans(), 11, true);
     Paint(Label11, DarkGrey, QColor());
 
@@ -273,12 +271,12 @@ void TForm1::BuildOptionsPanel() {
     Place(Edit10, QRect(16, 48, 113, 22));
     SetFontPixels(Edit10, DesktopSans(), 16, true);
     Paint(Edit10, Qt::blue, QColor());
-    Label3 = NewLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("Entrez votre nom 8 lettres max"),
+    Label3 = NewLabel(Panel1, QStringLiteral("Label3"), QObject::tr("Entrez votre nom 8 lettres max"),
                       QRect(136, 54, 186, 16));
     Paint(Label3, Qt::blue, QColor());
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Cochez cette case si vous désirez avoir le Son"), Panel1);
-    CheckBox2 = new QCheckBox(QStringLiteral("Cochez cette case si vous désirez l' Animation"), Panel1);
+    CheckBox1 = new QCheckBox(QObject::tr("Cochez cette case si vous désirez avoir le Son"), Panel1);
+    CheckBox2 = new QCheckBox(QObject::tr("Cochez cette case si vous désirez l' Animation"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     Place(CheckBox1, QRect(16, 78, 303, 17));
@@ -289,23 +287,21 @@ void TForm1::BuildOptionsPanel() {
     }
 
     Label12 = NewLabel(Panel1, QStringLiteral("Label12"),
-                       QStringLiteral("Entrez un nombre de Points pour la partie"), QRect(16, 130, 240, 16));
+                       QObject::tr("Entrez un nombre de Points pour la partie"), QRect(16, 130, 240, 16));
     Paint(Label12, Orange, QColor());
     Edit11 = NewPointsEdit(Panel1, QStringLiteral("Edit11"), QRect(258, 125, 47, 24));
     UpDown1 = new TUpDown(Panel1, Edit11, quorvane::MinTargetPoints, quorvane::MaxTargetPoints, PointsStep,
                           quorvane::StartTargetPoints);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setToolTip(QStringLiteral("Augmente ou diminue les points"));
+    UpDown1->setToolTip(QObject::tr("Augmente ou diminue les points"));
     Place(UpDown1, QRect(305, 125, 16, 24));
 
     Button3 =
         NewButton(Panel1, QStringLiteral("Button3"),
-                  QStringLiteral("Charger 1 image de fond 1280x800 de préférence"), QRect(16, 153, 305, 25));
-    Button3->setToolTip(QStringLiteral("Choisir un motif ou le transparent"));
-    BoutonA =
-        NewButton(Panel1, QStringLiteral("BoutonA"), QStringLiteral("D'accord"), QRect(16, 184, 153, 25));
-    BoutonQ =
-        NewButton(Panel1, QStringLiteral("BoutonQ"), QStringLiteral("Quitter"), QRect(168, 184, 153, 25));
+                  QObject::tr("Charger 1 image de fond 1280x800 de préférence"), QRect(16, 153, 305, 25));
+    Button3->setToolTip(QObject::tr("Choisir un motif ou le transparent"));
+    BoutonA = NewButton(Panel1, QStringLiteral("BoutonA"), QObject::tr("D'accord"), QRect(16, 184, 153, 25));
+    BoutonQ = NewButton(Panel1, QStringLiteral("BoutonQ"), QObject::tr("Quitter"), QRect(168, 184, 153, 25));
 }
 
 void TForm1::BuildBanks() {

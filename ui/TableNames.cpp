@@ -6,23 +6,23 @@
 
 void TForm1::NameControls() {
     const auto seatPanel = [](int seat) {
-        return QStringLiteral("Panneau de ") + QString::fromStdString(quorvane::ComputerName(seat));
+        return QObject::tr("Panneau de ") + QString::fromStdString(quorvane::ComputerName(seat));
     };
     const std::pair<QWidget*, QString> names[] = {
-        {ImageTapis, QStringLiteral("Tapis")},
-        {Panel5, QStringLiteral("Votre panneau : score, annonces, valeur de la carte, total")},
+        {ImageTapis, QObject::tr("Tapis")},
+        {Panel5, QObject::tr("Votre panneau : score, annonces, valeur de la carte, total")},
         {Panel3, seatPanel(2)},
         {Panel2, seatPanel(3)},
         {Panel4, seatPanel(4)},
-        {Panel6, QStringLiteral("Informations de la donne")},
-        {Panel7, QStringLiteral("Outils")},
-        {Panel1, QStringLiteral("Options de la partie")},
-        {PanelConseil, QStringLiteral("Conseil d'un expert")},
-        {Edit10, QStringLiteral("Votre nom")},
-        {Edit11, QStringLiteral("Points pour cette partie")},
-        {Edit1, QStringLiteral("Points pour cette partie")},
-        {UpDown1, QStringLiteral("Plus ou moins 100 points")},
-        {HB, QStringLiteral("Plus ou moins 100 points")},
+        {Panel6, QObject::tr("Informations de la donne")},
+        {Panel7, QObject::tr("Outils")},
+        {Panel1, QObject::tr("Options de la partie")},
+        {PanelConseil, QObject::tr("Conseil d'un expert")},
+        {Edit10, QObject::tr("Votre nom")},
+        {Edit11, QObject::tr("Points pour cette partie")},
+        {Edit1, QObject::tr("Points pour cette partie")},
+        {UpDown1, QObject::tr("Plus ou moins 100 points")},
+        {HB, QObject::tr("Plus ou moins 100 points")},
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(name);

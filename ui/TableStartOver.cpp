@@ -14,14 +14,13 @@ void TForm1::Button4Click() {
             close();
             return;
         }
-        Box(QStringLiteral("Impossible de relancer le jeu."), BoxSpot::Table);
+        Box(QObject::tr("Impossible de relancer le jeu."), BoxSpot::Table);
     });
 }
 
 bool TForm1::PlayerGivesUpTheMatch() {
     if (!session_->HasMatchToLose()) return true;
-    const QString question =
-        QStringLiteral("Abandonner la partie en cours ?\n") + session_->MatchToLoseWords();
+    const QString question = QObject::tr("Abandonner la partie en cours ?\n") + session_->MatchToLoseWords();
     return Question(question, BoxSpot::Table) == quorvane::AnswerYes;
 }
 

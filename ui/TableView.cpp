@@ -47,7 +47,7 @@ void TForm1::BuildWindowControls() {
     sizeGrip_ = new QSizeGrip(this);
     sizeGrip_->setObjectName(QStringLiteral("SizeGrip"));
     sizeGrip_->setToolTip(
-        QStringLiteral("Agrandir ou réduire la table (Ctrl+Plus, Ctrl+Moins, F11 plein écran)"));
+        QObject::tr("Agrandir ou réduire la table (Ctrl+Plus, Ctrl+Moins, F11 plein écran)"));
     const auto addKey = [this](const QKeySequence& key, auto action) {
         connect(new QShortcut(key, this), &QShortcut::activated, this, action);
     };

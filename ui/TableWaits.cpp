@@ -11,6 +11,7 @@
 #include "news/HandReading.h"
 #include "news/HandSummary.h"
 #include "news/TableNews.h"
+#include "session/GameLanguage.h"
 #include "variants/VariantPresenters.h"
 
 #include <QApplication>
@@ -84,13 +85,13 @@ int TForm1::QuestionBox(const QString& text, BoxSpot spot, bool bidAdvice) {
     // A centred question is a confirmation (another match, the window's own); the others stand on
     // the table.
     const bool confirmation = spot == BoxSpot::Centre;
-    TBox box(this, confirmation ? QStringLiteral("Confirmer") : ApplicationTitle(), text, true);
+    TBox box(this, confirmation ? QObject::tr("Confirmer") : ApplicationTitle(), text, true);
     if (confirmation)
         box.SetQuestionIcon();
     else
         PlaceOnTable(box, spot);
     if (bidAdvice) {
-        auto* advice = new TBidAdvice(&box, QStringLiteral("L'enchère que ferait un expert (touche C)"));
+        auto* advice = new TBidAdvice(&box, QObject::tr("L'enchère que ferait un expert (touche C)"));
         box.AddRow(advice);
         connect(new QShortcut(QKeySequence(Qt::Key_C), &box), &QShortcut::activated, advice->BoutonConseil,
                 &QPushButton::click);
@@ -147,7 +148,7 @@ quorvane::AuctionCall TForm1::ChooseCall(const quorvane::ContractAuction& auctio
 
 void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
     if (settings_.Guide && settings_.Guide->Hurrying()) return; // the guide is playing a deal again
-    Box(QString::fromStdString(text.str()), spot);
+    Box(language::EngineText(text), spot);
 }
 
 void TForm1::ReadWinningHand() {
@@ -166,7 +167,7 @@ void TForm1::ReadWinningHand() {
 
 int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
     const auto askPlayer = [&] {
-        return QuestionBox(QString::fromStdString(text.str()), SpotOf(question),
+        return QuestionBox(language::EngineText(text), SpotOf(question),
                            question == quorvane::Question::TakeTurnedCard);
     };
     return settings_.Guide ? settings_.Guide->Answer(question, askPlayer) : askPlayer();

@@ -10,6 +10,7 @@
 #include "input/InputGate.h"
 #include "input/KeyboardPlay.h"
 #include "pictures/CardPictures.h"
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 
@@ -42,12 +43,12 @@ QString PictureFilter() {
     QStringList patterns;
     for (const char* format : {"bmp", "ico", "jpg", "jpeg", "gif", "png", "wmf", "emf"})
         if (readable.contains(format)) patterns << QStringLiteral("*.") + QLatin1String(format);
-    return QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return QObject::tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 // The words that refuse points no match can be played to.
 QString PointsRefusal() {
-    return QStringLiteral("Le nombre de points doit être un nombre entier entre 200 et 10000.");
+    return QObject::tr("Le nombre de points doit être un nombre entier entre 200 et 10000.");
 }
 
 } // namespace
@@ -179,7 +180,7 @@ void TForm1::FormActivate() {
         sounds_.Play(QStringLiteral("sonoui.wav"));
         state.SoundOn = 1;
     } else {
-        Box(QStringLiteral("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
+        Box(QObject::tr("Désolé!...Vous n'avez pas de carte sonore.!"), BoxSpot::Table);
     }
     if (session_->TakeUpLastRun()) return;
     if (const std::optional<int> points = session_->FirstMatchPoints())
@@ -202,7 +203,7 @@ void TForm1::ShowOpponentsHands() {
 
 void TForm1::BoutonStatsClick() {
     RunEngine([this] {
-        const QString name = Edit10->text().isEmpty() ? QStringLiteral("Vous") : Edit10->text();
+        const QString name = Edit10->text().isEmpty() ? QObject::tr("Vous") : Edit10->text();
         QStringList names{name};
         for (int seat = 2; seat <= quorvane::SeatCount; ++seat)
             names << QString::fromStdString(quorvane::ComputerName(seat));
@@ -212,7 +213,7 @@ void TForm1::BoutonStatsClick() {
         connect(&window, &TStatistics::VariantChanged, this, show);
         connect(&window, &TStatistics::ResetAsked, this, [this, &window, show] {
             RunEngine([this, &window, show] {
-                if (Question(QStringLiteral("Remettre les statistiques à zéro ?"), BoxSpot::Centre) !=
+                if (Question(QObject::tr("Remettre les statistiques à zéro ?"), BoxSpot::Centre) !=
                     quorvane::AnswerYes)
                     return;
                 session_->ResetRecord(window.ShownVariant());
@@ -238,21 +239,21 @@ void TForm1::ShowMatchOptions() {
 }
 
 void TForm1::ShowSoundCaption() {
-    SetCaption(BitBtn2, engine().State.SoundOn == 1 ? QStringLiteral("  Oter le Son")
-                                                    : QStringLiteral("Mettre le Son"));
+    SetCaption(BitBtn2,
+               engine().State.SoundOn == 1 ? QObject::tr("  Oter le Son") : QObject::tr("Mettre le Son"));
 }
 
 void TForm1::ShowAnimationCaption() {
-    SetCaption(BitBtn3, engine().State.AnimationOn == 1 ? QStringLiteral("Oter l' Animation")
-                                                        : QStringLiteral("Mettre Animation"));
+    SetCaption(BitBtn3, engine().State.AnimationOn == 1 ? QObject::tr("Oter l' Animation")
+                                                        : QObject::tr("Mettre Animation"));
 }
 
 // The animation switched on or off: its button says what a click does next, the status line
 // what it is now (nothing to answer, so no box stops the game).
 void TForm1::TellAnimation() {
     ShowAnimationCaption();
-    const QString words = engine().State.AnimationOn == 1 ? QStringLiteral("Animation activée.")
-                                                          : QStringLiteral("Animation innactive.");
+    const QString words = engine().State.AnimationOn == 1 ? QObject::tr("Animation activée.")
+                                                          : QObject::tr("Animation innactive.");
     ET[14]->setText(words);
     News().Voices->Announcer->Say(words);
 }
@@ -329,12 +330,12 @@ void TForm1::RefusePoints(QLineEdit* edit) {
 
 void TForm1::Button3Click() {
     RunEngine([this] {
-        QFileDialog dialog(this, QStringLiteral("Charger une image de fond"));
+        QFileDialog dialog(this, QObject::tr("Charger une image de fond"));
         dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
         dialog.setFileMode(QFileDialog::ExistingFile);
         // The game's own chooser, in French like the rest of the table, on any desktop.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setNameFilters({PictureFilter(), QStringLiteral("Tous les fichiers (*)")});
+        dialog.setNameFilters({PictureFilter(), QObject::tr("Tous les fichiers (*)")});
         if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         LoadBackground(dialog.selectedFiles().constFirst());
     });
@@ -345,7 +346,7 @@ void TForm1::LoadBackground(const QString& fileName) {
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        Box(QStringLiteral("Impossible de lire cette image : ") + QDir::toNativeSeparators(fileName),
+        Box(QObject::tr("Impossible de lire cette image : ") + QDir::toNativeSeparators(fileName),
             BoxSpot::Table);
         return;
     }
@@ -355,18 +356,18 @@ void TForm1::LoadBackground(const QString& fileName) {
 
 void TForm1::Button2Click() {
     RunEngine([this] {
-        const QString help = QDir(QString::fromStdString(engine().State.StartFolder))
-                                 .filePath(QStringLiteral("Quorvane.html"));
+        const QString help =
+            QDir(QString::fromStdString(engine().State.StartFolder)).filePath(HelpPageFile());
         if (!help_) help_ = new THelpWindow(this);
         if (!help_->ShowPage(help))
-            Box(QStringLiteral("Impossible de lancer InternetExplorer."), BoxSpot::Table);
+            Box(QObject::tr("Impossible de lancer InternetExplorer."), BoxSpot::Table);
     });
 }
 
 void TForm1::Button1Click() {
     RunEngine([this] {
         engine().State.DialogAnswer =
-            Question(QStringLiteral("Etes-vous sur de vouloir quitter?"), BoxSpot::Table);
+            Question(QObject::tr("Etes-vous sur de vouloir quitter?"), BoxSpot::Table);
         if (engine().State.DialogAnswer == quorvane::AnswerYes) close();
     });
 }
@@ -377,7 +378,7 @@ void TForm1::BitBtn2Click() {
         state.SoundOn = state.SoundOn == 1 ? 0 : 1;
         session_->OptionsChanged();
         ShowSoundCaption();
-        Box(state.SoundOn == 1 ? QStringLiteral("Le son est actif.") : QStringLiteral("Le son est innactif."),
+        Box(state.SoundOn == 1 ? QObject::tr("Le son est actif.") : QObject::tr("Le son est innactif."),
             BoxSpot::Table);
     });
 }
@@ -459,9 +460,12 @@ void TForm1::BoutonVarianteClick() {
 
 void TForm1::BoutonAffichageClick() {
     RunEngine([this] {
-        TDisplayDialog dialog(this, CurrentDisplay());
+        TDisplayDialog dialog(this, CurrentDisplay(), session_->Settings().Language());
         if (RunModal(dialog) != QDialog::Accepted) return;
-        if (settings_.RememberSize) session_->Settings().SetDisplay(dialog.Display());
+        if (settings_.RememberSize) {
+            session_->Settings().SetDisplay(dialog.Display());
+            session_->Settings().SetLanguage(dialog.Language());
+        }
         ShowDisplay(dialog.Display());
     });
 }
@@ -498,7 +502,7 @@ template <class Step> void TForm1::RunEngine(Step&& step) {
         // The table closed during a wait: the game stops where it was.
     } catch (const std::exception& error) {
         if (closing_) return;
-        TBox box(this, ApplicationTitle(), QStringLiteral("Erreur : ") + QString::fromLocal8Bit(error.what()),
+        TBox box(this, ApplicationTitle(), QObject::tr("Erreur : ") + QString::fromLocal8Bit(error.what()),
                  false);
         box.setIcon(QMessageBox::Critical);
         box.exec();
@@ -531,7 +535,7 @@ TImage* TForm1::PictureControl(quorvane::ImageId image) const {
 
 void TForm1::SetText(quorvane::TextId control, const quorvane::TableText& text) {
     QLabel* label = TextControl(control);
-    label->setText(QString::fromStdString(text.str()));
+    label->setText(language::EngineText(text));
     if (label->wordWrap()) FitFont(label);
 }
 

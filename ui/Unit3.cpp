@@ -44,21 +44,21 @@ int PointInBox(int box) {
 TForm3::TForm3(QWidget* parent, int turnedSuit)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), turnedSuit_(turnedSuit) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("     CHOIX"));
+    setWindowTitle(QObject::tr("     CHOIX"));
     setModal(true);
     Image14 = new TSuitPicture(this, [this](int x) { Image14MouseDown(x); });
     Image14->setObjectName(QStringLiteral("Image14"));
     Image14->SetPicture(DrawSuitChoicePicture(devicePixelRatioF()));
     const quorvane::TableSize size = quorvane::SuitChoiceSize;
     Image14->setGeometry(0, 0, size.Width, size.Height);
-    Advice = new TBidAdvice(this, QStringLiteral("L'enchère que ferait un expert (touche ?)"));
+    Advice = new TBidAdvice(this, QObject::tr("L'enchère que ferait un expert (touche ?)"));
     const int adviceHeight = Advice->sizeHint().height();
     Advice->setGeometry(0, size.Height, size.Width, adviceHeight);
     setFixedSize(size.Width, size.Height + adviceHeight);
     // The picture stands centred on the desktop, the advice under it.
     const QRect desktop = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     move(desktop.center() - Image14->geometry().center());
-    setToolTip(QStringLiteral(
+    setToolTip(QObject::tr(
         "Touches : C Coeur, K Carreau, P Pique, T Trèfle, Échap je passe, ? conseil, R pourquoi"));
 }
 

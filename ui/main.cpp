@@ -1,9 +1,10 @@
 // Quorvane Belote: the card table against CESAR, MARIUS and PANISSE.
 #include "Sounds.h"
 #include "Unit1.h"
-#include "dialogs/QtFrench.h"
 #include "lesson/LessonGuide.h"
 #include "pictures/CardPictures.h"
+#include "session/GameLanguage.h"
+#include "session/SessionSettings.h"
 
 #include "Random.h"
 
@@ -35,6 +36,20 @@ int ReportDataFolder(int argc, char* argv[]) {
     return 0;
 }
 
+// Speaks the language the player asked for on the command line, chose in "Affichage", or the
+// desktop's; false, with a message, when the command line names an unknown language.
+bool SpeakChosenLanguage() {
+    const language::Asked asked = language::OfArguments(QCoreApplication::arguments());
+    if (!asked.Refusal.isEmpty()) {
+        QMessageBox::warning(nullptr, ApplicationTitle(), asked.Refusal);
+        return false;
+    }
+    const QString desktop =
+        language::OfDesktop([](const char* name) { return QString::fromLocal8Bit(qgetenv(name)); });
+    language::Speak(language::Chosen(asked.Language, TSessionSettings().Language(), desktop));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,13 +65,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(ApplicationTitle());
     QApplication::setOrganizationName(ApplicationTitle()); // where the opponents' levels are kept
     QApplication::setStyle(QStringLiteral("Fusion"));
-    SpeakQtInFrench();
+    if (!SpeakChosenLanguage()) return 2;
 
     TCardPictures cards;
     if (!cards.Load()) {
         QMessageBox::critical(nullptr, ApplicationTitle(),
-                              QStringLiteral("Les images des cartes sont introuvables (%1).\n"
-                                             "Installez le paquet %2, puis relancez le jeu.")
+                              QObject::tr("Les images des cartes sont introuvables (%1).\n"
+                                          "Installez le paquet %2, puis relancez le jeu.")
                                   .arg(TCardPictures::DeckPath(), TCardPictures::DeckPackage()));
         return 1;
     }
@@ -65,7 +80,7 @@ int main(int argc, char* argv[]) {
     settings.SaveFolder = StateFolder();
     TForm1 Form1(random, cards, settings);
     OfferLesson(Form1, cards);
-    if (argc == 2 && std::strcmp(argv[1], "--apprendre") == 0) {
+    if (QCoreApplication::arguments().contains(QStringLiteral("--apprendre"))) {
         // The lesson first; the game's table comes once it is left.
         TForm1* lesson = OpenLesson(cards, nullptr);
         QObject::connect(lesson, &TForm1::Closing, &Form1, [&Form1] {

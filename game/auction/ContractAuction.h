@@ -152,4 +152,12 @@ struct CallChoice {
     double Gain = 0;
 };
 
+// A call in the pieces a table translates one by one, in the words of the variant that bids so
+// (Variant::CallPiecesOf): "100", " à ", "Pique"; "Capot", " ", "Sans atout"; "Passe", "", "".
+struct CallPieces {
+    std::string Value;         // the call's word ("Passe", "Capot"...) or the bid's number
+    std::string_view Joiner;   // " à " before a suit, " " before "Sans atout" or "Tout atout"
+    std::string_view Contract; // the suit's word, "Sans atout" or "Tout atout"
+};
+
 } // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "TextNumbers.h"
+#include "Words.h"
 #include "journal/CallRecord.h"
 #include "variants/VariantRegistry.h"
 
@@ -316,29 +317,32 @@ JournalReading ReadJournal(std::string_view bytes) {
 }
 
 std::string DamageMessage(JournalDamage damage, std::size_t kept) {
-    const std::string notRestored = "La partie en cours n'a pas pu être reprise : ";
+    const std::string notRestored =
+        QUORVANE_WORDS("Engine", "La partie en cours n'a pas pu être reprise") + std::string(" : ");
     switch (damage) {
     case JournalDamage::None:
         return "";
     case JournalDamage::Unreadable:
-        return notRestored + "son journal est illisible.";
+        return notRestored + QUORVANE_WORDS("Engine", "son journal est illisible.");
     case JournalDamage::Empty:
-        return notRestored + "son journal est vide.";
+        return notRestored + QUORVANE_WORDS("Engine", "son journal est vide.");
     case JournalDamage::NotAJournal:
-        return notRestored + "son fichier n'est pas un journal de partie.";
+        return notRestored + QUORVANE_WORDS("Engine", "son fichier n'est pas un journal de partie.");
     case JournalDamage::NewerVersion:
-        return notRestored + "son journal vient d'une version plus récente du jeu.";
+        return notRestored + QUORVANE_WORDS("Engine", "son journal vient d'une version plus récente du jeu.");
     case JournalDamage::Truncated:
     case JournalDamage::BadRecord:
     case JournalDamage::Refused:
         break;
     }
-    const std::string why = damage == JournalDamage::Truncated ? "la fin de son journal est coupée."
+    const std::string why = damage == JournalDamage::Truncated
+                                ? QUORVANE_WORDS("Engine", "la fin de son journal est coupée.")
                             : damage == JournalDamage::BadRecord
-                                ? "la suite de son journal est abîmée."
-                                : "la suite de son journal ne se rejoue pas.";
+                                ? QUORVANE_WORDS("Engine", "la suite de son journal est abîmée.")
+                                : QUORVANE_WORDS("Engine", "la suite de son journal ne se rejoue pas.");
     if (kept == 0) return notRestored + why;
-    return "La partie a été reprise jusqu'à son action " + std::to_string(kept) + " : " + why;
+    return QUORVANE_WORDS("Engine", "La partie a été reprise jusqu'à son action ") + std::to_string(kept) +
+           " : " + why;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "variants/Variant.h"
 
+#include "Words.h"
+
 namespace quorvane {
 
 void Variant::FindSeatDeclarations(GameState& state, int seat) const {
@@ -31,12 +33,23 @@ bool Variant::ClassicCallsAgree(GameState&, const ContractAuction&, int) const {
     return true;
 }
 
-std::string Variant::CallWords(const AuctionCall&) const {
+CallPieces Variant::CallPiecesOf(const AuctionCall&) const {
     return {};
 }
 
-std::string Variant::ContractWords(const ContractAuction&, std::string_view) const {
+std::string_view Variant::StakeWords(ContractStake) const {
     return {};
+}
+
+std::string Variant::CallWords(const AuctionCall& call) const {
+    const CallPieces pieces = CallPiecesOf(call);
+    return pieces.Value + std::string(pieces.Joiner) + std::string(pieces.Contract);
+}
+
+std::string Variant::ContractWords(const ContractAuction& auction, std::string_view takerName) const {
+    if (auction.Taker == 0) return {};
+    return std::string(takerName) + QUORVANE_WORDS("Engine", " : ") +
+           CallWords(BidCall(auction.Value, auction.Suit)) + std::string(StakeWords(auction.Stake));
 }
 
 std::string Variant::CallRefusalWords(CallRefusal) const {

@@ -92,10 +92,14 @@ public:
     // true when seat 1..4, calling by the classic rules with its eight cards in state.DealCards,
     // would have made each of its calls in `heard` (state.Auction is replayed and left as `heard`);
     virtual bool ClassicCallsAgree(GameState& state, const ContractAuction& heard, int seat) const;
-    // a call, the contract after its taker's name and why a call is refused, in the variant's words.
-    virtual std::string CallWords(const AuctionCall& call) const;
-    virtual std::string ContractWords(const ContractAuction& auction, std::string_view takerName) const;
+    // a call in the variant's words, in the pieces a table translates one by one, what a stake adds
+    // to the contract's words (", coinché"), and why a call is refused.
+    virtual CallPieces CallPiecesOf(const AuctionCall& call) const;
+    virtual std::string_view StakeWords(ContractStake stake) const;
     virtual std::string CallRefusalWords(CallRefusal refusal) const;
+    // A call, and the contract after its taker's name (empty when nobody bid), in those words.
+    std::string CallWords(const AuctionCall& call) const;
+    std::string ContractWords(const ContractAuction& auction, std::string_view takerName) const;
 
     // What the expert counts a deal thrown in and dealt again worth to its seat (its team): the
     // gain of an average hand.

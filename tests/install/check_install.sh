@@ -45,6 +45,7 @@ for wav in "$data"/So/*; do
 done
 
 [ -s "$data/Quorvane.html" ] || fail "share/quorvane/Quorvane.html missing"
+[ -s "$data/Quorvane_en.html" ] || fail "share/quorvane/Quorvane_en.html, the help page in English, missing"
 [ -s "$prefix/share/applications/quorvane.desktop" ] || fail "desktop entry missing"
 grep -qx 'Exec=quorvane' "$prefix/share/applications/quorvane.desktop" || fail "desktop entry does not start quorvane"
 metainfo="$prefix/share/metainfo/io.quorvane.Quorvane.metainfo.xml"

@@ -280,7 +280,7 @@ private slots:
         // What a coinche and a surcoinche do is written on the window, not only in a tooltip.
         QVERIFY(window.Regle->isVisible());
         QCOMPARE(window.Regle->text(),
-                 QStringLiteral("Doubler double les points du contrat ; surcoincher les quadruple."));
+                 QStringLiteral("Coincher double les points du contrat ; surcoincher les quadruple."));
     }
 
     // The advice names the expert's call with its points and chooses it in the window.

@@ -3,9 +3,9 @@
 #include "TableHarness.h"
 
 #include "dialogs/HelpWindow.h"
-#include "dialogs/QtFrench.h"
 #include "pictures/Drawing.h"
 #include "pictures/PictureCache.h"
+#include "session/GameLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -467,7 +467,7 @@ void TablePanelsTest::toolCaptionsAreReadable() {
 }
 
 void TablePanelsTest::qtDialogsSpeakFrench() {
-    QVERIFY(SpeakQtInFrench());
+    QVERIFY(language::Speak(language::French));
     QFileDialog chooser(nullptr, QStringLiteral("Charger une image de fond"));
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     QStringList buttons;

@@ -172,6 +172,26 @@ private slots:
         });
     }
 
+    // The language chosen in the "Affichage" window is kept for the next start, and shown again;
+    // the desktop's for a new player.
+    void languageChoiceIsKept() {
+        TableHarness harness(TableHarness::KeepingSettings{});
+        harness.Start();
+        QCOMPARE(TSessionSettings().Language(), QString());
+        InDisplayWindow(*harness.Table, [](TDisplayDialog& window) {
+            QCOMPARE(window.Langue->currentText(), QStringLiteral("Celle du bureau"));
+            window.Langue->setCurrentText(QStringLiteral("English"));
+            PressButton(window, QStringLiteral("D'accord"));
+        });
+        QCOMPARE(TSessionSettings().Language(), QStringLiteral("en"));
+        InDisplayWindow(*harness.Table, [](TDisplayDialog& window) {
+            QCOMPARE(window.Langue->currentText(), QStringLiteral("English"));
+            window.Langue->setCurrentText(QStringLiteral("Français"));
+            PressButton(window, QStringLiteral("Annuler"));
+        });
+        QCOMPARE(TSessionSettings().Language(), QStringLiteral("en"));
+    }
+
     // "Montrer les cartes jouables" is ticked for a new player, and stays as the player left it
     // when the game starts again, whether he closed it or pressed "Remise à zéro".
     void playableCardsStayAsThePlayerLeftThem_data() {

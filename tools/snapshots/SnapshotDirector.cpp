@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "pictures/CardPictures.h"
+#include "session/GameLanguage.h"
 #include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
@@ -26,8 +27,18 @@ constexpr int FrameWidth = 1;
 const QColor DesktopColour(0x30, 0x30, 0x30);
 const QColor TitleColour(0x3c, 0x4a, 0x5a);
 
-const QString ReplayQuestion = QStringLiteral(" On s'en fait une autre ?->");
-const QString TakeQuestionEnd = QStringLiteral(" Tu la prends cette carte?");
+// The engine's questions and the boxes' answers, in the language the table speaks.
+QString ReplayQuestion() {
+    return language::EngineWords(" On s'en fait une autre ?->");
+}
+
+QString TakeQuestionEnd() {
+    return language::EngineWords(" Tu la prends cette carte?");
+}
+
+QString Answer(const QString& french) {
+    return QCoreApplication::translate("QObject", french.toUtf8().constData());
+}
 constexpr int ScriptedBidValue = 120; // the lowest value of the script's own coinche contract
 
 void PressButton(QMessageBox* box, const QString& caption) {
@@ -206,11 +217,11 @@ void SnapshotDirector::AnswerBidding(TCoincheBidding* window) {
 void SnapshotDirector::AnswerBox(QMessageBox* box) {
     const QString text = box->text();
     Catch(Occasion::Box, text);
-    QString reply = QStringLiteral("Oui");
-    if (text.endsWith(TakeQuestionEnd) && !script_.TakeAnswers.empty()) {
-        reply = script_.TakeAnswers.front();
+    QString reply = Answer(QStringLiteral("Oui"));
+    if (text.endsWith(TakeQuestionEnd()) && !script_.TakeAnswers.empty()) {
+        reply = Answer(script_.TakeAnswers.front());
         script_.TakeAnswers.pop_front();
     }
-    if (text == ReplayQuestion) reply = QStringLiteral("Non");
+    if (text == ReplayQuestion()) reply = Answer(QStringLiteral("Non"));
     PressButton(box, reply);
 }

@@ -5,7 +5,9 @@
 // size, on the desktop screen for a team game of the same deals (the pictures "teams-..."), for a
 // coinche game (the pictures "coinche-...", one of them with the player's "Sans atout" contract) and
 // in the display's options (the pictures "display-...");
-// and the lesson "Apprendre à jouer" on the desktop screen (the pictures "lesson-...").
+// and the lesson "Apprendre à jouer" on the desktop screen (the pictures "lesson-..."); then the game
+// in English, in OUTPUT_FOLDER/en: the table, a hand's account, the coinche's bidding window and the
+// lesson, on the desktop screen and on the laptop's.
 // Prints the files written; exits with 1 when a picture could not be taken.
 #include "LessonSnapshots.h"
 #include "ScriptedDeals.h"
@@ -14,6 +16,7 @@
 #include "Unit1.h"
 #include "dialogs/HelpWindow.h"
 #include "pictures/CardPictures.h"
+#include "session/GameLanguage.h"
 #include "variants/coinche/CoincheBiddingWindow.h"
 
 #include <QApplication>
@@ -34,6 +37,9 @@ const char* const TeamsOption = "--teams";          // a team game on the deskto
 const char* const DisplayOption = "--display";      // the display's options, on the desktop screen
 const char* const CoincheOption = "--coinche";      // a coinche game on the desktop screen
 const char* const SansAtoutOption = "--sans-atout"; // a coinche game where the player bids "Sans atout"
+const char* const EnglishOption = "--english";      // the game in English, on the desktop screen
+const char* const EnglishCoincheOption = "--english-coinche";
+const char* const EnglishLaptopOption = "--english-laptop";
 
 int CentreCards(const TForm1& table) {
     int shown = 0;
@@ -252,6 +258,49 @@ SnapshotScript SansAtoutScript() {
     return script;
 }
 
+// The game in English: the options panel, the bidding's question and suit choice, the table during a
+// trick with the belote, a hand's account, the winner and the help page; with `prefix` ("laptop-")
+// before the names.
+SnapshotScript EnglishScript(const char* prefix) {
+    SnapshotScript script = GameScript();
+    const auto name = [prefix](const char* stem) { return QLatin1String(prefix) + QLatin1String(stem); };
+    script.Moments = {
+        {name("options.png"), Occasion::OptionsFilled, [](const TForm1&, const QString&) { return true; }},
+        {name("first-round-question.png"), Occasion::Box,
+         [](const TForm1&, const QString& text) {
+             return text.endsWith(language::EngineWords(" Tu la prends cette carte?"));
+         }},
+        {name("suit-choice.png"), Occasion::SuitWindow, [](const TForm1&, const QString&) { return true; }},
+        {name("table.png"), Occasion::Pause,
+         [](const TForm1& table, const QString&) {
+             return table.Meilleur->text().contains(QStringLiteral("BELOTE")) && CentreCards(table) >= 2;
+         }},
+        {name("hand-summary.png"), Occasion::Pause,
+         [](const TForm1& table, const QString&) { return HandSummaryWithCapotOrDedans(table); }},
+        {name("match-won.png"), Occasion::Box,
+         [](const TForm1& table, const QString&) { return table.News().MatchWinner->Shown(); }},
+        {name("help-page.png"), Occasion::Box,
+         [](const TForm1& table, const QString&) { return table.News().MatchWinner->Shown(); },
+         [](TForm1& table) {
+             table.engine().State.StartFolder = QUORVANE_RUNTIME_DIR;
+             table.Button2->click();
+         },
+         HelpWindowPicture},
+    };
+    return script;
+}
+
+// The coinche in English: the bidding window and a hand's account.
+SnapshotScript EnglishCoincheScript() {
+    SnapshotScript script = CoincheScript();
+    script.Moments = {
+        script.Moments.front(),
+        {"coinche-hand-summary.png", Occasion::Pause,
+         [](const TForm1& table, const QString&) { return table.News().HandSummary->Shown(); }},
+    };
+    return script;
+}
+
 SnapshotScript LaptopScript() {
     SnapshotScript script = GameScript();
     script.Moments = {
@@ -294,19 +343,27 @@ int main(int argc, char* argv[]) {
     const bool display = argc == 3 && std::strcmp(argv[2], DisplayOption) == 0;
     const bool coinche = argc == 3 && std::strcmp(argv[2], CoincheOption) == 0;
     const bool sansAtout = argc == 3 && std::strcmp(argv[2], SansAtoutOption) == 0;
-    const bool again = laptop || hidpi || teams || display || coinche || sansAtout;
+    const bool english = argc == 3 && std::strcmp(argv[2], EnglishOption) == 0;
+    const bool englishCoinche = argc == 3 && std::strcmp(argv[2], EnglishCoincheOption) == 0;
+    const bool englishLaptop = argc == 3 && std::strcmp(argv[2], EnglishLaptopOption) == 0;
+    const bool inEnglish = english || englishCoinche || englishLaptop;
+    const bool again = laptop || hidpi || teams || display || coinche || sansAtout || inEnglish;
     if (argc != 2 && !again) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
     const QTemporaryDir screenFolder;
-    const QString screen =
-        WriteScreenFile(screenFolder, laptop ? QSize(1366, 768) : QSize(1920, 1080), hidpi ? 2 : 1);
+    const QString screen = WriteScreenFile(
+        screenFolder, laptop || englishLaptop ? QSize(1366, 768) : QSize(1920, 1080), hidpi ? 2 : 1);
     qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(screen).toLocal8Bit());
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
     QApplication::setStyle(QStringLiteral("Fusion"));
+    if (inEnglish && !language::Speak(language::English)) {
+        std::fprintf(stderr, "The game's English translation could not be loaded\n");
+        return 1;
+    }
     TCardPictures cards;
     if (!cards.Load()) {
         std::fprintf(stderr, "The card pictures are missing: %s\n", qPrintable(TCardPictures::DeckPath()));
@@ -315,6 +372,7 @@ int main(int argc, char* argv[]) {
     // The HiDPI pictures, of the same moments, go to a folder of their own.
     QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (hidpi) folder = QDir(folder).filePath(QStringLiteral("hidpi"));
+    if (inEnglish) folder = QDir(folder).filePath(QStringLiteral("en"));
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "Cannot make the folder %s\n", qPrintable(folder));
         return 1;
@@ -324,25 +382,31 @@ int main(int argc, char* argv[]) {
     QStringList missed;
     {
         // The game's pictures first; its director, which answers every box, is gone before the lesson.
-        SnapshotDirector director(laptop      ? LaptopScript()
-                                  : teams     ? TeamsScript()
-                                  : display   ? DisplayScript()
-                                  : coinche   ? CoincheScript()
-                                  : sansAtout ? SansAtoutScript()
-                                              : DesktopScript(),
+        SnapshotDirector director(laptop           ? LaptopScript()
+                                  : teams          ? TeamsScript()
+                                  : display        ? DisplayScript()
+                                  : coinche        ? CoincheScript()
+                                  : sansAtout      ? SansAtoutScript()
+                                  : english        ? EnglishScript("")
+                                  : englishCoinche ? EnglishCoincheScript()
+                                  : englishLaptop  ? EnglishScript("laptop-")
+                                                   : DesktopScript(),
                                   cards, folder);
         written = director.Run();
         missed = director.Missed();
     }
-    if (!again) written << TakeLessonPictures(cards, folder, missed);
+    if (!again || english) written << TakeLessonPictures(cards, folder, missed);
     written.sort();
     for (const QString& file : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(file)));
     std::fflush(stdout);
     for (const QString& file : missed)
         std::fprintf(stderr, "No picture taken for %s\n", qPrintable(file));
-    const bool againDone = again || (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) &&
-                                     RunAgain(folder, TeamsOption) && RunAgain(folder, DisplayOption) &&
-                                     RunAgain(folder, CoincheOption) && RunAgain(folder, SansAtoutOption));
+    const bool againDone =
+        again ||
+        (RunAgain(folder, LaptopOption) && RunAgain(folder, HiDpiOption) && RunAgain(folder, TeamsOption) &&
+         RunAgain(folder, DisplayOption) && RunAgain(folder, CoincheOption) &&
+         RunAgain(folder, SansAtoutOption) && RunAgain(folder, EnglishOption) &&
+         RunAgain(folder, EnglishCoincheOption) && RunAgain(folder, EnglishLaptopOption));
     return missed.isEmpty() && againDone ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "ModalAnswers.h"
 #include "Unit3.h"
+#include "session/GameLanguage.h"
 #include "variants/coinche/CoincheBiddingWindow.h"
 
 #include <QMessageBox>
@@ -69,7 +70,7 @@ void TLessonPlayer::AnswerModalWindow() {
     if (!AnswersWindows || !Table) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         const bool pass = Step().Action == LessonAction::Pass &&
-                          box->text().endsWith(QStringLiteral("Tu la prends cette carte?"));
+                          box->text().endsWith(language::EngineWords(" Tu la prends cette carte?"));
         PressKeyIn(box, pass ? Qt::Key_Escape : Qt::Key_Return);
     } else if (auto* suits = qobject_cast<TForm3*>(modal)) {
         PressKeyIn(suits, Qt::Key_C); // Coeur, the suit the lesson names

@@ -1,4 +1,5 @@
 #include "access/Announcer.h"
+#include "session/GameLanguage.h"
 
 #include <QAccessible>
 #include <QLocale>
@@ -7,7 +8,7 @@
 TAnnouncer::TAnnouncer(QWidget* table) : QWidget(table) {
     setObjectName(QStringLiteral("Annonces"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleDescription(QStringLiteral("Ce que la table annonce"));
+    setAccessibleDescription(QObject::tr("Ce que la table annonce"));
     setGeometry(0, 0, 1, 1);
 }
 
@@ -31,7 +32,7 @@ void TAnnouncer::SetReadingAloud(bool on) {
     }
     if (voice_) return;
     voice_ = new QTextToSpeech(this);
-    voice_->setLocale(QLocale(QLocale::French, QLocale::France));
+    voice_->setLocale(language::SpokenLocale());
     connect(voice_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Ready) SpeakNext();
     });

@@ -2,6 +2,9 @@
 // not see it: "Valet de Pique", "Dix de Trèfle".
 #pragma once
 
+#include "auction/ContractAuction.h"
+#include "variants/Variant.h"
+
 #include <QString>
 
 // Card picture 1..32 (its deal code) as a player says it; empty for any other picture (the back of
@@ -17,6 +20,13 @@ QString ContractSuitWords(int suit);
 
 // What the taker plays with: "atout Pique", "sans atout", "tout atout"; empty for none.
 QString TrumpOfContractWords(int suit);
+
+// A call as the table writes it in the words of the match's variant `rules`, each piece
+// translated: "100 à Pique", "Passe", "Capot Sans atout".
+QString CallInWords(const quorvane::Variant& rules, const quorvane::AuctionCall& call);
+// The contract after `takerName`: "MARIUS : 100 à Pique, coinché"; empty when nobody bid.
+QString ContractInWords(const quorvane::Variant& rules, const quorvane::ContractAuction& auction,
+                        const QString& takerName);
 
 // The suit 1..4 a symbol picture 33..36 shows, 0 for any other picture.
 int SuitOfSymbol(int picture);

@@ -2,6 +2,7 @@
 
 #include "variants/VariantPresenters.h"
 
+#include <QObject>
 #include <QStringList>
 
 QString MatchScoreWords(const quorvane::GameState& state, const std::array<QString, 5>& names) {
@@ -10,12 +11,12 @@ QString MatchScoreWords(const quorvane::GameState& state, const std::array<QStri
     sentences.removeAll(QString());
     sentences << presenter.ScoresSaid(state, names);
     if (state.DisputedPoints != 0)
-        sentences << QStringLiteral("En litige : %1 points").arg(state.DisputedPoints);
-    sentences << QStringLiteral("Partie en %1 points").arg(state.TargetPoints);
+        sentences << QObject::tr("En litige : %1 points").arg(state.DisputedPoints);
+    sentences << QObject::tr("Partie en %1 points").arg(state.TargetPoints);
     return sentences.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
 QString HandResultWords(const HandAccount& hand) {
-    return QStringLiteral("Donne n° %1 : ").arg(hand.Number) +
-           PresenterOf(hand.Variant).HandResultSaid(hand) + QLatin1Char('.');
+    return QObject::tr("Donne n° %1 : ").arg(hand.Number) + PresenterOf(hand.Variant).HandResultSaid(hand) +
+           QLatin1Char('.');
 }

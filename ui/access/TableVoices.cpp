@@ -54,9 +54,9 @@ void Rename(QWidget* picture, const QString& words) {
 
 // The trump's place: the turned card during the bidding, then the trump's symbol.
 QString TrumpWords(int shown) {
-    if (const int suit = SuitOfSymbol(shown)) return QStringLiteral("Atout : ") + SuitWords(suit);
+    if (const int suit = SuitOfSymbol(shown)) return QObject::tr("Atout : ") + SuitWords(suit);
     const QString card = CardWords(shown);
-    return card.isEmpty() ? QString() : QStringLiteral("Carte retournée : ") + card;
+    return card.isEmpty() ? QString() : QObject::tr("Carte retournée : ") + card;
 }
 
 // The "Sans atout" or "Tout atout" of the contract being played, 0 for none (no contract
@@ -109,8 +109,8 @@ TTableVoices::TTableVoices(QWidget* table, const quorvane::GameState& state,
 }
 
 QString TTableVoices::KeysWords() {
-    return QStringLiteral("Touches : F5 votre main, F6 le pli, F7 le dernier pli, F8 les scores, "
-                          "F9 la donne ; flèches gauche et droite les cartes jouables, Entrée pour jouer");
+    return QObject::tr("Touches : F5 votre main, F6 le pli, F7 le dernier pli, F8 les scores, "
+                       "F9 la donne ; flèches gauche et droite les cartes jouables, Entrée pour jouer");
 }
 
 void TTableVoices::HumanTurn(const std::array<bool, 9>& playable) {
@@ -140,7 +140,7 @@ void TTableVoices::NamePicture(int index) {
     else
         Rename(picture, picture->Picture().isNull()
                             ? QString()
-                            : QStringLiteral("Main de ") + SeatName(state_, index - OpponentsFirst + 2));
+                            : QObject::tr("Main de ") + SeatName(state_, index - OpponentsFirst + 2));
 }
 
 void TTableVoices::NameHandCard(int row) {
@@ -151,7 +151,7 @@ void TTableVoices::NameHandCard(int row) {
     Rename(card, words);
     const QString state = words.isEmpty() || !humanTurn_
                               ? QString()
-                              : (playable_[row] ? QStringLiteral("jouable") : QStringLiteral("non jouable"));
+                              : (playable_[row] ? QObject::tr("jouable") : QObject::tr("non jouable"));
     if (card->accessibleDescription() != state) card->setAccessibleDescription(state);
 }
 
@@ -170,9 +170,9 @@ QString TTableVoices::HandWords() const {
         cards << card;
         if (humanTurn_ && playable_[row]) playable << card;
     }
-    if (cards.isEmpty()) return QStringLiteral("Votre main est vide.");
-    QString words = QStringLiteral("Votre main : ") + Joined(cards) + QLatin1Char('.');
-    if (humanTurn_) words += QStringLiteral(" Jouables : ") + Joined(playable) + QLatin1Char('.');
+    if (cards.isEmpty()) return QObject::tr("Votre main est vide.");
+    QString words = QObject::tr("Votre main : ") + Joined(cards) + QLatin1Char('.');
+    if (humanTurn_) words += QObject::tr(" Jouables : ") + Joined(playable) + QLatin1Char('.');
     return words;
 }
 
@@ -182,18 +182,18 @@ QString TTableVoices::TrickWords() const {
         const QString card = SeatCard(seat, pictures_[CentreFirst - 1 + seat]->Card());
         if (!card.isEmpty()) cards << card;
     }
-    if (cards.isEmpty()) return QStringLiteral("Aucune carte sur le pli.");
-    return QStringLiteral("Pli en cours : ") + Joined(cards) + QLatin1Char('.');
+    if (cards.isEmpty()) return QObject::tr("Aucune carte sur le pli.");
+    return QObject::tr("Pli en cours : ") + Joined(cards) + QLatin1Char('.');
 }
 
 QString TTableVoices::LastTrickWords() const {
-    if (!lastTrick_.Available()) return QStringLiteral("Pas encore de dernier pli.");
+    if (!lastTrick_.Available()) return QObject::tr("Pas encore de dernier pli.");
     const PlayedTrick& trick = lastTrick_.Trick();
     QStringList cards;
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         if (trick.DealCode[seat] != 0)
             cards << trick.Name[seat] + QStringLiteral(" : ") + CardWords(trick.DealCode[seat]);
-    return QStringLiteral("Dernier pli : ") + Joined(cards) + QStringLiteral(". Pli pour ") +
+    return QObject::tr("Dernier pli : ") + Joined(cards) + QObject::tr(". Pli pour ") +
            trick.Name[trick.Winner] + QLatin1Char('.');
 }
 
@@ -209,17 +209,17 @@ QString TTableVoices::DealWords() const {
     QStringList words;
     const int shown = pictures_[TrumpPicture]->Card();
     if (const int contract = SuitlessContract(state_)) {
-        words << ContractSuitWords(contract) << QStringLiteral("pris par ") + SeatName(state_, state_.Taker);
+        words << ContractSuitWords(contract) << QObject::tr("pris par ") + SeatName(state_, state_.Taker);
     } else if (const int trump = SuitOfSymbol(shown)) {
-        words << QStringLiteral("Atout : ") + SuitWords(trump);
-        if (state_.Taker >= 1) words << QStringLiteral("pris par ") + SeatName(state_, state_.Taker);
+        words << QObject::tr("Atout : ") + SuitWords(trump);
+        if (state_.Taker >= 1) words << QObject::tr("pris par ") + SeatName(state_, state_.Taker);
     } else if (const QString turned = CardWords(shown); !turned.isEmpty()) {
-        words << QStringLiteral("Carte retournée : ") + turned;
+        words << QObject::tr("Carte retournée : ") + turned;
     }
     if (state_.BeloteSeat >= 1 && state_.BeloteState >= 1)
-        words << QStringLiteral("Belote pour ") + SeatName(state_, state_.BeloteSeat);
-    if (humanTurn_) words << QStringLiteral("À vous de jouer");
-    if (words.isEmpty()) return QStringLiteral("Pas de donne en cours.");
+        words << QObject::tr("Belote pour ") + SeatName(state_, state_.BeloteSeat);
+    if (humanTurn_) words << QObject::tr("À vous de jouer");
+    if (words.isEmpty()) return QObject::tr("Pas de donne en cours.");
     return Joined(words) + QLatin1Char('.');
 }
 

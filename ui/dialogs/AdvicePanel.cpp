@@ -1,4 +1,6 @@
 #include "dialogs/AdvicePanel.h"
+#include "access/CardWords.h"
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 
@@ -12,10 +14,13 @@ namespace {
 
 // The name of a card in French from its deal code 1..32: "le Valet de Trefle".
 QString CardName(int dealCode) {
-    static const char* const Faces[8] = {"l'As",   "le Roi",  "la Dame", "le Valet",
-                                         "le Dix", "le Neuf", "le Huit", "le Sept"};
-    return QString::fromUtf8(Faces[quorvane::DealOffset(dealCode)]) + QStringLiteral(" de ") +
-           QString::fromStdString(quorvane::SuitName(quorvane::SuitOfDealCode(dealCode)));
+    static const char* const Faces[8] = {
+        QT_TRANSLATE_NOOP("QObject", "l'As"),    QT_TRANSLATE_NOOP("QObject", "le Roi"),
+        QT_TRANSLATE_NOOP("QObject", "la Dame"), QT_TRANSLATE_NOOP("QObject", "le Valet"),
+        QT_TRANSLATE_NOOP("QObject", "le Dix"),  QT_TRANSLATE_NOOP("QObject", "le Neuf"),
+        QT_TRANSLATE_NOOP("QObject", "le Huit"), QT_TRANSLATE_NOOP("QObject", "le Sept")};
+    return QObject::tr(Faces[quorvane::DealOffset(dealCode)]) + QObject::tr(" de ") +
+           language::EngineWords(quorvane::SuitName(quorvane::SuitOfDealCode(dealCode)));
 }
 
 int Rounded(double points) {
@@ -24,7 +29,7 @@ int Rounded(double points) {
 
 // What the advice expects: ", 23 points espérés, 7 de plus qu'avec la meilleure autre carte."
 QString GainText(const quorvane::ExpertChoice& choice, const QString& thanTheNextBest) {
-    return QStringLiteral(", %1 points espérés, %2 de plus %3.")
+    return QObject::tr(", %1 points espérés, %2 de plus %3.")
         .arg(Rounded(choice.Gain))
         .arg(Rounded(choice.Gain - choice.NextBestGain))
         .arg(thanTheNextBest);
@@ -34,22 +39,22 @@ QString GainText(const quorvane::ExpertChoice& choice, const QString& thanTheNex
 
 TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("PanelConseil"));
-    BoutonConseil = new QPushButton(QStringLiteral("Conseil"), this);
+    BoutonConseil = new QPushButton(QObject::tr("Conseil"), this);
     BoutonConseil->setObjectName(QStringLiteral("BoutonConseil"));
-    BoutonConseil->setToolTip(QStringLiteral("La carte que jouerait un expert (touche C)"));
-    BoutonPourquoi = new QPushButton(QStringLiteral("Pourquoi ?"), this);
+    BoutonConseil->setToolTip(QObject::tr("La carte que jouerait un expert (touche C)"));
+    BoutonPourquoi = new QPushButton(QObject::tr("Pourquoi ?"), this);
     BoutonPourquoi->setObjectName(QStringLiteral("BoutonPourquoi"));
     BoutonPourquoi->setToolTip(
-        QStringLiteral("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche P)"));
-    BoutonNiveaux = new QPushButton(QStringLiteral("Niveaux"), this);
+        QObject::tr("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche P)"));
+    BoutonNiveaux = new QPushButton(QObject::tr("Niveaux"), this);
     BoutonNiveaux->setObjectName(QStringLiteral("BoutonNiveaux"));
-    BoutonNiveaux->setToolTip(QStringLiteral("Le niveau de chaque adversaire"));
-    BoutonVariante = new QPushButton(QStringLiteral("Variante"), this);
+    BoutonNiveaux->setToolTip(QObject::tr("Le niveau de chaque adversaire"));
+    BoutonVariante = new QPushButton(QObject::tr("Variante"), this);
     BoutonVariante->setObjectName(QStringLiteral("BoutonVariante"));
-    BoutonVariante->setToolTip(QStringLiteral("Chacun pour soi ou en équipes"));
-    BoutonApprendre = new QPushButton(QStringLiteral("Apprendre à jouer"), this);
+    BoutonVariante->setToolTip(QObject::tr("Chacun pour soi ou en équipes"));
+    BoutonApprendre = new QPushButton(QObject::tr("Apprendre à jouer"), this);
     BoutonApprendre->setObjectName(QStringLiteral("BoutonApprendre"));
-    BoutonApprendre->setToolTip(QStringLiteral("Une leçon guidée sur des donnes préparées"));
+    BoutonApprendre->setToolTip(QObject::tr("Une leçon guidée sur des donnes préparées"));
     LigneConseil = new QLabel(this);
     LigneConseil->setObjectName(QStringLiteral("LigneConseil"));
     LigneConseil->setWordWrap(true);
@@ -88,18 +93,18 @@ void TAdvicePanel::ShowAdvice(const QString& line) {
 
 QString AdviceLine(const quorvane::GameState& state, const quorvane::ExpertChoice& choice) {
     const int card = state.CardPicture[state.HandTable[choice.Choice][quorvane::Human]];
-    const QString line = QStringLiteral("Conseil : ") + CardName(card);
-    if (choice.Alternatives < 2) return line + QStringLiteral(", la seule carte permise.");
-    return line + GainText(choice, QStringLiteral("qu'avec la meilleure autre carte"));
+    const QString line = QObject::tr("Conseil : ") + CardName(card);
+    if (choice.Alternatives < 2) return line + QObject::tr(", la seule carte permise.");
+    return line + GainText(choice, QObject::tr("qu'avec la meilleure autre carte"));
 }
 
 namespace {
 
 // A bid of round 1..2 as the advice says it: "passer", "prendre", "prendre à Pique".
 QString BidWords(int round, int bid) {
-    if (bid == 0) return QStringLiteral("passer");
-    if (round == 1) return QStringLiteral("prendre");
-    return QStringLiteral("prendre à ") + QString::fromStdString(quorvane::SuitName(bid));
+    if (bid == 0) return QObject::tr("passer");
+    if (round == 1) return QObject::tr("prendre");
+    return QObject::tr("prendre à ") + language::EngineWords(quorvane::SuitName(bid));
 }
 
 // "Meilleurs choix : " and the best of `choice` named by `name`, each with its points.
@@ -108,9 +113,9 @@ template <class Name> QString BestChoicesLine(const quorvane::ExpertChoice& choi
     const int ranked = std::min(choice.Alternatives, quorvane::RankedChoiceCount);
     for (int i = 0; i < ranked; ++i) {
         const quorvane::RankedChoice& best = choice.Best[static_cast<std::size_t>(i)];
-        named << QStringLiteral("%1 (%2 pts)").arg(name(best.Choice)).arg(Rounded(best.Gain));
+        named << QObject::tr("%1 (%2 pts)").arg(name(best.Choice)).arg(Rounded(best.Gain));
     }
-    return QStringLiteral("Meilleurs choix : ") + named.join(QStringLiteral(", ")) + '.';
+    return QObject::tr("Meilleurs choix : ") + named.join(QStringLiteral(", ")) + '.';
 }
 
 } // namespace
@@ -123,20 +128,17 @@ QString CallReasonsLine(const quorvane::Variant& rules, const std::vector<quorva
                         const quorvane::ExpertChoice& choice) {
     return BestChoicesLine(choice,
                            [&rules, &legal](int index) {
-                               return QString::fromStdString(
-                                   rules.CallWords(legal[static_cast<std::size_t>(index)]));
+                               return CallInWords(rules, legal[static_cast<std::size_t>(index)]);
                            }) +
-           QStringLiteral("\nLes points sont l'avance attendue de votre équipe sur l'autre.");
+           QObject::tr("\nLes points sont l'avance attendue de votre équipe sur l'autre.");
 }
 
 QString BidAdviceLine(int round, const quorvane::ExpertChoice& choice) {
     if (choice.Choice == 0)
-        return QStringLiteral("Conseil : passer") + GainText(choice, QStringLiteral("qu'en prenant"));
-    if (round == 1)
-        return QStringLiteral("Conseil : prendre") + GainText(choice, QStringLiteral("qu'en passant"));
-    return QStringLiteral("Conseil : prendre à ") +
-           QString::fromStdString(quorvane::SuitName(choice.Choice)) +
-           GainText(choice, QStringLiteral("qu'avec le meilleur autre choix"));
+        return QObject::tr("Conseil : passer") + GainText(choice, QObject::tr("qu'en prenant"));
+    if (round == 1) return QObject::tr("Conseil : prendre") + GainText(choice, QObject::tr("qu'en passant"));
+    return QObject::tr("Conseil : prendre à ") + language::EngineWords(quorvane::SuitName(choice.Choice)) +
+           GainText(choice, QObject::tr("qu'avec le meilleur autre choix"));
 }
 
 namespace {
@@ -146,14 +148,13 @@ QString ReasonText(quorvane::AdviceReason reason) {
     case quorvane::AdviceReason::None:
         break;
     case quorvane::AdviceReason::PartnerHoldsTrick:
-        return QStringLiteral("Votre partenaire est maître du pli.");
+        return QObject::tr("Votre partenaire est maître du pli.");
     case quorvane::AdviceReason::CardIsMaster:
-        return QStringLiteral(
-            "Cette carte est maître : aucune carte encore en jeu ne la bat dans sa couleur.");
+        return QObject::tr("Cette carte est maître : aucune carte encore en jeu ne la bat dans sa couleur.");
     case quorvane::AdviceReason::TrumpsDrawn:
-        return QStringLiteral("Les atouts sont tombés : plus personne ne peut couper.");
+        return QObject::tr("Les atouts sont tombés : plus personne ne peut couper.");
     case quorvane::AdviceReason::PointsAtRisk:
-        return QStringLiteral("Vous avez pris et les points de la donne sont en danger : gare au dedans.");
+        return QObject::tr("Vous avez pris et les points de la donne sont en danger : gare au dedans.");
     }
     return {};
 }
@@ -173,10 +174,10 @@ QString ReasonsLine(const quorvane::GameState& state, const quorvane::ExpertChoi
                         [&state](int row) {
                             return CardName(state.CardPicture[state.HandTable[row][quorvane::Human]]);
                         }) +
-        QStringLiteral("\nLes points : ce que vous pouvez espérer marquer dans la donne en jouant la carte.");
+        QObject::tr("\nLes points : ce que vous pouvez espérer marquer dans la donne en jouant la carte.");
     return why.isEmpty() ? line : line + '\n' + why;
 }
 
 QString NoAdviceLine() {
-    return QStringLiteral("Conseil : attendez votre tour de jouer une carte.");
+    return QObject::tr("Conseil : attendez votre tour de jouer une carte.");
 }

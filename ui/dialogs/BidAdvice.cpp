@@ -14,16 +14,16 @@ constexpr int LineRows = 3;
 
 TBidAdvice::TBidAdvice(QWidget* parent, const QString& toolTip) : QWidget(parent) {
     setObjectName(QStringLiteral("ConseilEnchere"));
-    BoutonConseil = new QPushButton(QStringLiteral("Conseil"), this);
+    BoutonConseil = new QPushButton(QObject::tr("Conseil"), this);
     BoutonConseil->setObjectName(QStringLiteral("BoutonConseil"));
     BoutonConseil->setToolTip(toolTip);
     // The window's own keys (Entrée, Échap, the suits' initials) stay theirs.
     BoutonConseil->setFocusPolicy(Qt::NoFocus);
     BoutonConseil->setAutoDefault(false);
-    BoutonPourquoi = new QPushButton(QStringLiteral("Pourquoi ?"), this);
+    BoutonPourquoi = new QPushButton(QObject::tr("Pourquoi ?"), this);
     BoutonPourquoi->setObjectName(QStringLiteral("BoutonPourquoi"));
     BoutonPourquoi->setToolTip(
-        QStringLiteral("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche R)"));
+        QObject::tr("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche R)"));
     BoutonPourquoi->setFocusPolicy(Qt::NoFocus);
     BoutonPourquoi->setAutoDefault(false);
     LigneConseil = new QLabel(this);

@@ -33,9 +33,13 @@ public:
 
 } // namespace
 
+QString HelpPageFile() {
+    return QObject::tr("Quorvane.html");
+}
+
 THelpWindow::THelpWindow(QWidget* table) : QWidget(table, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Quorvane — Aide"));
+    setWindowTitle(QObject::tr("Quorvane — Aide"));
     browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
     // Both pages are dark words on the help page's light ground, whatever the desktop's colours:

@@ -5,6 +5,10 @@
 
 class QTextBrowser;
 
+// The help page's file in the data folder, in the language spoken: each translation names its own
+// ("Quorvane.html", the French one, is the game's own).
+QString HelpPageFile();
+
 class THelpWindow : public QWidget {
     Q_OBJECT
 public:

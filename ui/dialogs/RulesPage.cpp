@@ -11,6 +11,7 @@
 #include "tables/QuietTable.h"
 #include "variants/VariantRegistry.h"
 
+#include <QObject>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -19,7 +20,11 @@
 namespace {
 
 // The faces of a suit by deal offset 0..7 (A K Q J 10 9 8 7).
-const std::array<const char*, 8> Faces = {"As", "Roi", "Dame", "Valet", "Dix", "Neuf", "Huit", "Sept"};
+const std::array<const char*, 8> Faces = {
+    QT_TRANSLATE_NOOP("QObject", "As"),   QT_TRANSLATE_NOOP("QObject", "Roi"),
+    QT_TRANSLATE_NOOP("QObject", "Dame"), QT_TRANSLATE_NOOP("QObject", "Valet"),
+    QT_TRANSLATE_NOOP("QObject", "Dix"),  QT_TRANSLATE_NOOP("QObject", "Neuf"),
+    QT_TRANSLATE_NOOP("QObject", "Huit"), QT_TRANSLATE_NOOP("QObject", "Sept")};
 
 // The rows of a suit's table: its faces from the strongest to the weakest, with their points, the
 // suit being trump or not (Coeur against the trump Coeur or Pique).
@@ -32,7 +37,7 @@ QString SuitColumn(bool trump, int row) {
     });
     const int offset = offsets[static_cast<std::size_t>(row)];
     return QStringLiteral("<td>%1</td><td>%2</td>")
-        .arg(QString::fromLatin1(Faces[static_cast<std::size_t>(offset)]))
+        .arg(QObject::tr(Faces[static_cast<std::size_t>(offset)]))
         .arg(quorvane::PointsOf(offset + 1, trumpSuit));
 }
 
@@ -58,24 +63,26 @@ QString DeclarationRows() {
         std::vector<int> Cards;
     };
     const Example examples[] = {
-        {"Tierce : trois cartes qui se suivent dans une couleur", {1, 2, 3, 12, 21, 30, 16, 24}},
-        {"Cinquante : quatre cartes qui se suivent", {1, 2, 3, 4, 21, 30, 16, 24}},
-        {"Cent : cinq cartes qui se suivent", {1, 2, 3, 4, 5, 30, 16, 24}},
-        {"Carré de Valets", {4, 12, 20, 28, 7, 15, 23, 30}},
-        {"Carré de Neuf", {6, 14, 22, 30, 7, 15, 23, 29}},
-        {"Carré d'As", {1, 9, 17, 25, 7, 15, 23, 30}},
-        {"Carré de Dix", {5, 13, 21, 29, 7, 15, 23, 30}},
-        {"Carré de Rois", {2, 10, 18, 26, 7, 15, 23, 30}},
-        {"Carré de Dames", {3, 11, 19, 27, 7, 15, 23, 30}},
+        {QT_TRANSLATE_NOOP("QObject", "Tierce : trois cartes qui se suivent dans une couleur"),
+         {1, 2, 3, 12, 21, 30, 16, 24}},
+        {QT_TRANSLATE_NOOP("QObject", "Cinquante : quatre cartes qui se suivent"),
+         {1, 2, 3, 4, 21, 30, 16, 24}},
+        {QT_TRANSLATE_NOOP("QObject", "Cent : cinq cartes qui se suivent"), {1, 2, 3, 4, 5, 30, 16, 24}},
+        {QT_TRANSLATE_NOOP("QObject", "Carré de Valets"), {4, 12, 20, 28, 7, 15, 23, 30}},
+        {QT_TRANSLATE_NOOP("QObject", "Carré de Neuf"), {6, 14, 22, 30, 7, 15, 23, 29}},
+        {QT_TRANSLATE_NOOP("QObject", "Carré d'As"), {1, 9, 17, 25, 7, 15, 23, 30}},
+        {QT_TRANSLATE_NOOP("QObject", "Carré de Dix"), {5, 13, 21, 29, 7, 15, 23, 30}},
+        {QT_TRANSLATE_NOOP("QObject", "Carré de Rois"), {2, 10, 18, 26, 7, 15, 23, 30}},
+        {QT_TRANSLATE_NOOP("QObject", "Carré de Dames"), {3, 11, 19, 27, 7, 15, 23, 30}},
     };
     constexpr int Trefle = 4;
     QString rows;
     for (const Example& example : examples)
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                    .arg(QString::fromUtf8(example.Name))
+                    .arg(QObject::tr(example.Name))
                     .arg(DeclaredPoints(example.Cards, Trefle).first);
     const int belote = DeclaredPoints({26, 27, 12, 21, 6, 16, 24, 7}, Trefle).second;
-    rows += QStringLiteral("<tr><td>Belote : le Roi et la Dame d'atout</td><td>%1</td></tr>").arg(belote);
+    rows += QObject::tr("<tr><td>Belote : le Roi et la Dame d'atout</td><td>%1</td></tr>").arg(belote);
     return rows;
 }
 
@@ -104,7 +111,7 @@ private:
 
 // The page's words for seat 1..4: "Vous" for the player, whatever his name.
 QString SeatName(int seat) {
-    return seat == quorvane::Human ? QStringLiteral("Vous")
+    return seat == quorvane::Human ? QObject::tr("Vous")
                                    : QString::fromStdString(quorvane::ComputerName(seat));
 }
 
@@ -164,15 +171,15 @@ QString RulesPageHtml() {
             QStringLiteral("<tr>") + SuitColumn(true, row) + SuitColumn(false, row) + QStringLiteral("</tr>");
     for (int dealCode = 1; dealCode <= 32; ++dealCode)
         total += quorvane::PointsOf(dealCode, 1);
-    return QStringLiteral("<html><body><h1>Les règles en tableaux</h1>"
-                          "<h2>Rang et valeur des cartes</h2><table border=\"1\" cellpadding=\"4\">"
-                          "<tr><th>À l'atout</th><th>Points</th><th>Hors atout</th><th>Points</th></tr>"
-                          "%1</table><p>Du plus fort au plus faible. Les cartes d'une donne valent "
-                          "%2 points.</p><h2>Les annonces</h2><table border=\"1\" cellpadding=\"4\">"
-                          "<tr><th>Annonce</th><th>Points</th></tr>%3</table>"
-                          "<h2>Le décompte d'une donne</h2><p>Une donne de chaque jeu, jouée par le jeu "
-                          "lui-même.</p>%4"
-                          "<p><a href=\"Quorvane.html\">Retour à l'aide</a></p></body></html>")
+    return QObject::tr("<html><body><h1>Les règles en tableaux</h1>"
+                       "<h2>Rang et valeur des cartes</h2><table border=\"1\" cellpadding=\"4\">"
+                       "<tr><th>À l'atout</th><th>Points</th><th>Hors atout</th><th>Points</th></tr>"
+                       "%1</table><p>Du plus fort au plus faible. Les cartes d'une donne valent "
+                       "%2 points.</p><h2>Les annonces</h2><table border=\"1\" cellpadding=\"4\">"
+                       "<tr><th>Annonce</th><th>Points</th></tr>%3</table>"
+                       "<h2>Le décompte d'une donne</h2><p>Une donne de chaque jeu, jouée par le jeu "
+                       "lui-même.</p>%4"
+                       "<p><a href=\"Quorvane.html\">Retour à l'aide</a></p></body></html>")
         .arg(rows)
         .arg(total)
         .arg(DeclarationRows())

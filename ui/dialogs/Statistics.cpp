@@ -12,7 +12,7 @@
 TStatistics::TStatistics(QWidget* parent, const QStringList& names, quorvane::GameVariant variant)
     : QDialog(parent), names_(names) {
     setObjectName(QStringLiteral("Statistiques"));
-    setWindowTitle(QStringLiteral("Statistiques"));
+    setWindowTitle(QObject::tr("Statistiques"));
     Variante = new QComboBox(this);
     Variante->setObjectName(QStringLiteral("ChoixVariante"));
     for (const quorvane::Variant* playable : quorvane::Variants())
@@ -21,9 +21,9 @@ TStatistics::TStatistics(QWidget* parent, const QStringList& names, quorvane::Ga
     Figures = new QLabel(this);
     Figures->setObjectName(QStringLiteral("Figures"));
     Figures->setTextFormat(Qt::RichText);
-    ResetButton = new QPushButton(QStringLiteral("Remettre à zéro"), this);
+    ResetButton = new QPushButton(QObject::tr("Remettre à zéro"), this);
     ResetButton->setObjectName(QStringLiteral("ResetButton"));
-    CloseButton = new QPushButton(QStringLiteral("Fermer"), this);
+    CloseButton = new QPushButton(QObject::tr("Fermer"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setDefault(true);
     auto* buttons = new QHBoxLayout;

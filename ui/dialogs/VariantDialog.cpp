@@ -1,4 +1,5 @@
 #include "dialogs/VariantDialog.h"
+#include "session/GameLanguage.h"
 
 #include "GameState.h"
 #include "variants/VariantRegistry.h"
@@ -15,8 +16,7 @@ namespace {
 constexpr int PointsStep = 100;
 
 QString Title(const quorvane::Variant& variant) {
-    const std::string_view title = variant.Title();
-    return QString::fromUtf8(title.data(), qsizetype(title.size()));
+    return language::EngineWords(variant.Title());
 }
 
 } // namespace
@@ -29,14 +29,14 @@ int ProposedPoints(quorvane::GameVariant variant, int playerPoints) {
 TVariantDialog::TVariantDialog(QWidget* parent, quorvane::GameVariant variant, int points, bool matchUnderWay)
     : QDialog(parent), playerPoints_(points) {
     setObjectName(QStringLiteral("FormVariante"));
-    setWindowTitle(QStringLiteral("Variante"));
+    setWindowTitle(QObject::tr("Variante"));
     auto* form = new QFormLayout(this);
     Variante = new QComboBox(this);
     Variante->setObjectName(QStringLiteral("ChoixVariante"));
     for (const quorvane::Variant* playable : quorvane::Variants())
         Variante->addItem(Title(*playable));
     Variante->setCurrentText(Title(quorvane::VariantOf(variant)));
-    form->addRow(QStringLiteral("Jeu"), Variante);
+    form->addRow(QObject::tr("Jeu"), Variante);
 
     Points = new QLineEdit(QString::number(points), this);
     Points->setObjectName(QStringLiteral("PointsVariante"));
@@ -44,19 +44,19 @@ TVariantDialog::TVariantDialog(QWidget* parent, quorvane::GameVariant variant, i
         new TUpDown(this, Points, quorvane::MinTargetPoints, quorvane::MaxTargetPoints, PointsStep, points);
     Fleches->setObjectName(QStringLiteral("FlechesVariante"));
     Fleches->setFixedWidth(16);
-    Fleches->setToolTip(QStringLiteral("Augmente ou diminue les points"));
+    Fleches->setToolTip(QObject::tr("Augmente ou diminue les points"));
     auto* pointsRow = new QHBoxLayout;
     pointsRow->setSpacing(0);
     pointsRow->addWidget(Points);
     pointsRow->addWidget(Fleches);
-    form->addRow(QStringLiteral("Points pour la partie"), pointsRow);
+    form->addRow(QObject::tr("Points pour la partie"), pointsRow);
     // A choice of variant offers its usual points; the player may still set his own.
     connect(Variante, &QComboBox::currentIndexChanged, this,
             [this] { Points->setText(QString::number(ProposedPoints(Variant(), playerPoints_))); });
 
     Prochaine = new QLabel(
-        QStringLiteral("Une partie est en cours : la variante et les points choisis seront appliqués à la "
-                       "prochaine partie."),
+        QObject::tr("Une partie est en cours : la variante et les points choisis seront appliqués à la "
+                    "prochaine partie."),
         this);
     Prochaine->setObjectName(QStringLiteral("Prochaine"));
     Prochaine->setWordWrap(true);
@@ -64,8 +64,8 @@ TVariantDialog::TVariantDialog(QWidget* parent, quorvane::GameVariant variant, i
     form->addRow(Prochaine);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("D'accord"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QObject::tr("D'accord"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Annuler"));
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TVariantDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

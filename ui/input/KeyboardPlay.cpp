@@ -59,7 +59,7 @@ void AddButtonKey(QAbstractButton* button, const QKeySequence& key) {
     auto* shortcut = new QShortcut(key, button->window());
     QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
     const QString name = key.toString(QKeySequence::NativeText);
-    button->setToolTip(button->toolTip().isEmpty() ? QStringLiteral("Touche : ") + name
+    button->setToolTip(button->toolTip().isEmpty() ? QObject::tr("Touche : ") + name
                                                    : button->toolTip() + QStringLiteral(" (") + name + ')');
 }
 
@@ -139,8 +139,8 @@ int THandKeys::RowAtPlace(int place) const {
 }
 
 QString THandKeys::WhyNotNow() const {
-    if (CardsHeld() == 0) return QStringLiteral("Vous n'avez pas de cartes en main.");
-    return QStringLiteral("Ce n'est pas à vous de jouer.");
+    if (CardsHeld() == 0) return QObject::tr("Vous n'avez pas de cartes en main.");
+    return QObject::tr("Ce n'est pas à vous de jouer.");
 }
 
 void THandKeys::Tell(const QString& why) {
@@ -231,8 +231,8 @@ void THandKeys::PlayPlace(int place) {
     const int row = RowAtPlace(place);
     if (row != 0) return PlayRow(row);
     const int held = CardsHeld();
-    Tell(held == 1 ? QStringLiteral("Vous n'avez qu'une carte.")
-                   : QStringLiteral("Vous n'avez que %1 cartes.").arg(held));
+    Tell(held == 1 ? QObject::tr("Vous n'avez qu'une carte.")
+                   : QObject::tr("Vous n'avez que %1 cartes.").arg(held));
 }
 
 void THandKeys::PlayRow(int row) {
@@ -253,8 +253,8 @@ void AddPanelKeys(const PanelButtons& buttons) {
     }
     auto* leave = new QShortcut(Qt::Key_Escape, buttons.OptionsPanel);
     QObject::connect(leave, &QShortcut::activated, buttons.Leave, &QPushButton::click);
-    buttons.Start->setToolTip(QStringLiteral("Touche : Entrée"));
-    buttons.Leave->setToolTip(QStringLiteral("Touche : Échap"));
+    buttons.Start->setToolTip(QObject::tr("Touche : Entrée"));
+    buttons.Leave->setToolTip(QObject::tr("Touche : Échap"));
 
     AddButtonKey(buttons.Help, QKeySequence(Qt::Key_F1));
     AddButtonKey(buttons.Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -1,4 +1,6 @@
 #include "lesson/LessonGuide.h"
+#include "access/CardWords.h"
+#include "session/GameLanguage.h"
 
 #include "news/RefusalReasons.h"
 #include "news/TableOverlay.h"
@@ -15,7 +17,7 @@ using quorvane::LessonSpot;
 namespace {
 
 // The name the lesson gives the player on its table.
-const char* const PlayerName = "VOUS";
+const char* const PlayerName = QT_TRANSLATE_NOOP("QObject", "VOUS");
 constexpr int MarkMargin = 6; // design pixels between the frame and what it points at
 // The hand's account, in the middle of the table: its usual corner is the lesson's.
 constexpr QRect SummaryPlace{372, 300, 520, 200};
@@ -25,10 +27,6 @@ QRect DesignOnTable(const TForm1& table, const QWidget* control) {
     const QWidget* parent = control->parentWidget();
     const QRect place = table.DesignGeometry(control);
     return parent == &table ? place : place.translated(table.DesignGeometry(parent).topLeft());
-}
-
-QString FromText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool IsBid(LessonAction action) {
@@ -46,7 +44,7 @@ TForm1* OpenLesson(const TCardPictures& cards, QWidget* over, TableSettings sett
     guide->setParent(table); // it goes with the table, after the table's engine
     guide->Guide(*table);
     table->setAttribute(Qt::WA_DeleteOnClose);
-    table->setWindowTitle(QStringLiteral("Quorvane — Apprendre à jouer"));
+    table->setWindowTitle(QObject::tr("Quorvane — Apprendre à jouer"));
     // The game's own table waits as it was, out of the player's reach, until the lesson is left.
     if (over != nullptr) table->setWindowModality(Qt::ApplicationModal);
     table->show();
@@ -102,7 +100,7 @@ int TLessonGuide::FirstStepOf(int deal) const {
 }
 
 void TLessonGuide::TableOpened() {
-    table_->Edit10->setText(QString::fromLatin1(PlayerName));
+    table_->Edit10->setText(QObject::tr(PlayerName));
     table_->News().Aids->ShowPlayable->setChecked(true);
     engine().SetLevels(quorvane::ClassicSeats, engine().ExpertEffort());
     RestartDeal(0, 0);
@@ -116,7 +114,7 @@ void TLessonGuide::PrepareDeal(int deal) {
     state = {};
     quorvane::SetStartValues(state);
     state.StartFolder = folder;
-    state.PlayerName = PlayerName;
+    state.PlayerName = QObject::tr(PlayerName).toStdString();
     state.TargetPoints = quorvane::LessonTargetPoints;
     engine().SetVariant(lessonDeal.Variant);
 }
@@ -183,12 +181,12 @@ void TLessonGuide::Advance() {
 
 void TLessonGuide::ShowStep() {
     if (Hurrying()) {
-        panel_->ShowHint(QStringLiteral("La donne se rejoue jusqu'à l'étape choisie…"));
+        panel_->ShowHint(QObject::tr("La donne se rejoue jusqu'à l'étape choisie…"));
         return;
     }
     const quorvane::LessonStep& step = Step();
     const int count = static_cast<int>(places_.size());
-    panel_->ShowStep(at_ + 1, count, FromText(step.Text), step.Action == LessonAction::Read,
+    panel_->ShowStep(at_ + 1, count, language::EngineWords(step.Text), step.Action == LessonAction::Read,
                      at_ + 1 == count);
     PointAt(step.Spot);
     panel_->raise();
@@ -268,12 +266,12 @@ bool TLessonGuide::TakesCard(int row) {
     const quorvane::LessonStep& step = Step();
     if (step.Action == LessonAction::PlayFreely) return true;
     if (step.Action != LessonAction::PlayCard) {
-        panel_->ShowHint(QStringLiteral("Lisez la consigne, puis appuyez sur « Continuer »."));
+        panel_->ShowHint(QObject::tr("Lisez la consigne, puis appuyez sur « Continuer »."));
         return false;
     }
     // A card against the rules goes to the engine, which refuses it and names the rule.
     if (!engine().AcceptsClick(row) || RowOfCard(step.Value) == row) return true;
-    panel_->ShowHint(QStringLiteral("Cette carte est permise, mais pour la leçon jouez la carte encadrée."));
+    panel_->ShowHint(QObject::tr("Cette carte est permise, mais pour la leçon jouez la carte encadrée."));
     return false;
 }
 
@@ -285,9 +283,8 @@ int TLessonGuide::Answer(quorvane::Question question, const std::function<int()>
         for (;;) {
             const int answer = askPlayer();
             if (!IsBid(action) || answer == wanted) return answer;
-            panel_->ShowHint(wanted == quorvane::AnswerYes
-                                 ? QStringLiteral("Pour la leçon, répondez « Oui ».")
-                                 : QStringLiteral("Pour la leçon, répondez « Non »."));
+            panel_->ShowHint(wanted == quorvane::AnswerYes ? QObject::tr("Pour la leçon, répondez « Oui ».")
+                                                           : QObject::tr("Pour la leçon, répondez « Non »."));
         }
     }
     // The deal's one hand won its match: the lesson stays here until the player goes on to the next
@@ -309,8 +306,8 @@ int TLessonGuide::ChooseSuit(const std::function<int()>& askPlayer) {
     for (;;) {
         const int suit = askPlayer();
         if (step.Action != LessonAction::NameSuit || suit == step.Value) return suit;
-        panel_->ShowHint(QStringLiteral("Pour la leçon, choisissez %1.")
-                             .arg(QString::fromStdString(quorvane::SuitName(step.Value))));
+        panel_->ShowHint(QObject::tr("Pour la leçon, choisissez %1.")
+                             .arg(language::EngineWords(quorvane::SuitName(step.Value))));
     }
 }
 
@@ -322,8 +319,8 @@ quorvane::AuctionCall TLessonGuide::ChooseCall(const std::function<quorvane::Auc
         if (step.Action != LessonAction::Call || quorvane::CallCode(call) == step.Value) return call;
         const quorvane::Variant& rules =
             quorvane::VariantOf(quorvane::LessonDeals()[places_[at_].Deal].Variant);
-        panel_->ShowHint(QStringLiteral("Pour la leçon, annoncez « %1 ».")
-                             .arg(QString::fromStdString(rules.CallWords(quorvane::CallOfCode(step.Value)))));
+        panel_->ShowHint(QObject::tr("Pour la leçon, annoncez « %1 ».")
+                             .arg(CallInWords(rules, quorvane::CallOfCode(step.Value))));
     }
 }
 
@@ -365,7 +362,7 @@ void TLessonGuide::TurnStarted(const quorvane::GameState& state, int seat) {
 
 void TLessonGuide::CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) {
     ForwardedEvents::CardRefused(state, row, reason);
-    panel_->ShowHint(RefusalText(reason, state) + QStringLiteral(" Les cartes permises sont éclairées."));
+    panel_->ShowHint(RefusalText(reason, state) + QObject::tr(" Les cartes permises sont éclairées."));
 }
 
 void TLessonGuide::CardAccepted(int row) {

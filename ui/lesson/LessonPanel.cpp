@@ -15,13 +15,13 @@ QPushButton* NewButton(QWidget* table, QWidget* panel, const QString& name, cons
     auto* button = new QPushButton(caption, panel);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::TabFocus);
-    button->setToolTip(QStringLiteral("%1 (touche %2)").arg(tip, key.toString(QKeySequence::NativeText)));
+    button->setToolTip(QObject::tr("%1 (touche %2)").arg(tip, key.toString(QKeySequence::NativeText)));
     QObject::connect(new QShortcut(key, table), &QShortcut::activated, button, &QPushButton::click);
     return button;
 }
 
 QString AnswerTheBoxFirst() {
-    return QStringLiteral("Répondez d'abord à la fenêtre ouverte sur la table.");
+    return QObject::tr("Répondez d'abord à la fenêtre ouverte sur la table.");
 }
 
 } // namespace
@@ -45,17 +45,16 @@ TLessonPanel::TLessonPanel(QWidget* table) : QFrame(table) {
     Indice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Indice->setStyleSheet(QStringLiteral("color: #ff9c9c;"));
 
-    BoutonContinuer = NewButton(table, this, QStringLiteral("BoutonContinuer"), QStringLiteral("Continuer"),
-                                QStringLiteral("L'étape suivante"), QKeySequence(Qt::Key_PageDown));
+    BoutonContinuer = NewButton(table, this, QStringLiteral("BoutonContinuer"), QObject::tr("Continuer"),
+                                QObject::tr("L'étape suivante"), QKeySequence(Qt::Key_PageDown));
     BoutonPrecedente =
-        NewButton(table, this, QStringLiteral("BoutonPrecedente"), QStringLiteral("Étape précédente"),
-                  QStringLiteral("Revenir à l'étape d'avant"), QKeySequence(Qt::Key_PageUp));
-    BoutonRejouer =
-        NewButton(table, this, QStringLiteral("BoutonRejouer"), QStringLiteral("Rejouer la donne"),
-                  QStringLiteral("Recommencer cette donne"), QKeySequence(Qt::Key_R));
+        NewButton(table, this, QStringLiteral("BoutonPrecedente"), QObject::tr("Étape précédente"),
+                  QObject::tr("Revenir à l'étape d'avant"), QKeySequence(Qt::Key_PageUp));
+    BoutonRejouer = NewButton(table, this, QStringLiteral("BoutonRejouer"), QObject::tr("Rejouer la donne"),
+                              QObject::tr("Recommencer cette donne"), QKeySequence(Qt::Key_R));
     BoutonQuitter =
-        NewButton(table, this, QStringLiteral("BoutonQuitterLecon"), QStringLiteral("Quitter la leçon"),
-                  QStringLiteral("Retrouver la table"), QKeySequence(Qt::Key_Q));
+        NewButton(table, this, QStringLiteral("BoutonQuitterLecon"), QObject::tr("Quitter la leçon"),
+                  QObject::tr("Retrouver la table"), QKeySequence(Qt::Key_Q));
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {BoutonContinuer, BoutonPrecedente, BoutonRejouer, BoutonQuitter})
@@ -88,7 +87,7 @@ void TLessonPanel::changeEvent(QEvent* event) {
 }
 
 void TLessonPanel::ShowStep(int number, int count, const QString& instruction, bool reading, bool last) {
-    Etape->setText(QStringLiteral("Leçon — étape %1 sur %2").arg(number).arg(count));
+    Etape->setText(QObject::tr("Leçon — étape %1 sur %2").arg(number).arg(count));
     Consigne->setText(instruction);
     Indice->setText(boxOpen_ ? AnswerTheBoxFirst() : QString());
     reading_ = reading;

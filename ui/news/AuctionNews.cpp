@@ -56,15 +56,15 @@ QRect TAuctionNews::CallPlace(int seat) {
 
 TAuctionNews::TAuctionNews(QWidget* table, const TPlayAids::Placer& place) : QObject(table) {
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
-        const QString caller = seat == quorvane::Human
-                                   ? QStringLiteral("Votre annonce : ")
-                                   : QStringLiteral("Annonce de %1 : ")
-                                         .arg(QString::fromStdString(quorvane::ComputerName(seat)));
+        const QString caller =
+            seat == quorvane::Human
+                ? QObject::tr("Votre annonce : ")
+                : QObject::tr("Annonce de %1 : ").arg(QString::fromStdString(quorvane::ComputerName(seat)));
         Calls[seat] = new TAuctionLine(table, QStringLiteral("Annonce%1").arg(seat), caller, CallWidth, 17);
         place(Calls[seat], CallPlace(seat), 0);
     }
     MakeRoomForLargeCards(Calls[quorvane::Human], LargeCardsCallPlace);
-    Contract = new TAuctionLine(table, QStringLiteral("Contrat"), QStringLiteral("Contrat, "),
+    Contract = new TAuctionLine(table, QStringLiteral("Contrat"), QObject::tr("Contrat, "),
                                 ContractPlace.width(), 19);
     place(Contract, ContractPlace, 0);
     Sign = new TAuctionLine(table, QStringLiteral("SansCouleur"), QString(), SignPlace.width(), 24);

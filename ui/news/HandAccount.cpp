@@ -1,8 +1,11 @@
 #include "news/HandAccount.h"
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 #include "Declarations.h"
 #include "variants/VariantRegistry.h"
+
+#include <QObject>
 
 HandAccount AccountOf(int number, const quorvane::GameState& state, const quorvane::HandResult& result) {
     HandAccount account;
@@ -18,7 +21,7 @@ HandAccount AccountOf(int number, const quorvane::GameState& state, const quorva
     const bool teams = quorvane::VariantOf(state.Variant).PlaysInTeams();
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         if ((teams ? quorvane::DeclarationSum(state, seat) : result.Settled.Declarations[seat]) > 0)
-            account.DeclarationWords[seat] = QString::fromStdString(state.DeclarationDescription[seat]);
+            account.DeclarationWords[seat] = language::EngineWords(state.DeclarationDescription[seat]);
     return account;
 }
 
@@ -37,11 +40,11 @@ QString GainWords(int points) {
 
 QString TeamName(const std::array<QString, 5>& names, int team) {
     const int first = quorvane::FirstSeatOf(team);
-    return QStringLiteral("%1 et %2").arg(names[first], names[quorvane::PartnerOf(first)]);
+    return QObject::tr("%1 et %2").arg(names[first], names[quorvane::PartnerOf(first)]);
 }
 
 QString TeamCalled(const std::array<QString, 5>& names, int team) {
     if (team == quorvane::TeamOf(quorvane::Human))
-        return QStringLiteral("Vous et %1").arg(names[quorvane::PartnerOf(quorvane::Human)]);
+        return QObject::tr("Vous et %1").arg(names[quorvane::PartnerOf(quorvane::Human)]);
     return TeamName(names, team);
 }

@@ -17,7 +17,7 @@ const QColor Gold(0xff, 0xd7, 0x40);
 
 THandSummary::THandSummary(QWidget* parent) : TTableOverlay(parent, DesignPlace.width()) {
     setObjectName(QStringLiteral("HandSummary"));
-    setToolTip(QStringLiteral("Cliquez ou appuyez sur Échap pour fermer"));
+    setToolTip(QObject::tr("Cliquez ou appuyez sur Échap pour fermer"));
     hide();
 }
 
@@ -46,11 +46,12 @@ QString THandSummary::Title() const {
 }
 
 QString THandSummary::Heading(Column column) {
-    static const QString headings[ColumnCount] = {QStringLiteral("Joueur"),   QStringLiteral("Plis"),
-                                                  QStringLiteral("Points"),   QStringLiteral("Der"),
-                                                  QStringLiteral("Annonces"), QStringLiteral("Belote"),
-                                                  QStringLiteral("Capot"),    QStringLiteral("Contrat"),
-                                                  QStringLiteral("Gain"),     QStringLiteral("Total")};
+    const QString headings[ColumnCount] = {
+        QObject::tr("Joueur"),   QObject::tr("Plis", "column of the hand's account"),
+        QObject::tr("Points"),   QObject::tr("Der"),
+        QObject::tr("Annonces"), QObject::tr("Belote"),
+        QObject::tr("Capot"),    QObject::tr("Contrat"),
+        QObject::tr("Gain"),     QObject::tr("Total")};
     return headings[column];
 }
 
@@ -86,8 +87,7 @@ QString THandSummary::DeclarationsLine() const {
     QStringList lines;
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
         if (!hand_.DeclarationWords[seat].isEmpty())
-            lines
-                << QStringLiteral("Annonces de %1 : %2").arg(hand_.Name[seat], hand_.DeclarationWords[seat]);
+            lines << QObject::tr("Annonces de %1 : %2").arg(hand_.Name[seat], hand_.DeclarationWords[seat]);
     return lines.join(QStringLiteral(" ; "));
 }
 
@@ -138,5 +138,5 @@ void THandSummary::paintEvent(QPaintEvent*) {
     // Under the notes (empty ones left out) when they leave room, else beside the title.
     const int hintLine = 2 + LineCount() + notes.size() <= 8 ? 8 : 0;
     painter.drawText(QRectF(margin, line(hintLine), width() - 2 * margin, Scaled(LineHeight) * 0.9),
-                     Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Clic ou Échap pour fermer"));
+                     Qt::AlignVCenter | Qt::AlignRight, QObject::tr("Clic ou Échap pour fermer"));
 }

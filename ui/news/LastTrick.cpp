@@ -14,7 +14,7 @@ const QColor Gold(0xff, 0xd7, 0x40);
 TLastTrick::TLastTrick(QWidget* parent, const TCardPictures& cards)
     : TTableOverlay(parent, CentreArea().width()), cards_(cards) {
     setObjectName(QStringLiteral("LastTrick"));
-    setToolTip(QStringLiteral("Cliquez pour revenir au jeu"));
+    setToolTip(QObject::tr("Cliquez pour revenir au jeu"));
     hide();
 }
 
@@ -50,7 +50,7 @@ void TLastTrick::paintEvent(QPaintEvent*) {
     painter.setPen(Gold);
     painter.setFont(GameFont(15));
     painter.drawText(QRectF(Scaled(8), Scaled(4), Scaled(130), Scaled(40)), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Dernier pli"));
+                     QObject::tr("Dernier pli"));
 
     const QSize cardSize = (QSizeF(TCardPictures::DesignSize) * Scale()).toSize();
     for (int seat = 1; seat <= 4; ++seat) {

@@ -35,12 +35,12 @@ void TMatchWinner::Clear() {
 }
 
 QString TMatchWinner::Headline() const {
-    if (!teams_) return QStringLiteral("%1 gagne la partie !").arg(names_[winner_]);
+    if (!teams_) return QObject::tr("%1 gagne la partie !").arg(names_[winner_]);
     const int team = quorvane::TeamOf(winner_);
     if (team == quorvane::TeamOf(quorvane::Human))
-        return QStringLiteral("Vous gagnez la partie avec %1 !")
+        return QObject::tr("Vous gagnez la partie avec %1 !")
             .arg(names_[quorvane::PartnerOf(quorvane::Human)]);
-    return QStringLiteral("%1 gagnent la partie !").arg(TeamName(names_, team));
+    return QObject::tr("%1 gagnent la partie !").arg(TeamName(names_, team));
 }
 
 QString TMatchWinner::Scores() const {

@@ -9,18 +9,18 @@ TPlayAids::TPlayAids(QWidget* table, const Placer& place) : QFrame(table) {
     setPalette(colours);
     place(this, DesignPlace, 0);
 
-    ShowPlayable = new QCheckBox(QStringLiteral("Montrer les cartes jouables"), this);
+    ShowPlayable = new QCheckBox(QObject::tr("Montrer les cartes jouables"), this);
     ShowPlayable->setObjectName(QStringLiteral("ShowPlayable"));
     ShowPlayable->setFocusPolicy(Qt::TabFocus);
     place(ShowPlayable, QRect(6, 4, 217, 22), 12);
-    LastTrick = new QPushButton(QStringLiteral("&Dernier pli"), this);
+    LastTrick = new QPushButton(QObject::tr("&Dernier pli"), this);
     LastTrick->setObjectName(QStringLiteral("LastTrickButton"));
-    LastTrick->setToolTip(QStringLiteral("Revoir le dernier pli (Alt+D)"));
+    LastTrick->setToolTip(QObject::tr("Revoir le dernier pli (Alt+D)"));
     LastTrick->setEnabled(false);
     place(LastTrick, QRect(4, 30, 219, 25), 12);
-    ScoreSheet = new QPushButton(QStringLiteral("&Feuille de marque"), this);
+    ScoreSheet = new QPushButton(QObject::tr("&Feuille de marque"), this);
     ScoreSheet->setObjectName(QStringLiteral("ScoreSheetButton"));
-    ScoreSheet->setToolTip(QStringLiteral("Toutes les donnes de la partie (Alt+F)"));
+    ScoreSheet->setToolTip(QObject::tr("Toutes les donnes de la partie (Alt+F)"));
     place(ScoreSheet, QRect(4, 57, 219, 25), 12);
     for (QPushButton* button : {LastTrick, ScoreSheet})
         button->setFocusPolicy(Qt::TabFocus);

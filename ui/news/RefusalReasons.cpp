@@ -1,4 +1,7 @@
 #include "news/RefusalReasons.h"
+#include "session/GameLanguage.h"
+
+#include <QObject>
 
 #include "variants/VariantPresenters.h"
 
@@ -22,28 +25,28 @@ QString RefusalText(quorvane::Refusal rule, const quorvane::GameState& state) {
     const auto ledSuit = [&] {
         const int card = state.LedCard;
         if (card < 1 || card > 32 || state.TrumpSuit < quorvane::Coeur || state.TrumpSuit > quorvane::Trefle)
-            return QStringLiteral("la couleur demandée");
+            return QObject::tr("la couleur demandée");
         // A card of the trump's block is asked to be followed only in sans atout and tout atout, which
         // lay a suit out there as if it were trump.
         const int suit = card > 24 ? state.TrumpSuit : SuitOfPlainCode(card, state.TrumpSuit);
-        return QString::fromStdString(quorvane::SuitName(suit));
+        return language::EngineWords(quorvane::SuitName(suit));
     };
     switch (rule) {
     case Refusal::None:
         return {};
     case Refusal::FollowSuit:
-        return QStringLiteral("Il faut fournir : %1 est demandé.").arg(ledSuit());
+        return QObject::tr("Il faut fournir : %1 est demandé.").arg(ledSuit());
     case Refusal::FollowTrump:
-        return QStringLiteral("Atout demandé : il faut jouer atout.");
+        return QObject::tr("Atout demandé : il faut jouer atout.");
     case Refusal::GoAbove:
-        return QStringLiteral("Il faut monter : vous avez un atout plus fort que ceux du pli.");
+        return QObject::tr("Il faut monter : vous avez un atout plus fort que ceux du pli.");
     case Refusal::GoAboveLed:
-        return QStringLiteral("Il faut jouer un atout plus fort que l'atout demandé.");
+        return QObject::tr("Il faut jouer un atout plus fort que l'atout demandé.");
     case Refusal::Trump:
         return PresenterOf(state.Variant).MustTrumpReason(ledSuit());
     case Refusal::UnderTrump:
-        return QStringLiteral("Il faut pisser : vous ne pouvez pas monter sur l'atout adverse, "
-                              "mais vous devez jouer atout.");
+        return QObject::tr("Il faut pisser : vous ne pouvez pas monter sur l'atout adverse, "
+                           "mais vous devez jouer atout.");
     }
     return {};
 }

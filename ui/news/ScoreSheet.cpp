@@ -18,13 +18,13 @@ constexpr int FirstSeatColumn = 3; // after "Donne", "Preneur", "Atout"
 // The names of the seats 1..4 on the sheet: those of the last hand, or the computer players'.
 std::array<QString, 5> SheetNames(const std::vector<HandAccount>& hands) {
     if (!hands.empty()) return hands.back().Name;
-    return {QString(), QStringLiteral("Vous"), QStringLiteral("CESAR"), QStringLiteral("MARIUS"),
+    return {QString(), QObject::tr("Vous"), QStringLiteral("CESAR"), QStringLiteral("MARIUS"),
             QStringLiteral("PANISSE")};
 }
 
 QStringList Headings(const std::vector<HandAccount>& hands, quorvane::GameVariant variant) {
     if (!hands.empty()) variant = hands.back().Variant;
-    return QStringList{QStringLiteral("Donne"), QStringLiteral("Preneur")} +
+    return QStringList{QObject::tr("Donne"), QObject::tr("Preneur")} +
            PresenterOf(variant).SheetHeadings(SheetNames(hands));
 }
 
@@ -44,7 +44,7 @@ QString ScoreSheetText(const std::vector<HandAccount>& hands, quorvane::GameVari
 
 TScoreSheet::TScoreSheet(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ScoreSheet"));
-    setWindowTitle(QStringLiteral("Feuille de marque"));
+    setWindowTitle(QObject::tr("Feuille de marque"));
     resize(720, 420);
 }
 
@@ -64,10 +64,10 @@ void TScoreSheet::BuildControls() {
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    auto* copy = new QPushButton(QStringLiteral("Copier"), this);
+    auto* copy = new QPushButton(QObject::tr("Copier"), this);
     copy->setObjectName(QStringLiteral("CopySheet"));
-    copy->setToolTip(QStringLiteral("Copier la feuille comme texte"));
-    auto* close = new QPushButton(QStringLiteral("Fermer"), this);
+    copy->setToolTip(QObject::tr("Copier la feuille comme texte"));
+    auto* close = new QPushButton(QObject::tr("Fermer"), this);
     connect(copy, &QPushButton::clicked, this, &TScoreSheet::Copy);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;

@@ -26,7 +26,7 @@ void TSeatTurn::SetPlaying(bool playing) {
 }
 
 QString TSeatTurn::Said() const {
-    return name_ + QStringLiteral(" joue…");
+    return name_ + QObject::tr(" joue…");
 }
 
 void TSeatTurn::paintEvent(QPaintEvent*) {

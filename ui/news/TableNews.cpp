@@ -99,36 +99,33 @@ void TTableNews::Dealt(const quorvane::GameState&, int) {
 }
 
 void TTableNews::CardTurned(int dealCode) {
-    Voices->Announcer->Say(QStringLiteral("Carte retournée : ") + CardWords(dealCode));
+    Voices->Announcer->Say(QObject::tr("Carte retournée : ") + CardWords(dealCode));
 }
 
 void TTableNews::Bid(int, int seat, int suit) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
-    Voices->Announcer->Say(SeatName(state_, seat) + (suit == 0
-                                                         ? QStringLiteral(" passe")
-                                                         : QStringLiteral(" prend à ") + SuitWords(suit)));
+    Voices->Announcer->Say(SeatName(state_, seat) +
+                           (suit == 0 ? QObject::tr(" passe") : QObject::tr(" prend à ") + SuitWords(suit)));
 }
 
 void TTableNews::Redealt() {
-    Voices->Announcer->Say(QStringLiteral("Personne ne prend : les cartes sont redistribuées."));
+    Voices->Announcer->Say(QObject::tr("Personne ne prend : les cartes sont redistribuées."));
 }
 
 void TTableNews::Contract(int taker, int trump) {
-    Voices->Announcer->Say(SeatName(state_, taker) + QStringLiteral(" prend, ") +
-                           TrumpOfContractWords(trump));
+    Voices->Announcer->Say(SeatName(state_, taker) + QObject::tr(" prend, ") + TrumpOfContractWords(trump));
 }
 
 void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::AuctionCall& call) {
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
-    const QString words = QString::fromStdString(quorvane::VariantOf(state_.Variant).CallWords(call));
+    const QString words = CallInWords(quorvane::VariantOf(state_.Variant), call);
     Auction->CallMade(seat, words);
     Voices->Announcer->Say(SeatName(state_, seat) + QStringLiteral(" : ") + words);
 }
 
 void TTableNews::AuctionContractMade(const quorvane::ContractAuction& auction) {
-    const std::string taker = SeatName(state_, auction.Taker).toStdString();
-    Auction->ContractMade(
-        auction, QString::fromStdString(quorvane::VariantOf(state_.Variant).ContractWords(auction, taker)));
+    Auction->ContractMade(auction, ContractInWords(quorvane::VariantOf(state_.Variant), auction,
+                                                   SeatName(state_, auction.Taker)));
     Voices->Announcer->Say(Auction->Contract->accessibleName());
 }
 
@@ -149,7 +146,7 @@ void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
 void TTableNews::CardRefused(const quorvane::GameState& state, int row, quorvane::Refusal reason) {
     const QString why = RefusalText(reason, state);
     TurnSign->Refuse(row, why);
-    Voices->Announcer->Say(CardWords(pictures_[row]->Card()) + QStringLiteral(" refusé. ") + why);
+    Voices->Announcer->Say(CardWords(pictures_[row]->Card()) + QObject::tr(" refusé. ") + why);
 }
 
 void TTableNews::CardAccepted(int) {

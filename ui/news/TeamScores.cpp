@@ -53,16 +53,16 @@ int TTeamScores::Leader() const {
 
 QString TTeamScores::HeldLine() const {
     if (held_ == 0) return {};
-    return QStringLiteral("En litige : %1 points").arg(held_);
+    return QObject::tr("En litige : %1 points").arg(held_);
 }
 
 void TTeamScores::NameForReader() {
-    QStringList words{QStringLiteral("Score des équipes : %1 %2, %3 %4")
+    QStringList words{QObject::tr("Score des équipes : %1 %2, %3 %4")
                           .arg(Name(1))
                           .arg(scores_[1])
                           .arg(Name(2))
                           .arg(scores_[2])};
-    if (Leader() != 0) words << QStringLiteral("En tête : ") + Name(Leader());
+    if (Leader() != 0) words << QObject::tr("En tête : ") + Name(Leader());
     words << HeldLine();
     words.removeAll(QString());
     setAccessibleName(words.join(QStringLiteral(". ")));
@@ -77,7 +77,7 @@ void TTeamScores::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(0x80, 0xff, 0xff));
     painter.setFont(GameFont(14));
     painter.drawText(QRectF(margin, Scaled(2), inner, Scaled(TitleHeight)), Qt::AlignCenter,
-                     QStringLiteral("Score des équipes"));
+                     QObject::tr("Score des équipes"));
     for (int team = 1; team <= quorvane::TeamCount; ++team) {
         const QRectF line(margin, Scaled(TitleHeight + 2 + LineHeight * (team - 1)), inner,
                           Scaled(LineHeight));

@@ -54,7 +54,7 @@ public:
     // A match of `variant` starts: the mark shows in a team game only.
     void NewMatch(quorvane::GameVariant variant);
     bool Shown() const { return !isHidden(); }
-    static QString Said() { return QStringLiteral("Votre partenaire"); }
+    static QString Said() { return QObject::tr("Votre partenaire"); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

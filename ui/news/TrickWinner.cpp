@@ -27,7 +27,7 @@ void TTrickWinner::Clear() {
 
 QString TTrickWinner::Said() const {
     if (isHidden()) return {};
-    return QStringLiteral("Pli pour %1\n%2 points").arg(name_).arg(points_);
+    return QObject::tr("Pli pour %1\n%2 points").arg(name_).arg(points_);
 }
 
 void TTrickWinner::paintEvent(QPaintEvent*) {

@@ -59,7 +59,7 @@ void TTurnSign::SetMarkPlayable(bool mark) {
 
 QString TTurnSign::Said() const {
     if (!turnShown_) return {};
-    return reason_.isEmpty() ? QStringLiteral("À vous de jouer") : reason_;
+    return reason_.isEmpty() ? QObject::tr("À vous de jouer") : reason_;
 }
 
 QRectF TTurnSign::CardPlace(int row) const {

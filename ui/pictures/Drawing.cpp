@@ -5,6 +5,7 @@
 #include "TableLayout.h"
 
 #include <QFont>
+#include <QObject>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadialGradient>
@@ -278,10 +279,10 @@ QImage DrawSuitChoicePicture(qreal ratio) {
     painter.drawRoundedRect(pass, 6, 6);
     painter.setFont(SansFont(15, true));
     painter.setPen(QColor(0x40, 0x30, 0x20));
-    painter.drawText(pass, Qt::AlignCenter, QStringLiteral("Je\npasse"));
+    painter.drawText(pass, Qt::AlignCenter, QObject::tr("Je\npasse"));
     painter.setFont(SansFont(13, true));
     painter.drawText(QRectF(0, 70, size.Width, 26), Qt::AlignCenter,
-                     QStringLiteral("Cliquez sur la couleur où vous voulez aller"));
+                     QObject::tr("Cliquez sur la couleur où vous voulez aller"));
     return picture;
 }
 

@@ -1,4 +1,5 @@
 #include "session/MatchSession.h"
+#include "session/GameLanguage.h"
 
 #include "dialogs/AdvicePanel.h"
 #include "session/MatchWords.h"
@@ -53,10 +54,10 @@ void TMatchSession::FollowFirst(quorvane::ForwardedEvents& guide) {
 
 bool TMatchSession::TakeUpLastRun() {
     if (recordDamaged_)
-        host_.Box(QStringLiteral(
-                      "Le fichier des statistiques était abîmé : il a été mis de côté et les statistiques "
-                      "repartent de zéro."),
-                  BoxSpot::Table);
+        host_.Box(
+            QObject::tr("Le fichier des statistiques était abîmé : il a été mis de côté et les statistiques "
+                        "repartent de zéro."),
+            BoxSpot::Table);
     return OfferUnfinishedMatch();
 }
 
@@ -76,7 +77,7 @@ QString TMatchSession::ResumeQuestion(const quorvane::JournalReading& reading) {
     // plays them again (a journal that holds no match is said so once it is refused).
     QString words;
     table_.Think([&] { words = JournalMatchWords(reading.Records, engine_.ExpertEffort()); });
-    const QString question = QStringLiteral("Reprendre la partie en cours ?");
+    const QString question = QObject::tr("Reprendre la partie en cours ?");
     return words.isEmpty() ? question : question + QLatin1Char('\n') + words;
 }
 
@@ -84,7 +85,7 @@ bool TMatchSession::RestoreUnfinishedMatch(const quorvane::JournalReading& readi
     if (reading.Records.empty()) {
         quorvane::SetFileAside(journalFile_->Path());
         const std::string message = quorvane::DamageMessage(reading.Damage, 0);
-        if (!message.empty()) host_.Box(QString::fromStdString(message), BoxSpot::Table);
+        if (!message.empty()) host_.Box(language::EngineWords(message), BoxSpot::Table);
         return false;
     }
     host_.MatchResuming();
@@ -116,18 +117,18 @@ void TMatchSession::ContinueJournal(const quorvane::JournalReading& reading,
     quorvane::SetFileAside(journalFile_->Path());
     journalFile_->BeginWith({reading.Records.begin(), reading.Records.begin() + replay.Replayed});
     const quorvane::JournalDamage damage = replay.Refused ? quorvane::JournalDamage::Refused : reading.Damage;
-    host_.Box(QString::fromStdString(quorvane::DamageMessage(damage, replay.Replayed)), BoxSpot::Table);
+    host_.Box(language::EngineWords(quorvane::DamageMessage(damage, replay.Replayed)), BoxSpot::Table);
     WarnIfJournalFailed();
 }
 
 void TMatchSession::WarnIfJournalFailed() {
     if (!journalFile_ || !journalFile_->Failed() || journalFailureShown_) return;
     journalFailureShown_ = true;
-    host_.Box(QStringLiteral(
-                  "La partie ne pourra pas être reprise après une interruption : son journal ne peut pas "
-                  "être écrit dans %1.")
-                  .arg(QDir::toNativeSeparators(saveFolder_)),
-              BoxSpot::Table);
+    host_.Box(
+        QObject::tr("La partie ne pourra pas être reprise après une interruption : son journal ne peut pas "
+                    "être écrit dans %1.")
+            .arg(QDir::toNativeSeparators(saveFolder_)),
+        BoxSpot::Table);
 }
 
 void TMatchSession::StartMatch() {
@@ -257,7 +258,7 @@ void TMatchSession::ResetRecord(quorvane::GameVariant variant) {
 
 void TMatchSession::WarnIfRecordNotSaved(bool saved, quorvane::GameVariant variant) {
     if (saved) return;
-    host_.Box(QStringLiteral("Les statistiques n'ont pas pu être enregistrées dans %1.")
+    host_.Box(QObject::tr("Les statistiques n'ont pas pu être enregistrées dans %1.")
                   .arg(QDir::toNativeSeparators(record_.Path(variant))),
               BoxSpot::Table);
 }

@@ -8,6 +8,7 @@
 #include "Table.h"
 #include "tables/QuietTable.h"
 
+#include <QObject>
 #include <exception>
 
 using namespace quorvane;
@@ -27,7 +28,7 @@ public:
 
 QString MatchWords(const GameState& state) {
     const TVariantPresenter& presenter = PresenterOf(state.Variant);
-    return QStringLiteral("%1, en %2 points\n%3")
+    return QObject::tr("%1, en %2 points\n%3")
         .arg(presenter.Title())
         .arg(state.TargetPoints)
         .arg(presenter.MatchScores(state));

@@ -86,3 +86,11 @@ bool TSessionSettings::ShowPlayable() const {
 void TSessionSettings::SetShowPlayable(bool on) const {
     QSettings().setValue(DisplayKey("CartesJouables"), on);
 }
+
+QString TSessionSettings::Language() const {
+    return QSettings().value(DisplayKey("Langue")).toString();
+}
+
+void TSessionSettings::SetLanguage(const QString& language) const {
+    QSettings().setValue(DisplayKey("Langue"), language);
+}

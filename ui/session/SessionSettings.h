@@ -1,13 +1,15 @@
 // The player's choices for his matches, kept from one game to the next in his settings: the variant
-// and the points chosen with it ("Variante"), the opponents' levels ("Niveaux"), the display and the
-// playable cards ("Affichage"). This class alone knows their keys, the words they are kept in and
-// what a new player gets; the session and the windows ask it.
+// and the points chosen with it ("Variante"), the opponents' levels ("Niveaux"), the display, the
+// playable cards and the language ("Affichage"). This class alone knows their keys, the words they
+// are kept in and what a new player gets; the session and the windows ask it.
 #pragma once
 
 #include "access/Display.h"
 
 #include "expert/Levels.h"
 #include "variants/GameVariant.h"
+
+#include <QString>
 
 #include <optional>
 
@@ -29,6 +31,10 @@ public:
     // How the table is shown; all off the first time.
     DisplaySettings Display() const;
     void SetDisplay(const DisplaySettings& display) const;
+
+    // The language chosen in "Affichage": "fr", "en", or empty for the desktop's (the first time).
+    QString Language() const;
+    void SetLanguage(const QString& language) const;
 
     // "Montrer les cartes jouables"; on the first time.
     bool ShowPlayable() const;

@@ -1,4 +1,5 @@
 #include "variants/RecordFigures.h"
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 
@@ -34,7 +35,7 @@ QStringList Counts(const quorvane::SeatTotals& totals) {
 // "2510 contre 2390 (+120)": the human's score against the best of the others.
 QString Outcome(const quorvane::MatchOutcome& outcome) {
     const int others = outcome.Scores[1] - outcome.Margin;
-    return QStringLiteral("%1 contre %2 (%3%4)")
+    return QObject::tr("%1 contre %2 (%3%4)")
         .arg(outcome.Scores[1])
         .arg(others)
         .arg(outcome.Margin > 0 ? QStringLiteral("+") : QString())
@@ -42,7 +43,7 @@ QString Outcome(const quorvane::MatchOutcome& outcome) {
 }
 
 QString PerHand(double points) {
-    return QLocale(QLocale::French, QLocale::France).toString(points, 'f', 1);
+    return language::SpokenLocale().toString(points, 'f', 1);
 }
 
 QStringList Teams(const std::function<QString(int team)>& cell) {
@@ -59,13 +60,13 @@ QStringList TeamCounts(const quorvane::SeatTotals& totals) {
 QString FiguresText(const quorvane::PlayerRecord& record, const QStringList& columns,
                     const std::vector<FigureRow>& rows) {
     QString text =
-        QStringLiteral("<p><b>Parties jouées : %1</b></p><table cellspacing=\"6\">").arg(record.Matches);
+        QObject::tr("<p><b>Parties jouées : %1</b></p><table cellspacing=\"6\">").arg(record.Matches);
     text += Row(QString(), columns);
     for (const FigureRow& row : rows)
         text += Row(row.Title, row.Cells);
     text += QStringLiteral("</table>");
     if (record.Best && record.Worst) {
-        text += QStringLiteral("<p>Meilleure partie : %1<br>Pire partie : %2</p>")
+        text += QObject::tr("<p>Meilleure partie : %1<br>Pire partie : %2</p>")
                     .arg(Outcome(*record.Best).toHtmlEscaped(), Outcome(*record.Worst).toHtmlEscaped());
     }
     return text;
@@ -73,31 +74,31 @@ QString FiguresText(const quorvane::PlayerRecord& record, const QStringList& col
 
 QString StatisticsText(const quorvane::PlayerRecord& record, const QStringList& names) {
     return FiguresText(record, names,
-                       {{QStringLiteral("Parties gagnées"), Counts(record.Wins)},
-                        {QStringLiteral("Points par main"),
+                       {{QObject::tr("Parties gagnées"), Counts(record.Wins)},
+                        {QObject::tr("Points par main"),
                          Seats([&](int seat) { return PerHand(quorvane::PointsPerHand(record, seat)); })},
-                        {QStringLiteral("Contrats pris"), Counts(record.ContractsTaken)},
-                        {QStringLiteral("Contrats réussis"), Counts(record.ContractsMade)},
-                        {QStringLiteral("Capots"), Counts(record.Capots)},
-                        {QStringLiteral("Dedans"), Counts(record.Dedans)}});
+                        {QObject::tr("Contrats pris"), Counts(record.ContractsTaken)},
+                        {QObject::tr("Contrats réussis"), Counts(record.ContractsMade)},
+                        {QObject::tr("Capots"), Counts(record.Capots)},
+                        {QObject::tr("Dedans"), Counts(record.Dedans)}});
 }
 
 QStringList TeamNames(const QStringList& names) {
     return Teams([&](int team) {
         const int seat = quorvane::FirstSeatOf(team);
-        return names.value(seat - 1) + QStringLiteral(" et ") + names.value(quorvane::PartnerOf(seat) - 1);
+        return names.value(seat - 1) + QObject::tr(" et ") + names.value(quorvane::PartnerOf(seat) - 1);
     });
 }
 
 std::vector<FigureRow> TeamRows(const quorvane::PlayerRecord& record) {
-    return {{QStringLiteral("Parties gagnées"), TeamCounts(record.Wins)},
-            {QStringLiteral("Points par main"), Teams([&](int team) {
+    return {{QObject::tr("Parties gagnées"), TeamCounts(record.Wins)},
+            {QObject::tr("Points par main"), Teams([&](int team) {
                  return PerHand(quorvane::PointsPerHand(record, quorvane::FirstSeatOf(team)));
              })},
-            {QStringLiteral("Contrats pris"), TeamSums(record.ContractsTaken)},
-            {QStringLiteral("Contrats réussis"), TeamSums(record.ContractsMade)},
-            {QStringLiteral("Capots"), TeamCounts(record.Capots)},
-            {QStringLiteral("Dedans"), TeamSums(record.Dedans)}};
+            {QObject::tr("Contrats pris"), TeamSums(record.ContractsTaken)},
+            {QObject::tr("Contrats réussis"), TeamSums(record.ContractsMade)},
+            {QObject::tr("Capots"), TeamCounts(record.Capots)},
+            {QObject::tr("Dedans"), TeamSums(record.Dedans)}};
 }
 
 QStringList TeamSums(const quorvane::SeatTotals& totals) {

@@ -1,8 +1,10 @@
 #include "variants/SharedWords.h"
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 #include "Scoring.h"
 
+#include <QObject>
 #include <algorithm>
 
 namespace {
@@ -22,9 +24,9 @@ std::array<int, 2> SidesInOrder() {
 // "Personne en tête", "En tête : CESAR", "À égalité en tête : CESAR, PANISSE" from the `leaders`
 // among `contenders`.
 QString LeadWords(const QStringList& leaders, int contenders) {
-    if (leaders.size() == contenders) return QStringLiteral("Personne en tête");
-    if (leaders.size() > 1) return QStringLiteral("À égalité en tête : ") + Joined(leaders);
-    return QStringLiteral("En tête : ") + leaders.front();
+    if (leaders.size() == contenders) return QObject::tr("Personne en tête");
+    if (leaders.size() > 1) return QObject::tr("À égalité en tête : ") + Joined(leaders);
+    return QObject::tr("En tête : ") + leaders.front();
 }
 
 // Who marks in a hand's result: the player ("vous"), a seat, or a team.
@@ -34,39 +36,50 @@ struct Side {
     bool Many = false; // a team
 
     QString Verb(const char* you, const char* one, const char* many) const {
-        return QLatin1Char(' ') + QString::fromUtf8(You ? you : Many ? many : one) + QLatin1Char(' ');
+        return QLatin1Char(' ') + QObject::tr(You ? you : Many ? many : one) + QLatin1Char(' ');
     }
     // "vous marquez 162", "CESAR marque 40", "CESAR et PANISSE marquent 0".
     QString Marks(int gain) const {
-        return Subject + Verb("marquez", "marque", "marquent") + QString::number(gain);
+        return Subject +
+               Verb(QT_TRANSLATE_NOOP("QObject", "marquez"), QT_TRANSLATE_NOOP("QObject", "marque"),
+                    QT_TRANSLATE_NOOP("QObject", "marquent")) +
+               QString::number(gain);
     }
     // "vous êtes dedans", "CESAR et PANISSE sont chutés et marquent 20".
     QString Failed(const QString& how, int gain) const {
-        QString words = Subject + Verb("êtes", "est", "sont") + how;
+        QString words = Subject +
+                        Verb(QT_TRANSLATE_NOOP("QObject", "êtes"), QT_TRANSLATE_NOOP("QObject", "est"),
+                             QT_TRANSLATE_NOOP("QObject", "sont")) +
+                        how;
         if (gain != 0)
-            words += QStringLiteral(" et") + Verb("marquez", "marque", "marquent") + QString::number(gain);
+            words += QObject::tr(" et") +
+                     Verb(QT_TRANSLATE_NOOP("QObject", "marquez"), QT_TRANSLATE_NOOP("QObject", "marque"),
+                          QT_TRANSLATE_NOOP("QObject", "marquent")) +
+                     QString::number(gain);
         return words;
     }
     // A coinche's takers who made their contract.
     QString Made(int gain) const {
-        return Subject + Verb("faites votre contrat et marquez", "", "font leur contrat et marquent") +
+        return Subject +
+               Verb(QT_TRANSLATE_NOOP("QObject", "faites votre contrat et marquez"), "",
+                    QT_TRANSLATE_NOOP("QObject", "font leur contrat et marquent")) +
                QString::number(gain);
     }
 };
 
 QString HeldWords(int held) {
-    return held == 0 ? QString() : QStringLiteral(" ; %1 points restent en litige").arg(held);
+    return held == 0 ? QString() : QObject::tr(" ; %1 points restent en litige").arg(held);
 }
 
 } // namespace
 
 QString SeatCalled(int seat) {
-    return seat == Human ? QStringLiteral("Vous") : QString::fromStdString(quorvane::ComputerName(seat));
+    return seat == Human ? QObject::tr("Vous") : QString::fromStdString(quorvane::ComputerName(seat));
 }
 
 QString TeamWords(const std::array<QString, 5>& names, int team) {
     if (team == quorvane::TeamOf(Human))
-        return QStringLiteral("vous et %1").arg(names[quorvane::PartnerOf(Human)]);
+        return QObject::tr("vous et %1").arg(names[quorvane::PartnerOf(Human)]);
     return TeamName(names, team);
 }
 
@@ -77,7 +90,7 @@ QStringList SeatScoresSaid(const quorvane::GameState& state, const std::array<QS
         scores << names[seat] + QLatin1Char(' ') + QString::number(state.MatchScore[seat]);
         if (state.MatchScore[seat] == best) leaders << names[seat];
     }
-    return {QStringLiteral("Scores : ") + Joined(scores), LeadWords(leaders, quorvane::SeatCount)};
+    return {QObject::tr("Scores : ") + Joined(scores), LeadWords(leaders, quorvane::SeatCount)};
 }
 
 QStringList TeamScoresSaid(const quorvane::GameState& state, const std::array<QString, 5>& names) {
@@ -88,15 +101,15 @@ QStringList TeamScoresSaid(const quorvane::GameState& state, const std::array<QS
         scores << TeamWords(names, team) + QLatin1Char(' ') + QString::number(score(team));
         if (score(team) == best) leaders << TeamWords(names, team);
     }
-    return {QStringLiteral("Scores : ") + Joined(scores), LeadWords(leaders, quorvane::TeamCount)};
+    return {QObject::tr("Scores : ") + Joined(scores), LeadWords(leaders, quorvane::TeamCount)};
 }
 
 QString SeatResultSaid(const HandAccount& hand) {
     const quorvane::HandResult& result = hand.Result;
     QStringList parts;
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
-        const Side side{seat == Human ? QStringLiteral("vous") : hand.Name[seat], seat == Human};
-        parts << (result.Dedans == seat ? side.Failed(QStringLiteral("dedans"), result.Gain[seat])
+        const Side side{seat == Human ? QObject::tr("vous") : hand.Name[seat], seat == Human};
+        parts << (result.Dedans == seat ? side.Failed(QObject::tr("dedans"), result.Gain[seat])
                                         : side.Marks(result.Gain[seat]));
     }
     return Joined(parts) + HeldWords(result.Settled.Suspended);
@@ -120,7 +133,7 @@ QString TeamResultSaid(const HandAccount& hand, const TeamTake& take) {
 QString SheetScore(const HandAccount& hand, int seat) {
     const quorvane::HandResult& result = hand.Result;
     QString cell = QStringLiteral("%1 → %2").arg(GainWords(result.Gain[seat])).arg(hand.Total[seat]);
-    if (result.Capot[seat]) cell += QStringLiteral(" CAPOT");
+    if (result.Capot[seat]) cell += QObject::tr(" CAPOT");
     return cell;
 }
 
@@ -133,8 +146,8 @@ QString SeatsWorkedHand(const QString& title, const HandAccount& account) {
     QString rows;
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
         QString mark;
-        if (hand.Dedans == seat) mark = QStringLiteral(" DEDANS");
-        if (hand.Capot[static_cast<std::size_t>(seat)]) mark += QStringLiteral(" CAPOT");
+        if (hand.Dedans == seat) mark = QObject::tr(" DEDANS");
+        if (hand.Capot[static_cast<std::size_t>(seat)]) mark += QObject::tr(" CAPOT");
         rows +=
             QStringLiteral("<tr><td>%1%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td></tr>")
                 .arg(account.Name[static_cast<std::size_t>(seat)], mark)
@@ -145,9 +158,9 @@ QString SeatsWorkedHand(const QString& title, const HandAccount& account) {
                 .arg(hand.Gain[seat]);
     }
     return WorkedHandHeading(title) +
-           QStringLiteral("<p>Preneur : %1, atout %2.</p><table border=\"1\" cellpadding=\"4\">"
-                          "<tr><th>Joueur</th><th>Plis</th><th>Points des plis</th><th>Dix de der</th>"
-                          "<th>Annonces et belote</th><th>Marqué</th></tr>%3</table>")
+           QObject::tr("<p>Preneur : %1, atout %2.</p><table border=\"1\" cellpadding=\"4\">"
+                       "<tr><th>Joueur</th><th>Plis</th><th>Points des plis</th><th>Dix de der</th>"
+                       "<th>Annonces et belote</th><th>Marqué</th></tr>%3</table>")
                .arg(account.Name[static_cast<std::size_t>(account.Taker)],
-                    QString::fromStdString(quorvane::SuitName(account.Trump)), rows);
+                    language::EngineWords(quorvane::SuitName(account.Trump)), rows);
 }

@@ -1,15 +1,16 @@
 #include "variants/VariantPresenter.h"
+#include "session/GameLanguage.h"
 
 #include "dialogs/CallWindow.h"
 
 #include "Cards.h"
 #include "lesson/LessonScript.h"
 
+#include <QObject>
 #include <algorithm>
 
 QString TVariantPresenter::Title() const {
-    const std::string_view title = facts_.Title();
-    return QString::fromUtf8(title.data(), qsizetype(title.size()));
+    return language::EngineWords(facts_.Title());
 }
 
 QString TVariantPresenter::RecordFileName() const {
@@ -18,9 +19,9 @@ QString TVariantPresenter::RecordFileName() const {
 }
 
 QString TVariantPresenter::HandTitle(const HandAccount& hand) const {
-    return QStringLiteral("Donne n° %1 : %2 a pris à %3")
+    return QObject::tr("Donne n° %1 : %2 a pris à %3")
         .arg(hand.Number)
-        .arg(hand.Name[hand.Taker], QString::fromStdString(quorvane::SuitName(hand.Trump)));
+        .arg(hand.Name[hand.Taker], language::EngineWords(quorvane::SuitName(hand.Trump)));
 }
 
 QString TVariantPresenter::CollectedLine(const HandAccount&) const {

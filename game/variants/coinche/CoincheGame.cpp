@@ -106,12 +106,12 @@ bool CoincheGame::ClassicCallsAgree(GameState& state, const ContractAuction& hea
     return quorvane::ClassicCallsAgree(state, heard, seat);
 }
 
-std::string CoincheGame::CallWords(const AuctionCall& call) const {
-    return quorvane::CallWords(call);
+CallPieces CoincheGame::CallPiecesOf(const AuctionCall& call) const {
+    return PiecesOf(call);
 }
 
-std::string CoincheGame::ContractWords(const ContractAuction& auction, std::string_view takerName) const {
-    return quorvane::ContractWords(auction, takerName);
+std::string_view CoincheGame::StakeWords(ContractStake stake) const {
+    return quorvane::StakeWords(stake);
 }
 
 std::string CoincheGame::CallRefusalWords(CallRefusal refusal) const {

@@ -2,6 +2,7 @@
 // 2000.
 #pragma once
 
+#include "Words.h"
 #include "variants/Variant.h"
 
 namespace quorvane {
@@ -10,7 +11,7 @@ class CoincheGame final : public Variant {
 public:
     GameVariant Id() const override { return GameVariant::Coinche; }
     std::string_view Word() const override { return "coinche"; }
-    std::string_view Title() const override { return "Coinche"; }
+    std::string_view Title() const override { return QUORVANE_WORDS("Engine", "Coinche"); }
     bool PlaysInTeams() const override { return true; }
     bool BidsByAuction() const override { return true; }
     int UsualPoints() const override { return 2000; }
@@ -35,8 +36,8 @@ public:
                           const ExpertSettings& settings) const override;
     ExpertChoice WeighCalls(const SeatKnowledge& knowledge, const ExpertSettings& settings) const override;
     bool ClassicCallsAgree(GameState& state, const ContractAuction& heard, int seat) const override;
-    std::string CallWords(const AuctionCall& call) const override;
-    std::string ContractWords(const ContractAuction& auction, std::string_view takerName) const override;
+    CallPieces CallPiecesOf(const AuctionCall& call) const override;
+    std::string_view StakeWords(ContractStake stake) const override;
     std::string CallRefusalWords(CallRefusal refusal) const override;
 
     int ExpertRedealGain() const override;

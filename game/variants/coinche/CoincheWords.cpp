@@ -1,32 +1,44 @@
 #include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
+#include "Words.h"
 
 namespace quorvane {
 
-std::string CallWords(const AuctionCall& call) {
+CallPieces PiecesOf(const AuctionCall& call) {
     switch (call.Kind) {
     case CallKind::Pass:
-        return "Passe";
+        return {QUORVANE_WORDS("Engine", "Passe"), {}, {}};
     case CallKind::Double:
-        return "Coinche";
+        return {QUORVANE_WORDS("Engine", "Coinche"), {}, {}};
     case CallKind::Redouble:
-        return "Surcoinche";
+        return {QUORVANE_WORDS("Engine", "Surcoinche"), {}, {}};
     case CallKind::Bid:
         break;
     }
-    const std::string value = call.Value == CapotBid ? "Capot" : std::to_string(call.Value);
-    if (call.Suit == SansAtout) return value + " Sans atout";
-    if (call.Suit == ToutAtout) return value + " Tout atout";
-    return value + " à " + std::string(SuitWord(call.Suit));
+    std::string value =
+        call.Value == CapotBid ? QUORVANE_WORDS("Engine", "Capot") : std::to_string(call.Value);
+    if (call.Suit == SansAtout) return {std::move(value), " ", QUORVANE_WORDS("Engine", "Sans atout")};
+    if (call.Suit == ToutAtout) return {std::move(value), " ", QUORVANE_WORDS("Engine", "Tout atout")};
+    return {std::move(value), QUORVANE_WORDS("Engine", " à "), SuitWord(call.Suit)};
+}
+
+std::string CallWords(const AuctionCall& call) {
+    const CallPieces pieces = PiecesOf(call);
+    return pieces.Value + std::string(pieces.Joiner) + std::string(pieces.Contract);
+}
+
+std::string_view StakeWords(ContractStake stake) {
+    if (stake == ContractStake::Doubled) return QUORVANE_WORDS("Engine", ", coinché");
+    if (stake == ContractStake::Redoubled) return QUORVANE_WORDS("Engine", ", surcoinché");
+    return {};
 }
 
 std::string ContractWords(const ContractAuction& auction, std::string_view takerName) {
     if (auction.Taker == 0) return {};
     std::string words(takerName);
-    words += " : " + CallWords(BidCall(auction.Value, auction.Suit));
-    if (auction.Stake == ContractStake::Doubled) words += ", coinché";
-    if (auction.Stake == ContractStake::Redoubled) words += ", surcoinché";
+    words += QUORVANE_WORDS("Engine", " : ") + CallWords(BidCall(auction.Value, auction.Suit));
+    words += StakeWords(auction.Stake);
     return words;
 }
 
@@ -35,26 +47,28 @@ std::string_view RefusalWords(CallRefusal refusal) {
     case CallRefusal::None:
         return {};
     case CallRefusal::AuctionOver:
-        return "Les enchères sont finies.";
+        return QUORVANE_WORDS("Engine", "Les enchères sont finies.");
     case CallRefusal::NotYourTurn:
-        return "Ce n'est pas à vous de parler.";
+        return QUORVANE_WORDS("Engine", "Ce n'est pas à vous de parler.");
     case CallRefusal::BadBid:
-        return "Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout, sans atout ou "
-               "tout atout.";
+        return QUORVANE_WORDS(
+            "Engine",
+            "Une annonce va de 80 à 160 de 10 en 10, ou Capot, avec une couleur d'atout, sans atout ou "
+            "tout atout.");
     case CallRefusal::BidTooLow:
-        return "Il faut annoncer plus haut que la dernière annonce.";
+        return QUORVANE_WORDS("Engine", "Il faut annoncer plus haut que la dernière annonce.");
     case CallRefusal::BidAfterDouble:
-        return "Après une coinche, on ne peut que surcoincher ou passer.";
+        return QUORVANE_WORDS("Engine", "Après une coinche, on ne peut que surcoincher ou passer.");
     case CallRefusal::NoBidToDouble:
-        return "On ne coinche qu'une annonce : personne n'a encore annoncé.";
+        return QUORVANE_WORDS("Engine", "On ne coinche qu'une annonce : personne n'a encore annoncé.");
     case CallRefusal::DoubleOwnTeam:
-        return "On ne coinche pas l'annonce de son équipe.";
+        return QUORVANE_WORDS("Engine", "On ne coinche pas l'annonce de son équipe.");
     case CallRefusal::AlreadyDoubled:
-        return "L'annonce est déjà coinchée.";
+        return QUORVANE_WORDS("Engine", "L'annonce est déjà coinchée.");
     case CallRefusal::NotDoubled:
-        return "On ne surcoinche qu'une annonce coinchée.";
+        return QUORVANE_WORDS("Engine", "On ne surcoinche qu'une annonce coinchée.");
     case CallRefusal::RedoubleByDefenders:
-        return "Seule l'équipe qui a annoncé peut surcoincher.";
+        return QUORVANE_WORDS("Engine", "Seule l'équipe qui a annoncé peut surcoincher.");
     }
     return {};
 }

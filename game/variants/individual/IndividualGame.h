@@ -3,6 +3,7 @@
 // ComputerPlay, Declarations, Scoring), which this class hands the match to.
 #pragma once
 
+#include "Words.h"
 #include "variants/Variant.h"
 
 namespace quorvane {
@@ -11,7 +12,7 @@ class IndividualGame final : public Variant {
 public:
     GameVariant Id() const override { return GameVariant::Individual; }
     std::string_view Word() const override { return "individuel"; }
-    std::string_view Title() const override { return "Chacun pour soi"; }
+    std::string_view Title() const override { return QUORVANE_WORDS("Engine", "Chacun pour soi"); }
     bool PlaysInTeams() const override { return false; }
     bool BidsByAuction() const override { return false; }
     int UsualPoints() const override { return 0; }

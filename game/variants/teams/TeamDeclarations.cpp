@@ -1,6 +1,7 @@
 #include "variants/teams/TeamDeclarations.h"
 
 #include "Cards.h"
+#include "Words.h"
 
 #include <algorithm>
 #include <bit>
@@ -101,7 +102,7 @@ std::array<DeclaredSequence, 2> SortedSequences(CodeSet held, int trump) {
 }
 
 void AppendDeclaration(std::string& description, std::string_view words) {
-    if (!description.empty()) description.append(" + ");
+    if (!description.empty()) description.append(QUORVANE_WORDS("Engine", " + "));
     description.append(words);
 }
 

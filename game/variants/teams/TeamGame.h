@@ -2,6 +2,7 @@
 // rules, each team scoring together; a match to 1000.
 #pragma once
 
+#include "Words.h"
 #include "variants/Variant.h"
 
 namespace quorvane {
@@ -10,7 +11,7 @@ class TeamGame final : public Variant {
 public:
     GameVariant Id() const override { return GameVariant::Teams; }
     std::string_view Word() const override { return "equipe"; }
-    std::string_view Title() const override { return "Belote en équipes"; }
+    std::string_view Title() const override { return QUORVANE_WORDS("Engine", "Belote en équipes"); }
     bool PlaysInTeams() const override { return true; }
     bool BidsByAuction() const override { return false; }
     int UsualPoints() const override { return 1000; }

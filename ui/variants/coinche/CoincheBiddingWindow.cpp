@@ -1,4 +1,7 @@
 #include "variants/coinche/CoincheBiddingWindow.h"
+#include "access/CardWords.h"
+#include "session/GameLanguage.h"
+#include "variants/VariantRegistry.h"
 #include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
@@ -27,22 +30,29 @@ struct ContractButton {
     const char* Spoken;
     Qt::Key Key;
 };
-constexpr const char* SuitTip = "Couleur de l'atout (↑ ↓ ou sa lettre)";
+constexpr const char* SuitTip = QT_TRANSLATE_NOOP("QObject", "Couleur de l'atout (↑ ↓ ou sa lettre)");
 const ContractButton ContractButtons[] = {
-    {quorvane::Coeur, "CouleurCoeur", "♥ Coeur (C)", SuitTip, "Coeur, touche C", Qt::Key_C},
-    {quorvane::Carreau, "CouleurCarreau", "♦ Carreau (K)", SuitTip, "Carreau, touche K", Qt::Key_K},
-    {quorvane::Pique, "CouleurPique", "♠ Pique (P)", SuitTip, "Pique, touche P", Qt::Key_P},
-    {quorvane::Trefle, "CouleurTrefle", "♣ Trèfle (T)", SuitTip, "Trèfle, touche T", Qt::Key_T},
-    {quorvane::SansAtout, "SansAtout", "Sans atout (A)",
-     "Sans atout : aucune couleur n'est atout, l'As est la plus forte carte (↑ ↓ ou A)",
-     "Sans atout, touche A", Qt::Key_A},
-    {quorvane::ToutAtout, "ToutAtout", "Tout atout (U)",
-     "Tout atout : chaque couleur est atout, le Valet puis le Neuf en tête (↑ ↓ ou U)",
-     "Tout atout, touche U", Qt::Key_U}};
+    {quorvane::Coeur, "CouleurCoeur", QT_TRANSLATE_NOOP("QObject", "♥ Coeur (C)"), SuitTip,
+     QT_TRANSLATE_NOOP("QObject", "Coeur, touche C"), Qt::Key_C},
+    {quorvane::Carreau, "CouleurCarreau", QT_TRANSLATE_NOOP("QObject", "♦ Carreau (K)"), SuitTip,
+     QT_TRANSLATE_NOOP("QObject", "Carreau, touche K"), Qt::Key_K},
+    {quorvane::Pique, "CouleurPique", QT_TRANSLATE_NOOP("QObject", "♠ Pique (P)"), SuitTip,
+     QT_TRANSLATE_NOOP("QObject", "Pique, touche P"), Qt::Key_P},
+    {quorvane::Trefle, "CouleurTrefle", QT_TRANSLATE_NOOP("QObject", "♣ Trèfle (T)"), SuitTip,
+     QT_TRANSLATE_NOOP("QObject", "Trèfle, touche T"), Qt::Key_T},
+    {quorvane::SansAtout, "SansAtout", QT_TRANSLATE_NOOP("QObject", "Sans atout (A)"),
+     QT_TRANSLATE_NOOP("QObject",
+                       "Sans atout : aucune couleur n'est atout, l'As est la plus forte carte (↑ ↓ ou A)"),
+     QT_TRANSLATE_NOOP("QObject", "Sans atout, touche A"), Qt::Key_A},
+    {quorvane::ToutAtout, "ToutAtout", QT_TRANSLATE_NOOP("QObject", "Tout atout (U)"),
+     QT_TRANSLATE_NOOP("QObject",
+                       "Tout atout : chaque couleur est atout, le Valet puis le Neuf en tête (↑ ↓ ou U)"),
+     QT_TRANSLATE_NOOP("QObject", "Tout atout, touche U"), Qt::Key_U}};
 constexpr int ContractCount = quorvane::ToutAtout; // suits 1..4, SansAtout, ToutAtout
 
-QString Words(const std::string& words) {
-    return QString::fromStdString(words);
+// A call in the coinche's words, as the window writes it.
+QString CoincheCallWords(const quorvane::AuctionCall& call) {
+    return CallInWords(quorvane::VariantOf(quorvane::GameVariant::Coinche), call);
 }
 
 QPushButton* CallButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip) {
@@ -63,7 +73,7 @@ std::vector<int> BidValues() {
 }
 
 QString BidValueWord(int value) {
-    return value == quorvane::CapotBid ? QStringLiteral("Capot") : QString::number(value);
+    return value == quorvane::CapotBid ? QObject::tr("Capot") : QString::number(value);
 }
 
 std::vector<std::array<QString, 5>> AuctionRows(const quorvane::ContractAuction& auction) {
@@ -72,15 +82,15 @@ std::vector<std::array<QString, 5>> AuctionRows(const quorvane::ContractAuction&
     for (int index = 0; index < auction.CallCount; ++index) {
         const int seat = quorvane::AuctionCallerAt(auction, index);
         if (rows.empty() || seat <= lastSeat) rows.emplace_back();
-        rows.back()[seat] = Words(quorvane::CallWords(quorvane::AuctionCallAt(auction, index)));
+        rows.back()[seat] = CoincheCallWords(quorvane::AuctionCallAt(auction, index));
         lastSeat = seat;
     }
     return rows;
 }
 
 QString CallAdviceLine(const quorvane::CallChoice& choice) {
-    return QStringLiteral("Conseil : %1 (avance attendue : %2 points)")
-        .arg(Words(quorvane::CallWords(choice.Call)))
+    return QObject::tr("Conseil : %1 (avance attendue : %2 points)")
+        .arg(CoincheCallWords(choice.Call))
         .arg(std::lround(choice.Gain));
 }
 
@@ -89,9 +99,9 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::ContractAuctio
     : TCallWindow(parent, Qt::Dialog | Qt::FramelessWindowHint), auction_(auction),
       legal_(quorvane::LegalCalls(auction, quorvane::Human)) {
     setObjectName(QStringLiteral("FormEncheres"));
-    setWindowTitle(QStringLiteral("Enchères"));
+    setWindowTitle(QObject::tr("Enchères"));
     setModal(true);
-    setToolTip(QStringLiteral(
+    setToolTip(QObject::tr(
         "Touches : ← → la valeur, ↑ ↓ ou C, K, P, T la couleur, A sans atout, U tout atout, Entrée annonce, "
         "Échap passe, O coinche, S surcoinche, ? conseil, R pourquoi, Tab d'un bouton à l'autre"));
     // Without the desktop's frame, the window draws its own round it.
@@ -101,7 +111,7 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::ContractAuctio
     (new QVBoxLayout(this))->addWidget(frame);
     layout()->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(frame);
-    auto* title = new QLabel(QStringLiteral("<b>Enchères : à vous de parler</b>"), this);
+    auto* title = new QLabel(QObject::tr("<b>Enchères : à vous de parler</b>"), this);
     layout->addWidget(title);
     BuildAuction(names);
     layout->addWidget(Encheres);
@@ -126,8 +136,8 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::ContractAuctio
     BuildExplanations();
     layout->addWidget(Regle);
     layout->addWidget(Refus);
-    Advice = new TBidAdvice(this, QStringLiteral("L'enchère que ferait un expert et les points qu'il en "
-                                                 "attend (touche ?)"));
+    Advice = new TBidAdvice(this, QObject::tr("L'enchère que ferait un expert et les points qu'il en "
+                                              "attend (touche ?)"));
     layout->addWidget(Advice);
     ChooseValue(quorvane::LowestBidAllowed(auction_));
     for (QPushButton* button : findChildren<QPushButton*>())
@@ -137,7 +147,7 @@ TCoincheBidding::TCoincheBidding(QWidget* parent, const quorvane::ContractAuctio
 void TCoincheBidding::BuildAuction(const std::array<QString, 5>& names) {
     Encheres = new QTableWidget(this);
     Encheres->setObjectName(QStringLiteral("Encheres"));
-    Encheres->setToolTip(QStringLiteral("Les annonces de chacun, tour par tour"));
+    Encheres->setToolTip(QObject::tr("Les annonces de chacun, tour par tour"));
     Encheres->setFocusPolicy(Qt::NoFocus);
     Encheres->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Encheres->setSelectionMode(QAbstractItemView::NoSelection);
@@ -157,7 +167,7 @@ void TCoincheBidding::BuildAuction(const std::array<QString, 5>& names) {
 void TCoincheBidding::BuildValues() {
     for (const int value : BidValues()) {
         QPushButton* button = CallButton(this, QStringLiteral("Valeur") + BidValueWord(value),
-                                         BidValueWord(value), QStringLiteral("Valeur de l'annonce (← →)"));
+                                         BidValueWord(value), QObject::tr("Valeur de l'annonce (← →)"));
         button->setCheckable(true);
         button->setEnabled(Allowed(quorvane::BidCall(value, quorvane::Coeur)));
         connect(button, &QPushButton::clicked, this, [this, value] { ChooseValue(value); });
@@ -167,10 +177,9 @@ void TCoincheBidding::BuildValues() {
 
 void TCoincheBidding::BuildSuits() {
     for (const ContractButton& contract : ContractButtons) {
-        QPushButton* button =
-            CallButton(this, QLatin1String(contract.Name), QString::fromUtf8(contract.Caption),
-                       QString::fromUtf8(contract.Tip));
-        button->setAccessibleName(QString::fromUtf8(contract.Spoken));
+        QPushButton* button = CallButton(this, QLatin1String(contract.Name), QObject::tr(contract.Caption),
+                                         QObject::tr(contract.Tip));
+        button->setAccessibleName(QObject::tr(contract.Spoken));
         button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, [this, code = contract.Suit] { ChooseSuit(code); });
         Couleurs[contract.Suit] = button;
@@ -179,16 +188,16 @@ void TCoincheBidding::BuildSuits() {
 }
 
 void TCoincheBidding::BuildCalls() {
-    Annoncer = CallButton(this, QStringLiteral("Annoncer"), QStringLiteral("Annoncer"),
-                          QStringLiteral("Annonce la valeur et la couleur choisies (Entrée)"));
+    Annoncer = CallButton(this, QStringLiteral("Annoncer"), QObject::tr("Annoncer"),
+                          QObject::tr("Annonce la valeur et la couleur choisies (Entrée)"));
     Annoncer->setDefault(true);
-    Passer = CallButton(this, QStringLiteral("Passer"), QStringLiteral("Passer"),
-                        QStringLiteral("Je passe (Échap)"));
-    BoutonCoinche = CallButton(this, QStringLiteral("Coinche"), QStringLiteral("Coinche"),
-                               QStringLiteral("Coinche l'annonce adverse : elle compte double (O)"));
+    Passer =
+        CallButton(this, QStringLiteral("Passer"), QObject::tr("Passer"), QObject::tr("Je passe (Échap)"));
+    BoutonCoinche = CallButton(this, QStringLiteral("Coinche"), QObject::tr("Coinche"),
+                               QObject::tr("Coinche l'annonce adverse : elle compte double (O)"));
     BoutonSurcoinche =
-        CallButton(this, QStringLiteral("Surcoinche"), QStringLiteral("Surcoinche"),
-                   QStringLiteral("Surcoinche la coinche adverse : l'annonce compte quadruple (S)"));
+        CallButton(this, QStringLiteral("Surcoinche"), QObject::tr("Surcoinche"),
+                   QObject::tr("Surcoinche la coinche adverse : l'annonce compte quadruple (S)"));
     Passer->setEnabled(Allowed(quorvane::PassCall));
     BoutonCoinche->setEnabled(Allowed(quorvane::DoubleCall));
     BoutonSurcoinche->setEnabled(Allowed(quorvane::RedoubleCall));
@@ -200,7 +209,7 @@ void TCoincheBidding::BuildCalls() {
 
 void TCoincheBidding::BuildExplanations() {
     Regle =
-        new QLabel(QStringLiteral("Doubler double les points du contrat ; surcoincher les quadruple."), this);
+        new QLabel(QObject::tr("Coincher double les points du contrat ; surcoincher les quadruple."), this);
     Regle->setObjectName(QStringLiteral("Regle"));
     Regle->setWordWrap(true);
     Refus = new QLabel(this);
@@ -216,7 +225,8 @@ void TCoincheBidding::BuildExplanations() {
 }
 
 QString TCoincheBidding::RefusalLine(const quorvane::AuctionCall& call) const {
-    return Words(std::string(quorvane::RefusalWords(quorvane::RefusalOf(auction_, quorvane::Human, call))));
+    return language::EngineWords(
+        quorvane::RefusalWords(quorvane::RefusalOf(auction_, quorvane::Human, call)));
 }
 
 void TCoincheBidding::TryCall(const quorvane::AuctionCall& call, QPushButton* button) {
@@ -330,12 +340,11 @@ void TCoincheBidding::ShowChoice() {
     const quorvane::AuctionCall bid = quorvane::BidCall(value_, suit_);
     Annoncer->setEnabled(Allowed(bid));
     if (!bidding)
-        Choix->setText(QStringLiteral("Aucune annonce n'est plus possible."));
+        Choix->setText(QObject::tr("Aucune annonce n'est plus possible."));
     else if (suit_ == 0)
-        Choix->setText(
-            QStringLiteral("Votre annonce : %1, choisissez la couleur.").arg(BidValueWord(value_)));
+        Choix->setText(QObject::tr("Votre annonce : %1, choisissez la couleur.").arg(BidValueWord(value_)));
     else
-        Choix->setText(QStringLiteral("Votre annonce : %1").arg(Words(quorvane::CallWords(bid))));
+        Choix->setText(QObject::tr("Votre annonce : %1").arg(CoincheCallWords(bid)));
 }
 
 void TCoincheBidding::ShowContractButton(int suit) {

@@ -1,5 +1,5 @@
 #include "variants/coinche/CoinchePresenter.h"
-#include "variants/coinche/CoincheWords.h"
+#include "access/CardWords.h"
 
 #include "variants/RecordFigures.h"
 #include "variants/SharedWords.h"
@@ -11,17 +11,19 @@
 #include "variants/VariantRegistry.h"
 #include "variants/teams/TeamScoring.h"
 
+#include <QObject>
+
 namespace {
 
 // A hand's contract after its taker's name: "MARIUS : 100 à Pique, coinché".
-QString ContractWords(const HandAccount& hand) {
+QString ContractWords(const quorvane::Variant& rules, const HandAccount& hand) {
     const quorvane::ContractHand& coinche = hand.Result.Contract;
     quorvane::ContractAuction contract;
     contract.Taker = coinche.Taker;
     contract.Value = coinche.Value;
     contract.Suit = coinche.Suit;
     contract.Stake = coinche.Stake;
-    return QString::fromStdString(quorvane::ContractWords(contract, hand.Name[coinche.Taker].toStdString()));
+    return ContractInWords(rules, contract, hand.Name[coinche.Taker]);
 }
 
 // The marks of a contract on its takers' cell of the score sheet: " coinché" or " surcoinché",
@@ -29,9 +31,9 @@ QString ContractWords(const HandAccount& hand) {
 QString SheetMarks(const quorvane::ContractHand& coinche, int team) {
     if (coinche.TakerTeam != team) return {};
     QString marks;
-    if (coinche.Stake == quorvane::ContractStake::Doubled) marks += QStringLiteral(" coinché");
-    if (coinche.Stake == quorvane::ContractStake::Redoubled) marks += QStringLiteral(" surcoinché");
-    if (!coinche.Made) marks += QStringLiteral(" chuté");
+    if (coinche.Stake == quorvane::ContractStake::Doubled) marks += QObject::tr(" coinché");
+    if (coinche.Stake == quorvane::ContractStake::Redoubled) marks += QObject::tr(" surcoinché");
+    if (!coinche.Made) marks += QObject::tr(" chuté");
     return marks;
 }
 
@@ -57,27 +59,26 @@ TCoinchePresenter::TCoinchePresenter()
 QString TCoinchePresenter::RecordFigures(const quorvane::PlayerRecord& record,
                                          const QStringList& names) const {
     std::vector<FigureRow> rows = TeamRows(record);
-    rows.back().Title = QStringLiteral("Contrats chutés"); // a failed coinche contract is dedans
-    rows.push_back({QStringLiteral("Coinches"), TeamSums(record.Doubles)});
-    rows.push_back({QStringLiteral("Surcoinches"), TeamSums(record.Redoubles)});
+    rows.back().Title = QObject::tr("Contrats chutés"); // a failed coinche contract is dedans
+    rows.push_back({QObject::tr("Coinches"), TeamSums(record.Doubles)});
+    rows.push_back({QObject::tr("Surcoinches"), TeamSums(record.Redoubles)});
     return FiguresText(record, TeamNames(names), rows);
 }
 
 QStringList TCoinchePresenter::SheetHeadings(const Names& names) const {
-    return QStringList{QStringLiteral("Contrat")} + TeamHeadings(names);
+    return QStringList{QObject::tr("Contrat")} + TeamHeadings(names);
 }
 
 QStringList TCoinchePresenter::SheetCells(const HandAccount& hand) const {
     const quorvane::ContractHand& coinche = hand.Result.Contract;
-    QStringList cells = {
-        QString::fromStdString(quorvane::CallWords(quorvane::BidCall(coinche.Value, coinche.Suit)))};
+    QStringList cells = {CallInWords(Facts(), quorvane::BidCall(coinche.Value, coinche.Suit))};
     for (int team = 1; team <= quorvane::TeamCount; ++team)
         cells << SheetScore(hand, quorvane::FirstSeatOf(team)) + SheetMarks(coinche, team);
     return cells;
 }
 
 QString TCoinchePresenter::HandTitle(const HandAccount& hand) const {
-    return QStringLiteral("Donne n° %1 : %2").arg(hand.Number).arg(ContractWords(hand));
+    return QObject::tr("Donne n° %1 : %2").arg(hand.Number).arg(ContractWords(Facts(), hand));
 }
 
 QString TCoinchePresenter::HandCell(const HandAccount& hand, int team, HandColumns::Column column) const {
@@ -90,13 +91,13 @@ QString TCoinchePresenter::HandCell(const HandAccount& hand, int team, HandColum
     case HandColumns::Belote:
         return Signed(coinche.Belote[team]);
     case HandColumns::Capot:
-        if (hand.Result.Capot[quorvane::FirstSeatOf(team)]) return QStringLiteral("CAPOT");
+        if (hand.Result.Capot[quorvane::FirstSeatOf(team)]) return QObject::tr("CAPOT");
         return coinche.CapotTeam == team && coinche.Value != quorvane::CapotBid
                    ? QString::number(quorvane::CapotPoints)
                    : QString();
     case HandColumns::Contract:
         if (team != coinche.TakerTeam) return {};
-        return (coinche.Made ? QStringLiteral("fait") : QStringLiteral("chuté")) + StakeMark(coinche.Stake);
+        return (coinche.Made ? QObject::tr("fait") : QObject::tr("chuté")) + StakeMark(coinche.Stake);
     default:
         return TTeamPresenter::HandCell(hand, team, column); // the tricks and the scores as in teams
     }
@@ -107,23 +108,22 @@ QString TCoinchePresenter::ContractLine(const HandAccount& hand) const {
     const int defenders = quorvane::OtherTeam(coinche.TakerTeam);
     const QString takerNames = TeamName(hand.Name, coinche.TakerTeam);
     if (coinche.Made)
-        return QStringLiteral("%1 ont fait leur contrat : ils marquent %2 points.")
+        return QObject::tr("%1 ont fait leur contrat : ils marquent %2 points.")
             .arg(takerNames)
             .arg(coinche.Gain[coinche.TakerTeam]);
-    return QStringLiteral("%1 sont chutés : %2 marquent %3 points.")
+    return QObject::tr("%1 sont chutés : %2 marquent %3 points.")
         .arg(takerNames, TeamName(hand.Name, defenders))
         .arg(coinche.Gain[defenders]);
 }
 
 QString TCoinchePresenter::ContractSaid(const quorvane::GameState& state, const Names& names) const {
     if (state.Auction.Taker == 0) return {};
-    return QString::fromStdString(
-        quorvane::ContractWords(state.Auction, "Contrat de " + names[state.Auction.Taker].toStdString()));
+    return ContractInWords(Facts(), state.Auction, QObject::tr("Contrat de ") + names[state.Auction.Taker]);
 }
 
 QString TCoinchePresenter::HandResultSaid(const HandAccount& hand) const {
     const quorvane::ContractHand& coinche = hand.Result.Contract;
-    return TeamResultSaid(hand, {coinche.TakerTeam, !coinche.Made, QStringLiteral("chutés"), true, 0});
+    return TeamResultSaid(hand, {coinche.TakerTeam, !coinche.Made, QObject::tr("chutés"), true, 0});
 }
 
 const quorvane::LessonDeal* TCoinchePresenter::WorkedDeal() const {
@@ -144,18 +144,17 @@ QString TCoinchePresenter::WorkedHand(const HandAccount& account) const {
                     .arg(coinche.Gain[team]);
     }
     const QString why =
-        coinche.Made
-            ? QStringLiteral("Le contrat est fait : avec leurs plis et leur belote, les preneurs ont "
-                             "au moins les %1 points annoncés. Chaque équipe marque ses points, et "
-                             "les preneurs la valeur du contrat en plus.")
-            : QStringLiteral("Le contrat est chuté : les preneurs n'ont pas les %1 points annoncés. "
-                             "Ils ne marquent que leur belote ; les défenseurs marquent 160 et la "
-                             "valeur du contrat.");
+        coinche.Made ? QObject::tr("Le contrat est fait : avec leurs plis et leur belote, les preneurs ont "
+                                   "au moins les %1 points annoncés. Chaque équipe marque ses points, et "
+                                   "les preneurs la valeur du contrat en plus.")
+                     : QObject::tr("Le contrat est chuté : les preneurs n'ont pas les %1 points annoncés. "
+                                   "Ils ne marquent que leur belote ; les défenseurs marquent 160 et la "
+                                   "valeur du contrat.");
     return WorkedHandHeading(Title()) +
-           QStringLiteral("<p>Contrat : %1.</p><table border=\"1\" cellpadding=\"4\">"
-                          "<tr><th>Équipe</th><th>Plis</th><th>Points des plis, dix de der compris</th>"
-                          "<th>Belote</th><th>Marqué</th></tr>%2</table><p>%3</p>")
-               .arg(ContractWords(account), rows, why.arg(coinche.Value));
+           QObject::tr("<p>Contrat : %1.</p><table border=\"1\" cellpadding=\"4\">"
+                       "<tr><th>Équipe</th><th>Plis</th><th>Points des plis, dix de der compris</th>"
+                       "<th>Belote</th><th>Marqué</th></tr>%2</table><p>%3</p>")
+               .arg(ContractWords(Facts(), account), rows, why.arg(coinche.Value));
 }
 
 std::unique_ptr<TCallWindow> TCoinchePresenter::NewCallWindow(QWidget* parent,

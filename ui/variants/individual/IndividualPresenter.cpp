@@ -1,4 +1,5 @@
 #include "variants/individual/IndividualPresenter.h"
+#include "session/GameLanguage.h"
 
 #include "variants/RecordFigures.h"
 #include "variants/SharedWords.h"
@@ -6,6 +7,8 @@
 #include "Cards.h"
 #include "variants/GameVariant.h"
 #include "variants/VariantRegistry.h"
+
+#include <QObject>
 
 namespace {
 
@@ -27,14 +30,13 @@ QString TIndividualPresenter::RecordFigures(const quorvane::PlayerRecord& record
 }
 
 QStringList TIndividualPresenter::SheetHeadings(const Names& names) const {
-    return {QStringLiteral("Atout"), names[1], names[2], names[3], names[4]};
+    return {QObject::tr("Atout"), names[1], names[2], names[3], names[4]};
 }
 
 QStringList TIndividualPresenter::SheetCells(const HandAccount& hand) const {
-    QStringList cells = {QString::fromStdString(quorvane::SuitName(hand.Trump))};
+    QStringList cells = {language::EngineWords(quorvane::SuitName(hand.Trump))};
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
-        cells << SheetScore(hand, seat) +
-                     (hand.Result.Dedans == seat ? QStringLiteral(" DEDANS") : QString());
+        cells << SheetScore(hand, seat) + (hand.Result.Dedans == seat ? QObject::tr(" DEDANS") : QString());
     return cells;
 }
 
@@ -43,7 +45,7 @@ int TIndividualPresenter::LineCount() const {
 }
 
 QString TIndividualPresenter::LineHeading() const {
-    return QStringLiteral("Joueur");
+    return QObject::tr("Joueur");
 }
 
 QString TIndividualPresenter::HandCell(const HandAccount& hand, int seat, HandColumns::Column column) const {
@@ -64,13 +66,13 @@ QString TIndividualPresenter::HandCell(const HandAccount& hand, int seat, HandCo
     case HandColumns::Belote:
         return Signed(settled.Belote[seat]);
     case HandColumns::Capot:
-        if (result.Capot[seat]) return QStringLiteral("CAPOT");
+        if (result.Capot[seat]) return QObject::tr("CAPOT");
         return Signed(settled.TricklessBonus);
     case HandColumns::Contract:
-        if (result.Dedans == seat) return QStringLiteral("DEDANS");
+        if (result.Dedans == seat) return QObject::tr("DEDANS");
         if (settled.Receiver == seat) return Signed(settled.Given);
         if (seat == hand.Taker && settled.Collected != 0) return Signed(settled.Collected);
-        if (seat == hand.Taker && settled.Suspended != 0) return QStringLiteral("litige");
+        if (seat == hand.Taker && settled.Suspended != 0) return QObject::tr("litige");
         return {};
     case HandColumns::Gain:
         return GainWords(result.Gain[seat]);
@@ -96,24 +98,24 @@ QString TIndividualPresenter::ContractLine(const HandAccount& hand) const {
     const quorvane::Settlement& settled = hand.Result.Settled;
     const QString& taker = hand.Name[hand.Taker];
     if (hand.Result.Dedans != 0 && settled.Receiver != 0)
-        return QStringLiteral("%1 est DEDANS : %2 points passent à %3.")
+        return QObject::tr("%1 est DEDANS : %2 points passent à %3.")
             .arg(taker)
             .arg(settled.Given)
             .arg(hand.Name[settled.Receiver]);
     if (hand.Result.Dedans != 0)
-        return QStringLiteral("%1 est DEDANS, mais personne n'est seul en tête : rien ne passe.").arg(taker);
+        return QObject::tr("%1 est DEDANS, mais personne n'est seul en tête : rien ne passe.").arg(taker);
     if (settled.Suspended != 0)
-        return QStringLiteral("Égalité en tête : %1 points de %2 restent en litige.")
+        return QObject::tr("Égalité en tête : %1 points de %2 restent en litige.")
             .arg(settled.Suspended)
             .arg(taker);
     if (settled.Collected != 0)
-        return QStringLiteral("%1 remporte les %2 points en litige.").arg(taker).arg(settled.Collected);
-    return QStringLiteral("%1 a fait son contrat.").arg(taker);
+        return QObject::tr("%1 remporte les %2 points en litige.").arg(taker).arg(settled.Collected);
+    return QObject::tr("%1 a fait son contrat.").arg(taker);
 }
 
 QString TIndividualPresenter::LastTrickLine(const HandAccount& hand) const {
     if (hand.Result.LastTrickSeat != 0) return {};
-    return NoLastTrickBonus + QStringLiteral(" Der : pas de dix de der, un joueur n'a fait aucun pli.");
+    return NoLastTrickBonus + QObject::tr(" Der : pas de dix de der, un joueur n'a fait aucun pli.");
 }
 
 QStringList TIndividualPresenter::ScoresSaid(const quorvane::GameState& state, const Names& names) const {
@@ -132,7 +134,7 @@ QString TIndividualPresenter::MatchScores(const quorvane::GameState& state) cons
 }
 
 QString TIndividualPresenter::MustTrumpReason(const QString& ledSuit) const {
-    return QStringLiteral("Pas de %1 : il faut couper avec un atout.").arg(ledSuit);
+    return QObject::tr("Pas de %1 : il faut couper avec un atout.").arg(ledSuit);
 }
 
 QString TIndividualPresenter::WorkedHand(const HandAccount& account) const {

@@ -1,4 +1,5 @@
 #include "variants/teams/TeamPresenter.h"
+#include "session/GameLanguage.h"
 
 #include "variants/RecordFigures.h"
 #include "variants/SharedWords.h"
@@ -8,6 +9,8 @@
 #include "variants/GameVariant.h"
 #include "variants/VariantRegistry.h"
 #include "variants/teams/TeamScoring.h"
+
+#include <QObject>
 
 TTeamPresenter::TTeamPresenter() : TTeamPresenter(quorvane::VariantOf(quorvane::GameVariant::Teams)) {}
 
@@ -20,16 +23,16 @@ QStringList TTeamPresenter::TeamHeadings(const Names& names) {
 }
 
 QStringList TTeamPresenter::SheetHeadings(const Names& names) const {
-    return QStringList{QStringLiteral("Atout")} + TeamHeadings(names);
+    return QStringList{QObject::tr("Atout")} + TeamHeadings(names);
 }
 
 QStringList TTeamPresenter::SheetCells(const HandAccount& hand) const {
     const quorvane::TeamHand& teams = hand.Result.Teams;
-    QStringList cells = {QString::fromStdString(quorvane::SuitName(hand.Trump))};
+    QStringList cells = {language::EngineWords(quorvane::SuitName(hand.Trump))};
     for (int team = 1; team <= quorvane::TeamCount; ++team) {
         QString cell = SheetScore(hand, quorvane::FirstSeatOf(team));
-        if (teams.TakerTeam == team && teams.Dedans) cell += QStringLiteral(" DEDANS");
-        if (teams.TakerTeam == team && teams.Litige) cell += QStringLiteral(" litige");
+        if (teams.TakerTeam == team && teams.Dedans) cell += QObject::tr(" DEDANS");
+        if (teams.TakerTeam == team && teams.Litige) cell += QObject::tr(" litige");
         cells << cell;
     }
     return cells;
@@ -40,7 +43,7 @@ int TTeamPresenter::LineCount() const {
 }
 
 QString TTeamPresenter::LineHeading() const {
-    return QStringLiteral("Équipe");
+    return QObject::tr("Équipe");
 }
 
 QString TTeamPresenter::HandCell(const HandAccount& hand, int team, HandColumns::Column column) const {
@@ -63,7 +66,7 @@ QString TTeamPresenter::HandCell(const HandAccount& hand, int team, HandColumns:
     case HandColumns::Belote:
         return Signed(teams.Belote[team]);
     case HandColumns::Capot:
-        if (result.Capot[first]) return QStringLiteral("CAPOT");
+        if (result.Capot[first]) return QObject::tr("CAPOT");
         return teams.CapotTeam == team ? QString::number(quorvane::CapotPoints) : QString();
     case HandColumns::Contract:
         return ContractCell(hand, team);
@@ -80,8 +83,8 @@ QString TTeamPresenter::HandCell(const HandAccount& hand, int team, HandColumns:
 QString TTeamPresenter::ContractCell(const HandAccount& hand, int team) {
     const quorvane::TeamHand& teams = hand.Result.Teams;
     QStringList marks;
-    if (team == teams.TakerTeam && teams.Dedans) marks << QStringLiteral("DEDANS");
-    if (team == teams.TakerTeam && teams.Litige) marks << QStringLiteral("litige");
+    if (team == teams.TakerTeam && teams.Dedans) marks << QObject::tr("DEDANS");
+    if (team == teams.TakerTeam && teams.Litige) marks << QObject::tr("litige");
     if (team == teams.CollectedBy) marks << Signed(teams.Collected);
     return marks.join(QLatin1Char(' '));
 }
@@ -104,19 +107,19 @@ QString TTeamPresenter::ContractLine(const HandAccount& hand) const {
     if (teams.Dedans) {
         // What the contract gave the defenders, the points of an earlier litige aside.
         const int scored = teams.Gain[defenders] - (teams.CollectedBy == defenders ? teams.Collected : 0);
-        return QStringLiteral("%1 sont DEDANS : %2 marquent %3 points.")
+        return QObject::tr("%1 sont DEDANS : %2 marquent %3 points.")
             .arg(takerNames, TeamName(hand.Name, defenders))
             .arg(scored);
     }
     if (teams.Litige)
-        return QStringLiteral("Égalité : %1 points de %2 restent en litige.").arg(teams.Held).arg(takerNames);
-    return QStringLiteral("%1 ont fait leur contrat.").arg(takerNames);
+        return QObject::tr("Égalité : %1 points de %2 restent en litige.").arg(teams.Held).arg(takerNames);
+    return QObject::tr("%1 ont fait leur contrat.").arg(takerNames);
 }
 
 QString TTeamPresenter::CollectedLine(const HandAccount& hand) const {
     const quorvane::TeamHand& teams = hand.Result.Teams;
     if (teams.CollectedBy == 0) return {};
-    return QStringLiteral("%1 remportent les %2 points en litige.")
+    return QObject::tr("%1 remportent les %2 points en litige.")
         .arg(TeamName(hand.Name, teams.CollectedBy))
         .arg(teams.Collected);
 }
@@ -127,14 +130,14 @@ QStringList TTeamPresenter::ScoresSaid(const quorvane::GameState& state, const N
 
 QString TTeamPresenter::HandResultSaid(const HandAccount& hand) const {
     const quorvane::TeamHand& teams = hand.Result.Teams;
-    return TeamResultSaid(hand, {teams.TakerTeam, teams.Dedans, QStringLiteral("dedans"), false, teams.Held});
+    return TeamResultSaid(hand, {teams.TakerTeam, teams.Dedans, QObject::tr("dedans"), false, teams.Held});
 }
 
 QString TTeamPresenter::MatchScores(const quorvane::GameState& state) const {
     QStringList scores;
     for (int team = 1; team <= quorvane::TeamCount; ++team) {
         const int seat = quorvane::FirstSeatOf(team);
-        scores << QStringLiteral("%1 et %2 %3")
+        scores << QObject::tr("%1 et %2 %3")
                       .arg(SeatCalled(seat), SeatCalled(quorvane::PartnerOf(seat)))
                       .arg(state.MatchScore[seat]);
     }
@@ -142,8 +145,7 @@ QString TTeamPresenter::MatchScores(const quorvane::GameState& state) const {
 }
 
 QString TTeamPresenter::MustTrumpReason(const QString& ledSuit) const {
-    return QStringLiteral("Il faut couper : pas de %1, et votre partenaire ne tient pas le pli.")
-        .arg(ledSuit);
+    return QObject::tr("Il faut couper : pas de %1, et votre partenaire ne tient pas le pli.").arg(ledSuit);
 }
 
 QString TTeamPresenter::WorkedHand(const HandAccount& account) const {
