@@ -50,6 +50,9 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     BoutonApprendre = new QPushButton(QStringLiteral("Apprendre à jouer"), this);
     BoutonApprendre->setObjectName(QStringLiteral("BoutonApprendre"));
     BoutonApprendre->setToolTip(QStringLiteral("Une leçon guidée sur des donnes préparées"));
+    BoutonReseau = new QPushButton(QStringLiteral("Jouer en réseau"), this);
+    BoutonReseau->setObjectName(QStringLiteral("BoutonReseau"));
+    BoutonReseau->setToolTip(QStringLiteral("Créer une table pour vos amis ou rejoindre la leur"));
     LigneConseil = new QLabel(this);
     LigneConseil->setObjectName(QStringLiteral("LigneConseil"));
     LigneConseil->setWordWrap(true);
@@ -62,6 +65,7 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     auto* advice = new QHBoxLayout;
     advice->addWidget(BoutonConseil);
     advice->addWidget(BoutonPourquoi);
+    advice->addWidget(BoutonReseau);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BoutonNiveaux);
     buttons->addWidget(BoutonApprendre);
@@ -79,6 +83,7 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     connect(BoutonNiveaux, &QPushButton::clicked, this, &TAdvicePanel::LevelsAsked);
     connect(BoutonApprendre, &QPushButton::clicked, this, &TAdvicePanel::LessonAsked);
     connect(BoutonVariante, &QPushButton::clicked, this, &TAdvicePanel::VariantAsked);
+    connect(BoutonReseau, &QPushButton::clicked, this, &TAdvicePanel::NetworkAsked);
 }
 
 void TAdvicePanel::ShowAdvice(const QString& line) {
