@@ -62,14 +62,18 @@ void TNetTable::ShowSeats(const QJsonObject& table) {
     }
     const quorvane::Variant* variant =
         quorvane::VariantNamed(table.value(QLatin1String("variant")).toString().toStdString());
-    board_->SetSeats(names_, variant != nullptr && variant->PlaysInTeams());
+    teams_ = variant != nullptr && variant->PlaysInTeams();
+    board_->SetSeats(names_, teams_);
 }
 
 void TNetTable::ShowView(const quorvane::net::ReadView& read) {
     const quorvane::SeatView& view = read.View;
     board_->ShowView(view);
     ShowCalls(view);
-    if (!view.Refusal.empty()) Tell(Words(view.Refusal));
+    if (!view.Refusal.empty() && refusedMove_ != read.Move) {
+        refusedMove_ = read.Move;
+        Tell(Words(view.Refusal));
+    }
     if (read.Move == shownMove_) return;
     shownMove_ = read.Move;
     ClearAnswers();
@@ -95,6 +99,15 @@ void TNetTable::ShowView(const quorvane::net::ReadView& read) {
 void TNetTable::Tell(const QString& line) {
     lines_->addItem(line);
     lines_->scrollToBottom();
+}
+
+void TNetTable::ShowOver(int winner) {
+    ClearAnswers();
+    if (winner < 1 || winner > 4) return Tell(QStringLiteral("La partie est finie."));
+    const QString& name = names_[static_cast<std::size_t>(winner)];
+    if (!teams_) return Tell(QStringLiteral("La partie est finie : %1 la gagne.").arg(name));
+    Tell(QStringLiteral("La partie est finie : %1 et %2 la gagnent.")
+             .arg(name, names_[static_cast<std::size_t>(quorvane::PartnerOf(winner))]));
 }
 
 void TNetTable::ClearAnswers() {

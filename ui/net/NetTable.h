@@ -35,6 +35,8 @@ public:
     void ShowSeats(const QJsonObject& table);
     void ShowView(const quorvane::net::ReadView& read);
     void Tell(const QString& line);
+    // The match won by seat 1..4 (in teams, the first seat of the winning team).
+    void ShowOver(int winner);
 
 private:
     void ClearAnswers();
@@ -51,5 +53,7 @@ private:
     QLabel* calls_;
     QListWidget* lines_;
     std::array<QString, 5> names_;
-    int shownMove_ = -1; // the move the answer buttons are offered for
+    bool teams_ = false;
+    int shownMove_ = -1;   // the move the answer buttons are offered for
+    int refusedMove_ = -1; // the move whose refusal was told
 };
