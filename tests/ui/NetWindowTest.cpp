@@ -12,6 +12,7 @@
 #include "net/NetRoom.h"
 #include "net/NetTable.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 class NetWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void hostsATableAndPlaysAWholeHand_data();
     void hostsATableAndPlaysAWholeHand();
     void joinsAsPartnerLeavesAndComesBack();
     void badInputGetsAFrenchMessage_data();
@@ -50,6 +52,16 @@ QPushButton* AnswerNamed(TNetTable& table, const QString& caption) {
     return found == buttons.end() ? nullptr : *found;
 }
 
+// What the table shows and told, for a test that stops.
+QString WhereTheTableStands(TNetLobby& lobby) {
+    QStringList buttons;
+    for (const QPushButton* button : lobby.Table()->AnswerButtons())
+        buttons << button->text();
+    return lobby.Table()->Board()->TurnText() + QStringLiteral(" Boutons : ") + buttons.join(',') +
+           QStringLiteral(" Lignes : ") + lobby.Table()->Lines().join(QStringLiteral(" | ")) +
+           QStringLiteral(" Message : ") + lobby.Message->text();
+}
+
 bool MyTurn(const TNetBoard& board) {
     const quorvane::SeatView& view = board.View();
     return view.Turn.Seat == view.Seat && view.Turn.What != quorvane::Decision::None;
@@ -63,6 +75,7 @@ bool AnswerOneTurn(TNetLobby& lobby, bool byKey) {
     TNetBoard& board = *table.Board();
     if (!QTest::qWaitFor([&] { return MyTurn(board); }, Patience)) return false;
     const quorvane::SeatView view = board.View();
+    const int move = table.Move();
     QPushButton* button = nullptr;
     switch (view.Turn.What) {
     case quorvane::Decision::TakeTurnedCard:
@@ -87,8 +100,8 @@ bool AnswerOneTurn(TNetLobby& lobby, bool byKey) {
         return false;
     }
     if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
-    // Taken once the table moves on: the turn passes, or the player's hand changes.
-    return QTest::qWaitFor([&] { return !MyTurn(board) || board.View().Hand != view.Hand; }, Patience);
+    // Taken once the table moves on (the turn may come back to him at once, in an auction).
+    return QTest::qWaitFor([&] { return table.Move() != move; }, Patience);
 }
 
 // Plays the player's turns until his last card is played: his cards by a click and by a key in turn.
@@ -107,13 +120,23 @@ bool PlayToTheHandsEnd(TNetLobby& lobby) {
 
 } // namespace
 
+void NetWindowTest::hostsATableAndPlaysAWholeHand_data() {
+    QTest::addColumn<int>("variant"); // its row in the window's list
+    QTest::newRow("individuel") << 0;
+    QTest::newRow("equipe") << 1;
+    QTest::newRow("coinche") << 2;
+}
+
 void NetWindowTest::hostsATableAndPlaysAWholeHand() {
+    QFETCH(int, variant);
     TableHarness harness;
     harness.Start();
     TNetLobby* lobby = OpenLobby(harness);
     QVERIFY(lobby != nullptr);
     QCOMPARE(lobby->windowTitle(), QStringLiteral("Jouer en réseau"));
     Type(lobby->HostName, QStringLiteral("LOLA"));
+    lobby->VariantBox->setCurrentIndex(variant);
+    QCOMPARE(lobby->VariantBox->currentData().toString(), QString::fromLatin1(QTest::currentDataTag()));
     QTest::mouseClick(lobby->CreateButton, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return lobby->Room()->StartButton->isVisible(); }, Patience));
     QVERIFY(lobby->Room()->SeatLine(1).startsWith(QStringLiteral("LOLA")));
@@ -123,7 +146,7 @@ void NetWindowTest::hostsATableAndPlaysAWholeHand() {
 
     QTest::mouseClick(lobby->Room()->StartButton, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return lobby->Table()->isVisible(); }, Patience));
-    QVERIFY(PlayToTheHandsEnd(*lobby));
+    QVERIFY2(PlayToTheHandsEnd(*lobby), qPrintable(WhereTheTableStands(*lobby)));
     // The hand is scored: someone has points.
     QVERIFY(QTest::qWaitFor(
         [&] {

@@ -65,17 +65,22 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     auto* advice = new QHBoxLayout;
     advice->addWidget(BoutonConseil);
     advice->addWidget(BoutonPourquoi);
-    advice->addWidget(BoutonReseau);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BoutonNiveaux);
     buttons->addWidget(BoutonApprendre);
     buttons->addWidget(BoutonVariante);
+    // "Jouer en réseau" on a row of its own above the others, at the right, so that its words fit on
+    // a laptop's screen.
+    auto* network = new QHBoxLayout;
+    network->addStretch(1);
+    network->addWidget(BoutonReseau, 2);
     // The buttons stay at the bottom of the panel; the line grows upwards from above them, into the
     // room the panel keeps over them, so that the longest "Pourquoi ?" stays on the table.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addStretch(1);
     layout->addWidget(LigneConseil);
+    layout->addLayout(network);
     layout->addLayout(advice);
     layout->addLayout(buttons);
     connect(BoutonConseil, &QPushButton::clicked, this, &TAdvicePanel::AdviceAsked);

@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr QSize CardPixels{90, 136};
-constexpr int FanStep = 70;
-constexpr int HandTop = TNetBoard::BoardSize.height() - CardPixels.height() - 12;
+constexpr QSize CardPixels{80, 121};
+constexpr int FanStep = 64;
+constexpr int HandTop = TNetBoard::BoardSize.height() - CardPixels.height() - 10;
 // Where each place's card lies on the trick: bottom, left, top, right.
-constexpr std::array<QPoint, 4> TrickCorners{QPoint(455, 300), QPoint(330, 215), QPoint(455, 130),
-                                             QPoint(580, 215)};
+constexpr std::array<QPoint, 4> TrickCorners{QPoint(460, 225), QPoint(340, 150), QPoint(460, 75),
+                                             QPoint(580, 150)};
 // Where each place's name is written: bottom, left, top, right.
-constexpr std::array<QRect, 4> NameBoxes{QRect(330, 440, 340, 30), QRect(20, 270, 290, 60),
-                                         QRect(330, 60, 340, 30), QRect(690, 270, 290, 60)};
+constexpr std::array<QRect, 4> NameBoxes{QRect(330, 352, 340, 28), QRect(20, 230, 300, 60),
+                                         QRect(330, 40, 340, 28), QRect(680, 230, 300, 60)};
 
 QString TrumpWords(int trump) {
     if (trump >= 1 && trump <= 4) return QString::fromStdString(quorvane::SuitName(trump));
@@ -147,7 +147,7 @@ void TNetBoard::DrawNames(QPainter& painter) const {
 
 void TNetBoard::DrawTrick(QPainter& painter) const {
     if (view_.Stage == quorvane::DealStage::Bidding && view_.Turned != 0)
-        DrawCard(painter, view_.Turned, TrickCorners[0] - QPoint(0, 85));
+        DrawCard(painter, view_.Turned, QPoint(TrickCorners[0].x(), TrickCorners[1].y()));
     for (int place = 0; place < 4; ++place) {
         const int card = view_.Trick[static_cast<std::size_t>(SeatAt(place))];
         if (card != 0) DrawCard(painter, card, TrickCorners[static_cast<std::size_t>(place)]);
@@ -159,7 +159,7 @@ void TNetBoard::DrawHand(QPainter& painter) const {
     for (int row = 1; row <= static_cast<int>(view_.Hand.size()); ++row) {
         const int face = view_.Hand[static_cast<std::size_t>(row - 1)];
         const bool legal = std::ranges::find(view_.LegalCards, face) != view_.LegalCards.end();
-        DrawCard(painter, face, HandCardRect(row).topLeft() - QPoint(0, playing && legal ? 14 : 0),
+        DrawCard(painter, face, HandCardRect(row).topLeft() - QPoint(0, playing && legal ? 10 : 0),
                  playing && !legal);
     }
 }
@@ -180,7 +180,7 @@ void TNetBoard::mousePressEvent(QMouseEvent* event) {
     setFocus();
     // The fan overlaps from the left: the card on top at a point is the rightmost holding it.
     for (int row = static_cast<int>(view_.Hand.size()); row >= 1; --row) {
-        if (HandCardRect(row).adjusted(0, -14, 0, 0).contains(event->position().toPoint())) {
+        if (HandCardRect(row).adjusted(0, -10, 0, 0).contains(event->position().toPoint())) {
             ChooseRow(row);
             return;
         }

@@ -17,7 +17,7 @@ class TCardPictures;
 class TNetBoard : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize BoardSize{1000, 600};
+    static constexpr QSize BoardSize{1000, 520};
 
     TNetBoard(const TCardPictures& cards, QWidget* parent);
 

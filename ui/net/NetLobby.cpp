@@ -72,13 +72,14 @@ TNetLobby::TNetLobby(const TCardPictures& cards, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     layout->addWidget(Message);
+    ShowPage(pages_->widget(0));
     connect(link_, &TNetLink::Greeted, this, [this] {
         if (greeted_) greeted_();
     });
     connect(link_, &TNetLink::Joined, this, &TNetLobby::Seated);
     connect(link_, &TNetLink::TableChanged, this, &TNetLobby::TableChanged);
     connect(link_, &TNetLink::ViewReceived, this, [this](const quorvane::net::ReadView& read) {
-        pages_->setCurrentWidget(table_);
+        if (pages_->currentWidget() != table_) ShowPage(table_);
         table_->ShowView(read);
     });
     connect(link_, &TNetLink::Refused, this, &TNetLobby::Refuse);
@@ -104,6 +105,17 @@ TNetLobby* TNetLobby::OpenOver(QWidget* table, const TCardPictures& cards) {
     lobby->raise();
     lobby->activateWindow();
     return lobby;
+}
+
+void TNetLobby::ShowPage(QWidget* page) {
+    // The window takes the size of the page shown, not of the largest one.
+    for (int index = 0; index < pages_->count(); ++index) {
+        QWidget* each = pages_->widget(index);
+        each->setSizePolicy(each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    pages_->setCurrentWidget(page);
+    adjustSize();
 }
 
 QWidget* TNetLobby::BuildChoicePage() {
@@ -229,7 +241,7 @@ void TNetLobby::Refuse(const QString& reason) {
 
 void TNetLobby::ConnectionLost(const QString& reason) {
     // Back to the choice of a table, where the player may take his seat again with his token.
-    pages_->setCurrentIndex(0);
+    ShowPage(pages_->widget(0));
     ShowResumeOffer();
     Refuse(reason);
 }
@@ -241,7 +253,7 @@ void TNetLobby::Seated(const QString& code, int seat, const QString&, const QStr
                           host && server_ ? code : QString());
     room_->ShowPlayer(seat, host);
     ShowResumeOffer();
-    if (pages_->currentWidget() != table_) pages_->setCurrentWidget(room_);
+    if (pages_->currentWidget() != table_) ShowPage(room_);
 }
 
 void TNetLobby::TableChanged(const QJsonObject& table) {

@@ -57,6 +57,7 @@ public:
     TNetLink& Link() const { return *link_; }
 
 private:
+    void ShowPage(QWidget* page);
     QWidget* BuildChoicePage();
     QWidget* BuildCreateBox();
     QWidget* BuildJoinBox();

@@ -29,7 +29,7 @@ TNetTable::TNetTable(const TCardPictures& cards, TNetLink& link, QWidget* parent
     calls_->hide();
     lines_->setObjectName(QStringLiteral("NouvellesReseau"));
     lines_->setAccessibleName(QStringLiteral("Ce que dit la table"));
-    lines_->setFixedHeight(70);
+    lines_->setFixedHeight(60);
     answerRow_->setContentsMargins(0, 0, 0, 0);
     answers_->setFixedHeight(36);
     auto* layout = new QVBoxLayout(this);

@@ -29,6 +29,8 @@ public:
     TNetBoard* Board() const { return board_; }
     // The buttons of the answers the player may give now, by their captions.
     QList<QPushButton*> AnswerButtons() const;
+    // The move of the last view shown: the one the player's answer is for.
+    int Move() const { return shownMove_; }
     // The lines the table told, oldest first.
     QStringList Lines() const;
 
