@@ -11,14 +11,18 @@
 
 namespace {
 
-constexpr QSize CardPixels{80, 121};
+constexpr QSize CardPixels = TNetBoard::CardSize;
+constexpr QSize SmallCardPixels{44, 67};
+// The last trick, small, in the bottom left corner: its title, then its cards from the player's
+// round the table to his left.
+constexpr QRect LastTrickBox{10, 410, 210, 100};
 constexpr int FanStep = 64;
 constexpr int HandTop = TNetBoard::BoardSize.height() - CardPixels.height() - 10;
 // Where each place's card lies on the trick: bottom, left, top, right.
-constexpr std::array<QPoint, 4> TrickCorners{QPoint(460, 225), QPoint(340, 150), QPoint(460, 75),
-                                             QPoint(580, 150)};
+constexpr std::array<QPoint, 4> TrickCorners{QPoint(460, 212), QPoint(340, 140), QPoint(460, 72),
+                                             QPoint(580, 140)};
 // Where each place's name is written: bottom, left, top, right.
-constexpr std::array<QRect, 4> NameBoxes{QRect(330, 352, 340, 28), QRect(20, 230, 300, 60),
+constexpr std::array<QRect, 4> NameBoxes{QRect(330, 342, 340, 28), QRect(20, 230, 300, 60),
                                          QRect(330, 40, 340, 28), QRect(680, 230, 300, 60)};
 
 QString TrumpWords(int trump) {
@@ -112,13 +116,14 @@ void TNetBoard::paintEvent(QPaintEvent*) {
     DrawNames(painter);
     DrawTrick(painter);
     DrawHand(painter);
+    DrawLastTrick(painter);
     DrawCorner(painter, QRect(10, 10, 300, 190), ScoreText());
     DrawCorner(painter, QRect(690, 10, 300, 50), TurnText());
 }
 
-void TNetBoard::DrawCard(QPainter& painter, int face, QPoint corner, bool dimmed) const {
-    const QImage picture = cards_.Picture(face, CardPixels, devicePixelRatioF());
-    const QRect box(corner, CardPixels);
+void TNetBoard::DrawCard(QPainter& painter, int face, QPoint corner, bool dimmed, QSize size) const {
+    const QImage picture = cards_.Picture(face, size, devicePixelRatioF());
+    const QRect box(corner, size);
     if (picture.isNull()) {
         painter.fillRect(box, Qt::white);
         painter.drawText(box, Qt::AlignCenter, QString::number(face));
@@ -151,6 +156,24 @@ void TNetBoard::DrawTrick(QPainter& painter) const {
     for (int place = 0; place < 4; ++place) {
         const int card = view_.Trick[static_cast<std::size_t>(SeatAt(place))];
         if (card != 0) DrawCard(painter, card, TrickCorners[static_cast<std::size_t>(place)]);
+    }
+}
+
+void TNetBoard::DrawLastTrick(QPainter& painter) const {
+    if (std::ranges::all_of(view_.LastTrick, [](int card) { return card == 0; })) return;
+    painter.fillRect(LastTrickBox, QColor(0, 0, 0, 120));
+    QFont font = painter.font();
+    font.setPixelSize(14);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(LastTrickBox.adjusted(6, 4, -6, 0), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Dernier pli"));
+    for (int place = 0; place < 4; ++place) {
+        const int card = view_.LastTrick[static_cast<std::size_t>(SeatAt(place))];
+        if (card != 0)
+            DrawCard(painter, card, LastTrickBox.topLeft() + QPoint(6 + place * 50, 26), false,
+                     SmallCardPixels);
     }
 }
 

@@ -1,6 +1,6 @@
 // The table over the network as the player sees it, drawn from his seat's view alone: his own
 // seat at the bottom with his cards, the other players' names around the cloth, the turned card,
-// the cards on the trick and the last trick's winner's side, whose turn it is, the contract and the
+// the cards on the trick and the last trick, whose turn it is, the contract and the
 // scores. He plays a card by clicking it or by its key 1..8 (its place in the fan, from the left).
 #pragma once
 
@@ -18,6 +18,7 @@ class TNetBoard : public QWidget {
     Q_OBJECT
 public:
     static constexpr QSize BoardSize{1000, 520};
+    static constexpr QSize CardSize{80, 121};
 
     TNetBoard(const TCardPictures& cards, QWidget* parent);
 
@@ -47,7 +48,9 @@ private:
     int SeatAt(int place) const;
     QString NameOf(int seat) const;
     void ChooseRow(int row);
-    void DrawCard(QPainter& painter, int face, QPoint corner, bool dimmed = false) const;
+    void DrawCard(QPainter& painter, int face, QPoint corner, bool dimmed = false,
+                  QSize size = CardSize) const;
+    void DrawLastTrick(QPainter& painter) const;
     void DrawNames(QPainter& painter) const;
     void DrawTrick(QPainter& painter) const;
     void DrawHand(QPainter& painter) const;

@@ -18,10 +18,13 @@
 #include <QLineEdit>
 #include <QNetworkInterface>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,16 @@ void TNetLobby::ShowPage(QWidget* page) {
     }
     pages_->setCurrentWidget(page);
     adjustSize();
+    KeepOnScreen();
+}
+
+void TNetLobby::KeepOnScreen() {
+    if (screen() == nullptr) return;
+    const QRect room = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (room.contains(frame)) return;
+    frame.moveCenter(room.center());
+    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
 }
 
 QWidget* TNetLobby::BuildChoicePage() {
@@ -161,6 +174,8 @@ QWidget* TNetLobby::BuildJoinBox() {
     AddressBox = new QLineEdit(box);
     AddressBox->setObjectName(QStringLiteral("AdresseReseau"));
     AddressBox->setPlaceholderText(QStringLiteral("192.168.1.20:45678"));
+    AddressBox->setMinimumWidth(
+        AddressBox->fontMetrics().horizontalAdvance(QStringLiteral("192.168.100.200:45678")) + 16);
     form->addRow(QStringLiteral("Adresse :"), AddressBox);
     CodeBox = new QLineEdit(box);
     CodeBox->setObjectName(QStringLiteral("CodeReseau"));

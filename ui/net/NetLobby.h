@@ -58,6 +58,8 @@ public:
 
 private:
     void ShowPage(QWidget* page);
+    // The whole window on the screen, centred when it does not fit where it stands.
+    void KeepOnScreen();
     QWidget* BuildChoicePage();
     QWidget* BuildCreateBox();
     QWidget* BuildJoinBox();

@@ -19,6 +19,7 @@ TNetRoom::TNetRoom(QWidget* parent)
     invitation_->setObjectName(QStringLiteral("InvitationReseau"));
     invitation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     invitation_->setWordWrap(true);
+    invitation_->setTextFormat(Qt::RichText);
     StartButton->setObjectName(QStringLiteral("BoutonCommencerReseau"));
     SwapButton->setObjectName(QStringLiteral("BoutonEchangerReseau"));
     auto* layout = new QVBoxLayout(this);
@@ -31,6 +32,8 @@ TNetRoom::TNetRoom(QWidget* parent)
         SwapFrom->addItem(QStringLiteral("Place %1").arg(seat), seat);
         SwapTo->addItem(QStringLiteral("Place %1").arg(seat), seat);
     }
+    SwapFrom->setCurrentIndex(1);
+    SwapTo->setCurrentIndex(2);
     layout->addLayout(seats);
     auto* swap = new QHBoxLayout(hostControls_);
     swap->addWidget(new QLabel(QStringLiteral("Échanger les joueurs de la"), hostControls_));
@@ -53,8 +56,8 @@ void TNetRoom::ShowInvitation(const QStringList& addresses, const QString& code)
         return;
     }
     invitation_->setText(QStringLiteral("Pour vous rejoindre, vos amis choisissent « Rejoindre une table » "
-                                        "avec l'adresse %1 et le code de la table : %2")
-                             .arg(addresses.join(QStringLiteral(" ou ")), code));
+                                        "avec l'adresse <b>%1</b> et le code de la table : <b>%2</b>")
+                             .arg(addresses.join(QStringLiteral("</b> ou <b>")), code.toHtmlEscaped()));
     invitation_->show();
 }
 
