@@ -1,6 +1,7 @@
 // The game's own window at a table over the network, on the loopback: the player hosts a table
 // from "Jouer en réseau" with three computers and plays a whole hand with clicks and keys; he joins
-// a table another player hosts, as his partner, leaves it and takes his seat back; what he types
+// a table another player hosts, as his partner, leaves it and takes his seat back, and is told
+// when the host leaves; what he types
 // wrong gets a French message.
 #include "TableHarness.h"
 
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 
 class NetWindowTest : public QObject {
@@ -161,9 +163,13 @@ void NetWindowTest::hostsATableAndPlaysAWholeHand() {
 
 namespace {
 
-// A server of the test's own on a free port of the loopback.
-std::unique_ptr<quorvane::server::Server> StartServer() {
-    auto server = std::make_unique<quorvane::server::Server>(quorvane::server::ServerOptions{});
+// A server of the test's own on a free port of the loopback; a person away for `grace` has his
+// seat played by the computer.
+std::unique_ptr<quorvane::server::Server>
+StartServer(std::chrono::milliseconds grace = std::chrono::seconds(20)) {
+    quorvane::server::ServerOptions options;
+    options.Away.Grace = grace;
+    auto server = std::make_unique<quorvane::server::Server>(options);
     if (!server->Listen().isEmpty()) return nullptr;
     return server;
 }
@@ -175,7 +181,7 @@ QString LoopbackAddress(const quorvane::server::Server& server) {
 } // namespace
 
 void NetWindowTest::joinsAsPartnerLeavesAndComesBack() {
-    const std::unique_ptr<quorvane::server::Server> server = StartServer();
+    const std::unique_ptr<quorvane::server::Server> server = StartServer(std::chrono::seconds(5));
     QVERIFY(server != nullptr);
     quorvane::netclient::NetClient host(quorvane::netclient::Policies{});
     connect(&host, &quorvane::netclient::NetClient::Greeted, this,
@@ -219,7 +225,15 @@ void NetWindowTest::joinsAsPartnerLeavesAndComesBack() {
     QVERIFY(QTest::qWaitFor([&] { return MyTurn(*lobby->Table()->Board()); }, Patience));
     QCOMPARE(lobby->Table()->Board()->View().Hand, left.Hand);
     QCOMPARE(lobby->Table()->Board()->View().Trick, left.Trick);
+    // The host's game drops: the table says so, the computer plays his seat, the hand goes on.
+    host.Abort();
     QVERIFY(PlayToTheHandsEnd(*lobby));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return lobby->Table()->Lines().contains(
+                QStringLiteral("LOLA est partie : l'ordinateur joue pour elle"));
+        },
+        Patience));
     QVERIFY(lobby->Table()->Board()->ScoreText().contains(QStringLiteral("LOLA : ")));
 }
 
