@@ -1997,5 +1997,13 @@ pass</translation>
         <comment>column of the hand&apos;s account</comment>
         <translation>Tr.</translation>
     </message>
+    <message>
+        <source>Jouer en réseau</source>
+        <translation>Play over the network</translation>
+    </message>
+    <message>
+        <source>Créer une table pour vos amis ou rejoindre la leur</source>
+        <translation>Open a table for your friends or join theirs</translation>
+    </message>
 </context>
 </TS>

@@ -152,7 +152,9 @@ void TForm1::BuildTable() {
     Meilleur->setWordWrap(true);
 
     PanelConseil = new TAdvicePanel(this);
-    Place(PanelConseil, QRect(950, 556, 310, 250)); // its buttons at the bottom, from 750 down
+    // Its buttons at the bottom, "Jouer en réseau" on a row above the others; the advice's
+    // line grows upwards above them.
+    Place(PanelConseil, QRect(950, 536, 310, 270));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -9,6 +9,7 @@
 #include "dialogs/VariantDialog.h"
 #include "input/InputGate.h"
 #include "input/KeyboardPlay.h"
+#include "net/NetLobby.h"
 #include "pictures/CardPictures.h"
 #include "session/GameLanguage.h"
 
@@ -105,6 +106,7 @@ void TForm1::ConnectHandlers() {
     connect(PanelConseil, &TAdvicePanel::ReasonsAsked, this, &TForm1::BoutonPourquoiClick);
     connect(PanelConseil, &TAdvicePanel::LevelsAsked, this, &TForm1::BoutonNiveauxClick);
     connect(PanelConseil, &TAdvicePanel::VariantAsked, this, &TForm1::BoutonVarianteClick);
+    connect(PanelConseil, &TAdvicePanel::NetworkAsked, this, &TForm1::BoutonReseauClick);
     connect(new QShortcut(QKeySequence(Qt::Key_C), this), &QShortcut::activated, this,
             &TForm1::BoutonConseilClick);
     connect(new QShortcut(QKeySequence(Qt::Key_P), this), &QShortcut::activated, this,
@@ -442,6 +444,10 @@ void TForm1::BoutonNiveauxClick() {
         TLevelsDialog dialog(this, engine().Levels());
         if (RunModal(dialog) == QDialog::Accepted) session_->ChooseLevels(dialog.Levels());
     });
+}
+
+void TForm1::BoutonReseauClick() {
+    TNetLobby::OpenOver(this, cards_);
 }
 
 void TForm1::BoutonVarianteClick() {

@@ -146,7 +146,8 @@ public:
     QLabel *StaticText1, *StaticText2, *StaticText4;
     TBankImg *ILG, *ILH, *ILD;
     QTimer* Timer1;
-    TAdvicePanel* PanelConseil; // "Conseil", "Pourquoi ?", "Niveaux", "Apprendre à jouer" and "Variante"
+    TAdvicePanel* PanelConseil; // "Conseil", "Pourquoi ?", "Jouer en réseau", "Niveaux", "Apprendre à jouer",
+                                // "Variante"
 
 signals:
     // The table is closing: every wait ends.
@@ -216,6 +217,7 @@ private:
     void BoutonPourquoiClick();                  // asked why ("Pourquoi ?" or the key P)
     void BoutonNiveauxClick();                   // asked to choose the opponents' levels ("Niveaux")
     void BoutonVarianteClick();                  // asked to choose the variant ("Variante")
+    void BoutonReseauClick();                    // asked to play with friends ("Jouer en réseau")
     void BoutonAffichageClick();                 // asked for the "Affichage" window (F2)
     // "Remise à zéro" (TableStartOver.cpp): true when there is no match to lose, or the player
     // chose to give it up; then the new copy of the game, true when it started.

@@ -55,6 +55,9 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     BoutonApprendre = new QPushButton(QObject::tr("Apprendre à jouer"), this);
     BoutonApprendre->setObjectName(QStringLiteral("BoutonApprendre"));
     BoutonApprendre->setToolTip(QObject::tr("Une leçon guidée sur des donnes préparées"));
+    BoutonReseau = new QPushButton(QObject::tr("Jouer en réseau"), this);
+    BoutonReseau->setObjectName(QStringLiteral("BoutonReseau"));
+    BoutonReseau->setToolTip(QObject::tr("Créer une table pour vos amis ou rejoindre la leur"));
     LigneConseil = new QLabel(this);
     LigneConseil->setObjectName(QStringLiteral("LigneConseil"));
     LigneConseil->setWordWrap(true);
@@ -71,12 +74,18 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     buttons->addWidget(BoutonNiveaux);
     buttons->addWidget(BoutonApprendre);
     buttons->addWidget(BoutonVariante);
+    // "Jouer en réseau" on a row of its own above the others, at the right, so that its words fit on
+    // a laptop's screen.
+    auto* network = new QHBoxLayout;
+    network->addStretch(1);
+    network->addWidget(BoutonReseau, 2);
     // The buttons stay at the bottom of the panel; the line grows upwards from above them, into the
     // room the panel keeps over them, so that the longest "Pourquoi ?" stays on the table.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addStretch(1);
     layout->addWidget(LigneConseil);
+    layout->addLayout(network);
     layout->addLayout(advice);
     layout->addLayout(buttons);
     connect(BoutonConseil, &QPushButton::clicked, this, &TAdvicePanel::AdviceAsked);
@@ -84,6 +93,7 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     connect(BoutonNiveaux, &QPushButton::clicked, this, &TAdvicePanel::LevelsAsked);
     connect(BoutonApprendre, &QPushButton::clicked, this, &TAdvicePanel::LessonAsked);
     connect(BoutonVariante, &QPushButton::clicked, this, &TAdvicePanel::VariantAsked);
+    connect(BoutonReseau, &QPushButton::clicked, this, &TAdvicePanel::NetworkAsked);
 }
 
 void TAdvicePanel::ShowAdvice(const QString& line) {

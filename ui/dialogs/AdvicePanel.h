@@ -1,6 +1,6 @@
 // The expert's corner of the table: the "Conseil" button and its line, "Pourquoi ?" beside it, and
 // the buttons that open the choice of the opponents' levels, the lesson and the choice of the
-// variant.
+// variant, and the play over the network.
 #pragma once
 
 #include "GameState.h"
@@ -26,6 +26,7 @@ public:
     QPushButton* BoutonNiveaux;   // "Niveaux": the opponents' levels
     QPushButton* BoutonVariante;  // "Variante": everyone for himself or in teams
     QPushButton* BoutonApprendre; // "Apprendre à jouer": the lesson
+    QPushButton* BoutonReseau;    // "Jouer en réseau": a table with friends over the network
     QLabel* LigneConseil;         // the advice, or the expert's best cards and why
 
     // The line shown above the buttons, none when `line` is empty.
@@ -37,6 +38,7 @@ signals:
     void LevelsAsked();
     void VariantAsked();
     void LessonAsked();
+    void NetworkAsked();
 };
 
 // The advice for the human's card in French, in one short line: the card the expert would play

@@ -80,10 +80,11 @@ void TLessonGuide::Guide(TForm1& table) {
         if (dealEnd_ != nullptr) dealEnd_->quit();
     });
     // What would change the player's own game is not on the lesson's table: his options and points,
-    // his statistics, the levels and the variant he keeps for his matches.
+    // his statistics, the levels and the variant he keeps for his matches, the tables over the network.
     for (QWidget* control : std::initializer_list<QWidget*>{
              table.Panel7, table.BoutonStats, table.PanelConseil->BoutonNiveaux,
-             table.PanelConseil->BoutonVariante, table.PanelConseil->BoutonApprendre})
+             table.PanelConseil->BoutonVariante, table.PanelConseil->BoutonApprendre,
+             table.PanelConseil->BoutonReseau})
         control->hide();
 }
 

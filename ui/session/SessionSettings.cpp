@@ -18,6 +18,11 @@ QString LevelKey(int seat) {
     return QStringLiteral("Niveaux/") + QString::fromStdString(quorvane::ComputerName(seat));
 }
 
+const QString NetAddressKey = QStringLiteral("Reseau/Adresse");
+const QString NetCodeKey = QStringLiteral("Reseau/Table");
+const QString NetTokenKey = QStringLiteral("Reseau/Jeton");
+const QString NetNameKey = QStringLiteral("Reseau/Nom");
+
 QString DisplayKey(const char* name) {
     return QStringLiteral("Affichage/") + QLatin1String(name);
 }
@@ -93,4 +98,27 @@ QString TSessionSettings::Language() const {
 
 void TSessionSettings::SetLanguage(const QString& language) const {
     QSettings().setValue(DisplayKey("Langue"), language);
+}
+
+std::optional<NetSeatKept> TSessionSettings::NetSeat() const {
+    const QSettings settings;
+    NetSeatKept seat{settings.value(NetAddressKey).toString(), settings.value(NetCodeKey).toString(),
+                     settings.value(NetTokenKey).toString()};
+    if (seat.Address.isEmpty() || seat.Code.isEmpty() || seat.Token.isEmpty()) return std::nullopt;
+    return seat;
+}
+
+void TSessionSettings::SetNetSeat(const NetSeatKept& seat) const {
+    QSettings settings;
+    settings.setValue(NetAddressKey, seat.Address);
+    settings.setValue(NetCodeKey, seat.Code);
+    settings.setValue(NetTokenKey, seat.Token);
+}
+
+QString TSessionSettings::NetName() const {
+    return QSettings().value(NetNameKey).toString();
+}
+
+void TSessionSettings::SetNetName(const QString& name) const {
+    QSettings().setValue(NetNameKey, name);
 }

@@ -1,7 +1,8 @@
 // The player's choices for his matches, kept from one game to the next in his settings: the variant
 // and the points chosen with it ("Variante"), the opponents' levels ("Niveaux"), the display, the
-// playable cards and the language ("Affichage"). This class alone knows their keys, the words they
-// are kept in and what a new player gets; the session and the windows ask it.
+// playable cards and the language ("Affichage"), his seat and name at tables over the network. This
+// class alone knows their keys, the words they are kept in and what a new player gets; the session
+// and the windows ask it.
 #pragma once
 
 #include "access/Display.h"
@@ -12,6 +13,14 @@
 #include <QString>
 
 #include <optional>
+
+// The player's seat at the last table over the network: where it is, its code, and the token that
+// brings him back to his seat.
+struct NetSeatKept {
+    QString Address;
+    QString Code;
+    QString Token;
+};
 
 class TSessionSettings {
 public:
@@ -39,4 +48,11 @@ public:
     // "Montrer les cartes jouables"; on the first time.
     bool ShowPlayable() const;
     void SetShowPlayable(bool on) const;
+
+    // The seat at the last table over the network; nothing before the first one.
+    std::optional<NetSeatKept> NetSeat() const;
+    void SetNetSeat(const NetSeatKept& seat) const;
+    // The player's name at tables over the network; empty the first time.
+    QString NetName() const;
+    void SetNetName(const QString& name) const;
 };

@@ -1,0 +1,300 @@
+// The game's own window at a table over the network, on the loopback: the player hosts a table
+// from "Jouer en réseau" with three computers and plays a whole hand with clicks and keys; he joins
+// a table another player hosts, as his partner, leaves it and takes his seat back, and is told
+// when the host leaves; what he types
+// wrong gets a French message.
+#include "TableHarness.h"
+
+#include "NetClient.h"
+#include "Server.h"
+#include "net/NetBoard.h"
+#include "net/NetLink.h"
+#include "net/NetLobby.h"
+#include "net/NetRoom.h"
+#include "net/NetTable.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+class NetWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void hostsATableAndPlaysAWholeHand_data();
+    void hostsATableAndPlaysAWholeHand();
+    void joinsAsPartnerLeavesAndComesBack();
+    void badInputGetsAFrenchMessage_data();
+    void badInputGetsAFrenchMessage();
+};
+
+namespace {
+
+constexpr int Patience = 60000;
+
+TNetLobby* OpenLobby(TableHarness& harness) {
+    QTest::mouseClick(harness.Table->PanelConseil->BoutonReseau, Qt::LeftButton);
+    auto* lobby = harness.Table->findChild<TNetLobby*>();
+    return lobby != nullptr && QTest::qWaitForWindowExposed(lobby) ? lobby : nullptr;
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+QPushButton* AnswerNamed(TNetTable& table, const QString& caption) {
+    const QList<QPushButton*> buttons = table.AnswerButtons();
+    const auto found = std::ranges::find_if(buttons, [&](QPushButton* b) { return b->text() == caption; });
+    return found == buttons.end() ? nullptr : *found;
+}
+
+// What the table shows and told, for a test that stops.
+QString WhereTheTableStands(TNetLobby& lobby) {
+    QStringList buttons;
+    for (const QPushButton* button : lobby.Table()->AnswerButtons())
+        buttons << button->text();
+    return lobby.Table()->Board()->TurnText() + QStringLiteral(" Boutons : ") + buttons.join(',') +
+           QStringLiteral(" Lignes : ") + lobby.Table()->Lines().join(QStringLiteral(" | ")) +
+           QStringLiteral(" Message : ") + lobby.Message->text();
+}
+
+bool MyTurn(const TNetBoard& board) {
+    const quorvane::SeatView& view = board.View();
+    return view.Turn.Seat == view.Seat && view.Turn.What != quorvane::Decision::None;
+}
+
+// Waits for the player's turn and answers it as a player does: he takes when asked, passes the
+// second round, makes the first call offered, and plays his first legal card, by a click or, with
+// `byKey`, by its key. False when his turn does not come or his answer is not taken.
+bool AnswerOneTurn(TNetLobby& lobby, bool byKey) {
+    TNetTable& table = *lobby.Table();
+    TNetBoard& board = *table.Board();
+    if (!QTest::qWaitFor([&] { return MyTurn(board); }, Patience)) return false;
+    const quorvane::SeatView view = board.View();
+    const int move = table.Move();
+    QPushButton* button = nullptr;
+    switch (view.Turn.What) {
+    case quorvane::Decision::TakeTurnedCard:
+        button = AnswerNamed(table, QStringLiteral("Prendre"));
+        break;
+    case quorvane::Decision::NameSuit:
+        button = AnswerNamed(table, QStringLiteral("Passer"));
+        break;
+    case quorvane::Decision::Call:
+        button = table.AnswerButtons().value(0);
+        break;
+    case quorvane::Decision::PlayCard: {
+        const auto at = std::ranges::find(view.Hand, view.LegalCards.front());
+        const int row = static_cast<int>(at - view.Hand.begin()) + 1;
+        if (byKey)
+            QTest::keyClick(&board, static_cast<Qt::Key>(Qt::Key_0 + row));
+        else
+            QTest::mouseClick(&board, Qt::LeftButton, {}, board.HandCardRect(row).center());
+        break;
+    }
+    case quorvane::Decision::None:
+        return false;
+    }
+    if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
+    // Taken once the table moves on (the turn may come back to him at once, in an auction).
+    return QTest::qWaitFor([&] { return table.Move() != move; }, Patience);
+}
+
+// Plays the player's turns until his last card is played: his cards by a click and by a key in turn.
+bool PlayToTheHandsEnd(TNetLobby& lobby) {
+    bool byKey = false;
+    for (;;) {
+        if (!QTest::qWaitFor([&] { return MyTurn(*lobby.Table()->Board()); }, Patience)) return false;
+        const quorvane::SeatView& view = lobby.Table()->Board()->View();
+        const bool lastCard = view.Turn.What == quorvane::Decision::PlayCard && view.Hand.size() == 1;
+        const bool card = view.Turn.What == quorvane::Decision::PlayCard;
+        if (!AnswerOneTurn(lobby, byKey)) return false;
+        if (lastCard) return true;
+        if (card) byKey = !byKey;
+    }
+}
+
+} // namespace
+
+void NetWindowTest::hostsATableAndPlaysAWholeHand_data() {
+    QTest::addColumn<int>("variant"); // its row in the window's list
+    QTest::newRow("individuel") << 0;
+    QTest::newRow("equipe") << 1;
+    QTest::newRow("coinche") << 2;
+}
+
+void NetWindowTest::hostsATableAndPlaysAWholeHand() {
+    QFETCH(int, variant);
+    TableHarness harness;
+    harness.Start();
+    TNetLobby* lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    QCOMPARE(lobby->windowTitle(), QStringLiteral("Jouer en réseau"));
+    Type(lobby->HostName, QStringLiteral("LOLA"));
+    lobby->VariantBox->setCurrentIndex(variant);
+    QCOMPARE(lobby->VariantBox->currentData().toString(), QString::fromLatin1(QTest::currentDataTag()));
+    QTest::mouseClick(lobby->CreateButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Room()->StartButton->isVisible(); }, Patience));
+    QVERIFY(lobby->Room()->SeatLine(1).startsWith(QStringLiteral("LOLA")));
+    QVERIFY(lobby->Room()->SeatLine(2).contains(QStringLiteral("(ordinateur)")));
+    auto* invitation = lobby->Room()->findChild<QLabel*>(QStringLiteral("InvitationReseau"));
+    QVERIFY(invitation->text().contains(QStringLiteral("127.0.0.1:")));
+
+    QTest::mouseClick(lobby->Room()->StartButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Table()->isVisible(); }, Patience));
+    QVERIFY2(PlayToTheHandsEnd(*lobby), qPrintable(WhereTheTableStands(*lobby)));
+    // The hand is scored: someone has points.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const quorvane::PerSeat& scores = lobby->Table()->Board()->View().MatchScore;
+            return std::accumulate(scores.begin(), scores.end(), 0) > 0;
+        },
+        Patience));
+    QVERIFY(lobby->Table()->Board()->ScoreText().contains(QStringLiteral("LOLA : ")));
+    // The computers keep their names.
+    QVERIFY(lobby->Table()->Board()->ScoreText().contains(QStringLiteral("CESAR : ")));
+}
+
+namespace {
+
+// A server of the test's own on a free port of the loopback; a person away for `grace` has his
+// seat played by the computer.
+std::unique_ptr<quorvane::server::Server>
+StartServer(std::chrono::milliseconds grace = std::chrono::seconds(20)) {
+    quorvane::server::ServerOptions options;
+    options.Away.Grace = grace;
+    auto server = std::make_unique<quorvane::server::Server>(options);
+    if (!server->Listen().isEmpty()) return nullptr;
+    return server;
+}
+
+QString LoopbackAddress(const quorvane::server::Server& server) {
+    return QStringLiteral("127.0.0.1:%1").arg(server.Port());
+}
+
+} // namespace
+
+void NetWindowTest::joinsAsPartnerLeavesAndComesBack() {
+    const std::unique_ptr<quorvane::server::Server> server = StartServer(std::chrono::seconds(5));
+    QVERIFY(server != nullptr);
+    quorvane::netclient::NetClient host(quorvane::netclient::Policies{});
+    connect(&host, &quorvane::netclient::NetClient::Greeted, this,
+            [&] { host.Create(QStringLiteral("equipe"), 1000, QStringLiteral("LOLA")); });
+    host.Open(QUrl(server->Address()));
+    QVERIFY(QTest::qWaitFor([&] { return !host.Code().isEmpty(); }, Patience));
+
+    TableHarness harness;
+    harness.Start();
+    TNetLobby* lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    Type(lobby->AddressBox, LoopbackAddress(*server));
+    Type(lobby->CodeBox, host.Code());
+    Type(lobby->JoinName, QStringLiteral("MIMI"));
+    QTest::mouseClick(lobby->JoinButton, Qt::LeftButton);
+    // Seated at the first empty seat, then moved by the host to face him: his partner.
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Room()->SeatLine(2).startsWith(QStringLiteral("MIMI")); },
+                            Patience));
+    QVERIFY(!lobby->Room()->StartButton->isVisible());
+    host.Swap(2, 3);
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Room()->SeatLine(3).startsWith(QStringLiteral("MIMI")); },
+                            Patience));
+    QVERIFY(lobby->Room()->SeatLine(2).contains(QStringLiteral("(ordinateur)")));
+    host.Start();
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Table()->isVisible(); }, Patience));
+    QCOMPARE(lobby->Table()->Board()->View().Seat, 3);
+
+    // At his first card he closes the game's window of the network; the game still runs.
+    while (lobby->Table()->Board()->View().Turn.What != quorvane::Decision::PlayCard ||
+           !MyTurn(*lobby->Table()->Board()))
+        QVERIFY(AnswerOneTurn(*lobby, false));
+    const quorvane::SeatView left = lobby->Table()->Board()->View();
+    delete lobby;
+
+    // Back before the computer takes his seat: the same hand, the same trick.
+    lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    QVERIFY(lobby->ResumeButton->isVisible());
+    QVERIFY(lobby->ResumeButton->text().contains(host.Code()));
+    QTest::mouseClick(lobby->ResumeButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return MyTurn(*lobby->Table()->Board()); }, Patience));
+    QCOMPARE(lobby->Table()->Board()->View().Hand, left.Hand);
+    QCOMPARE(lobby->Table()->Board()->View().Trick, left.Trick);
+    // The host's game drops: the table says so, the computer plays his seat, the hand goes on.
+    host.Abort();
+    QVERIFY(PlayToTheHandsEnd(*lobby));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return lobby->Table()->Lines().contains(
+                QStringLiteral("LOLA est partie : l'ordinateur joue pour elle"));
+        },
+        Patience));
+    QVERIFY(lobby->Table()->Board()->ScoreText().contains(QStringLiteral("LOLA : ")));
+}
+
+void NetWindowTest::badInputGetsAFrenchMessage_data() {
+    QTest::addColumn<bool>("creates");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address"); // "server": the test's own server
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+    const QString nameRefused = QStringLiteral("Votre nom doit compter de 1 à 16 caractères imprimables.");
+    QTest::newRow("host without a name") << true << QString() << QString() << QString() << nameRefused;
+    QTest::newRow("host's name too long")
+        << true << QStringLiteral("ABCDEFGHIJKLMNOPQ") << QString() << QString() << nameRefused;
+    QTest::newRow("name of blanks") << false << QStringLiteral("   ") << QStringLiteral("server")
+                                    << QStringLiteral("ABCDEFGHJK") << nameRefused;
+    QTest::newRow("name with a tab") << false << QStringLiteral("LO\tLA") << QStringLiteral("server")
+                                     << QStringLiteral("ABCDEFGHJK") << nameRefused;
+    QTest::newRow("no code") << false << QStringLiteral("MIMI") << QStringLiteral("server") << QString()
+                             << QStringLiteral("Écrivez le code de la table que l'hôte vous a donné.");
+    QTest::newRow("wrong code") << false << QStringLiteral("MIMI") << QStringLiteral("server")
+                                << QStringLiteral("ABCDEFGHJK")
+                                << QStringLiteral("Table inconnue : vérifiez son code.");
+    QTest::newRow("no address") << false << QStringLiteral("MIMI") << QStringLiteral("pas une adresse")
+                                << QStringLiteral("ABCDEFGHJK")
+                                << QStringLiteral(
+                                       "L'adresse de la table n'est pas valable : écrivez-la comme "
+                                       "192.168.1.20:45678.");
+    QTest::newRow("nobody there") << false << QStringLiteral("MIMI") << QStringLiteral("127.0.0.1:1")
+                                  << QStringLiteral("ABCDEFGHJK")
+                                  << QStringLiteral(
+                                         "Impossible de joindre la table à cette adresse : vérifiez-la, "
+                                         "et que la table est bien ouverte.");
+}
+
+void NetWindowTest::badInputGetsAFrenchMessage() {
+    QFETCH(bool, creates);
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    const std::unique_ptr<quorvane::server::Server> server = StartServer();
+    QVERIFY(server != nullptr);
+    TableHarness harness;
+    harness.Start();
+    TNetLobby* lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    if (creates) {
+        lobby->HostName->setText(name);
+        QTest::mouseClick(lobby->CreateButton, Qt::LeftButton);
+    } else {
+        lobby->AddressBox->setText(address == QLatin1String("server") ? LoopbackAddress(*server) : address);
+        lobby->CodeBox->setText(code);
+        lobby->JoinName->setText(name);
+        QTest::mouseClick(lobby->JoinButton, Qt::LeftButton);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !lobby->Message->text().isEmpty(); }, Patience));
+    QCOMPARE(lobby->Message->text(), message);
+    // Nothing typed is lost, and the player stays where he chooses a table.
+    QCOMPARE(creates ? lobby->HostName->text() : lobby->JoinName->text(), name);
+    QVERIFY(lobby->CreateButton->isVisible());
+}
+
+QTEST_MAIN(NetWindowTest)
+#include "NetWindowTest.moc"

@@ -1,0 +1,289 @@
+#include "net/NetLobby.h"
+
+#include "net/NetLink.h"
+#include "net/NetRoom.h"
+#include "net/NetTable.h"
+#include "session/SessionSettings.h"
+
+#include "Protocol.h"
+#include "Server.h"
+#include "variants/VariantRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DefaultPoints = 1000;
+
+QString Words(std::string_view words) {
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
+
+QComboBox* NewLevelBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->addItem(QStringLiteral("Classique"), QStringLiteral("classique"));
+    box->addItem(QStringLiteral("Expert"), QStringLiteral("expert"));
+    return box;
+}
+
+} // namespace
+
+NameCheck CheckPlayerName(const QString& typed) {
+    if (const std::optional<QString> name = quorvane::net::CleanName(typed)) return {*name, {}};
+    return {{},
+            QStringLiteral("Votre nom doit compter de 1 à %1 caractères imprimables.")
+                .arg(quorvane::net::MaxNameLength)};
+}
+
+QString TableAddress(const QString& typed) {
+    const QString trimmed = typed.trimmed();
+    const QUrl url = QUrl::fromUserInput(
+        trimmed.contains(QStringLiteral("://")) ? trimmed : QStringLiteral("ws://") + trimmed);
+    if (!url.isValid() || url.host().isEmpty() || url.port() <= 0 ||
+        (url.scheme() != QLatin1String("ws") && url.scheme() != QLatin1String("wss")))
+        return {};
+    return url.toString();
+}
+
+TNetLobby::TNetLobby(const TCardPictures& cards, QWidget* parent)
+    : QDialog(parent), Message(new QLabel(this)), cards_(cards), link_(new TNetLink(this)),
+      pages_(new QStackedWidget(this)), room_(new TNetRoom(this)),
+      table_(new TNetTable(cards, *link_, this)) {
+    setObjectName(QStringLiteral("FenetreReseau"));
+    setWindowTitle(QStringLiteral("Jouer en réseau"));
+    Message->setObjectName(QStringLiteral("MessageReseau"));
+    Message->setWordWrap(true);
+    Message->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
+    pages_->addWidget(BuildChoicePage());
+    pages_->addWidget(room_);
+    pages_->addWidget(table_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    layout->addWidget(Message);
+    ShowPage(pages_->widget(0));
+    connect(link_, &TNetLink::Greeted, this, [this] {
+        if (greeted_) greeted_();
+    });
+    connect(link_, &TNetLink::Joined, this, &TNetLobby::Seated);
+    connect(link_, &TNetLink::TableChanged, this, &TNetLobby::TableChanged);
+    connect(link_, &TNetLink::ViewReceived, this, [this](const quorvane::net::ReadView& read) {
+        if (pages_->currentWidget() != table_) ShowPage(table_);
+        table_->ShowView(read);
+    });
+    connect(link_, &TNetLink::Refused, this, &TNetLobby::Refuse);
+    connect(link_, &TNetLink::News, table_, &TNetTable::Tell);
+    connect(link_, &TNetLink::Over, this,
+            [this](int) { table_->Tell(QStringLiteral("La partie est finie.")); });
+    connect(link_, &TNetLink::Failed, this, &TNetLobby::ConnectionLost);
+    connect(room_, &TNetRoom::SwapAsked, link_, &TNetLink::Swap);
+    connect(room_, &TNetRoom::StartAsked, link_, &TNetLink::Start);
+    ShowResumeOffer();
+}
+
+TNetLobby::~TNetLobby() {
+    // The connection closes with the window: nothing it says reaches the window being taken apart.
+    link_->disconnect(this);
+    link_->Close();
+}
+
+TNetLobby* TNetLobby::OpenOver(QWidget* table, const TCardPictures& cards) {
+    auto* lobby = table->findChild<TNetLobby*>(QString(), Qt::FindDirectChildrenOnly);
+    if (lobby == nullptr) lobby = new TNetLobby(cards, table);
+    lobby->show();
+    lobby->raise();
+    lobby->activateWindow();
+    return lobby;
+}
+
+void TNetLobby::ShowPage(QWidget* page) {
+    // The window takes the size of the page shown, not of the largest one.
+    for (int index = 0; index < pages_->count(); ++index) {
+        QWidget* each = pages_->widget(index);
+        each->setSizePolicy(each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    pages_->setCurrentWidget(page);
+    adjustSize();
+    KeepOnScreen();
+}
+
+void TNetLobby::KeepOnScreen() {
+    if (screen() == nullptr) return;
+    const QRect room = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (room.contains(frame)) return;
+    frame.moveCenter(room.center());
+    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
+}
+
+QWidget* TNetLobby::BuildChoicePage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(BuildCreateBox());
+    layout->addWidget(BuildJoinBox());
+    return page;
+}
+
+QWidget* TNetLobby::BuildCreateBox() {
+    auto* box = new QGroupBox(QStringLiteral("Créer une table"), this);
+    auto* form = new QFormLayout(box);
+    VariantBox = new QComboBox(box);
+    for (const quorvane::Variant* variant : quorvane::Variants())
+        VariantBox->addItem(Words(variant->Title()), Words(variant->Word()));
+    form->addRow(QStringLiteral("Variante :"), VariantBox);
+    PointsBox = new QSpinBox(box);
+    PointsBox->setRange(200, 10000);
+    PointsBox->setSingleStep(100);
+    PointsBox->setValue(DefaultPoints);
+    form->addRow(QStringLiteral("Points de la partie :"), PointsBox);
+    for (int seat = 2; seat <= 4; ++seat) {
+        LevelBoxes[static_cast<std::size_t>(seat)] = NewLevelBox(box);
+        form->addRow(QStringLiteral("Niveau de l'ordinateur, place %1 :").arg(seat),
+                     LevelBoxes[static_cast<std::size_t>(seat)]);
+    }
+    HostName = new QLineEdit(TSessionSettings().NetName(), box);
+    HostName->setObjectName(QStringLiteral("NomHoteReseau"));
+    form->addRow(QStringLiteral("Votre nom :"), HostName);
+    OpenToNetwork = new QCheckBox(QStringLiteral("Ouvrir la table aux autres machines du réseau"), box);
+    form->addRow(OpenToNetwork);
+    CreateButton = new QPushButton(QStringLiteral("Créer la table"), box);
+    CreateButton->setObjectName(QStringLiteral("BoutonCreerReseau"));
+    form->addRow(CreateButton);
+    connect(CreateButton, &QPushButton::clicked, this, &TNetLobby::CreateTable);
+    return box;
+}
+
+QWidget* TNetLobby::BuildJoinBox() {
+    auto* box = new QGroupBox(QStringLiteral("Rejoindre une table"), this);
+    auto* form = new QFormLayout(box);
+    AddressBox = new QLineEdit(box);
+    AddressBox->setObjectName(QStringLiteral("AdresseReseau"));
+    AddressBox->setPlaceholderText(QStringLiteral("192.168.1.20:45678"));
+    AddressBox->setMinimumWidth(
+        AddressBox->fontMetrics().horizontalAdvance(QStringLiteral("192.168.100.200:45678")) + 16);
+    form->addRow(QStringLiteral("Adresse :"), AddressBox);
+    CodeBox = new QLineEdit(box);
+    CodeBox->setObjectName(QStringLiteral("CodeReseau"));
+    form->addRow(QStringLiteral("Code de la table :"), CodeBox);
+    JoinName = new QLineEdit(TSessionSettings().NetName(), box);
+    JoinName->setObjectName(QStringLiteral("NomJoueurReseau"));
+    form->addRow(QStringLiteral("Votre nom :"), JoinName);
+    JoinButton = new QPushButton(QStringLiteral("Rejoindre la table"), box);
+    JoinButton->setObjectName(QStringLiteral("BoutonRejoindreReseau"));
+    form->addRow(JoinButton);
+    ResumeButton = new QPushButton(QStringLiteral("Reprendre ma place"), box);
+    ResumeButton->setObjectName(QStringLiteral("BoutonReprendreReseau"));
+    form->addRow(ResumeButton);
+    connect(JoinButton, &QPushButton::clicked, this, &TNetLobby::JoinTable);
+    connect(ResumeButton, &QPushButton::clicked, this, &TNetLobby::ResumeSeat);
+    return box;
+}
+
+void TNetLobby::ShowResumeOffer() {
+    const std::optional<NetSeatKept> kept = TSessionSettings().NetSeat();
+    ResumeButton->setVisible(kept.has_value());
+    if (kept)
+        ResumeButton->setText(
+            QStringLiteral("Reprendre ma place à la table %1 (%2)").arg(kept->Code, kept->Address));
+}
+
+void TNetLobby::CreateTable() {
+    const NameCheck name = CheckPlayerName(HostName->text());
+    if (!name.Refusal.isEmpty()) return Refuse(name.Refusal);
+    if (!server_) {
+        quorvane::server::ServerOptions options;
+        options.Address = OpenToNetwork->isChecked() ? QHostAddress(QHostAddress::Any)
+                                                     : QHostAddress(QHostAddress::LocalHost);
+        auto server = std::make_unique<quorvane::server::Server>(options);
+        if (const QString reason = server->Listen(); !reason.isEmpty()) return Refuse(reason);
+        server_ = std::move(server);
+    }
+    TSessionSettings().SetNetName(name.Name);
+    QStringList levels{QStringLiteral("classique")};
+    for (int seat = 2; seat <= 4; ++seat)
+        levels << LevelBoxes[static_cast<std::size_t>(seat)]->currentData().toString();
+    const QString variant = VariantBox->currentData().toString();
+    const int points = PointsBox->value();
+    Connect(QStringLiteral("ws://127.0.0.1:%1").arg(server_->Port()),
+            [this, variant, points, levels, name] { link_->Create(variant, points, levels, name.Name); });
+}
+
+void TNetLobby::JoinTable() {
+    const QString address = TableAddress(AddressBox->text());
+    if (address.isEmpty())
+        return Refuse(QStringLiteral("L'adresse de la table n'est pas valable : écrivez-la comme "
+                                     "192.168.1.20:45678."));
+    const QString code = CodeBox->text().trimmed().toUpper();
+    if (code.isEmpty()) return Refuse(QStringLiteral("Écrivez le code de la table que l'hôte vous a donné."));
+    const NameCheck name = CheckPlayerName(JoinName->text());
+    if (!name.Refusal.isEmpty()) return Refuse(name.Refusal);
+    TSessionSettings().SetNetName(name.Name);
+    Connect(address, [this, code, name] { link_->Join(code, name.Name); });
+}
+
+void TNetLobby::ResumeSeat() {
+    const std::optional<NetSeatKept> kept = TSessionSettings().NetSeat();
+    if (!kept) return;
+    Connect(kept->Address, [this, kept] { link_->Resume(kept->Code, kept->Token); });
+}
+
+void TNetLobby::Connect(const QString& address, std::function<void()> greeted) {
+    Message->clear();
+    address_ = address;
+    greeted_ = std::move(greeted);
+    link_->Open(QUrl(address));
+}
+
+void TNetLobby::Refuse(const QString& reason) {
+    Message->setText(reason);
+    if (pages_->currentWidget() == table_) table_->Tell(reason);
+}
+
+void TNetLobby::ConnectionLost(const QString& reason) {
+    // Back to the choice of a table, where the player may take his seat again with his token.
+    ShowPage(pages_->widget(0));
+    ShowResumeOffer();
+    Refuse(reason);
+}
+
+void TNetLobby::Seated(const QString& code, int seat, const QString&, const QString& token, bool host) {
+    Message->clear();
+    TSessionSettings().SetNetSeat({address_, code, token});
+    room_->ShowInvitation(host && server_ ? InvitationAddresses() : QStringList(),
+                          host && server_ ? code : QString());
+    room_->ShowPlayer(seat, host);
+    ShowResumeOffer();
+    if (pages_->currentWidget() != table_) ShowPage(room_);
+}
+
+void TNetLobby::TableChanged(const QJsonObject& table) {
+    room_->ShowSeats(table);
+    table_->ShowSeats(table);
+}
+
+QStringList TNetLobby::InvitationAddresses() const {
+    const quint16 port = server_->Port();
+    QStringList addresses;
+    if (OpenToNetwork->isChecked()) {
+        for (const QHostAddress& address : QNetworkInterface::allAddresses())
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+                addresses << QStringLiteral("%1:%2").arg(address.toString()).arg(port);
+    }
+    if (addresses.isEmpty()) addresses << QStringLiteral("127.0.0.1:%1").arg(port);
+    return addresses;
+}

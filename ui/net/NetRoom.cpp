@@ -1,0 +1,97 @@
+#include "net/NetRoom.h"
+
+#include "variants/VariantRegistry.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TNetRoom::TNetRoom(QWidget* parent)
+    : QWidget(parent), SwapButton(new QPushButton(QStringLiteral("Échanger"), this)),
+      StartButton(new QPushButton(QStringLiteral("Commencer la partie"), this)),
+      SwapFrom(new QComboBox(this)), SwapTo(new QComboBox(this)), invitation_(new QLabel(this)),
+      player_(new QLabel(this)), hostControls_(new QWidget(this)) {
+    setObjectName(QStringLiteral("SalleReseau"));
+    invitation_->setObjectName(QStringLiteral("InvitationReseau"));
+    invitation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    invitation_->setWordWrap(true);
+    invitation_->setTextFormat(Qt::RichText);
+    StartButton->setObjectName(QStringLiteral("BoutonCommencerReseau"));
+    SwapButton->setObjectName(QStringLiteral("BoutonEchangerReseau"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(invitation_);
+    layout->addWidget(player_);
+    auto* seats = new QFormLayout;
+    for (int seat = 1; seat <= 4; ++seat) {
+        seats_[static_cast<std::size_t>(seat)] = new QLabel(this);
+        seats->addRow(QStringLiteral("Place %1 :").arg(seat), seats_[static_cast<std::size_t>(seat)]);
+        SwapFrom->addItem(QStringLiteral("Place %1").arg(seat), seat);
+        SwapTo->addItem(QStringLiteral("Place %1").arg(seat), seat);
+    }
+    SwapFrom->setCurrentIndex(1);
+    SwapTo->setCurrentIndex(2);
+    layout->addLayout(seats);
+    auto* swap = new QHBoxLayout(hostControls_);
+    swap->addWidget(new QLabel(QStringLiteral("Échanger les joueurs de la"), hostControls_));
+    swap->addWidget(SwapFrom);
+    swap->addWidget(new QLabel(QStringLiteral("et de la"), hostControls_));
+    swap->addWidget(SwapTo);
+    swap->addWidget(SwapButton);
+    swap->addStretch(1);
+    layout->addWidget(hostControls_);
+    layout->addWidget(StartButton, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+    connect(SwapButton, &QPushButton::clicked, this,
+            [this] { emit SwapAsked(SwapFrom->currentData().toInt(), SwapTo->currentData().toInt()); });
+    connect(StartButton, &QPushButton::clicked, this, &TNetRoom::StartAsked);
+}
+
+void TNetRoom::ShowInvitation(const QStringList& addresses, const QString& code) {
+    if (code.isEmpty()) {
+        invitation_->hide();
+        return;
+    }
+    invitation_->setText(QStringLiteral("Pour vous rejoindre, vos amis choisissent « Rejoindre une table » "
+                                        "avec l'adresse <b>%1</b> et le code de la table : <b>%2</b>")
+                             .arg(addresses.join(QStringLiteral("</b> ou <b>")), code.toHtmlEscaped()));
+    invitation_->show();
+}
+
+void TNetRoom::ShowPlayer(int seat, bool host) {
+    player_->setText(
+        host ? QStringLiteral("Vous êtes à la place %1 et vous ouvrez la table : placez les "
+                              "joueurs puis commencez la partie.")
+                   .arg(seat)
+             : QStringLiteral("Vous êtes à la place %1. La partie commence quand l'hôte le décide.")
+                   .arg(seat));
+    hostControls_->setVisible(host);
+    StartButton->setVisible(host);
+}
+
+void TNetRoom::ShowSeats(const QJsonObject& table) {
+    const quorvane::Variant* variant =
+        quorvane::VariantNamed(table.value(QLatin1String("variant")).toString().toStdString());
+    teams_ = variant != nullptr && variant->PlaysInTeams();
+    for (const QJsonValue& value : table.value(QLatin1String("seats")).toArray()) {
+        const QJsonObject seat = value.toObject();
+        const int number = seat.value(QLatin1String("seat")).toInt();
+        if (number < 1 || number > 4) continue;
+        QString line = seat.value(QLatin1String("name")).toString();
+        if (!seat.value(QLatin1String("person")).toBool())
+            line += QStringLiteral(" (ordinateur)");
+        else if (!seat.value(QLatin1String("present")).toBool())
+            line += QStringLiteral(" (absent)");
+        if (teams_)
+            line += number % 2 == 1 ? QStringLiteral(", équipe des places 1 et 3")
+                                    : QStringLiteral(", équipe des places 2 et 4");
+        seats_[static_cast<std::size_t>(number)]->setText(line);
+    }
+}
+
+QString TNetRoom::SeatLine(int seat) const {
+    return seats_[static_cast<std::size_t>(seat)]->text();
+}

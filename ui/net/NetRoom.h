@@ -1,0 +1,43 @@
+// The table before its match: where friends join it (its address and code, shown to the host),
+// who sits where, and for the host the swap of two seats (partners sit face to face) and the
+// start of the match.
+#pragma once
+
+#include <QJsonObject>
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class TNetRoom : public QWidget {
+    Q_OBJECT
+public:
+    explicit TNetRoom(QWidget* parent);
+
+    // The addresses friends join at and the table's code; none for a player who joined.
+    void ShowInvitation(const QStringList& addresses, const QString& code);
+    // The player's own seat and whether he is the host (who alone moves players and starts).
+    void ShowPlayer(int seat, bool host);
+    void ShowSeats(const QJsonObject& table);
+    // The text of seat 1..4's line, as shown.
+    QString SeatLine(int seat) const;
+
+    QPushButton* SwapButton;
+    QPushButton* StartButton;
+    QComboBox* SwapFrom;
+    QComboBox* SwapTo;
+
+signals:
+    void SwapAsked(int from, int to);
+    void StartAsked();
+
+private:
+    QLabel* invitation_;
+    QLabel* player_;
+    std::array<QLabel*, 5> seats_{};
+    QWidget* hostControls_;
+    bool teams_ = false;
+};
