@@ -172,7 +172,7 @@ private:
 
     // The deal and auction of a contract bid for points (EngineAuction.cpp).
     void AuctionUntilContract();
-    void ShowContract(); // on ET1: "MARIUS : 100 à Pique, coinché", empty when nobody bid
+    void ShowContract(); // on ET1: "MARIUS : 100 à Pique" and its stake, empty when nobody bid
     bool DealAndCall();  // true when the auction ended with a contract
     void ShowDealtAuctionHands();
     void RunAuction();

@@ -24,7 +24,7 @@ QString TrumpOfContractWords(int suit);
 // A call as the table writes it in the words of the match's variant `rules`, each piece
 // translated: "100 à Pique", "Passe", "Capot Sans atout".
 QString CallInWords(const quorvane::Variant& rules, const quorvane::AuctionCall& call);
-// The contract after `takerName`: "MARIUS : 100 à Pique, coinché"; empty when nobody bid.
+// The contract after `takerName`: "MARIUS : 100 à Pique" and its stake; empty when nobody bid.
 QString ContractInWords(const quorvane::Variant& rules, const quorvane::ContractAuction& auction,
                         const QString& takerName);
 
