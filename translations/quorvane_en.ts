@@ -2005,5 +2005,217 @@ pass</translation>
         <source>Créer une table pour vos amis ou rejoindre la leur</source>
         <translation>Open a table for your friends or join theirs</translation>
     </message>
+    <message>
+        <source>prendre ou passer</source>
+        <translation>take or pass</translation>
+    </message>
+    <message>
+        <source>choisir une couleur ou passer</source>
+        <translation>choose a suit or pass</translation>
+    </message>
+    <message>
+        <source>annoncer</source>
+        <translation>bid</translation>
+    </message>
+    <message>
+        <source>jouer une carte</source>
+        <translation>play a card</translation>
+    </message>
+    <message>
+        <source>Table en réseau</source>
+        <translation>Network table</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Seat %1</translation>
+    </message>
+    <message>
+        <source>Atout : %1, pris par %2</source>
+        <translation>Trump: %1, taken by %2</translation>
+    </message>
+    <message>
+        <source>Contrat : %1 points, mise x%2</source>
+        <translation>Contract: %1 points, stake x%2</translation>
+    </message>
+    <message>
+        <source>Scores :</source>
+        <translation>Scores:</translation>
+    </message>
+    <message>
+        <source>Pli %1 sur 8</source>
+        <translation>Trick %1 of 8</translation>
+    </message>
+    <message>
+        <source>La partie va commencer.</source>
+        <translation>The match is about to start.</translation>
+    </message>
+    <message>
+        <source>Les autres jouent.</source>
+        <translation>The others are playing.</translation>
+    </message>
+    <message>
+        <source>À vous de %1.</source>
+        <translation>Your turn to %1.</translation>
+    </message>
+    <message>
+        <source>À %1 de %2.</source>
+        <translation>%1&apos;s turn to %2.</translation>
+    </message>
+    <message>
+        <source> (partenaire)</source>
+        <translation> (partner)</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas à vous de jouer une carte.</source>
+        <translation>It is not your turn to play a card.</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas jouer cette carte maintenant.</source>
+        <translation>You cannot play this card now.</translation>
+    </message>
+    <message>
+        <source>Impossible de joindre la table à cette adresse : vérifiez-la, et que la table est bien ouverte.</source>
+        <translation>The table cannot be reached at this address: check it, and check that the table is open.</translation>
+    </message>
+    <message>
+        <source>La connexion avec la table est coupée.</source>
+        <translation>The connection with the table is lost.</translation>
+    </message>
+    <message>
+        <source>Votre nom doit compter de 1 à %1 caractères imprimables.</source>
+        <translation>Your name must have 1 to %1 printable characters.</translation>
+    </message>
+    <message>
+        <source>La partie est finie.</source>
+        <translation>The match is over.</translation>
+    </message>
+    <message>
+        <source>Créer une table</source>
+        <translation>Open a table</translation>
+    </message>
+    <message>
+        <source>Variante :</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>Points de la partie :</source>
+        <translation>Points of the match:</translation>
+    </message>
+    <message>
+        <source>Niveau de l&apos;ordinateur, place %1 :</source>
+        <translation>Computer&apos;s level, seat %1:</translation>
+    </message>
+    <message>
+        <source>Votre nom :</source>
+        <translation>Your name:</translation>
+    </message>
+    <message>
+        <source>Ouvrir la table aux autres machines du réseau</source>
+        <translation>Open the table to the other machines of the network</translation>
+    </message>
+    <message>
+        <source>Créer la table</source>
+        <translation>Open the table</translation>
+    </message>
+    <message>
+        <source>Rejoindre une table</source>
+        <translation>Join a table</translation>
+    </message>
+    <message>
+        <source>Adresse :</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Code de la table :</source>
+        <translation>Table code:</translation>
+    </message>
+    <message>
+        <source>Rejoindre la table</source>
+        <translation>Join the table</translation>
+    </message>
+    <message>
+        <source>Reprendre ma place</source>
+        <translation>Take my seat back</translation>
+    </message>
+    <message>
+        <source>Reprendre ma place à la table %1 (%2)</source>
+        <translation>Take my seat back at table %1 (%2)</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse de la table n&apos;est pas valable : écrivez-la comme 192.168.1.20:45678.</source>
+        <translation>The table&apos;s address is not valid: write it like 192.168.1.20:45678.</translation>
+    </message>
+    <message>
+        <source>Écrivez le code de la table que l&apos;hôte vous a donné.</source>
+        <translation>Write the table code the host gave you.</translation>
+    </message>
+    <message>
+        <source>Échanger</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>Commencer la partie</source>
+        <translation>Start the match</translation>
+    </message>
+    <message>
+        <source>Place %1 :</source>
+        <translation>Seat %1:</translation>
+    </message>
+    <message>
+        <source>Échanger les joueurs de la</source>
+        <translation>Swap the players of</translation>
+    </message>
+    <message>
+        <source>et de la</source>
+        <translation>and of</translation>
+    </message>
+    <message>
+        <source>Pour vous rejoindre, vos amis choisissent « Rejoindre une table » avec l&apos;adresse &lt;b&gt;%1&lt;/b&gt; et le code de la table : &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>To join you, your friends choose “Join a table” with the address &lt;b&gt;%1&lt;/b&gt; and the table code: &lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Vous êtes à la place %1 et vous ouvrez la table : placez les joueurs puis commencez la partie.</source>
+        <translation>You are at seat %1 and you host the table: place the players, then start the match.</translation>
+    </message>
+    <message>
+        <source>Vous êtes à la place %1. La partie commence quand l&apos;hôte le décide.</source>
+        <translation>You are at seat %1. The match starts when the host decides.</translation>
+    </message>
+    <message>
+        <source> (ordinateur)</source>
+        <translation> (computer)</translation>
+    </message>
+    <message>
+        <source> (absent)</source>
+        <translation> (away)</translation>
+    </message>
+    <message>
+        <source>, équipe des places 1 et 3</source>
+        <translation>, team of seats 1 and 3</translation>
+    </message>
+    <message>
+        <source>, équipe des places 2 et 4</source>
+        <translation>, team of seats 2 and 4</translation>
+    </message>
+    <message>
+        <source>Ce que dit la table</source>
+        <translation>What the table says</translation>
+    </message>
+    <message>
+        <source>La partie est finie : %1 la gagne.</source>
+        <translation>The match is over: %1 wins it.</translation>
+    </message>
+    <message>
+        <source>La partie est finie : %1 et %2 la gagnent.</source>
+        <translation>The match is over: %1 and %2 win it.</translation>
+    </message>
+    <message>
+        <source>Enchère</source>
+        <translation>Bid</translation>
+    </message>
+    <message>
+        <source>Enchères : </source>
+        <translation>Bids: </translation>
+    </message>
 </context>
 </TS>

@@ -27,19 +27,19 @@ constexpr std::array<QRect, 4> NameBoxes{QRect(330, 342, 340, 28), QRect(20, 230
 
 QString TrumpWords(int trump) {
     if (trump >= 1 && trump <= 4) return QString::fromStdString(quorvane::SuitName(trump));
-    return trump == quorvane::SansAtout ? QStringLiteral("Sans atout") : QStringLiteral("Tout atout");
+    return trump == quorvane::SansAtout ? QObject::tr("Sans atout") : QObject::tr("Tout atout");
 }
 
 QString DecisionWords(quorvane::Decision what) {
     switch (what) {
     case quorvane::Decision::TakeTurnedCard:
-        return QStringLiteral("prendre ou passer");
+        return QObject::tr("prendre ou passer");
     case quorvane::Decision::NameSuit:
-        return QStringLiteral("choisir une couleur ou passer");
+        return QObject::tr("choisir une couleur ou passer");
     case quorvane::Decision::Call:
-        return QStringLiteral("annoncer");
+        return QObject::tr("annoncer");
     case quorvane::Decision::PlayCard:
-        return QStringLiteral("jouer une carte");
+        return QObject::tr("jouer une carte");
     case quorvane::Decision::None:
         break;
     }
@@ -53,7 +53,7 @@ TNetBoard::TNetBoard(const TCardPictures& cards, QWidget* parent)
     setObjectName(QStringLiteral("TableReseau"));
     setFixedSize(BoardSize);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Table en réseau"));
+    setAccessibleName(QObject::tr("Table en réseau"));
 }
 
 void TNetBoard::SetSeats(const std::array<QString, 5>& names, bool teams) {
@@ -73,7 +73,7 @@ int TNetBoard::SeatAt(int place) const {
 }
 
 QString TNetBoard::NameOf(int seat) const {
-    return names_[static_cast<std::size_t>(seat)].isEmpty() ? QStringLiteral("Place %1").arg(seat)
+    return names_[static_cast<std::size_t>(seat)].isEmpty() ? QObject::tr("Place %1").arg(seat)
                                                             : names_[static_cast<std::size_t>(seat)];
 }
 
@@ -87,26 +87,26 @@ QRect TNetBoard::HandCardRect(int row) const {
 QString TNetBoard::ScoreText() const {
     QStringList lines;
     if (view_.Trump != 0)
-        lines << QStringLiteral("Atout : %1, pris par %2").arg(TrumpWords(view_.Trump), NameOf(view_.Taker));
+        lines << QObject::tr("Atout : %1, pris par %2").arg(TrumpWords(view_.Trump), NameOf(view_.Taker));
     if (view_.ContractValue != 0)
-        lines << QStringLiteral("Contrat : %1 points, mise x%2")
+        lines << QObject::tr("Contrat : %1 points, mise x%2")
                      .arg(view_.ContractValue)
                      .arg(quorvane::StakeMultiplier(view_.Stake));
-    lines << QStringLiteral("Scores :");
+    lines << QObject::tr("Scores :");
     for (int seat = 1; seat <= 4; ++seat)
         lines << QStringLiteral("%1 : %2")
                      .arg(NameOf(seat))
                      .arg(view_.MatchScore[static_cast<std::size_t>(seat)]);
-    if (view_.TrickNumber != 0) lines << QStringLiteral("Pli %1 sur 8").arg(view_.TrickNumber);
+    if (view_.TrickNumber != 0) lines << QObject::tr("Pli %1 sur 8").arg(view_.TrickNumber);
     return lines.join('\n');
 }
 
 QString TNetBoard::TurnText() const {
-    if (view_.Stage == quorvane::DealStage::NotDealt) return QStringLiteral("La partie va commencer.");
-    if (view_.Turn.What == quorvane::Decision::None) return QStringLiteral("Les autres jouent.");
+    if (view_.Stage == quorvane::DealStage::NotDealt) return QObject::tr("La partie va commencer.");
+    if (view_.Turn.What == quorvane::Decision::None) return QObject::tr("Les autres jouent.");
     const QString what = DecisionWords(view_.Turn.What);
-    if (view_.Turn.Seat == view_.Seat) return QStringLiteral("À vous de %1.").arg(what);
-    return QStringLiteral("À %1 de %2.").arg(NameOf(view_.Turn.Seat), what);
+    if (view_.Turn.Seat == view_.Seat) return QObject::tr("À vous de %1.").arg(what);
+    return QObject::tr("À %1 de %2.").arg(NameOf(view_.Turn.Seat), what);
 }
 
 void TNetBoard::paintEvent(QPaintEvent*) {
@@ -141,7 +141,7 @@ void TNetBoard::DrawNames(QPainter& painter) const {
     for (int place = 0; place < 4; ++place) {
         const int seat = SeatAt(place);
         QString name = NameOf(seat);
-        if (teams_ && place == 2) name += QStringLiteral(" (partenaire)");
+        if (teams_ && place == 2) name += QObject::tr(" (partenaire)");
         const bool turn = view_.Turn.Seat == seat && view_.Turn.What != quorvane::Decision::None;
         const QRect box = NameBoxes[static_cast<std::size_t>(place)];
         painter.fillRect(box, QColor(0, 0, 0, turn ? 200 : 120));
@@ -168,7 +168,7 @@ void TNetBoard::DrawLastTrick(QPainter& painter) const {
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(LastTrickBox.adjusted(6, 4, -6, 0), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Dernier pli"));
+                     QObject::tr("Dernier pli"));
     for (int place = 0; place < 4; ++place) {
         const int card = view_.LastTrick[static_cast<std::size_t>(SeatAt(place))];
         if (card != 0)
@@ -222,12 +222,12 @@ void TNetBoard::keyPressEvent(QKeyEvent* event) {
 void TNetBoard::ChooseRow(int row) {
     if (row > static_cast<int>(view_.Hand.size())) return;
     if (view_.Turn.What != quorvane::Decision::PlayCard || view_.Turn.Seat != view_.Seat) {
-        emit CardRefused(QStringLiteral("Ce n'est pas à vous de jouer une carte."));
+        emit CardRefused(QObject::tr("Ce n'est pas à vous de jouer une carte."));
         return;
     }
     const int face = view_.Hand[static_cast<std::size_t>(row - 1)];
     if (std::ranges::find(view_.LegalCards, face) == view_.LegalCards.end()) {
-        emit CardRefused(QStringLiteral("Vous ne pouvez pas jouer cette carte maintenant."));
+        emit CardRefused(QObject::tr("Vous ne pouvez pas jouer cette carte maintenant."));
         return;
     }
     // Answered: no second card goes for the same turn.

@@ -105,9 +105,9 @@ void TNetLink::Lost() {
     if (lostTold_) return;
     lostTold_ = true;
     if (!greeted_) {
-        emit Failed(QStringLiteral("Impossible de joindre la table à cette adresse : vérifiez-la, et que "
-                                   "la table est bien ouverte."));
+        emit Failed(QObject::tr("Impossible de joindre la table à cette adresse : vérifiez-la, et que "
+                                "la table est bien ouverte."));
         return;
     }
-    emit Failed(QStringLiteral("La connexion avec la table est coupée."));
+    emit Failed(QObject::tr("La connexion avec la table est coupée."));
 }

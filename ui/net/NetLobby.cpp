@@ -36,8 +36,8 @@ QString Words(std::string_view words) {
 
 QComboBox* NewLevelBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->addItem(QStringLiteral("Classique"), QStringLiteral("classique"));
-    box->addItem(QStringLiteral("Expert"), QStringLiteral("expert"));
+    box->addItem(QObject::tr("Classique"), QStringLiteral("classique"));
+    box->addItem(QObject::tr("Expert"), QStringLiteral("expert"));
     return box;
 }
 
@@ -46,7 +46,7 @@ QComboBox* NewLevelBox(QWidget* parent) {
 NameCheck CheckPlayerName(const QString& typed) {
     if (const std::optional<QString> name = quorvane::net::CleanName(typed)) return {*name, {}};
     return {{},
-            QStringLiteral("Votre nom doit compter de 1 à %1 caractères imprimables.")
+            QObject::tr("Votre nom doit compter de 1 à %1 caractères imprimables.")
                 .arg(quorvane::net::MaxNameLength)};
 }
 
@@ -65,7 +65,7 @@ TNetLobby::TNetLobby(const TCardPictures& cards, QWidget* parent)
       pages_(new QStackedWidget(this)), room_(new TNetRoom(this)),
       table_(new TNetTable(cards, *link_, this)) {
     setObjectName(QStringLiteral("FenetreReseau"));
-    setWindowTitle(QStringLiteral("Jouer en réseau"));
+    setWindowTitle(QObject::tr("Jouer en réseau"));
     Message->setObjectName(QStringLiteral("MessageReseau"));
     Message->setWordWrap(true);
     Message->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
@@ -87,8 +87,7 @@ TNetLobby::TNetLobby(const TCardPictures& cards, QWidget* parent)
     });
     connect(link_, &TNetLink::Refused, this, &TNetLobby::Refuse);
     connect(link_, &TNetLink::News, table_, &TNetTable::Tell);
-    connect(link_, &TNetLink::Over, this,
-            [this](int) { table_->Tell(QStringLiteral("La partie est finie.")); });
+    connect(link_, &TNetLink::Over, this, [this](int) { table_->Tell(QObject::tr("La partie est finie.")); });
     connect(link_, &TNetLink::Failed, this, &TNetLobby::ConnectionLost);
     connect(room_, &TNetRoom::SwapAsked, link_, &TNetLink::Swap);
     connect(room_, &TNetRoom::StartAsked, link_, &TNetLink::Start);
@@ -140,28 +139,28 @@ QWidget* TNetLobby::BuildChoicePage() {
 }
 
 QWidget* TNetLobby::BuildCreateBox() {
-    auto* box = new QGroupBox(QStringLiteral("Créer une table"), this);
+    auto* box = new QGroupBox(QObject::tr("Créer une table"), this);
     auto* form = new QFormLayout(box);
     VariantBox = new QComboBox(box);
     for (const quorvane::Variant* variant : quorvane::Variants())
         VariantBox->addItem(Words(variant->Title()), Words(variant->Word()));
-    form->addRow(QStringLiteral("Variante :"), VariantBox);
+    form->addRow(QObject::tr("Variante :"), VariantBox);
     PointsBox = new QSpinBox(box);
     PointsBox->setRange(200, 10000);
     PointsBox->setSingleStep(100);
     PointsBox->setValue(DefaultPoints);
-    form->addRow(QStringLiteral("Points de la partie :"), PointsBox);
+    form->addRow(QObject::tr("Points de la partie :"), PointsBox);
     for (int seat = 2; seat <= 4; ++seat) {
         LevelBoxes[static_cast<std::size_t>(seat)] = NewLevelBox(box);
-        form->addRow(QStringLiteral("Niveau de l'ordinateur, place %1 :").arg(seat),
+        form->addRow(QObject::tr("Niveau de l'ordinateur, place %1 :").arg(seat),
                      LevelBoxes[static_cast<std::size_t>(seat)]);
     }
     HostName = new QLineEdit(TSessionSettings().NetName(), box);
     HostName->setObjectName(QStringLiteral("NomHoteReseau"));
-    form->addRow(QStringLiteral("Votre nom :"), HostName);
-    OpenToNetwork = new QCheckBox(QStringLiteral("Ouvrir la table aux autres machines du réseau"), box);
+    form->addRow(QObject::tr("Votre nom :"), HostName);
+    OpenToNetwork = new QCheckBox(QObject::tr("Ouvrir la table aux autres machines du réseau"), box);
     form->addRow(OpenToNetwork);
-    CreateButton = new QPushButton(QStringLiteral("Créer la table"), box);
+    CreateButton = new QPushButton(QObject::tr("Créer la table"), box);
     CreateButton->setObjectName(QStringLiteral("BoutonCreerReseau"));
     form->addRow(CreateButton);
     connect(CreateButton, &QPushButton::clicked, this, &TNetLobby::CreateTable);
@@ -169,24 +168,24 @@ QWidget* TNetLobby::BuildCreateBox() {
 }
 
 QWidget* TNetLobby::BuildJoinBox() {
-    auto* box = new QGroupBox(QStringLiteral("Rejoindre une table"), this);
+    auto* box = new QGroupBox(QObject::tr("Rejoindre une table"), this);
     auto* form = new QFormLayout(box);
     AddressBox = new QLineEdit(box);
     AddressBox->setObjectName(QStringLiteral("AdresseReseau"));
     AddressBox->setPlaceholderText(QStringLiteral("192.168.1.20:45678"));
     AddressBox->setMinimumWidth(
         AddressBox->fontMetrics().horizontalAdvance(QStringLiteral("192.168.100.200:45678")) + 16);
-    form->addRow(QStringLiteral("Adresse :"), AddressBox);
+    form->addRow(QObject::tr("Adresse :"), AddressBox);
     CodeBox = new QLineEdit(box);
     CodeBox->setObjectName(QStringLiteral("CodeReseau"));
-    form->addRow(QStringLiteral("Code de la table :"), CodeBox);
+    form->addRow(QObject::tr("Code de la table :"), CodeBox);
     JoinName = new QLineEdit(TSessionSettings().NetName(), box);
     JoinName->setObjectName(QStringLiteral("NomJoueurReseau"));
-    form->addRow(QStringLiteral("Votre nom :"), JoinName);
-    JoinButton = new QPushButton(QStringLiteral("Rejoindre la table"), box);
+    form->addRow(QObject::tr("Votre nom :"), JoinName);
+    JoinButton = new QPushButton(QObject::tr("Rejoindre la table"), box);
     JoinButton->setObjectName(QStringLiteral("BoutonRejoindreReseau"));
     form->addRow(JoinButton);
-    ResumeButton = new QPushButton(QStringLiteral("Reprendre ma place"), box);
+    ResumeButton = new QPushButton(QObject::tr("Reprendre ma place"), box);
     ResumeButton->setObjectName(QStringLiteral("BoutonReprendreReseau"));
     form->addRow(ResumeButton);
     connect(JoinButton, &QPushButton::clicked, this, &TNetLobby::JoinTable);
@@ -199,7 +198,7 @@ void TNetLobby::ShowResumeOffer() {
     ResumeButton->setVisible(kept.has_value());
     if (kept)
         ResumeButton->setText(
-            QStringLiteral("Reprendre ma place à la table %1 (%2)").arg(kept->Code, kept->Address));
+            QObject::tr("Reprendre ma place à la table %1 (%2)").arg(kept->Code, kept->Address));
 }
 
 void TNetLobby::CreateTable() {
@@ -226,10 +225,10 @@ void TNetLobby::CreateTable() {
 void TNetLobby::JoinTable() {
     const QString address = TableAddress(AddressBox->text());
     if (address.isEmpty())
-        return Refuse(QStringLiteral("L'adresse de la table n'est pas valable : écrivez-la comme "
-                                     "192.168.1.20:45678."));
+        return Refuse(QObject::tr("L'adresse de la table n'est pas valable : écrivez-la comme "
+                                  "192.168.1.20:45678."));
     const QString code = CodeBox->text().trimmed().toUpper();
-    if (code.isEmpty()) return Refuse(QStringLiteral("Écrivez le code de la table que l'hôte vous a donné."));
+    if (code.isEmpty()) return Refuse(QObject::tr("Écrivez le code de la table que l'hôte vous a donné."));
     const NameCheck name = CheckPlayerName(JoinName->text());
     if (!name.Refusal.isEmpty()) return Refuse(name.Refusal);
     TSessionSettings().SetNetName(name.Name);

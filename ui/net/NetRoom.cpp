@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 TNetRoom::TNetRoom(QWidget* parent)
-    : QWidget(parent), SwapButton(new QPushButton(QStringLiteral("Échanger"), this)),
-      StartButton(new QPushButton(QStringLiteral("Commencer la partie"), this)),
-      SwapFrom(new QComboBox(this)), SwapTo(new QComboBox(this)), invitation_(new QLabel(this)),
-      player_(new QLabel(this)), hostControls_(new QWidget(this)) {
+    : QWidget(parent), SwapButton(new QPushButton(QObject::tr("Échanger"), this)),
+      StartButton(new QPushButton(QObject::tr("Commencer la partie"), this)), SwapFrom(new QComboBox(this)),
+      SwapTo(new QComboBox(this)), invitation_(new QLabel(this)), player_(new QLabel(this)),
+      hostControls_(new QWidget(this)) {
     setObjectName(QStringLiteral("SalleReseau"));
     invitation_->setObjectName(QStringLiteral("InvitationReseau"));
     invitation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -28,17 +28,17 @@ TNetRoom::TNetRoom(QWidget* parent)
     auto* seats = new QFormLayout;
     for (int seat = 1; seat <= 4; ++seat) {
         seats_[static_cast<std::size_t>(seat)] = new QLabel(this);
-        seats->addRow(QStringLiteral("Place %1 :").arg(seat), seats_[static_cast<std::size_t>(seat)]);
-        SwapFrom->addItem(QStringLiteral("Place %1").arg(seat), seat);
-        SwapTo->addItem(QStringLiteral("Place %1").arg(seat), seat);
+        seats->addRow(QObject::tr("Place %1 :").arg(seat), seats_[static_cast<std::size_t>(seat)]);
+        SwapFrom->addItem(QObject::tr("Place %1").arg(seat), seat);
+        SwapTo->addItem(QObject::tr("Place %1").arg(seat), seat);
     }
     SwapFrom->setCurrentIndex(1);
     SwapTo->setCurrentIndex(2);
     layout->addLayout(seats);
     auto* swap = new QHBoxLayout(hostControls_);
-    swap->addWidget(new QLabel(QStringLiteral("Échanger les joueurs de la"), hostControls_));
+    swap->addWidget(new QLabel(QObject::tr("Échanger les joueurs de la"), hostControls_));
     swap->addWidget(SwapFrom);
-    swap->addWidget(new QLabel(QStringLiteral("et de la"), hostControls_));
+    swap->addWidget(new QLabel(QObject::tr("et de la"), hostControls_));
     swap->addWidget(SwapTo);
     swap->addWidget(SwapButton);
     swap->addStretch(1);
@@ -55,19 +55,18 @@ void TNetRoom::ShowInvitation(const QStringList& addresses, const QString& code)
         invitation_->hide();
         return;
     }
-    invitation_->setText(QStringLiteral("Pour vous rejoindre, vos amis choisissent « Rejoindre une table » "
-                                        "avec l'adresse <b>%1</b> et le code de la table : <b>%2</b>")
+    invitation_->setText(QObject::tr("Pour vous rejoindre, vos amis choisissent « Rejoindre une table » "
+                                     "avec l'adresse <b>%1</b> et le code de la table : <b>%2</b>")
                              .arg(addresses.join(QStringLiteral("</b> ou <b>")), code.toHtmlEscaped()));
     invitation_->show();
 }
 
 void TNetRoom::ShowPlayer(int seat, bool host) {
     player_->setText(
-        host ? QStringLiteral("Vous êtes à la place %1 et vous ouvrez la table : placez les "
-                              "joueurs puis commencez la partie.")
+        host ? QObject::tr("Vous êtes à la place %1 et vous ouvrez la table : placez les "
+                           "joueurs puis commencez la partie.")
                    .arg(seat)
-             : QStringLiteral("Vous êtes à la place %1. La partie commence quand l'hôte le décide.")
-                   .arg(seat));
+             : QObject::tr("Vous êtes à la place %1. La partie commence quand l'hôte le décide.").arg(seat));
     hostControls_->setVisible(host);
     StartButton->setVisible(host);
 }
@@ -82,12 +81,12 @@ void TNetRoom::ShowSeats(const QJsonObject& table) {
         if (number < 1 || number > 4) continue;
         QString line = seat.value(QLatin1String("name")).toString();
         if (!seat.value(QLatin1String("person")).toBool())
-            line += QStringLiteral(" (ordinateur)");
+            line += QObject::tr(" (ordinateur)");
         else if (!seat.value(QLatin1String("present")).toBool())
-            line += QStringLiteral(" (absent)");
+            line += QObject::tr(" (absent)");
         if (teams_)
-            line += number % 2 == 1 ? QStringLiteral(", équipe des places 1 et 3")
-                                    : QStringLiteral(", équipe des places 2 et 4");
+            line += number % 2 == 1 ? QObject::tr(", équipe des places 1 et 3")
+                                    : QObject::tr(", équipe des places 2 et 4");
         seats_[static_cast<std::size_t>(number)]->setText(line);
     }
 }

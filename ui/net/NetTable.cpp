@@ -30,7 +30,7 @@ TNetTable::TNetTable(const TCardPictures& cards, TNetLink& link, QWidget* parent
     calls_->setWordWrap(true);
     calls_->hide();
     lines_->setObjectName(QStringLiteral("NouvellesReseau"));
-    lines_->setAccessibleName(QStringLiteral("Ce que dit la table"));
+    lines_->setAccessibleName(QObject::tr("Ce que dit la table"));
     lines_->setFixedHeight(60);
     answerRow_->setContentsMargins(0, 0, 0, 0);
     answers_->setFixedHeight(36);
@@ -104,10 +104,10 @@ void TNetTable::Tell(const QString& line) {
 
 void TNetTable::ShowOver(int winner) {
     ClearAnswers();
-    if (winner < 1 || winner > 4) return Tell(QStringLiteral("La partie est finie."));
+    if (winner < 1 || winner > 4) return Tell(QObject::tr("La partie est finie."));
     const QString& name = names_[static_cast<std::size_t>(winner)];
-    if (!teams_) return Tell(QStringLiteral("La partie est finie : %1 la gagne.").arg(name));
-    Tell(QStringLiteral("La partie est finie : %1 et %2 la gagnent.")
+    if (!teams_) return Tell(QObject::tr("La partie est finie : %1 la gagne.").arg(name));
+    Tell(QObject::tr("La partie est finie : %1 et %2 la gagnent.")
              .arg(name, names_[static_cast<std::size_t>(quorvane::PartnerOf(winner))]));
 }
 
@@ -147,7 +147,7 @@ void TNetTable::OfferSuits(const quorvane::SeatView& view) {
 void TNetTable::OfferCalls(const quorvane::SeatView& view) {
     auto* bids = new QComboBox(answers_);
     bids->setObjectName(QStringLiteral("EnchereReseau"));
-    bids->setAccessibleName(QStringLiteral("Enchère"));
+    bids->setAccessibleName(QObject::tr("Enchère"));
     for (const quorvane::AuctionCall& call : view.LegalCalls) {
         if (call.Kind == quorvane::CallKind::Bid)
             bids->addItem(CallSaid(call), QVariantList{call.Value, call.Suit});
@@ -175,6 +175,6 @@ void TNetTable::ShowCalls(const quorvane::SeatView& view) {
     for (const quorvane::SeenCall& call : view.Calls)
         said << QStringLiteral("%1 : %2").arg(names_[static_cast<std::size_t>(call.Seat)],
                                               CallSaid(call.Call));
-    calls_->setText(QStringLiteral("Enchères : ") + said.join(QStringLiteral(" ; ")));
+    calls_->setText(QObject::tr("Enchères : ") + said.join(QStringLiteral(" ; ")));
     calls_->setVisible(!said.isEmpty());
 }
