@@ -3,6 +3,7 @@
 #include "net/NetLink.h"
 
 #include "access/CardWords.h"
+#include "session/GameLanguage.h"
 
 #include "variants/VariantRegistry.h"
 
@@ -16,8 +17,9 @@
 
 namespace {
 
-QString Words(const std::string& words) {
-    return QString::fromStdString(words);
+// The engine's words the view holds (a suit, a refusal's reason), in the language spoken.
+QString Words(std::string_view words) {
+    return language::EngineWords(words);
 }
 
 } // namespace
@@ -138,7 +140,7 @@ void TNetTable::OfferTake() {
 
 void TNetTable::OfferSuits(const quorvane::SeatView& view) {
     for (const int suit : view.LegalSuits) {
-        const QString caption = suit == 0 ? QStringLiteral("Passer") : Words(quorvane::SuitName(suit));
+        const QString caption = suit == 0 ? QObject::tr("Passer") : Words(quorvane::SuitName(suit));
         AddAnswer(caption, [this, suit] { link_.NameSuit(suit); });
     }
     answerRow_->addStretch(1);
