@@ -1,7 +1,7 @@
 // The coinche's auction: which calls are refused and why, when it ends, the calls each seat may
 // make, and the calls and contract in words.
+#include "CoincheCallWords.h"
 #include "auction/ContractAuction.h"
-#include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
 

@@ -1,6 +1,6 @@
 // The classic coinche player: its hand valuation, and the call it makes in each situation.
 #include "variants/coinche/CoincheBidding.h"
-#include "variants/coinche/CoincheWords.h"
+#include "CoincheCallWords.h"
 
 #include "Cards.h"
 

@@ -1,7 +1,7 @@
 // The coinche's sans atout and tout atout: the cards' order and points, the cards a seat may play,
 // the trick's winner, and worked hands played by the classic players to their account.
+#include "CoincheCallWords.h"
 #include "contracts/SansToutAtout.h"
-#include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
 #include "expert/DealDrawing.h"

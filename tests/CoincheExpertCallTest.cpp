@@ -1,8 +1,8 @@
 // The expert coinche player: its call where the right one is plain, and only what its seat saw
 // behind it.
+#include "CoincheCallWords.h"
 #include "expert/Expert.h"
 #include "variants/coinche/CoincheExpertCalls.h"
-#include "variants/coinche/CoincheWords.h"
 
 #include "Cards.h"
 #include "Random.h"

@@ -2,8 +2,8 @@
 // suit choices from a script. Waits return at once.
 #pragma once
 
+#include "CoincheCallWords.h"
 #include "Table.h"
-#include "variants/coinche/CoincheWords.h"
 
 #include <array>
 #include <deque>

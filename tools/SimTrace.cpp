@@ -1,9 +1,8 @@
 #include "SimTrace.h"
 
 #include "Declarations.h"
+#include "SimJson.h"
 #include "variants/VariantRules.h"
-
-#include <nlohmann/json.hpp>
 
 #include <ostream>
 #include <vector>
@@ -11,16 +10,6 @@
 namespace quorvane {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// The entries of seats 1..4 as a JSON array.
-template <typename PerSeatValues> Json SeatArray(const PerSeatValues& values) {
-    Json array = Json::array();
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        array.push_back(values[seat]);
-    return array;
-}
 
 // The entries of teams 1..2 as a JSON array.
 Json TeamArray(const TeamHand::PerTeam& values) {

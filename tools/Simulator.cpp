@@ -1,5 +1,6 @@
 #include "Simulator.h"
 
+#include "SimJson.h"
 #include "SimTrace.h"
 
 #include "Cards.h"
@@ -8,8 +9,6 @@
 #include "flow/HandFlow.h"
 #include "journal/JournalFile.h"
 #include "variants/VariantRules.h"
-
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -21,16 +20,6 @@
 namespace quorvane {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// The entries of seats 1..4 as a JSON array.
-template <typename PerSeatValues> Json SeatArray(const PerSeatValues& values) {
-    Json array = Json::array();
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        array.push_back(values[seat]);
-    return array;
-}
 
 // The auction's counts, for the summary: the contracts by value ("80".."160", "capot") and by
 // kind ("suit", "sans_atout", "tout_atout": played, made, failed).

@@ -23,23 +23,10 @@ CallPieces PiecesOf(const AuctionCall& call) {
     return {std::move(value), QUORVANE_WORDS("Engine", " à "), SuitWord(call.Suit)};
 }
 
-std::string CallWords(const AuctionCall& call) {
-    const CallPieces pieces = PiecesOf(call);
-    return pieces.Value + std::string(pieces.Joiner) + std::string(pieces.Contract);
-}
-
 std::string_view StakeWords(ContractStake stake) {
     if (stake == ContractStake::Doubled) return QUORVANE_WORDS("Engine", ", coinché");
     if (stake == ContractStake::Redoubled) return QUORVANE_WORDS("Engine", ", surcoinché");
     return {};
-}
-
-std::string ContractWords(const ContractAuction& auction, std::string_view takerName) {
-    if (auction.Taker == 0) return {};
-    std::string words(takerName);
-    words += QUORVANE_WORDS("Engine", " : ") + CallWords(BidCall(auction.Value, auction.Suit));
-    words += StakeWords(auction.Stake);
-    return words;
 }
 
 std::string_view RefusalWords(CallRefusal refusal) {
