@@ -135,10 +135,14 @@ void TForm1::BuildTable() {
         QRect Design;
         QColor Colour;
     };
-    const Speech speeches[] = {{&Label4, "Label4", {584, 566, 102, 27}, Lime},
-                               {&Label5, "Label5", {456, 400, 102, 27}, LightCyan},
-                               {&Label6, "Label6", {584, 248, 102, 27}, LightCyan},
-                               {&Label7, "Label7", {706, 400, 102, 27}, LightCyan},
+    // What a seat says may be a call of the coinche ("Capot Sans atout"), longer than "Je prends":
+    // its label reaches further right than the words of the first belote needed. Its backing covers
+    // the words only, so a short saying shows as it always did.
+    constexpr int SpeechWidth = 150;
+    const Speech speeches[] = {{&Label4, "Label4", {584, 566, SpeechWidth, 27}, Lime},
+                               {&Label5, "Label5", {456, 400, SpeechWidth, 27}, LightCyan},
+                               {&Label6, "Label6", {584, 248, SpeechWidth, 27}, LightCyan},
+                               {&Label7, "Label7", {706, 400, SpeechWidth, 27}, LightCyan},
                                {&Meilleur, "Meilleur", {243, 206, 151, 69}, Aqua}};
     for (const Speech& speech : speeches) {
         QLabel* label = *speech.Control =

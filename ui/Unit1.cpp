@@ -542,7 +542,7 @@ TImage* TForm1::PictureControl(quorvane::ImageId image) const {
 void TForm1::SetText(quorvane::TextId control, const quorvane::TableText& text) {
     QLabel* label = TextControl(control);
     label->setText(language::EngineText(text));
-    if (label->wordWrap()) FitFont(label);
+    FitFont(label);
 }
 
 std::string_view TForm1::NameBoxText() {

@@ -72,13 +72,12 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     advice->addWidget(BoutonPourquoi);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BoutonNiveaux);
-    buttons->addWidget(BoutonApprendre);
     buttons->addWidget(BoutonVariante);
-    // "Jouer en réseau" on a row of its own above the others, at the right, so that its words fit on
-    // a laptop's screen.
+    // The two longest captions, "Apprendre à jouer" and "Jouer en réseau", share a row above the
+    // others, each on half of it, so that their words fit on a laptop's screen.
     auto* network = new QHBoxLayout;
-    network->addStretch(1);
-    network->addWidget(BoutonReseau, 2);
+    network->addWidget(BoutonApprendre, 1);
+    network->addWidget(BoutonReseau, 1);
     // The buttons stay at the bottom of the panel; the line grows upwards from above them, into the
     // room the panel keeps over them, so that the longest "Pourquoi ?" stays on the table.
     auto* layout = new QVBoxLayout(this);
