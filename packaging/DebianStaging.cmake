@@ -1,5 +1,5 @@
 # Run by CPack on the staged files of the Debian package, to follow Debian's rules:
-# - the programs of the games section live in /usr/games (the program still finds its data in
+# - the programs of the games section live in /usr/games (the game still finds its data in
 #   ../share/quorvane from there);
 # - a shipped program carries no compiler comment or note section;
 # - the help page stays beside the sounds, where the program opens it: say so to lintian.
@@ -16,15 +16,17 @@ function(make_staged_folder folder)
 endfunction()
 
 make_staged_folder(${staged_usr}/games)
-file(RENAME ${staged_usr}/bin/quorvane ${staged_usr}/games/quorvane)
+foreach(program quorvane quorvane-server)
+    file(RENAME ${staged_usr}/bin/${program} ${staged_usr}/games/${program})
+    execute_process(
+        COMMAND ${CPACK_QUORVANE_STRIP} --remove-section=.comment --remove-section=.note
+                ${staged_usr}/games/${program}
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 file(GLOB left_in_bin ${staged_usr}/bin/*)
 if(NOT left_in_bin)
     file(REMOVE_RECURSE ${staged_usr}/bin)
 endif()
-
-execute_process(
-    COMMAND ${CPACK_QUORVANE_STRIP} --remove-section=.comment --remove-section=.note ${staged_usr}/games/quorvane
-    COMMAND_ERROR_IS_FATAL ANY)
 
 set(overrides ${staged_usr}/share/lintian/overrides/quorvane)
 make_staged_folder(${staged_usr}/share/lintian)
