@@ -2217,5 +2217,21 @@ pass</translation>
         <source>Enchères : </source>
         <translation>Bids: </translation>
     </message>
+    <message>
+        <source>, jouable</source>
+        <translation>, playable</translation>
+    </message>
+    <message>
+        <source>Votre main : %1.</source>
+        <translation>Your hand: %1.</translation>
+    </message>
+    <message>
+        <source>Le pli : %1.</source>
+        <translation>The trick: %1.</translation>
+    </message>
+    <message>
+        <source>Prendre</source>
+        <translation>Take</translation>
+    </message>
 </context>
 </TS>

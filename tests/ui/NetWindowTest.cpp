@@ -13,6 +13,9 @@
 #include "net/NetRoom.h"
 #include "net/NetTable.h"
 
+#include "Cards.h"
+#include "ViewJson.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +31,7 @@ class NetWindowTest : public QObject {
 private slots:
     void hostsATableAndPlaysAWholeHand_data();
     void hostsATableAndPlaysAWholeHand();
+    void secondRoundOffersTheSuitsAndThePass();
     void joinsAsPartnerLeavesAndComesBack();
     void badInputGetsAFrenchMessage_data();
     void badInputGetsAFrenchMessage();
@@ -159,6 +163,27 @@ void NetWindowTest::hostsATableAndPlaysAWholeHand() {
     QVERIFY(lobby->Table()->Board()->ScoreText().contains(QStringLiteral("LOLA : ")));
     // The computers keep their names.
     QVERIFY(lobby->Table()->Board()->ScoreText().contains(QStringLiteral("CESAR : ")));
+}
+
+// The second round asks for a suit: each suit but the turned card's, by its name, and the pass,
+// which the view does not list.
+void NetWindowTest::secondRoundOffersTheSuitsAndThePass() {
+    TableHarness harness;
+    harness.Start();
+    TNetLobby* lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    quorvane::SeatView view;
+    view.Seat = 1;
+    view.Stage = quorvane::DealStage::Bidding;
+    view.Turn = {quorvane::Decision::NameSuit, 1};
+    view.LegalSuits = {quorvane::Coeur, quorvane::Carreau, quorvane::Trefle};
+    const auto read = quorvane::net::ViewFromMessage(quorvane::net::ViewMessage(view, 9, 1));
+    QVERIFY(read.has_value());
+    lobby->Table()->ShowView(*read);
+    QStringList captions;
+    for (const QPushButton* button : lobby->Table()->AnswerButtons())
+        captions << button->text();
+    QCOMPARE(captions, (QStringList{"Coeur", "Carreau", "Trèfle", "Passer"}));
 }
 
 namespace {

@@ -1,8 +1,10 @@
 #include "net/NetBoard.h"
 
+#include "access/CardWords.h"
 #include "pictures/CardPictures.h"
 #include "pictures/Drawing.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +28,7 @@ constexpr std::array<QRect, 4> NameBoxes{QRect(330, 342, 340, 28), QRect(20, 230
                                          QRect(330, 40, 340, 28), QRect(680, 230, 300, 60)};
 
 QString TrumpWords(int trump) {
-    if (trump >= 1 && trump <= 4) return QString::fromStdString(quorvane::SuitName(trump));
+    if (trump >= 1 && trump <= 4) return SuitWords(trump);
     return trump == quorvane::SansAtout ? QObject::tr("Sans atout") : QObject::tr("Tout atout");
 }
 
@@ -64,7 +66,28 @@ void TNetBoard::SetSeats(const std::array<QString, 5>& names, bool teams) {
 
 void TNetBoard::ShowView(const quorvane::SeatView& view) {
     view_ = view;
+    setAccessibleDescription(SpokenText());
+    QAccessibleEvent told(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&told);
     update();
+}
+
+QString TNetBoard::SpokenText() const {
+    QStringList hand;
+    for (std::size_t row = 0; row < view_.Hand.size(); ++row) {
+        const int face = view_.Hand[row];
+        const bool legal = std::ranges::find(view_.LegalCards, face) != view_.LegalCards.end();
+        hand << QStringLiteral("%1 %2%3").arg(row + 1).arg(CardWords(face),
+                                                           legal ? QObject::tr(", jouable") : QString());
+    }
+    QStringList trick;
+    for (int seat = 1; seat <= 4; ++seat)
+        if (const int card = view_.Trick[static_cast<std::size_t>(seat)]; card != 0)
+            trick << QStringLiteral("%1 : %2").arg(NameOf(seat), CardWords(card));
+    QStringList said{TurnText()};
+    if (!hand.isEmpty()) said << QObject::tr("Votre main : %1.").arg(hand.join(QStringLiteral(" ; ")));
+    if (!trick.isEmpty()) said << QObject::tr("Le pli : %1.").arg(trick.join(QStringLiteral(" ; ")));
+    return said.join(QLatin1Char(' '));
 }
 
 int TNetBoard::SeatAt(int place) const {

@@ -31,6 +31,9 @@ public:
     // The text of the board's corners, as drawn: the contract and scores, then whose turn it is.
     QString ScoreText() const;
     QString TurnText() const;
+    // What a screen reader is told of the board: whose turn it is, the player's cards by their keys
+    // ("1 Valet de Pique, jouable"), the cards on the trick.
+    QString SpokenText() const;
 
 signals:
     // The player chose the card of deal code `face`, one of his legal cards.

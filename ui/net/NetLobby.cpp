@@ -87,7 +87,7 @@ TNetLobby::TNetLobby(const TCardPictures& cards, QWidget* parent)
     });
     connect(link_, &TNetLink::Refused, this, &TNetLobby::Refuse);
     connect(link_, &TNetLink::News, table_, &TNetTable::Tell);
-    connect(link_, &TNetLink::Over, this, [this](int) { table_->Tell(QObject::tr("La partie est finie.")); });
+    connect(link_, &TNetLink::Over, table_, &TNetTable::ShowOver);
     connect(link_, &TNetLink::Failed, this, &TNetLobby::ConnectionLost);
     connect(room_, &TNetRoom::SwapAsked, link_, &TNetLink::Swap);
     connect(room_, &TNetRoom::StartAsked, link_, &TNetLink::Start);

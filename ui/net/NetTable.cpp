@@ -133,16 +133,16 @@ QPushButton* TNetTable::AddAnswer(const QString& caption, const std::function<vo
 }
 
 void TNetTable::OfferTake() {
-    AddAnswer(QStringLiteral("Prendre"), [this] { link_.Take(true); })->setFocus();
-    AddAnswer(QStringLiteral("Passer"), [this] { link_.Take(false); });
+    AddAnswer(QObject::tr("Prendre"), [this] { link_.Take(true); })->setFocus();
+    AddAnswer(QObject::tr("Passer"), [this] { link_.Take(false); });
     answerRow_->addStretch(1);
 }
 
 void TNetTable::OfferSuits(const quorvane::SeatView& view) {
-    for (const int suit : view.LegalSuits) {
-        const QString caption = suit == 0 ? QObject::tr("Passer") : Words(quorvane::SuitName(suit));
-        AddAnswer(caption, [this, suit] { link_.NameSuit(suit); });
-    }
+    for (const int suit : view.LegalSuits)
+        AddAnswer(SuitWords(suit), [this, suit] { link_.NameSuit(suit); });
+    // The second round may always be passed ("Deux"): the view lists only the suits.
+    AddAnswer(QObject::tr("Passer"), [this] { link_.NameSuit(0); });
     answerRow_->addStretch(1);
 }
 
@@ -160,7 +160,7 @@ void TNetTable::OfferCalls(const quorvane::SeatView& view) {
         delete bids;
     } else {
         answerRow_->addWidget(bids);
-        AddAnswer(QStringLiteral("Annoncer"), [this, bids] {
+        AddAnswer(QObject::tr("Annoncer"), [this, bids] {
             const QVariantList bid = bids->currentData().toList();
             link_.Call(quorvane::BidCall(bid.value(0).toInt(), bid.value(1).toInt()));
         });
