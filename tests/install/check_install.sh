@@ -60,6 +60,8 @@ for size in 16 32 48 64 128 256; do
     [ "$dimensions" = "$expected" ] || fail "icon ${size}x${size} missing or of the wrong size ($dimensions)"
 done
 [ -s "$prefix/share/man/man6/quorvane.6.gz" ] || fail "manual page missing"
+gzip -dc "$prefix/share/man/fr/man6/quorvane.6.gz" 2>/dev/null | grep -qx '\.SH NOM' ||
+    fail "manual page in French missing from share/man/fr/man6"
 [ -s "$prefix/share/doc/quorvane/copyright" ] || fail "copyright missing"
 # The game's licence, the same in the package's copyright and in the software centres' data.
 licence=GPL-3.0-or-later
