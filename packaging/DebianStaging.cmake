@@ -1,6 +1,7 @@
 # Run by CPack on the staged files of the Debian package, to follow Debian's rules:
 # - the programs of the games section live in /usr/games (the game still finds its data in
 #   ../share/quorvane from there);
+# - the systemd unit of the table server lives in /lib/systemd/system;
 # - a shipped program carries no compiler comment or note section;
 # - the help page stays beside the sounds, where the program opens it: say so to lintian.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
@@ -23,6 +24,8 @@ foreach(program quorvane quorvane-server)
                 ${staged_usr}/games/${program}
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+make_staged_folder(${CPACK_TEMPORARY_DIRECTORY}/lib)
+file(RENAME ${staged_usr}/lib/systemd ${CPACK_TEMPORARY_DIRECTORY}/lib/systemd)
 file(GLOB left_in_bin ${staged_usr}/bin/*)
 if(NOT left_in_bin)
     file(REMOVE_RECURSE ${staged_usr}/bin)

@@ -30,6 +30,11 @@ rm -f "$prefix.log"
 # --- Layout ---------------------------------------------------------------------------------
 
 [ -x "$prefix/bin/quorvane" ] || fail "bin/quorvane missing or not executable"
+[ -x "$prefix/bin/quorvane-server" ] || fail "bin/quorvane-server missing or not executable"
+[ -s "$prefix/lib/systemd/system/quorvane-server.service" ] || fail "the table server's systemd unit missing"
+for page in man6/quorvane-server.6.gz fr/man6/quorvane-server.6.gz; do
+    [ -s "$prefix/share/man/$page" ] || fail "manual page $page missing"
+done
 [ -s "$prefix/lib/games/quorvane/quorvane-sounds.so" ] || fail "sound module lib/games/quorvane/quorvane-sounds.so missing"
 
 data="$prefix/share/quorvane"
@@ -60,6 +65,8 @@ for size in 16 32 48 64 128 256; do
     [ "$dimensions" = "$expected" ] || fail "icon ${size}x${size} missing or of the wrong size ($dimensions)"
 done
 [ -s "$prefix/share/man/man6/quorvane.6.gz" ] || fail "manual page missing"
+gzip -dc "$prefix/share/man/fr/man6/quorvane.6.gz" 2>/dev/null | grep -qx '\.SH NOM' ||
+    fail "manual page in French missing from share/man/fr/man6"
 [ -s "$prefix/share/doc/quorvane/copyright" ] || fail "copyright missing"
 # The game's licence, the same in the package's copyright and in the software centres' data.
 licence=GPL-3.0-or-later

@@ -1,18 +1,26 @@
-// The help window as the player sees it over the table: every text of the help page and of the
-// rules page, read from the pixels of the window, stands out from the ground it is drawn on.
+// The help window as the player sees it over the table, in each language: every text of the help
+// page and of the rules page, read from the pixels of the window, stands out from the ground it is
+// drawn on. The help page in English follows the French one, the game's own, section by section,
+// and every link inside a page leads to one of its sections.
 #include "TableHarness.h"
 
 #include "dialogs/HelpWindow.h"
+#include "session/GameLanguage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -68,6 +76,34 @@ QString KindOf(const QTextBlock& block) {
     }
 }
 
+// The text of the help page `file` in the assets.
+QString HelpPageText(const QString& file) {
+    QFile page(QDir(QUORVANE_ASSETS_DIR).filePath(file));
+    return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+}
+
+// The outline of a help page: each of its headings, paragraphs, lists, list items, tables, rows and
+// cells, in order, with its id when it has one ("h2#reseau", "p", "tr"...).
+QStringList Outline(const QString& html) {
+    static const QRegularExpression element(QStringLiteral("<(h[1-6]|p|ul|ol|li|table|tr|th|td)\\b([^>]*)>"));
+    static const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]*)\""));
+    QStringList outline;
+    for (const QRegularExpressionMatch& found : element.globalMatch(html)) {
+        const QRegularExpressionMatch named = id.match(found.captured(2));
+        outline << found.captured(1) + (named.hasMatch() ? QLatin1Char('#') + named.captured(1) : QString());
+    }
+    return outline;
+}
+
+// Every value of `attribute` in `html`, in order.
+QStringList Values(const QString& html, const QString& attribute) {
+    const QRegularExpression value(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(attribute));
+    QStringList values;
+    for (const QRegularExpressionMatch& found : value.globalMatch(html))
+        values << found.captured(1);
+    return values;
+}
+
 } // namespace
 
 class HelpPageTest : public QObject {
@@ -75,25 +111,39 @@ class HelpPageTest : public QObject {
 private slots:
     void everyTextStandsOutOfItsGround_data();
     void everyTextStandsOutOfItsGround();
+    void englishPageFollowsTheFrenchPage();
+    void linksLeadToSectionsOfThePage_data();
+    void linksLeadToSectionsOfThePage();
 };
 
 void HelpPageTest::everyTextStandsOutOfItsGround_data() {
+    QTest::addColumn<QString>("spoken");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("kinds");
-    QTest::newRow("help page") << QString() << QStringList{"title", "heading", "sub-heading", "body"};
-    QTest::newRow("rules page") << QStringLiteral("regles")
-                                << QStringList{"title", "heading", "sub-heading", "body"};
+    const QStringList everyKind{"title", "heading", "sub-heading", "body"};
+    QTest::newRow("help page") << language::French << QString() << everyKind;
+    QTest::newRow("rules page") << language::French << QStringLiteral("regles") << everyKind;
+    QTest::newRow("help page in English") << language::English << QString() << everyKind;
+    QTest::newRow("rules page in English") << language::English << QStringLiteral("regles") << everyKind;
 }
 
 void HelpPageTest::everyTextStandsOutOfItsGround() {
+    QFETCH(QString, spoken);
     QFETCH(QString, page);
     QFETCH(QStringList, kinds);
+    QVERIFY(language::Speak(spoken));
+    const auto speakFrenchAgain = qScopeGuard([] { language::Speak(language::French); });
     TableHarness harness;
+    const QString yes = spoken == language::French ? "Oui" : "Yes";
+    harness.Boxes.Reply = [yes](const QString&) { return yes; };
     harness.Start();
     harness.State().StartFolder = QUORVANE_ASSETS_DIR;
     QTest::mouseClick(harness.Table->Button2, Qt::LeftButton);
     auto* window = harness.Table->findChild<THelpWindow*>();
     QVERIFY(window && window->isVisible());
+    // The help button opens the page of the language spoken.
+    const QString helpPage = spoken == language::French ? "Quorvane.html" : "Quorvane_en.html";
+    QCOMPARE(QFileInfo(window->Page()).fileName(), helpPage);
     auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("HelpPage"));
     if (!page.isEmpty()) browser->setSource(QUrl(page));
     QTest::qWait(20);
@@ -123,6 +173,47 @@ void HelpPageTest::everyTextStandsOutOfItsGround() {
     }
     for (const QString& kind : kinds)
         QVERIFY2(kindsSeen.contains(kind), qPrintable(kind));
+}
+
+void HelpPageTest::englishPageFollowsTheFrenchPage() {
+    const QString french = HelpPageText(QStringLiteral("Quorvane.html"));
+    const QString english = HelpPageText(QStringLiteral("Quorvane_en.html"));
+    QVERIFY(!french.isEmpty() && !english.isEmpty());
+    // Every section the French page names is in the English page, under the same name.
+    const QStringList englishIds = Values(english, QStringLiteral("id"));
+    for (const QString& id : Values(french, QStringLiteral("id")))
+        QVERIFY2(englishIds.contains(id), qPrintable(id));
+    // The same headings, paragraphs, lists and tables, row by row and cell by cell, in the same order.
+    const QStringList frenchOutline = Outline(french);
+    const QStringList englishOutline = Outline(english);
+    const auto parting = std::mismatch(frenchOutline.begin(), frenchOutline.end(), englishOutline.begin(),
+                                       englishOutline.end());
+    const auto place = [](const QStringList& outline, QStringList::const_iterator at) {
+        return at == outline.end() ? QStringLiteral("the end") : *at;
+    };
+    QVERIFY2(
+        parting.first == frenchOutline.end() && parting.second == englishOutline.end(),
+        qPrintable(QStringLiteral("element %1: %2 in French, %3 in English")
+                       .arg(parting.first - frenchOutline.begin())
+                       .arg(place(frenchOutline, parting.first), place(englishOutline, parting.second))));
+}
+
+void HelpPageTest::linksLeadToSectionsOfThePage_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("French") << QStringLiteral("Quorvane.html");
+    QTest::newRow("English") << QStringLiteral("Quorvane_en.html");
+}
+
+void HelpPageTest::linksLeadToSectionsOfThePage() {
+    QFETCH(QString, file);
+    const QString html = HelpPageText(file);
+    const QStringList ids = Values(html, QStringLiteral("id"));
+    QStringList links;
+    for (const QString& link : Values(html, QStringLiteral("href")))
+        if (link.startsWith(QLatin1Char('#'))) links << link.mid(1);
+    QVERIFY(!links.isEmpty());
+    for (const QString& link : links)
+        QVERIFY2(ids.contains(link), qPrintable(link));
 }
 
 QTEST_MAIN(HelpPageTest)
