@@ -2,6 +2,7 @@
 
 #include "pictures/CardPictures.h"
 #include "pictures/Drawing.h"
+#include "session/GameLanguage.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,7 +27,7 @@ constexpr std::array<QRect, 4> NameBoxes{QRect(330, 342, 340, 28), QRect(20, 230
                                          QRect(330, 40, 340, 28), QRect(680, 230, 300, 60)};
 
 QString TrumpWords(int trump) {
-    if (trump >= 1 && trump <= 4) return QString::fromStdString(quorvane::SuitName(trump));
+    if (trump >= 1 && trump <= 4) return language::EngineWords(quorvane::SuitName(trump));
     return trump == quorvane::SansAtout ? QObject::tr("Sans atout") : QObject::tr("Tout atout");
 }
 
