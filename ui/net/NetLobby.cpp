@@ -3,6 +3,7 @@
 #include "net/NetLink.h"
 #include "net/NetRoom.h"
 #include "net/NetTable.h"
+#include "session/GameLanguage.h"
 #include "session/SessionSettings.h"
 
 #include "Protocol.h"
@@ -148,7 +149,7 @@ QWidget* TNetLobby::BuildCreateBox() {
     auto* form = new QFormLayout(box);
     VariantBox = new QComboBox(box);
     for (const quorvane::Variant* variant : quorvane::Variants())
-        VariantBox->addItem(Words(variant->Title()), Words(variant->Word()));
+        VariantBox->addItem(language::EngineWords(variant->Title()), Words(variant->Word()));
     form->addRow(QObject::tr("Variante :"), VariantBox);
     PointsBox = new QSpinBox(box);
     PointsBox->setRange(200, 10000);
