@@ -7,14 +7,21 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <array>
+
 namespace quorvane::net {
 
 namespace {
 
 // A field of the wrong kind or missing: the reason names it.
-QString BadField(const char* field) {
-    return QStringLiteral("Champ « %1 » manquant ou invalide.").arg(QLatin1String(field));
+SaidWords BadField(const char* field) {
+    return ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Champ « %1 » manquant ou invalide."),
+                       {QString::fromLatin1(field)});
 }
+
+// The word on the wire of each rule that refuses a card, by quorvane::Refusal.
+constexpr std::array<const char*, 7> RuleWords = {
+    "", "fournir", "atout_demande", "monter", "monter_sur_atout", "couper", "pisser"};
 
 // The whole number a field holds, or nothing.
 std::optional<int> WholeNumber(const QJsonObject& object, const char* field) {
@@ -33,7 +40,7 @@ std::optional<QString> Text(const QJsonObject& object, const char* field, int lo
 }
 
 // The optional times of a new table: "turn_seconds" 0..600 (0: no limit), "keep_minutes" 1..60.
-QString ReadTableTimes(const QJsonObject& object, ClientMessage& message) {
+SaidWords ReadTableTimes(const QJsonObject& object, ClientMessage& message) {
     if (object.contains(QLatin1String("turn_seconds"))) {
         const std::optional<int> seconds = WholeNumber(object, "turn_seconds");
         if (!seconds || *seconds < 0 || *seconds > MaxTurnSeconds) return BadField("turn_seconds");
@@ -48,19 +55,19 @@ QString ReadTableTimes(const QJsonObject& object, ClientMessage& message) {
 }
 
 // Reads the fields of a message of kind `kind` into `message`; the refusal, empty when read.
-QString ReadFields(const QJsonObject& object, ClientMessage& message) {
+SaidWords ReadFields(const QJsonObject& object, ClientMessage& message) {
     const auto need = [&](auto value, const char* field, auto& into) {
         if (!value) return BadField(field);
         into = *value;
-        return QString();
+        return SaidWords();
     };
     switch (message.Kind) {
     case ClientKind::Hello:
         return need(WholeNumber(object, "version"), "version", message.Version);
     case ClientKind::Create: {
-        if (QString r = need(Text(object, "variant", 32), "variant", message.Variant); !r.isEmpty()) return r;
-        if (QString r = need(WholeNumber(object, "points"), "points", message.Points); !r.isEmpty()) return r;
-        if (QString r = need(Text(object, "name", 256), "name", message.Name); !r.isEmpty()) return r;
+        if (SaidWords r = need(Text(object, "variant", 32), "variant", message.Variant); !r.Empty()) return r;
+        if (SaidWords r = need(WholeNumber(object, "points"), "points", message.Points); !r.Empty()) return r;
+        if (SaidWords r = need(Text(object, "name", 256), "name", message.Name); !r.Empty()) return r;
         const QJsonArray levels = object.value(QLatin1String("levels")).toArray();
         if (!object.value(QLatin1String("levels")).isArray() || levels.size() != 4) return BadField("levels");
         for (int seat = 1; seat <= 4; ++seat) {
@@ -72,13 +79,13 @@ QString ReadFields(const QJsonObject& object, ClientMessage& message) {
         return ReadTableTimes(object, message);
     }
     case ClientKind::Join:
-        if (QString r = need(Text(object, "code", 64), "code", message.Code); !r.isEmpty()) return r;
+        if (SaidWords r = need(Text(object, "code", 64), "code", message.Code); !r.Empty()) return r;
         return need(Text(object, "name", 256), "name", message.Name);
     case ClientKind::Resume:
-        if (QString r = need(Text(object, "code", 64), "code", message.Code); !r.isEmpty()) return r;
+        if (SaidWords r = need(Text(object, "code", 64), "code", message.Code); !r.Empty()) return r;
         return need(Text(object, "token", 128), "token", message.Token);
     case ClientKind::Swap:
-        if (QString r = need(WholeNumber(object, "from"), "from", message.From); !r.isEmpty()) return r;
+        if (SaidWords r = need(WholeNumber(object, "from"), "from", message.From); !r.Empty()) return r;
         return need(WholeNumber(object, "to"), "to", message.To);
     case ClientKind::Start:
         return {};
@@ -88,7 +95,7 @@ QString ReadFields(const QJsonObject& object, ClientMessage& message) {
     case ClientKind::Card:
         break;
     }
-    if (QString r = need(WholeNumber(object, "move"), "move", message.Move); !r.isEmpty()) return r;
+    if (SaidWords r = need(WholeNumber(object, "move"), "move", message.Move); !r.Empty()) return r;
     switch (message.Kind) {
     case ClientKind::Take: {
         const QJsonValue takes = object.value(QLatin1String("take"));
@@ -104,7 +111,8 @@ QString ReadFields(const QJsonObject& object, ClientMessage& message) {
         const std::optional<QString> card = Text(object, "card", 8);
         if (!card) return BadField("card");
         message.Face = FaceOfToken(*card);
-        return message.Face == 0 ? QStringLiteral("Carte inconnue : « %1 ».").arg(*card) : QString();
+        if (message.Face != 0) return {};
+        return ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Carte inconnue : « %1 »."), {*card});
     }
     }
 }
@@ -125,22 +133,25 @@ std::optional<ClientKind> KindNamed(const QString& type) {
 
 ReadMessage ReadClientMessage(const QByteArray& bytes) {
     if (bytes.size() > MaxMessageBytes)
-        return {std::nullopt, QStringLiteral("Message trop long : 64 Kio au plus.")};
+        return {std::nullopt,
+                ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Message trop long : 64 Kio au plus."))};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {std::nullopt, QStringLiteral("Message illisible : un objet JSON est attendu.")};
+        return {std::nullopt, ServerWords(QT_TRANSLATE_NOOP(
+                                  "ServerWords", "Message illisible : un objet JSON est attendu."))};
     const QJsonObject object = document.object();
     const QJsonValue type = object.value(QLatin1String("type"));
     if (!type.isString()) return {std::nullopt, BadField("type")};
     const std::optional<ClientKind> kind = KindNamed(type.toString());
     if (!kind)
         return {std::nullopt,
-                QStringLiteral("Type de message inconnu : « %1 ».").arg(type.toString().left(32))};
+                ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Type de message inconnu : « %1 »."),
+                            {type.toString().left(32)})};
     ClientMessage message;
     message.Kind = *kind;
-    const QString refusal = ReadFields(object, message);
-    if (!refusal.isEmpty()) return {std::nullopt, refusal};
+    SaidWords refusal = ReadFields(object, message);
+    if (!refusal.Empty()) return {std::nullopt, std::move(refusal)};
     return {message, {}};
 }
 
@@ -153,6 +164,10 @@ std::optional<QString> CleanName(const QString& name) {
     return trimmed;
 }
 
+SaidWords NameRefused() {
+    return ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Nom refusé : de 1 à 16 caractères imprimables."));
+}
+
 QByteArray MessageBytes(const QJsonObject& message) {
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }
@@ -161,12 +176,69 @@ QJsonObject HelloMessage() {
     return {{"type", "hello"}, {"version", ProtocolVersion}, {"server", "quorvane-server"}};
 }
 
-QJsonObject ErrorMessage(const QString& reason) {
-    return {{"type", "error"}, {"reason", reason}};
+SaidWords ServerWords(const char* text, const QStringList& args) {
+    SaidWords said{text, {}};
+    for (const QString& arg : args)
+        said.Args.push_back(arg.toStdString());
+    return said;
 }
 
-QJsonObject NewsMessage(const QString& text) {
-    return {{"type", "news"}, {"text", text}};
+QString FilledIn(const QString& text, const QStringList& args) {
+    QString filled;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar digit = at + 1 < text.size() ? text.at(at + 1) : QChar();
+        const int place = text.at(at) == QLatin1Char('%') ? digit.digitValue() : -1;
+        if (place >= 1 && place <= args.size()) {
+            filled += args.at(place - 1);
+            ++at;
+        } else {
+            filled += text.at(at);
+        }
+    }
+    return filled;
+}
+
+QStringList ArgsOf(const SaidWords& said) {
+    QStringList args;
+    for (const std::string& arg : said.Args)
+        args << QString::fromStdString(arg);
+    return args;
+}
+
+QString French(const SaidWords& said) {
+    return FilledIn(QString::fromStdString(said.Text), ArgsOf(said));
+}
+
+QJsonObject SaysJson(const SaidWords& said) {
+    QJsonObject says{{"text", QString::fromStdString(said.Text)},
+                     {"args", QJsonArray::fromStringList(ArgsOf(said))}};
+    if (said.Rule != Refusal::None) {
+        says.insert(QStringLiteral("rule"), RuleWords[static_cast<std::size_t>(said.Rule)]);
+        says.insert(QStringLiteral("led_suit"), said.LedSuit);
+    }
+    return says;
+}
+
+SaidWords SaidFromJson(const QJsonValue& says, const QString& words) {
+    const QJsonObject object = says.toObject();
+    const QJsonValue text = object.value(QLatin1String("text"));
+    if (!text.isString()) return {words.toStdString(), {}};
+    SaidWords said{text.toString().toStdString(), {}};
+    for (const QJsonValue& arg : object.value(QLatin1String("args")).toArray())
+        said.Args.push_back(arg.toString().toStdString());
+    const QString rule = object.value(QLatin1String("rule")).toString();
+    for (std::size_t index = 1; index < RuleWords.size(); ++index)
+        if (rule == QLatin1String(RuleWords[index])) said.Rule = static_cast<Refusal>(index);
+    said.LedSuit = object.value(QLatin1String("led_suit")).toInt();
+    return said;
+}
+
+QJsonObject ErrorMessage(const SaidWords& reason) {
+    return {{"type", "error"}, {"reason", French(reason)}, {"says", SaysJson(reason)}};
+}
+
+QJsonObject NewsMessage(const SaidWords& text) {
+    return {{"type", "news"}, {"text", French(text)}, {"says", SaysJson(text)}};
 }
 
 QJsonObject JoinedMessage(const QString& code, int seat, const QString& name, const QString& token,

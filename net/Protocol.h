@@ -4,14 +4,21 @@
 // What a client sends is read here and trusted in nothing: a message too long, not JSON, not an
 // object, of an unknown type or with a field missing or of the wrong kind is refused with a reason
 // in French, before the server looks at it.
+//
+// Every reason and news the server tells is French words (SaidWords): its template, written where
+// it is said and marked QT_TRANSLATE_NOOP("ServerWords", ...) (or one of the engine's marked
+// words), and its arguments. A message carries the words filled in, and the template and arguments
+// for a client to say them in its own language.
 #pragma once
 
 #include "auction/ContractAuction.h"
 #include "expert/Levels.h"
+#include "view/SeatView.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +31,7 @@ constexpr qsizetype MaxMessageBytes = 64 * 1024;
 // The host's time limit per turn, when he sets one, and how long a person away keeps his token.
 constexpr int MaxTurnSeconds = 600;
 constexpr int MaxKeepMinutes = 60;
+constexpr int DefaultKeepMinutes = 5;
 // A player's name: 1 to 16 printable characters.
 constexpr int MaxNameLength = 16;
 
@@ -42,27 +50,27 @@ enum class ClientKind {
 
 struct ClientMessage {
     ClientKind Kind = ClientKind::Hello;
-    int Version = 0;      // Hello
-    QString Variant;      // Create: the variant's word (Variant::Word)
-    int Points = 0;       // Create: the points that end the match
-    SeatLevels Levels{};  // Create: the level of seats 1..4 when the computer plays them
-    int TurnSeconds = 0;  // Create: the time a seat has for each turn before the computer plays it, 0: none
-    int KeepMinutes = 5;  // Create: how long a person away keeps his seat's token
-    QString Name;         // Create, Join
-    QString Code;         // Join, Resume
-    QString Token;        // Resume
-    int From = 0, To = 0; // Swap: seats 1..4
-    int Move = 0;         // Take, Suit, Call, Card: the move the answer is for (the view's "move")
-    bool Takes = false;   // Take
-    int SuitNamed = 0;    // Suit: 1..4, 0 for "Deux"
-    AuctionCall Called;   // Call
-    int Face = 0;         // Card: deal code 1..32
+    int Version = 0;     // Hello
+    QString Variant;     // Create: the variant's word (Variant::Word)
+    int Points = 0;      // Create: the points that end the match
+    SeatLevels Levels{}; // Create: the level of seats 1..4 when the computer plays them
+    int TurnSeconds = 0; // Create: the time a seat has for each turn before the computer plays it, 0: none
+    int KeepMinutes = DefaultKeepMinutes; // Create: how long a person away keeps his seat's token
+    QString Name;                         // Create, Join
+    QString Code;                         // Join, Resume
+    QString Token;                        // Resume
+    int From = 0, To = 0;                 // Swap: seats 1..4
+    int Move = 0;       // Take, Suit, Call, Card: the move the answer is for (the view's "move")
+    bool Takes = false; // Take
+    int SuitNamed = 0;  // Suit: 1..4, 0 for "Deux"
+    AuctionCall Called; // Call
+    int Face = 0;       // Card: deal code 1..32
 };
 
 // A message read, or why it was refused.
 struct ReadMessage {
     std::optional<ClientMessage> Message;
-    QString Refusal; // in French, empty when the message was read
+    SaidWords Refusal; // empty when the message was read
 };
 
 ReadMessage ReadClientMessage(const QByteArray& bytes);
@@ -70,14 +78,31 @@ ReadMessage ReadClientMessage(const QByteArray& bytes);
 // A name as the table keeps it (its blanks at both ends left out), or nothing when it is not 1 to
 // 16 printable characters.
 std::optional<QString> CleanName(const QString& name);
+// Why a name CleanName takes none of is refused.
+SaidWords NameRefused();
 
 // The message of an object, compact.
 QByteArray MessageBytes(const QJsonObject& message);
 
+// The server's words `text` (its template, marked QT_TRANSLATE_NOOP("ServerWords", ...) where it
+// is written) with `args`.
+SaidWords ServerWords(const char* text, const QStringList& args = {});
+// `text` with each of its "%1".."%9" replaced by its argument, in one pass: an argument holding
+// "%2" stays as it is. A place without its argument stays as it is.
+QString FilledIn(const QString& text, const QStringList& args);
+QStringList ArgsOf(const SaidWords& said);
+// The words filled in, in French.
+QString French(const SaidWords& said);
+// The message's "says": the template, its arguments and, for a card refused by a rule, the rule's
+// word and the suit led.
+QJsonObject SaysJson(const SaidWords& said);
+// The words of a message's "says"; with none (an older server), its French `words` as they are.
+SaidWords SaidFromJson(const QJsonValue& says, const QString& words);
+
 // The server's messages.
 QJsonObject HelloMessage();
-QJsonObject ErrorMessage(const QString& reason);
-QJsonObject NewsMessage(const QString& text);
+QJsonObject ErrorMessage(const SaidWords& reason);
+QJsonObject NewsMessage(const SaidWords& text);
 // Seated at seat 1..4 of table `code` (again after the host moved him), with the name the table
 // keeps and the token to come back with.
 QJsonObject JoinedMessage(const QString& code, int seat, const QString& name, const QString& token,

@@ -116,7 +116,8 @@ QJsonObject ViewMessage(const SeatView& view, int move, int deal) {
         {"legal_cards", Cards(view.LegalCards)},
         {"legal_suits", legalSuits},
         {"legal_calls", legalCalls},
-        {"refusal", QString::fromStdString(view.Refusal)},
+        {"refusal", French(view.Refused)},
+        {"refusal_says", SaysJson(view.Refused)},
     };
 }
 
@@ -151,7 +152,8 @@ std::optional<ReadView> ViewFromMessage(const QJsonObject& message) {
         view.LegalSuits.push_back(suit.toInt());
     for (const QJsonValue& call : message.value(QLatin1String("legal_calls")).toArray())
         if (const auto legal = CallFromJson(call.toObject())) view.LegalCalls.push_back(*legal);
-    view.Refusal = message.value(QLatin1String("refusal")).toString().toStdString();
+    view.Refused = SaidFromJson(message.value(QLatin1String("refusal_says")),
+                                message.value(QLatin1String("refusal")).toString());
     return read;
 }
 

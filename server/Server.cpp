@@ -32,6 +32,14 @@ Decision DecisionOf(net::ClientKind kind) {
     }
 }
 
+SaidWords AlreadySeated() {
+    return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Vous êtes déjà assis à une table."));
+}
+
+SaidWords UnknownTable() {
+    return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Table inconnue : vérifiez son code."));
+}
+
 QByteArray JoinedMessage(const QString& code, const Seated& seated, bool host) {
     return net::MessageBytes(net::JoinedMessage(code, seated.Seat, seated.Name, seated.Token, host));
 }
@@ -51,14 +59,14 @@ Server::~Server() {
     rooms_.clear();
 }
 
-QString Server::Listen() {
+SaidWords Server::Listen() {
     if (!options_.DataFolder.isEmpty() && !QDir().mkpath(options_.DataFolder))
-        return QStringLiteral("Impossible de créer le dossier %1.").arg(options_.DataFolder);
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Impossible de créer le dossier %1."),
+                                {options_.DataFolder});
     if (!listener_->listen(options_.Address, options_.Port))
-        return QStringLiteral("Impossible d'écouter sur %1:%2 : %3")
-            .arg(options_.Address.toString())
-            .arg(options_.Port)
-            .arg(listener_->errorString());
+        return net::ServerWords(
+            QT_TRANSLATE_NOOP("ServerWords", "Impossible d'écouter sur %1:%2 : %3"),
+            {options_.Address.toString(), QString::number(options_.Port), listener_->errorString()});
     if (!options_.DataFolder.isEmpty())
         for (const JournaledTable& table : ReadTables(options_.DataFolder)) {
             AwayTimes away = options_.Away;
@@ -95,7 +103,8 @@ void Server::Accept() {
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, &held](const QString& text) { Received(held, text.toUtf8()); });
         connect(socket, &QWebSocket::binaryMessageReceived, this, [this, &held](const QByteArray&) {
-            Refuse(held, QStringLiteral("Seuls les messages texte (JSON) sont lus."));
+            Refuse(held, net::ServerWords(
+                             QT_TRANSLATE_NOOP("ServerWords", "Seuls les messages texte (JSON) sont lus.")));
         });
         connect(held.Later, &QTimer::timeout, this, [this, &held] { ReadSome(held); });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] { Closed(socket); });
@@ -105,7 +114,8 @@ void Server::Accept() {
 void Server::Received(Client& client, const QByteArray& bytes) {
     if (client.Waiting.size() >= FloodWaitingMost) {
         client.Socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                             QStringLiteral("Trop de messages : connexion fermée."));
+                             net::French(net::ServerWords(
+                                 QT_TRANSLATE_NOOP("ServerWords", "Trop de messages : connexion fermée."))));
         return;
     }
     client.Waiting.push_back(bytes);
@@ -128,7 +138,7 @@ void Server::ReadSome(Client& client) {
     if (!client.Waiting.empty() && !client.Later->isActive()) client.Later->start(1000 / FloodPerSecond);
 }
 
-void Server::Refuse(Client& client, const QString& reason) {
+void Server::Refuse(Client& client, const SaidWords& reason) {
     client.Socket->sendTextMessage(QString::fromUtf8(net::MessageBytes(net::ErrorMessage(reason))));
 }
 
@@ -138,10 +148,10 @@ void Server::Handle(Client& client, const QByteArray& bytes) {
     const net::ClientMessage& message = *read.Message;
     if (message.Kind == net::ClientKind::Hello) {
         if (message.Version != net::ProtocolVersion) {
-            Refuse(client,
-                   QStringLiteral("Version du protocole %1 inconnue : ce serveur parle la version %2.")
-                       .arg(message.Version)
-                       .arg(net::ProtocolVersion));
+            Refuse(client, net::ServerWords(
+                               QT_TRANSLATE_NOOP("ServerWords", "Version du protocole %1 inconnue : "
+                                                                "ce serveur parle la version %2."),
+                               {QString::number(message.Version), QString::number(net::ProtocolVersion)}));
             client.Socket->close(QWebSocketProtocol::CloseCodeProtocolError);
             return;
         }
@@ -151,7 +161,8 @@ void Server::Handle(Client& client, const QByteArray& bytes) {
     }
     if (!client.Greeted)
         return Refuse(client,
-                      QStringLiteral("Dites d'abord bonjour : le message « hello » avec la version."));
+                      net::ServerWords(QT_TRANSLATE_NOOP(
+                          "ServerWords", "Dites d'abord bonjour : le message « hello » avec la version.")));
     switch (message.Kind) {
     case net::ClientKind::Create:
         return Create(client, message);
@@ -166,9 +177,11 @@ void Server::Handle(Client& client, const QByteArray& bytes) {
 
 void Server::HandleTableMessage(Client& client, const net::ClientMessage& message) {
     TableRoom* room = RoomOf(client.Table);
-    if (room == nullptr) return Refuse(client, QStringLiteral("Vous n'êtes assis à aucune table."));
+    if (room == nullptr)
+        return Refuse(
+            client, net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Vous n'êtes assis à aucune table.")));
     client.Seat = room->SeatOf(client.Socket); // the host may have moved him
-    QString refusal;
+    SaidWords refusal;
     if (message.Kind == net::ClientKind::Swap)
         refusal = room->Swap(client.Seat, message.From, message.To);
     else if (message.Kind == net::ClientKind::Start)
@@ -176,20 +189,22 @@ void Server::HandleTableMessage(Client& client, const net::ClientMessage& messag
     else
         refusal = room->Answer(client.Seat, {client.Seat, message.Move, DecisionOf(message.Kind),
                                              message.Takes, message.SuitNamed, message.Called, message.Face});
-    if (!refusal.isEmpty()) Refuse(client, refusal);
+    if (!refusal.Empty()) Refuse(client, refusal);
 }
 
 void Server::Create(Client& client, const net::ClientMessage& message) {
-    if (!client.Table.isEmpty()) return Refuse(client, QStringLiteral("Vous êtes déjà assis à une table."));
+    if (!client.Table.isEmpty()) return Refuse(client, AlreadySeated());
     const Variant* variant = VariantNamed(message.Variant.toStdString());
     if (variant == nullptr)
-        return Refuse(client, QStringLiteral("Variante inconnue : « %1 ».").arg(message.Variant.left(32)));
+        return Refuse(client,
+                      net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Variante inconnue : « %1 »."),
+                                       {message.Variant.left(32)}));
     if (message.Points < MinTargetPoints || message.Points > MaxTargetPoints || message.Points % 100 != 0)
-        return Refuse(client, QStringLiteral("Points refusés : de %1 à %2, de 100 en 100.")
-                                  .arg(MinTargetPoints)
-                                  .arg(MaxTargetPoints));
-    if (!net::CleanName(message.Name))
-        return Refuse(client, QStringLiteral("Nom refusé : de 1 à 16 caractères imprimables."));
+        return Refuse(
+            client,
+            net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Points refusés : de %1 à %2, de 100 en 100."),
+                             {QString::number(MinTargetPoints), QString::number(MaxTargetPoints)}));
+    if (!net::CleanName(message.Name)) return Refuse(client, net::NameRefused());
     TableSetup setup;
     setup.Variant = variant->Id();
     setup.Points = message.Points;
@@ -218,8 +233,8 @@ void Server::Keep(TableRoom* room) {
 }
 
 void Server::SitAt(Client& client, TableRoom& room, const QString& name) {
-    const std::variant<Seated, QString> joined = room.Join(client.Socket, name);
-    if (const QString* refusal = std::get_if<QString>(&joined)) return Refuse(client, *refusal);
+    const std::variant<Seated, SaidWords> joined = room.Join(client.Socket, name);
+    if (const SaidWords* refusal = std::get_if<SaidWords>(&joined)) return Refuse(client, *refusal);
     const Seated& seated = std::get<Seated>(joined);
     client.Table = room.Code();
     client.Seat = seated.Seat;
@@ -228,19 +243,21 @@ void Server::SitAt(Client& client, TableRoom& room, const QString& name) {
 }
 
 void Server::Join(Client& client, const net::ClientMessage& message) {
-    if (!client.Table.isEmpty()) return Refuse(client, QStringLiteral("Vous êtes déjà assis à une table."));
+    if (!client.Table.isEmpty()) return Refuse(client, AlreadySeated());
     TableRoom* room = RoomOf(message.Code.toUpper());
-    if (room == nullptr) return Refuse(client, QStringLiteral("Table inconnue : vérifiez son code."));
+    if (room == nullptr) return Refuse(client, UnknownTable());
     SitAt(client, *room, message.Name);
 }
 
 void Server::Resume(Client& client, const net::ClientMessage& message) {
-    if (!client.Table.isEmpty()) return Refuse(client, QStringLiteral("Vous êtes déjà assis à une table."));
+    if (!client.Table.isEmpty()) return Refuse(client, AlreadySeated());
     TableRoom* room = RoomOf(message.Code.toUpper());
-    if (room == nullptr) return Refuse(client, QStringLiteral("Table inconnue : vérifiez son code."));
+    if (room == nullptr) return Refuse(client, UnknownTable());
     const std::optional<Seated> seated = room->Resume(client.Socket, message.Token);
     if (!seated)
-        return Refuse(client, QStringLiteral("Jeton inconnu ou périmé : rejoignez la table avec son code."));
+        return Refuse(client,
+                      net::ServerWords(QT_TRANSLATE_NOOP(
+                          "ServerWords", "Jeton inconnu ou périmé : rejoignez la table avec son code.")));
     client.Table = room->Code();
     client.Seat = seated->Seat;
     client.Socket->sendTextMessage(

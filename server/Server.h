@@ -42,8 +42,8 @@ public:
     explicit Server(const ServerOptions& options, QObject* parent = nullptr);
     ~Server() override;
 
-    // Starts listening; the reason in French when it cannot.
-    QString Listen();
+    // Starts listening; why it cannot, empty when it listens.
+    SaidWords Listen();
     QString Address() const; // ws://host:port
     quint16 Port() const;
 
@@ -70,7 +70,7 @@ private:
     void SitAt(Client& client, TableRoom& room, const QString& name);
     // The table is the server's until its match is over and a while has passed.
     void Keep(TableRoom* room);
-    void Refuse(Client& client, const QString& reason);
+    void Refuse(Client& client, const SaidWords& reason);
     void Closed(QWebSocket* socket);
     QString NewCode() const;
     TableRoom* RoomOf(const QString& code) const;

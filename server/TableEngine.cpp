@@ -18,20 +18,26 @@ namespace quorvane::server {
 namespace {
 
 // What the table waits for, in words for a refusal.
-const char* Awaited(Decision what) {
+SaidWords Awaited(Decision what) {
     switch (what) {
     case Decision::TakeTurnedCard:
-        return "On attend de vous : prendre ou passer.";
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "On attend de vous : prendre ou passer."));
     case Decision::NameSuit:
-        return "On attend de vous : nommer une couleur ou passer.";
+        return net::ServerWords(
+            QT_TRANSLATE_NOOP("ServerWords", "On attend de vous : nommer une couleur ou passer."));
     case Decision::Call:
-        return "On attend de vous : une annonce.";
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "On attend de vous : une annonce."));
     case Decision::PlayCard:
-        return "On attend de vous : une carte.";
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "On attend de vous : une carte."));
     case Decision::None:
         break;
     }
-    return "";
+    return {};
+}
+
+QByteArray MatchOverRefusal() {
+    return net::MessageBytes(
+        net::ErrorMessage(net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "La partie est finie."))));
 }
 
 } // namespace
@@ -76,7 +82,7 @@ void TableEngine::Hand(const SeatAnswer& answer) {
             return;
         }
     }
-    send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QStringLiteral("La partie est finie."))), false);
+    send_(answer.Seat, MatchOverRefusal(), false);
 }
 
 void TableEngine::SetComputerPlays(int seat, bool computer) {
@@ -102,8 +108,7 @@ void TableEngine::Run() {
         unanswered.swap(inbox_);
     }
     for (const SeatAnswer& answer : unanswered)
-        send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QStringLiteral("La partie est finie."))),
-              false);
+        send_(answer.Seat, MatchOverRefusal(), false);
     if (over) finished_();
 }
 
@@ -139,7 +144,7 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
         SeatAnswer answer = recorded->Answer;
         answer.Move = ++move_;
         // Judged as a live answer: a damaged journal ends the replay, and the match goes on live.
-        if (Judge(answer, {what, seat}).empty()) return answer;
+        if (Judge(answer, {what, seat}).Empty()) return answer;
         replayed_ = setup_.Replay.size();
     }
     {
@@ -149,7 +154,7 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
     }
     ++move_;
     waiting_ = {what, seat};
-    refusal_.clear();
+    refusal_ = {};
     Publish();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(setup_.TurnSeconds);
     const auto woken = [&] { return closing_ || !PersonPlays(seat) || !inbox_.empty(); };
@@ -164,8 +169,8 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
         const SeatAnswer answer = inbox_.front();
         inbox_.pop_front();
         lock.unlock();
-        const std::string refusal = Judge(answer, waiting_);
-        if (refusal.empty()) return Taken(seat, what, answer);
+        const SaidWords refusal = Judge(answer, waiting_);
+        if (refusal.Empty()) return Taken(seat, what, answer);
         Refuse(answer, refusal);
         lock.lock();
     }
@@ -176,10 +181,10 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
 std::optional<SeatAnswer> TableEngine::TurnTimedOut(std::unique_lock<std::mutex>& lock, int seat,
                                                     Decision what) {
     lock.unlock();
-    send_(
-        seat,
-        net::MessageBytes(net::NewsMessage(QStringLiteral("Temps écoulé : l'ordinateur a joué pour vous."))),
-        false);
+    send_(seat,
+          net::MessageBytes(net::NewsMessage(net::ServerWords(
+              QT_TRANSLATE_NOOP("ServerWords", "Temps écoulé : l'ordinateur a joué pour vous.")))),
+          false);
     return Taken(seat, what, std::nullopt);
 }
 
@@ -201,10 +206,12 @@ std::optional<SeatAnswer> TableEngine::Taken(int seat, Decision what,
     return answer;
 }
 
-std::string TableEngine::Judge(const SeatAnswer& answer, const Waiting& waiting) const {
-    if (answer.Seat != waiting.Seat) return "Ce n'est pas votre tour.";
+SaidWords TableEngine::Judge(const SeatAnswer& answer, const Waiting& waiting) const {
+    if (answer.Seat != waiting.Seat)
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Ce n'est pas votre tour."));
     if (answer.Move != move_)
-        return "Ce coup ne répond pas au tour en cours : il arrive en retard ou en double.";
+        return net::ServerWords(QT_TRANSLATE_NOOP(
+            "ServerWords", "Ce coup ne répond pas au tour en cours : il arrive en retard ou en double."));
     if (answer.What != waiting.What) return Awaited(waiting.What);
     const GameState& state = engine_.State;
     switch (answer.What) {
@@ -212,10 +219,12 @@ std::string TableEngine::Judge(const SeatAnswer& answer, const Waiting& waiting)
         if (answer.Suit == 0 ||
             (answer.Suit >= Coeur && answer.Suit <= Trefle && answer.Suit != state.TurnedSuit))
             return {};
-        return "Cette couleur ne peut pas être nommée : c'est celle de la carte retournée, ou ce n'en est "
-               "pas une.";
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords",
+                                                  "Cette couleur ne peut pas être nommée : c'est "
+                                                  "celle de la carte retournée, ou ce n'en est pas une."));
     case Decision::Call:
-        return RulesOf(state).CallRefusalWords(RefusalOf(state.Auction, answer.Seat, answer.Call));
+        // The variant's words, the engine's own.
+        return {RulesOf(state).CallRefusalWords(RefusalOf(state.Auction, answer.Seat, answer.Call)), {}};
     case Decision::PlayCard:
         return CardRefusalWords(state, answer.Seat, answer.Face);
     case Decision::TakeTurnedCard:
@@ -225,8 +234,8 @@ std::string TableEngine::Judge(const SeatAnswer& answer, const Waiting& waiting)
     return {};
 }
 
-void TableEngine::Refuse(const SeatAnswer& answer, const std::string& reason) {
-    send_(answer.Seat, net::MessageBytes(net::ErrorMessage(QString::fromStdString(reason))), false);
+void TableEngine::Refuse(const SeatAnswer& answer, const SaidWords& reason) {
+    send_(answer.Seat, net::MessageBytes(net::ErrorMessage(reason)), false);
     if (answer.Seat != waiting_.Seat) return;
     refusal_ = reason;
     send_(answer.Seat,
@@ -238,8 +247,7 @@ void TableEngine::Refuse(const SeatAnswer& answer, const std::string& reason) {
 void TableEngine::Publish() {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         if (!setup_.People[seat]) continue;
-        const std::string_view refusal =
-            seat == waiting_.Seat ? std::string_view(refusal_) : std::string_view();
+        const SaidWords refusal = seat == waiting_.Seat ? refusal_ : SaidWords();
         send_(
             seat,
             net::MessageBytes(net::ViewMessage(ViewOf(engine_.State, seat, waiting_, refusal), move_, deal_)),

@@ -66,8 +66,8 @@ private:
     std::optional<SeatAnswer> Taken(int seat, Decision what, const std::optional<SeatAnswer>& answer);
     bool PersonPlays(int seat) const; // under the lock
     // Why the answer is refused, empty when it is taken.
-    std::string Judge(const SeatAnswer& answer, const Waiting& waiting) const;
-    void Refuse(const SeatAnswer& answer, const std::string& reason);
+    SaidWords Judge(const SeatAnswer& answer, const Waiting& waiting) const;
+    void Refuse(const SeatAnswer& answer, const SaidWords& reason);
     void Publish();
 
     // The silent table's questions: seat 1's bids; no other match.
@@ -105,7 +105,7 @@ private:
     Waiting waiting_;
     int move_ = 0;
     int deal_ = 0; // deals of the match, redeals counted
-    std::string refusal_;
+    SaidWords refusal_;
 
     // Shared with the server's thread.
     mutable std::mutex mutex_;

@@ -76,14 +76,15 @@ QString TableRoom::UniqueName(const QString& name) const {
     }
 }
 
-std::variant<Seated, QString> TableRoom::Join(QWebSocket* socket, const QString& name) {
-    if (Started()) return QStringLiteral("La partie a déjà commencé à cette table.");
+std::variant<Seated, SaidWords> TableRoom::Join(QWebSocket* socket, const QString& name) {
+    if (Started())
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "La partie a déjà commencé à cette table."));
     const std::optional<QString> clean = net::CleanName(name);
-    if (!clean) return QStringLiteral("Nom refusé : de 1 à 16 caractères imprimables.");
+    if (!clean) return net::NameRefused();
     int seat = 1;
     while (seat <= SeatCount && IsPerson(seat))
         ++seat;
-    if (seat > SeatCount) return QStringLiteral("La table est complète.");
+    if (seat > SeatCount) return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "La table est complète."));
     Place& place = places_[seat];
     place.Name = UniqueName(*clean);
     place.Token = NewToken();
@@ -136,20 +137,26 @@ void TableRoom::GoneAway(int seat) {
     Place& place = places_[seat];
     place.ComputerPlays = true;
     if (engine_) engine_->SetComputerPlays(seat, true);
-    const QString news = QStringLiteral("%1 est partie : l'ordinateur joue pour elle").arg(place.Name);
+    const SaidWords news = net::ServerWords(
+        QT_TRANSLATE_NOOP("ServerWords", "%1 est partie : l'ordinateur joue pour elle"), {place.Name});
     for (int other = 1; other <= SeatCount; ++other)
         SendTo(other, net::MessageBytes(net::NewsMessage(news)));
 }
 
-QString TableRoom::Swap(int bySeat, int from, int to) {
-    if (bySeat != host_) return QStringLiteral("Seul l'hôte de la table place les joueurs.");
-    if (Started()) return QStringLiteral("La partie a commencé : les places ne changent plus.");
+SaidWords TableRoom::Swap(int bySeat, int from, int to) {
+    if (bySeat != host_)
+        return net::ServerWords(
+            QT_TRANSLATE_NOOP("ServerWords", "Seul l'hôte de la table place les joueurs."));
+    if (Started())
+        return net::ServerWords(
+            QT_TRANSLATE_NOOP("ServerWords", "La partie a commencé : les places ne changent plus."));
     if (from < 1 || from > SeatCount || to < 1 || to > SeatCount)
-        return QStringLiteral("Place inconnue : de 1 à 4.");
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Place inconnue : de 1 à 4."));
     Place& a = places_[from];
     Place& b = places_[to];
     if ((IsPerson(from) && a.Socket == nullptr) || (IsPerson(to) && b.Socket == nullptr))
-        return QStringLiteral("Seuls les joueurs présents changent de place.");
+        return net::ServerWords(
+            QT_TRANSLATE_NOOP("ServerWords", "Seuls les joueurs présents changent de place."));
     std::swap(a.Name, b.Name);
     std::swap(a.Token, b.Token);
     std::swap(a.Socket, b.Socket);
@@ -165,9 +172,10 @@ QString TableRoom::Swap(int bySeat, int from, int to) {
     return {};
 }
 
-QString TableRoom::Start(int bySeat) {
-    if (bySeat != host_) return QStringLiteral("Seul l'hôte de la table lance la partie.");
-    if (Started()) return QStringLiteral("La partie a déjà commencé.");
+SaidWords TableRoom::Start(int bySeat) {
+    if (bySeat != host_)
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Seul l'hôte de la table lance la partie."));
+    if (Started()) return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "La partie a déjà commencé."));
     JournaledTable journaled{
         code_, setup_,
         {},    {},
@@ -207,8 +215,8 @@ void TableRoom::StartEngine() {
     engine_->Start();
 }
 
-QString TableRoom::Answer(int seat, const SeatAnswer& answer) {
-    if (!Started()) return QStringLiteral("La partie n'a pas commencé.");
+SaidWords TableRoom::Answer(int seat, const SeatAnswer& answer) {
+    if (!Started()) return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "La partie n'a pas commencé."));
     SeatAnswer signedAnswer = answer;
     signedAnswer.Seat = seat; // a person answers for his own seat only
     engine_->Hand(signedAnswer);
@@ -246,6 +254,9 @@ void TableRoom::SendTable() {
         {"variant", QString::fromUtf8(VariantOf(setup_.Variant).Word().data(),
                                       static_cast<qsizetype>(VariantOf(setup_.Variant).Word().size()))},
         {"points", setup_.Points},
+        {"turn_seconds", setup_.TurnSeconds},
+        {"keep_minutes",
+         static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(times_.Keeping).count())},
         {"host", host_},
         {"started", Started()},
         {"seats", seats}};

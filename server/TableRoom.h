@@ -51,9 +51,8 @@ public:
     int HostSeat() const { return host_; }
     bool Started() const { return engine_ != nullptr; }
 
-    // A person sits at the first empty seat (the first one to sit is the host); the reason in
-    // French when he may not.
-    std::variant<Seated, QString> Join(QWebSocket* socket, const QString& name);
+    // A person sits at the first empty seat (the first one to sit is the host); why he may not.
+    std::variant<Seated, SaidWords> Join(QWebSocket* socket, const QString& name);
     // A person comes back with his token: his seat, or nothing for a token the table does not know.
     std::optional<Seated> Resume(QWebSocket* socket, const QString& token);
     // The seat of the person connected by `socket`, 0 for none.
@@ -62,11 +61,11 @@ public:
     void SendLastView(int seat);
     // The connection of `socket` closed.
     void Left(QWebSocket* socket);
-    // The host's orders; the reason in French when refused, empty when done.
-    QString Swap(int bySeat, int from, int to);
-    QString Start(int bySeat);
-    // A seated person's answer, for the engine to judge; the reason when there is no match to answer.
-    QString Answer(int seat, const SeatAnswer& answer);
+    // The host's orders; why they are refused, empty when done.
+    SaidWords Swap(int bySeat, int from, int to);
+    SaidWords Start(int bySeat);
+    // A seated person's answer, for the engine to judge; why not when there is no match to answer.
+    SaidWords Answer(int seat, const SeatAnswer& answer);
 
 signals:
     void Finished(const QString& code);

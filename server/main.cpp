@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGINT, OnStopSignal);
 
     quorvane::server::Server server(*options);
-    const QString failure = server.Listen();
+    const QString failure = quorvane::net::French(server.Listen());
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "quorvane-server : %s\n", failure.toUtf8().constData());
         return 1;

@@ -547,6 +547,46 @@
         <source>La partie a été reprise jusqu&apos;à son action </source>
         <translation>The match was resumed up to its action </translation>
     </message>
+    <message>
+        <source>Vous n&apos;avez pas cette carte.</source>
+        <translation>You do not hold that card.</translation>
+    </message>
+    <message>
+        <source>Il faut fournir : %1 est demandé.</source>
+        <translation>You must follow suit: %1 is led.</translation>
+    </message>
+    <message>
+        <source>Atout demandé : il faut jouer atout.</source>
+        <translation>Trump is led: you must play trump.</translation>
+    </message>
+    <message>
+        <source>Il faut monter : vous avez un atout plus fort que ceux du pli.</source>
+        <translation>You must go higher: you have a trump higher than those on the trick.</translation>
+    </message>
+    <message>
+        <source>Il faut jouer un atout plus fort que l&apos;atout demandé.</source>
+        <translation>You must play a trump higher than the trump led.</translation>
+    </message>
+    <message>
+        <source>Il faut couper : pas de %1, et votre partenaire ne tient pas le pli.</source>
+        <translation>You must trump: no %1, and your partner does not hold the trick.</translation>
+    </message>
+    <message>
+        <source>Pas de %1 : il faut couper avec un atout.</source>
+        <translation>No %1: you must trump.</translation>
+    </message>
+    <message>
+        <source>Il faut pisser : vous ne pouvez pas monter sur l&apos;atout adverse, mais vous devez jouer atout.</source>
+        <translation>You must undertrump: you cannot go above the opponent&apos;s trump, but you must play trump.</translation>
+    </message>
+    <message>
+        <source>Cette carte ne peut pas être jouée : il faut fournir, couper ou monter comme la règle le demande.</source>
+        <translation>This card cannot be played: you must follow suit, trump or go higher as the rules require.</translation>
+    </message>
+    <message>
+        <source>la couleur demandée</source>
+        <translation>the suit led</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1173,30 +1213,6 @@ Install the package %2, then start the game again.</translation>
         <translation>Every deal of the match (Alt+S)</translation>
     </message>
     <message>
-        <source>la couleur demandée</source>
-        <translation>the suit led</translation>
-    </message>
-    <message>
-        <source>Il faut fournir : %1 est demandé.</source>
-        <translation>You must follow suit: %1 is led.</translation>
-    </message>
-    <message>
-        <source>Atout demandé : il faut jouer atout.</source>
-        <translation>Trump is led: you must play trump.</translation>
-    </message>
-    <message>
-        <source>Il faut monter : vous avez un atout plus fort que ceux du pli.</source>
-        <translation>You must go higher: you have a trump higher than those on the trick.</translation>
-    </message>
-    <message>
-        <source>Il faut jouer un atout plus fort que l&apos;atout demandé.</source>
-        <translation>You must play a trump higher than the trump led.</translation>
-    </message>
-    <message>
-        <source>Il faut pisser : vous ne pouvez pas monter sur l&apos;atout adverse, mais vous devez jouer atout.</source>
-        <translation>You must undertrump: you cannot go above the opponent&apos;s trump, but you must play trump.</translation>
-    </message>
-    <message>
         <source>Donne</source>
         <translation>Deal</translation>
     </message>
@@ -1781,10 +1797,6 @@ pass</translation>
         <translation> Last: no ten for the last trick, a player made no trick.</translation>
     </message>
     <message>
-        <source>Pas de %1 : il faut couper avec un atout.</source>
-        <translation>No %1: you must trump.</translation>
-    </message>
-    <message>
         <source>%1 contre %2 (%3%4)</source>
         <translation>%1 to %2 (%3%4)</translation>
     </message>
@@ -1923,10 +1935,6 @@ pass</translation>
     <message>
         <source>%1 et %2 %3</source>
         <translation>%1 and %2 %3</translation>
-    </message>
-    <message>
-        <source>Il faut couper : pas de %1, et votre partenaire ne tient pas le pli.</source>
-        <translation>You must trump: no %1, and your partner does not hold the trick.</translation>
     </message>
     <message>
         <source>Donne n° %1 : %2 a pris à %3</source>
@@ -2230,8 +2238,191 @@ pass</translation>
         <translation>The trick: %1.</translation>
     </message>
     <message>
+        <source>Sans limite</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Temps par coup :</source>
+        <translation>Time per turn:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Combien de temps un joueur parti garde sa place pour revenir</source>
+        <translation>How long a player who left keeps his seat to come back</translation>
+    </message>
+    <message>
+        <source>Place gardée :</source>
+        <translation>Seat kept:</translation>
+    </message>
+    <message>
+        <source>sans limite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Temps par coup : %1. Place gardée : %2 min.</source>
+        <translation>Time per turn: %1. Seat kept: %2 min.</translation>
+    </message>
+    <message>
         <source>Prendre</source>
         <translation>Take</translation>
+    </message>
+</context>
+<context>
+    <name>ServerWords</name>
+    <message>
+        <source>Champ « %1 » manquant ou invalide.</source>
+        <translation>Field “%1” missing or invalid.</translation>
+    </message>
+    <message>
+        <source>Carte inconnue : « %1 ».</source>
+        <translation>Unknown card: “%1”.</translation>
+    </message>
+    <message>
+        <source>Message trop long : 64 Kio au plus.</source>
+        <translation>Message too long: 64 KiB at most.</translation>
+    </message>
+    <message>
+        <source>Message illisible : un objet JSON est attendu.</source>
+        <translation>Unreadable message: a JSON object is expected.</translation>
+    </message>
+    <message>
+        <source>Type de message inconnu : « %1 ».</source>
+        <translation>Unknown message type: “%1”.</translation>
+    </message>
+    <message>
+        <source>Nom refusé : de 1 à 16 caractères imprimables.</source>
+        <translation>Name refused: 1 to 16 printable characters.</translation>
+    </message>
+    <message>
+        <source>Vous êtes déjà assis à une table.</source>
+        <translation>You are already seated at a table.</translation>
+    </message>
+    <message>
+        <source>Table inconnue : vérifiez son code.</source>
+        <translation>Unknown table: check its code.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écouter sur %1:%2 : %3</source>
+        <translation>Cannot listen on %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>Seuls les messages texte (JSON) sont lus.</source>
+        <translation>Only text messages (JSON) are read.</translation>
+    </message>
+    <message>
+        <source>Trop de messages : connexion fermée.</source>
+        <translation>Too many messages: connection closed.</translation>
+    </message>
+    <message>
+        <source>Version du protocole %1 inconnue : ce serveur parle la version %2.</source>
+        <translation>Unknown protocol version %1: this server speaks version %2.</translation>
+    </message>
+    <message>
+        <source>Dites d&apos;abord bonjour : le message « hello » avec la version.</source>
+        <translation>Say hello first: the “hello” message with the version.</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;êtes assis à aucune table.</source>
+        <translation>You are not seated at any table.</translation>
+    </message>
+    <message>
+        <source>Variante inconnue : « %1 ».</source>
+        <translation>Unknown variant: “%1”.</translation>
+    </message>
+    <message>
+        <source>Points refusés : de %1 à %2, de 100 en 100.</source>
+        <translation>Points refused: from %1 to %2, in steps of 100.</translation>
+    </message>
+    <message>
+        <source>Jeton inconnu ou périmé : rejoignez la table avec son code.</source>
+        <translation>Unknown or expired token: join the table with its code.</translation>
+    </message>
+    <message>
+        <source>On attend de vous : prendre ou passer.</source>
+        <translation>The table is waiting for you to take or pass.</translation>
+    </message>
+    <message>
+        <source>On attend de vous : nommer une couleur ou passer.</source>
+        <translation>The table is waiting for you to name a suit or pass.</translation>
+    </message>
+    <message>
+        <source>On attend de vous : une annonce.</source>
+        <translation>The table is waiting for your bid.</translation>
+    </message>
+    <message>
+        <source>On attend de vous : une carte.</source>
+        <translation>The table is waiting for you to play a card.</translation>
+    </message>
+    <message>
+        <source>La partie est finie.</source>
+        <translation>The match is over.</translation>
+    </message>
+    <message>
+        <source>Temps écoulé : l&apos;ordinateur a joué pour vous.</source>
+        <translation>Time is up: the computer played for you.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas votre tour.</source>
+        <translation>It is not your turn.</translation>
+    </message>
+    <message>
+        <source>Ce coup ne répond pas au tour en cours : il arrive en retard ou en double.</source>
+        <translation>This move does not answer the current turn: it comes late or twice.</translation>
+    </message>
+    <message>
+        <source>Cette couleur ne peut pas être nommée : c&apos;est celle de la carte retournée, ou ce n&apos;en est pas une.</source>
+        <translation>This suit cannot be named: it is the turned card&apos;s, or it is not a suit.</translation>
+    </message>
+    <message>
+        <source>La partie a déjà commencé à cette table.</source>
+        <translation>The match has already started at this table.</translation>
+    </message>
+    <message>
+        <source>La table est complète.</source>
+        <translation>The table is full.</translation>
+    </message>
+    <message>
+        <source>%1 est partie : l&apos;ordinateur joue pour elle</source>
+        <translation>%1 has left: the computer plays for them</translation>
+    </message>
+    <message>
+        <source>Seul l&apos;hôte de la table place les joueurs.</source>
+        <translation>Only the table&apos;s host seats the players.</translation>
+    </message>
+    <message>
+        <source>La partie a commencé : les places ne changent plus.</source>
+        <translation>The match has started: the seats no longer change.</translation>
+    </message>
+    <message>
+        <source>Place inconnue : de 1 à 4.</source>
+        <translation>Unknown seat: 1 to 4.</translation>
+    </message>
+    <message>
+        <source>Seuls les joueurs présents changent de place.</source>
+        <translation>Only players present change seats.</translation>
+    </message>
+    <message>
+        <source>Seul l&apos;hôte de la table lance la partie.</source>
+        <translation>Only the table&apos;s host starts the match.</translation>
+    </message>
+    <message>
+        <source>La partie a déjà commencé.</source>
+        <translation>The match has already started.</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas commencé.</source>
+        <translation>The match has not started.</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,9 @@
 # text in English.
 #
 #   cmake -DACTION=update -P translations/translations.cmake
-#       lists in the .ts every text of the sources (the table's tr() and the engine's marked words,
-#       QUORVANE_WORDS in game/Words.h), keeping what is translated; a new text comes unfinished.
+#       lists in the .ts every text of the sources (the table's tr(), the engine's marked words,
+#       QUORVANE_WORDS in game/Words.h, and the server's, QT_TRANSLATE_NOOP("ServerWords", ...)),
+#       keeping what is translated; a new text comes unfinished.
 #   cmake -DACTION=check -DLUPDATE=... -DLRELEASE=... -DWORK=folder -P translations/translations.cmake
 #       fails when a text of the sources is missing from the .ts or has no translation there.
 #   cmake -DACTION=release -DLRELEASE=... -DQM=file.qm -P translations/translations.cmake
@@ -20,13 +21,14 @@ if(NOT LRELEASE)
     find_program(LRELEASE lrelease HINTS /usr/lib/qt6/bin REQUIRED)
 endif()
 
-# lupdate over the table and the engine, into `ts`. No source lines in the .ts: moving a text in its
+# lupdate over the table, the engine, the protocol and the server (its words, marked
+# QT_TRANSLATE_NOOP("ServerWords", ...), which the game's window translates), into `ts`. No source lines in the .ts: moving a text in its
 # file does not change the translation.
 function(list_texts ts)
     execute_process(
         COMMAND ${LUPDATE} -silent -locations none -no-obsolete -source-language fr_FR -target-language en_GB
                 -tr-function-alias QT_TRANSLATE_NOOP+=QUORVANE_WORDS
-                ${SOURCE_DIR}/ui ${SOURCE_DIR}/game -ts ${ts}
+                ${SOURCE_DIR}/ui ${SOURCE_DIR}/game ${SOURCE_DIR}/net ${SOURCE_DIR}/server -ts ${ts}
         RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "lupdate failed on ${ts}")

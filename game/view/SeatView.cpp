@@ -4,11 +4,22 @@
 #include "DealAndBidding.h"
 #include "Declarations.h"
 #include "TrickPlay.h"
+#include "Words.h"
+#include "variants/VariantRegistry.h"
 #include "variants/VariantRules.h"
 
 namespace quorvane {
 
 namespace {
+
+// The suit 1..4 of the plain block of play code `card` 1..24 under trump `trumpSuit`: the suits
+// after the trump take the blocks 17..24, 9..16 and 1..8 in turn.
+int SuitOfPlainCode(int card, int trumpSuit) {
+    int suit = trumpSuit;
+    for (int base = 16; base >= BlockBaseOf(card); base -= 8)
+        suit = NextSuit(suit);
+    return suit;
+}
 
 // True while some seat still holds a card to play.
 bool CardsLeftToPlay(const GameState& state) {
@@ -105,32 +116,60 @@ int RowHolding(const GameState& state, int seat, int face) {
     return 0;
 }
 
-std::string CardRefusalWords(const GameState& state, int seat, int face) {
+SaidWords CardRefusalWords(const GameState& state, int seat, int face) {
     const int row = RowHolding(state, seat, face);
-    if (row == 0) return "Vous n'avez pas cette carte.";
+    if (row == 0) return {QUORVANE_WORDS("Engine", "Vous n'avez pas cette carte."), {}};
     if ((LegalCodesOf(state, seat) & CodeBit(state.HandTable[row][seat])) != 0) return {};
-    const Refusal rule = seat == Human ? RulesOf(state).HumanRefusal(state, row) : Refusal::None;
+    SaidWords said;
+    said.Rule = seat == Human ? RulesOf(state).HumanRefusal(state, row) : Refusal::None;
+    said.Text = CardRefusalTemplate(said.Rule, state.Variant);
+    if (said.Text.find("%1") != std::string::npos) {
+        said.LedSuit = LedSuitOf(state);
+        said.Args = {std::string(LedSuitWords(said.LedSuit))};
+    }
+    return said;
+}
+
+int LedSuitOf(const GameState& state) {
+    const int card = state.LedCard;
+    if (card < 1 || card > 32 || state.TrumpSuit < Coeur || state.TrumpSuit > Trefle) return 0;
+    // A card of the trump's block is asked to be followed only in sans atout and tout atout, which
+    // lay a suit out there as if it were trump.
+    return card > 24 ? state.TrumpSuit : SuitOfPlainCode(card, state.TrumpSuit);
+}
+
+std::string_view CardRefusalTemplate(Refusal rule, GameVariant variant) {
     switch (rule) {
     case Refusal::FollowSuit:
-        return "Il faut fournir à la couleur demandée.";
+        return QUORVANE_WORDS("Engine", "Il faut fournir : %1 est demandé.");
     case Refusal::FollowTrump:
-        return "Atout demandé : il faut jouer atout.";
+        return QUORVANE_WORDS("Engine", "Atout demandé : il faut jouer atout.");
     case Refusal::GoAbove:
-        return "Il faut monter : vous avez un atout plus fort que ceux du pli.";
+        return QUORVANE_WORDS("Engine", "Il faut monter : vous avez un atout plus fort que ceux du pli.");
     case Refusal::GoAboveLed:
-        return "Il faut jouer un atout plus fort que l'atout demandé.";
+        return QUORVANE_WORDS("Engine", "Il faut jouer un atout plus fort que l'atout demandé.");
     case Refusal::Trump:
-        return "Il faut couper avec un atout.";
+        // With a partner, a seat trumps only when his partner does not hold the trick.
+        return VariantOf(variant).PlaysInTeams()
+                   ? QUORVANE_WORDS("Engine",
+                                    "Il faut couper : pas de %1, et votre partenaire ne tient pas le pli.")
+                   : QUORVANE_WORDS("Engine", "Pas de %1 : il faut couper avec un atout.");
     case Refusal::UnderTrump:
-        return "Il faut pisser : vous ne pouvez pas monter sur l'atout adverse, mais vous devez jouer atout.";
+        return QUORVANE_WORDS("Engine", "Il faut pisser : vous ne pouvez pas monter sur l'atout adverse, "
+                                        "mais vous devez jouer atout.");
     case Refusal::None:
         break;
     }
-    return "Cette carte ne peut pas être jouée : il faut fournir, couper ou monter comme la règle le "
-           "demande.";
+    return QUORVANE_WORDS("Engine", "Cette carte ne peut pas être jouée : il faut fournir, couper ou monter "
+                                    "comme la règle le demande.");
 }
 
-SeatView ViewOf(const GameState& state, int seat, const Waiting& waiting, std::string_view refusal) {
+std::string_view LedSuitWords(int suit) {
+    if (suit < Coeur || suit > Trefle) return QUORVANE_WORDS("Engine", "la couleur demandée");
+    return SuitName(suit);
+}
+
+SeatView ViewOf(const GameState& state, int seat, const Waiting& waiting, const SaidWords& refused) {
     SeatView view;
     view.Seat = seat;
     view.Stage = StageOf(state, seat);
@@ -164,7 +203,7 @@ SeatView ViewOf(const GameState& state, int seat, const Waiting& waiting, std::s
     view.Turn = waiting;
     if (waiting.Seat == seat) {
         AddChoices(view, state);
-        view.Refusal = refusal;
+        view.Refused = refused;
     }
     return view;
 }

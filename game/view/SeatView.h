@@ -10,8 +10,10 @@
 
 #include "Cards.h"
 #include "GameState.h"
+#include "TrickPlay.h"
 #include "auction/ContractAuction.h"
 #include "events/ShownDeclarations.h"
+#include "variants/GameVariant.h"
 
 #include <array>
 #include <string>
@@ -51,6 +53,20 @@ struct SeenCall {
     bool operator==(const SeenCall&) const = default;
 };
 
+// Words the table tells a seat, in French: their template, with "%1", "%2"... where its arguments
+// go, and the arguments, said as they are. The template is one of the engine's marked words
+// (QUORVANE_WORDS) or one of the server's, so that a table speaking another language translates it
+// and fills in the same arguments. A card refused by a rule of play also tells the rule and the
+// suit led it names, for a table to say the refusal in its own words.
+struct SaidWords {
+    std::string Text;
+    std::vector<std::string> Args;
+    Refusal Rule = Refusal::None;
+    int LedSuit = 0; // 1..4, 0 when no suit is led
+    bool Empty() const { return Text.empty(); }
+    bool operator==(const SaidWords&) const = default;
+};
+
 struct SeatView {
     int Seat = 0;
     DealStage Stage = DealStage::NotDealt;
@@ -75,12 +91,12 @@ struct SeatView {
     std::vector<int> LegalCards;         // PlayCard: deal codes
     std::vector<int> LegalSuits;         // NameSuit: the suits it may name (0, "Deux", always may)
     std::vector<AuctionCall> LegalCalls; // Call
-    std::string Refusal;                 // why its last answer was refused, empty when it was not
+    SaidWords Refused;                   // why its last answer was refused, empty when it was not
 };
 
-// The view of seat 1..4 while the table waits for `waiting`; `refusal` is the reason its own last
-// answer was refused (only kept when the table waits for this seat).
-SeatView ViewOf(const GameState& state, int seat, const Waiting& waiting, std::string_view refusal = {});
+// The view of seat 1..4 while the table waits for `waiting`; `refused` is why its own last answer
+// was refused (only kept when the table waits for this seat).
+SeatView ViewOf(const GameState& state, int seat, const Waiting& waiting, const SaidWords& refused = {});
 
 // The play codes seat 1..4 may play now: the human's by his own check (the cards his click is
 // accepted on), the others' by theirs.
@@ -90,7 +106,15 @@ CodeSet LegalCodesOf(const GameState& state, int seat);
 int RowHolding(const GameState& state, int seat, int face);
 
 // Why the card of deal code `face` may not be played by seat 1..4 now, in words for the player;
-// empty when it may.
-std::string CardRefusalWords(const GameState& state, int seat, int face);
+// empty when it may. Seat 1 is told the rule that refuses it, the others that a rule does.
+SaidWords CardRefusalWords(const GameState& state, int seat, int face);
+
+// The suit 1..4 of the card that led the trick, as a refusal names it; 0 when none is known.
+int LedSuitOf(const GameState& state);
+// The French words of a card refused by `rule` in `variant` (Refusal::None: by a rule not told),
+// with "%1" where the suit led goes when it names it: one of the engine's marked words.
+std::string_view CardRefusalTemplate(Refusal rule, GameVariant variant);
+// The suit led as a refusal names it: the suit's name, or "la couleur demandée" for 0.
+std::string_view LedSuitWords(int suit);
 
 } // namespace quorvane

@@ -12,9 +12,31 @@
 namespace quorvane::nettest {
 namespace {
 
-// A player who is not at the table: greeted, then sends `text`; the first answer's reason, or
-// "closed" when the server closed the connection instead.
-QString AnswerTo(const ServerProcess& server, const std::function<void(netclient::NetClient&)>& send) {
+// The words of every error the client was sent: each `reason` and its `says`.
+std::vector<std::pair<QString, SaidWords>> ErrorsSaid(const netclient::NetClient& client) {
+    std::vector<std::pair<QString, SaidWords>> said;
+    for (const QByteArray& bytes : client.Received()) {
+        const QJsonObject message = QJsonDocument::fromJson(bytes).object();
+        if (message.value(QLatin1String("type")).toString() != QLatin1String("error")) continue;
+        const QJsonValue says = message.value(QLatin1String("says"));
+        EXPECT_TRUE(says.isObject()) << bytes.toStdString();
+        said.emplace_back(message.value(QLatin1String("reason")).toString(),
+                          net::SaidFromJson(says, QStringLiteral("(none)")));
+    }
+    return said;
+}
+
+// Each error's template filled with its arguments is its French reason, for a client to say it in
+// its own language.
+void ExpectSaysFillReasons(const netclient::NetClient& client) {
+    for (const auto& [reason, says] : ErrorsSaid(client))
+        EXPECT_EQ(reason.toStdString(), net::French(says).toStdString()) << says.Text;
+}
+
+// A player who is not at the table: greeted, then sends `text`; the first answer's words (its
+// reason "closed" when the server closed the connection instead).
+std::pair<QString, SaidWords> AnswerTo(const ServerProcess& server,
+                                       const std::function<void(netclient::NetClient&)>& send) {
     netclient::NetClient stranger({});
     bool closed = false;
     QObject::connect(&stranger, &netclient::NetClient::Disconnected, [&] { closed = true; });
@@ -22,9 +44,9 @@ QString AnswerTo(const ServerProcess& server, const std::function<void(netclient
     EXPECT_TRUE(WaitFor([&] { return !stranger.Received().empty(); }));
     send(stranger);
     WaitFor([&] { return closed || !stranger.Errors().empty(); }, 20'000);
-    return !stranger.Errors().empty() ? stranger.Errors().front()
-           : closed                   ? QStringLiteral("closed")
-                                      : QString();
+    ExpectSaysFillReasons(stranger);
+    if (!stranger.Errors().empty()) return ErrorsSaid(stranger).front();
+    return {closed ? QStringLiteral("closed") : QString(), {}};
 }
 
 TEST(NetHostileTest, BadMessagesAreRefusedWithAReason) {
@@ -35,13 +57,23 @@ TEST(NetHostileTest, BadMessagesAreRefusedWithAReason) {
         const char* What;
         std::function<void(netclient::NetClient&)> Send;
         const char* Expected; // the start of the reason, or "closed"
+        // The reason's template and arguments, where the test looks at them.
+        const char* Template = nullptr;
+        std::vector<std::string> Args = {};
     } cases[] = {
         {"broken JSON", [](auto& c) { c.SendText(QStringLiteral("{\"type\": \"join\", ")); },
          "Message illisible"},
         {"not an object", [](auto& c) { c.SendText(QStringLiteral("[1, 2]")); }, "Message illisible"},
-        {"no type", [](auto& c) { c.SendText(QStringLiteral("{\"code\": 3}")); }, "Champ « type »"},
-        {"unknown type", [](auto& c) { c.SendText(QStringLiteral("{\"type\": \"cheat\"}")); },
-         "Type de message inconnu"},
+        {"no type",
+         [](auto& c) { c.SendText(QStringLiteral("{\"code\": 3}")); },
+         "Champ « type »",
+         "Champ « %1 » manquant ou invalide.",
+         {"type"}},
+        {"unknown type",
+         [](auto& c) { c.SendText(QStringLiteral("{\"type\": \"cheat\"}")); },
+         "Type de message inconnu",
+         "Type de message inconnu : « %1 ».",
+         {"cheat"}},
         {"a number for a name",
          [&](auto& c) {
              c.Send({{"type", "join"}, {"code", players.Code}, {"name", 12}});
@@ -51,14 +83,16 @@ TEST(NetHostileTest, BadMessagesAreRefusedWithAReason) {
          [](auto& c) {
              c.Send({{"type", "card"}, {"move", 1}, {"card", "ZZ"}});
          },
-         "Carte inconnue"},
+         "Carte inconnue",
+         "Carte inconnue : « %1 ».",
+         {"ZZ"}},
         {"over 64 KiB",
          [&](auto& c) { c.SendText(QStringLiteral("{\"type\":\"join\",\"name\":\"%1\"}").arg(tooLong)); },
          "Message trop long"},
         {"far too long", [](auto& c) { c.SendText(QString(600 * 1024, QLatin1Char('x'))); }, "closed"},
         {"binary", [](auto& c) { c.SendBinary("\x01\x02"); }, "Seuls les messages texte"},
         {"a wrong code", [](auto& c) { c.Join(QStringLiteral("AAAAAAAAAA"), QStringLiteral("ROSE")); },
-         "Table inconnue"},
+         "Table inconnue", "Table inconnue : vérifiez son code."},
         {"a wrong token", [&](auto& c) { c.Resume(players.Code, QStringLiteral("0123456789abcdef")); },
          "Jeton inconnu"},
         {"a card at no table",
@@ -76,15 +110,30 @@ TEST(NetHostileTest, BadMessagesAreRefusedWithAReason) {
         {"a control character",
          [&](auto& c) { c.Create(QStringLiteral("equipe"), 500, QStringLiteral("A\tB")); }, "Nom refusé"},
         {"points off the steps",
-         [&](auto& c) { c.Create(QStringLiteral("equipe"), 555, QStringLiteral("ROSE")); }, "Points refusés"},
+         [&](auto& c) { c.Create(QStringLiteral("equipe"), 555, QStringLiteral("ROSE")); },
+         "Points refusés",
+         "Points refusés : de %1 à %2, de 100 en 100.",
+         {"200", "10000"}},
         {"an unknown variant",
          [&](auto& c) { c.Create(QStringLiteral("poker"), 500, QStringLiteral("ROSE")); },
-         "Variante inconnue"},
+         "Variante inconnue",
+         "Variante inconnue : « %1 ».",
+         {"poker"}},
+        // What a client sends is filled in as it is, even where it looks like a template's place.
+        {"a variant named like a template's place",
+         [&](auto& c) { c.Create(QStringLiteral("%2%1"), 500, QStringLiteral("ROSE")); },
+         "Variante inconnue : « %2%1 ».",
+         "Variante inconnue : « %1 ».",
+         {"%2%1"}},
     };
     for (const auto& hostile : cases) {
-        const QString answer = AnswerTo(server, hostile.Send);
+        const auto [answer, says] = AnswerTo(server, hostile.Send);
         EXPECT_TRUE(answer.startsWith(QString::fromUtf8(hostile.Expected)))
             << hostile.What << ": " << answer.toStdString();
+        if (hostile.Template != nullptr) {
+            EXPECT_EQ(hostile.Template, says.Text) << hostile.What;
+            EXPECT_EQ(hostile.Args, says.Args) << hostile.What;
+        }
         ASSERT_TRUE(server.Running()) << "the server fell on " << hostile.What;
     }
     // Only the host places and starts.
@@ -106,7 +155,7 @@ TEST(NetHostileTest, ACheatingSeatChangesNothingInTheMatch) {
     QObject::connect(&cheat, &netclient::NetClient::ViewReceived, [&] {
         const net::ReadView& read = *cheat.LastView();
         const SeatView& view = read.View;
-        if (view.Stage != DealStage::Playing || cheats > 200 || view.Hand.empty() || !view.Refusal.empty())
+        if (view.Stage != DealStage::Playing || cheats > 200 || view.Hand.empty() || !view.Refused.Empty())
             return;
         const bool mine = view.Turn.Seat == 2 && view.Turn.What == Decision::PlayCard;
         int notHeld = 1;
@@ -143,6 +192,7 @@ TEST(NetHostileTest, ACheatingSeatChangesNothingInTheMatch) {
         EXPECT_NE(cheat.Errors().end(),
                   std::find(cheat.Errors().begin(), cheat.Errors().end(), QString::fromUtf8(reason)))
             << reason;
+    ExpectSaysFillReasons(cheat);
     EXPECT_EQ(SimulatorTrace("individuel", 300, 22, policies), server.TableTrace(players.Code));
     EXPECT_EQ(0, server.Stop());
 }

@@ -109,15 +109,22 @@ TEST(SeatViewTest, ARefusalIsToldOnlyToTheSeatAskedAndNamesTheRule) {
         void TurnStarted(const GameState& state, int seat) override {
             if (seat != Human || checked) return;
             checked = true;
-            const SeatView own = ViewOf(state, Human, {Decision::PlayCard, Human}, "Il faut fournir.");
-            EXPECT_EQ("Il faut fournir.", own.Refusal);
-            EXPECT_TRUE(ViewOf(state, 2, {Decision::PlayCard, Human}, "Il faut fournir.").Refusal.empty());
+            const SaidWords refused{"Il faut fournir.", {}};
+            const SeatView own = ViewOf(state, Human, {Decision::PlayCard, Human}, refused);
+            EXPECT_EQ(refused, own.Refused);
+            EXPECT_TRUE(ViewOf(state, 2, {Decision::PlayCard, Human}, refused).Refused.Empty());
             for (const int face : own.Hand) {
                 const bool legal = std::count(own.LegalCards.begin(), own.LegalCards.end(), face) == 1;
-                EXPECT_EQ(legal, CardRefusalWords(state, Human, face).empty()) << "card " << face;
+                const SaidWords why = CardRefusalWords(state, Human, face);
+                EXPECT_EQ(legal, why.Empty()) << "card " << face;
+                // Seat 1 is told the rule, and the suit led when the words name it.
+                EXPECT_EQ(legal, why.Rule == Refusal::None) << "card " << face;
+                if (why.LedSuit != 0) {
+                    EXPECT_EQ(std::vector<std::string>{SuitName(why.LedSuit)}, why.Args) << "card " << face;
+                }
             }
             const int notHeld = ViewOf(state, 2, {}).Hand.empty() ? 0 : ViewOf(state, 2, {}).Hand.front();
-            EXPECT_EQ("Vous n'avez pas cette carte.", CardRefusalWords(state, Human, notHeld));
+            EXPECT_EQ("Vous n'avez pas cette carte.", CardRefusalWords(state, Human, notHeld).Text);
         }
         bool checked = false;
     } firstTurn;

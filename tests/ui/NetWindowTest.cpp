@@ -1,8 +1,8 @@
 // The game's own window at a table over the network, on the loopback: the player hosts a table
 // from "Jouer en réseau" with three computers and plays a whole hand with clicks and keys; he joins
 // a table another player hosts, as his partner, leaves it and takes his seat back, and is told
-// when the host leaves; what he types
-// wrong gets a French message.
+// when the host leaves; the host's times reach the server and every seat's room; what he types
+// wrong gets a French message; in English, the server's reasons and a refused card are English.
 #include "TableHarness.h"
 
 #include "NetClient.h"
@@ -12,6 +12,7 @@
 #include "net/NetLobby.h"
 #include "net/NetRoom.h"
 #include "net/NetTable.h"
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 #include "ViewJson.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 
 #include <algorithm>
@@ -35,6 +38,7 @@ private slots:
     void joinsAsPartnerLeavesAndComesBack();
     void badInputGetsAFrenchMessage_data();
     void badInputGetsAFrenchMessage();
+    void saysTheServersWordsInEnglish();
 };
 
 namespace {
@@ -143,8 +147,15 @@ void NetWindowTest::hostsATableAndPlaysAWholeHand() {
     Type(lobby->HostName, QStringLiteral("LOLA"));
     lobby->VariantBox->setCurrentIndex(variant);
     QCOMPARE(lobby->VariantBox->currentData().toString(), QString::fromLatin1(QTest::currentDataTag()));
+    // No time limit per turn and a seat kept 5 minutes, unless the host chooses otherwise.
+    QCOMPARE(lobby->TurnTimeBox->currentText(), QStringLiteral("Sans limite"));
+    QCOMPARE(lobby->KeepMinutesBox->value(), 5);
+    lobby->TurnTimeBox->setCurrentIndex(lobby->TurnTimeBox->findText(QStringLiteral("30 s")));
+    lobby->KeepMinutesBox->setValue(7);
     QTest::mouseClick(lobby->CreateButton, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return lobby->Room()->StartButton->isVisible(); }, Patience));
+    // The room tells the times the server holds for the table.
+    QCOMPARE(lobby->Room()->TimesLine(), QStringLiteral("Temps par coup : 30 s. Place gardée : 7 min."));
     QVERIFY(lobby->Room()->SeatLine(1).startsWith(QStringLiteral("LOLA")));
     QVERIFY(lobby->Room()->SeatLine(2).contains(QStringLiteral("(ordinateur)")));
     auto* invitation = lobby->Room()->findChild<QLabel*>(QStringLiteral("InvitationReseau"));
@@ -195,7 +206,7 @@ StartServer(std::chrono::milliseconds grace = std::chrono::seconds(20)) {
     quorvane::server::ServerOptions options;
     options.Away.Grace = grace;
     auto server = std::make_unique<quorvane::server::Server>(options);
-    if (!server->Listen().isEmpty()) return nullptr;
+    if (!server->Listen().Empty()) return nullptr;
     return server;
 }
 
@@ -209,8 +220,9 @@ void NetWindowTest::joinsAsPartnerLeavesAndComesBack() {
     const std::unique_ptr<quorvane::server::Server> server = StartServer(std::chrono::seconds(5));
     QVERIFY(server != nullptr);
     quorvane::netclient::NetClient host(quorvane::netclient::Policies{});
-    connect(&host, &quorvane::netclient::NetClient::Greeted, this,
-            [&] { host.Create(QStringLiteral("equipe"), 1000, QStringLiteral("LOLA")); });
+    connect(&host, &quorvane::netclient::NetClient::Greeted, this, [&] {
+        host.Create(QStringLiteral("equipe"), 1000, QStringLiteral("LOLA"), {{"keep_minutes", 9}});
+    });
     host.Open(QUrl(server->Address()));
     QVERIFY(QTest::qWaitFor([&] { return !host.Code().isEmpty(); }, Patience));
 
@@ -226,6 +238,8 @@ void NetWindowTest::joinsAsPartnerLeavesAndComesBack() {
     QVERIFY(QTest::qWaitFor([&] { return lobby->Room()->SeatLine(2).startsWith(QStringLiteral("MIMI")); },
                             Patience));
     QVERIFY(!lobby->Room()->StartButton->isVisible());
+    QCOMPARE(lobby->Room()->TimesLine(),
+             QStringLiteral("Temps par coup : sans limite. Place gardée : 9 min."));
     host.Swap(2, 3);
     QVERIFY(QTest::qWaitFor([&] { return lobby->Room()->SeatLine(3).startsWith(QStringLiteral("MIMI")); },
                             Patience));
@@ -319,6 +333,85 @@ void NetWindowTest::badInputGetsAFrenchMessage() {
     // Nothing typed is lost, and the player stays where he chooses a table.
     QCOMPARE(creates ? lobby->HostName->text() : lobby->JoinName->text(), name);
     QVERIFY(lobby->CreateButton->isVisible());
+}
+
+namespace {
+
+// The English lines of a card refused by a rule of play, the suit led named in English.
+const QRegularExpression EnglishCardRefusal(QStringLiteral(
+    "^(You must follow suit: (Hearts|Diamonds|Spades|Clubs) is led\\.|Trump is led: you must play trump\\.|"
+    "You must go higher: you have a trump higher than those on the trick\\.|"
+    "You must play a trump higher than the trump led\\.|No (Hearts|Diamonds|Spades|Clubs): you must "
+    "trump\\.)$"));
+
+// Answers the player's turns through the table's link until he is to play a card and holds one he
+// may not play: that card, 0 when the turn does not come.
+int CardHeldButRefused(TNetLobby& lobby) {
+    TNetBoard& board = *lobby.Table()->Board();
+    for (;;) {
+        if (!QTest::qWaitFor([&] { return MyTurn(board); }, Patience)) return 0;
+        const int move = lobby.Table()->Move();
+        const quorvane::SeatView view = board.View();
+        switch (view.Turn.What) {
+        case quorvane::Decision::TakeTurnedCard:
+            lobby.Link().Take(true);
+            break;
+        case quorvane::Decision::NameSuit:
+            lobby.Link().NameSuit(view.LegalSuits.front());
+            break;
+        case quorvane::Decision::Call:
+            lobby.Link().Call(view.LegalCalls.front());
+            break;
+        case quorvane::Decision::PlayCard:
+            for (const int face : view.Hand)
+                if (std::ranges::find(view.LegalCards, face) == view.LegalCards.end()) return face;
+            lobby.Link().PlayCard(view.LegalCards.front());
+            break;
+        case quorvane::Decision::None:
+            return 0;
+        }
+        if (!QTest::qWaitFor([&] { return lobby.Table()->Move() != move; }, Patience)) return 0;
+    }
+}
+
+} // namespace
+
+void NetWindowTest::saysTheServersWordsInEnglish() {
+    const std::unique_ptr<quorvane::server::Server> server = StartServer();
+    QVERIFY(server != nullptr);
+    TableHarness harness;
+    harness.Start();
+    QVERIFY(language::Speak(language::English));
+    struct BackToFrench {
+        ~BackToFrench() { language::Speak(language::French); }
+    } backToFrench;
+    TNetLobby* lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    Type(lobby->AddressBox, LoopbackAddress(*server));
+    Type(lobby->CodeBox, QStringLiteral("ABCDEFGHJK"));
+    Type(lobby->JoinName, QStringLiteral("MIMI"));
+    QTest::mouseClick(lobby->JoinButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !lobby->Message->text().isEmpty(); }, Patience));
+    QCOMPARE(lobby->Message->text(), QStringLiteral("Unknown table: check its code."));
+
+    Type(lobby->HostName, QStringLiteral("LOLA"));
+    QTest::mouseClick(lobby->CreateButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Room()->StartButton->isVisible(); }, Patience));
+    QCOMPARE(lobby->Room()->TimesLine(), QStringLiteral("Time per turn: no limit. Seat kept: 5 min."));
+    QTest::mouseClick(lobby->Room()->StartButton, Qt::LeftButton);
+    const int refused = CardHeldButRefused(*lobby);
+    QVERIFY2(refused != 0, qPrintable(WhereTheTableStands(*lobby)));
+    // An answer of the wrong kind, then a card the rules refuse, each told once, in English.
+    lobby->Link().Take(true);
+    const QString waiting = QStringLiteral("The table is waiting for you to play a card.");
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Table()->Lines().contains(waiting); }, Patience));
+    lobby->Link().PlayCard(refused);
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Table()->Lines().last() != waiting; }, Patience));
+    const QStringList lines = lobby->Table()->Lines();
+    QVERIFY2(EnglishCardRefusal.match(lines.last()).hasMatch(),
+             qPrintable(lines.join(QStringLiteral(" | "))));
+    QCOMPARE(lines.count(lines.last()), 1);
+    QCOMPARE(lobby->Message->text(), lines.last());
 }
 
 QTEST_MAIN(NetWindowTest)

@@ -3,6 +3,7 @@
 #include "access/CardWords.h"
 #include "pictures/CardPictures.h"
 #include "pictures/Drawing.h"
+#include "session/GameLanguage.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

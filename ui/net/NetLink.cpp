@@ -1,4 +1,5 @@
 #include "net/NetLink.h"
+#include "net/NetWords.h"
 
 #include "CardTokens.h"
 #include "Protocol.h"
@@ -29,11 +30,13 @@ void TNetLink::Close() {
     socket_.close();
 }
 
-void TNetLink::Create(const QString& variant, int points, const QStringList& levels, const QString& name) {
+void TNetLink::Create(const NetTableSetup& setup, const QString& name) {
     Send({{"type", "create"},
-          {"variant", variant},
-          {"points", points},
-          {"levels", QJsonArray::fromStringList(levels)},
+          {"variant", setup.Variant},
+          {"points", setup.Points},
+          {"levels", QJsonArray::fromStringList(setup.Levels)},
+          {"turn_seconds", setup.TurnSeconds},
+          {"keep_minutes", setup.KeepMinutes},
           {"name", name}});
 }
 
@@ -90,9 +93,9 @@ void TNetLink::Read(const QString& text) {
     } else if (type == QLatin1String("table")) {
         emit TableChanged(message);
     } else if (type == QLatin1String("error")) {
-        emit Refused(field("reason").toString());
+        emit Refused(quorvane::net::SaidFromJson(field("says"), field("reason").toString()));
     } else if (type == QLatin1String("news")) {
-        emit News(field("text").toString());
+        emit News(quorvane::net::SaidFromJson(field("says"), field("text").toString()));
     } else if (type == QLatin1String("over")) {
         emit Over(field("winner").toInt());
     } else if (const std::optional<quorvane::net::ReadView> read = quorvane::net::ViewFromMessage(message)) {
@@ -107,6 +110,12 @@ void TNetLink::Lost() {
     if (!greeted_) {
         emit Failed(QObject::tr("Impossible de joindre la table à cette adresse : vérifiez-la, et que "
                                 "la table est bien ouverte."));
+        return;
+    }
+    // The server closing the connection tells why (a flood of messages).
+    const QString closed = socket_.closeReason();
+    if (!closed.isEmpty()) {
+        emit Failed(NetWordsSpoken({closed.toStdString(), {}}, nullptr));
         return;
     }
     emit Failed(QObject::tr("La connexion avec la table est coupée."));

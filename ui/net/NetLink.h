@@ -11,8 +11,19 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWebSocket>
+
+// What the host chooses for a new table: the variant's word, the points, the level's word of each
+// seat 1..4, the time a seat has for each turn (0: no limit) and how long a player away keeps his seat.
+struct NetTableSetup {
+    QString Variant;
+    int Points = 0;
+    QStringList Levels;
+    int TurnSeconds = 0;
+    int KeepMinutes = 0;
+};
 
 class TNetLink : public QObject {
     Q_OBJECT
@@ -24,8 +35,8 @@ public:
     void Close();
     bool Connected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 
-    // A new table: the variant's word, the points, the level's word of each seat 1..4, the host's name.
-    void Create(const QString& variant, int points, const QStringList& levels, const QString& name);
+    // A new table, and the host's name.
+    void Create(const NetTableSetup& setup, const QString& name);
     void Join(const QString& code, const QString& name);
     void Resume(const QString& code, const QString& token);
     void Swap(int from, int to);
@@ -43,10 +54,11 @@ signals:
     void Joined(const QString& code, int seat, const QString& name, const QString& token, bool host);
     void TableChanged(const QJsonObject& table);
     void ViewReceived(const quorvane::net::ReadView& view);
-    void News(const QString& text);
-    void Refused(const QString& reason);
+    // What the table says and why it refused a message, as the server words it.
+    void News(const quorvane::SaidWords& text);
+    void Refused(const quorvane::SaidWords& reason);
     void Over(int winner);
-    // The server could not be reached, or the connection dropped: why, in French.
+    // The server could not be reached, or the connection dropped: why, in the language spoken.
     void Failed(const QString& reason);
 
 private:

@@ -3,6 +3,7 @@
 #include "net/NetLink.h"
 #include "net/NetRoom.h"
 #include "net/NetTable.h"
+#include "session/GameLanguage.h"
 #include "session/SessionSettings.h"
 
 #include "Protocol.h"
@@ -33,6 +34,9 @@ constexpr int DefaultPoints = 1000;
 QString Words(std::string_view words) {
     return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
 }
+
+// The host's choices of time per turn, in seconds; 0 for no limit.
+constexpr int TurnTimes[] = {0, 15, 30, 60};
 
 QComboBox* NewLevelBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -85,8 +89,10 @@ TNetLobby::TNetLobby(const TCardPictures& cards, QWidget* parent)
         if (pages_->currentWidget() != table_) ShowPage(table_);
         table_->ShowView(read);
     });
-    connect(link_, &TNetLink::Refused, this, &TNetLobby::Refuse);
-    connect(link_, &TNetLink::News, table_, &TNetTable::Tell);
+    connect(link_, &TNetLink::Refused, this,
+            [this](const quorvane::SaidWords& reason) { Refuse(table_->Worded(reason)); });
+    connect(link_, &TNetLink::News, table_,
+            [this](const quorvane::SaidWords& text) { table_->Tell(table_->Worded(text)); });
     connect(link_, &TNetLink::Over, table_, &TNetTable::ShowOver);
     connect(link_, &TNetLink::Failed, this, &TNetLobby::ConnectionLost);
     connect(room_, &TNetRoom::SwapAsked, link_, &TNetLink::Swap);
@@ -143,7 +149,7 @@ QWidget* TNetLobby::BuildCreateBox() {
     auto* form = new QFormLayout(box);
     VariantBox = new QComboBox(box);
     for (const quorvane::Variant* variant : quorvane::Variants())
-        VariantBox->addItem(Words(variant->Title()), Words(variant->Word()));
+        VariantBox->addItem(language::EngineWords(variant->Title()), Words(variant->Word()));
     form->addRow(QObject::tr("Variante :"), VariantBox);
     PointsBox = new QSpinBox(box);
     PointsBox->setRange(200, 10000);
@@ -155,6 +161,7 @@ QWidget* TNetLobby::BuildCreateBox() {
         form->addRow(QObject::tr("Niveau de l'ordinateur, place %1 :").arg(seat),
                      LevelBoxes[static_cast<std::size_t>(seat)]);
     }
+    AddTableTimes(*form, box);
     HostName = new QLineEdit(TSessionSettings().NetName(), box);
     HostName->setObjectName(QStringLiteral("NomHoteReseau"));
     form->addRow(QObject::tr("Votre nom :"), HostName);
@@ -165,6 +172,22 @@ QWidget* TNetLobby::BuildCreateBox() {
     form->addRow(CreateButton);
     connect(CreateButton, &QPushButton::clicked, this, &TNetLobby::CreateTable);
     return box;
+}
+
+void TNetLobby::AddTableTimes(QFormLayout& form, QWidget* box) {
+    TurnTimeBox = new QComboBox(box);
+    TurnTimeBox->setObjectName(QStringLiteral("TempsParCoupReseau"));
+    for (const int seconds : TurnTimes)
+        TurnTimeBox->addItem(seconds == 0 ? QObject::tr("Sans limite") : QObject::tr("%1 s").arg(seconds),
+                             seconds);
+    form.addRow(QObject::tr("Temps par coup :"), TurnTimeBox);
+    KeepMinutesBox = new QSpinBox(box);
+    KeepMinutesBox->setObjectName(QStringLiteral("PlaceGardeeReseau"));
+    KeepMinutesBox->setRange(1, quorvane::net::MaxKeepMinutes);
+    KeepMinutesBox->setValue(quorvane::net::DefaultKeepMinutes);
+    KeepMinutesBox->setSuffix(QObject::tr(" min"));
+    KeepMinutesBox->setToolTip(QObject::tr("Combien de temps un joueur parti garde sa place pour revenir"));
+    form.addRow(QObject::tr("Place gardée :"), KeepMinutesBox);
 }
 
 QWidget* TNetLobby::BuildJoinBox() {
@@ -209,17 +232,18 @@ void TNetLobby::CreateTable() {
         options.Address = OpenToNetwork->isChecked() ? QHostAddress(QHostAddress::Any)
                                                      : QHostAddress(QHostAddress::LocalHost);
         auto server = std::make_unique<quorvane::server::Server>(options);
-        if (const QString reason = server->Listen(); !reason.isEmpty()) return Refuse(reason);
+        if (const quorvane::SaidWords reason = server->Listen(); !reason.Empty())
+            return Refuse(table_->Worded(reason));
         server_ = std::move(server);
     }
     TSessionSettings().SetNetName(name.Name);
     QStringList levels{QStringLiteral("classique")};
     for (int seat = 2; seat <= 4; ++seat)
         levels << LevelBoxes[static_cast<std::size_t>(seat)]->currentData().toString();
-    const QString variant = VariantBox->currentData().toString();
-    const int points = PointsBox->value();
+    const NetTableSetup setup{VariantBox->currentData().toString(), PointsBox->value(), levels,
+                              TurnTimeBox->currentData().toInt(), KeepMinutesBox->value()};
     Connect(QStringLiteral("ws://127.0.0.1:%1").arg(server_->Port()),
-            [this, variant, points, levels, name] { link_->Create(variant, points, levels, name.Name); });
+            [this, setup, name] { link_->Create(setup, name.Name); });
 }
 
 void TNetLobby::JoinTable() {

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,8 @@ public:
     QComboBox* VariantBox;
     QSpinBox* PointsBox;
     std::array<QComboBox*, 5> LevelBoxes{}; // [seat 2..4]
+    QComboBox* TurnTimeBox;                 // "Temps par coup": its seconds, 0 for no limit
+    QSpinBox* KeepMinutesBox;               // "Place gardée"
     QLineEdit* HostName;
     QCheckBox* OpenToNetwork;
     QPushButton* CreateButton;
@@ -62,6 +65,7 @@ private:
     void KeepOnScreen();
     QWidget* BuildChoicePage();
     QWidget* BuildCreateBox();
+    void AddTableTimes(QFormLayout& form, QWidget* box);
     QWidget* BuildJoinBox();
     void CreateTable();
     void JoinTable();

@@ -14,7 +14,7 @@ TNetRoom::TNetRoom(QWidget* parent)
     : QWidget(parent), SwapButton(new QPushButton(QObject::tr("Échanger"), this)),
       StartButton(new QPushButton(QObject::tr("Commencer la partie"), this)), SwapFrom(new QComboBox(this)),
       SwapTo(new QComboBox(this)), invitation_(new QLabel(this)), player_(new QLabel(this)),
-      hostControls_(new QWidget(this)) {
+      times_(new QLabel(this)), hostControls_(new QWidget(this)) {
     setObjectName(QStringLiteral("SalleReseau"));
     invitation_->setObjectName(QStringLiteral("InvitationReseau"));
     invitation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -25,6 +25,9 @@ TNetRoom::TNetRoom(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(invitation_);
     layout->addWidget(player_);
+    times_->setObjectName(QStringLiteral("TempsReseau"));
+    times_->hide();
+    layout->addWidget(times_);
     auto* seats = new QFormLayout;
     for (int seat = 1; seat <= 4; ++seat) {
         seats_[static_cast<std::size_t>(seat)] = new QLabel(this);
@@ -71,7 +74,17 @@ void TNetRoom::ShowPlayer(int seat, bool host) {
     StartButton->setVisible(host);
 }
 
+void TNetRoom::ShowTimes(const QJsonObject& table) {
+    const QJsonValue keep = table.value(QLatin1String("keep_minutes"));
+    times_->setVisible(keep.isDouble());
+    if (!keep.isDouble()) return times_->clear();
+    const int seconds = table.value(QLatin1String("turn_seconds")).toInt();
+    const QString turn = seconds > 0 ? QObject::tr("%1 s").arg(seconds) : QObject::tr("sans limite");
+    times_->setText(QObject::tr("Temps par coup : %1. Place gardée : %2 min.").arg(turn).arg(keep.toInt()));
+}
+
 void TNetRoom::ShowSeats(const QJsonObject& table) {
+    ShowTimes(table);
     const quorvane::Variant* variant =
         quorvane::VariantNamed(table.value(QLatin1String("variant")).toString().toStdString());
     teams_ = variant != nullptr && variant->PlaysInTeams();
@@ -89,6 +102,10 @@ void TNetRoom::ShowSeats(const QJsonObject& table) {
                                     : QObject::tr(", équipe des places 2 et 4");
         seats_[static_cast<std::size_t>(number)]->setText(line);
     }
+}
+
+QString TNetRoom::TimesLine() const {
+    return times_->text();
 }
 
 QString TNetRoom::SeatLine(int seat) const {

@@ -24,6 +24,8 @@ public:
     void ShowSeats(const QJsonObject& table);
     // The text of seat 1..4's line, as shown.
     QString SeatLine(int seat) const;
+    // The line of the host's times (per turn, a seat kept), as shown; empty when the table tells none.
+    QString TimesLine() const;
 
     QPushButton* SwapButton;
     QPushButton* StartButton;
@@ -35,8 +37,11 @@ signals:
     void StartAsked();
 
 private:
+    void ShowTimes(const QJsonObject& table);
+
     QLabel* invitation_;
     QLabel* player_;
+    QLabel* times_;
     std::array<QLabel*, 5> seats_{};
     QWidget* hostControls_;
     bool teams_ = false;

@@ -1,6 +1,7 @@
 #include "net/NetTable.h"
 
 #include "net/NetLink.h"
+#include "net/NetWords.h"
 
 #include "access/CardWords.h"
 #include "session/GameLanguage.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-// The engine's words the view holds (a suit, a refusal's reason), in the language spoken.
+// The engine's words the view holds (a suit), in the language spoken.
 QString Words(std::string_view words) {
     return language::EngineWords(words);
 }
@@ -73,9 +74,9 @@ void TNetTable::ShowView(const quorvane::net::ReadView& read) {
     const quorvane::SeatView& view = read.View;
     board_->ShowView(view);
     ShowCalls(view);
-    if (!view.Refusal.empty() && refusedMove_ != read.Move) {
+    if (!view.Refused.Empty() && refusedMove_ != read.Move) {
         refusedMove_ = read.Move;
-        Tell(Words(view.Refusal));
+        Tell(Worded(view.Refused));
     }
     if (read.Move == shownMove_) return;
     shownMove_ = read.Move;
@@ -100,8 +101,14 @@ void TNetTable::ShowView(const quorvane::net::ReadView& read) {
 }
 
 void TNetTable::Tell(const QString& line) {
+    // A refusal comes twice, as the answer to the message refused and in the view: told once.
+    if (lines_->count() > 0 && lines_->item(lines_->count() - 1)->text() == line) return;
     lines_->addItem(line);
     lines_->scrollToBottom();
+}
+
+QString TNetTable::Worded(const quorvane::SaidWords& said) const {
+    return NetWordsSpoken(said, variant_);
 }
 
 void TNetTable::ShowOver(int winner) {

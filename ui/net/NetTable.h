@@ -38,6 +38,8 @@ public:
     void ShowSeats(const QJsonObject& table);
     void ShowView(const quorvane::net::ReadView& read);
     void Tell(const QString& line);
+    // What the server says, in the language spoken.
+    QString Worded(const quorvane::SaidWords& said) const;
     // The match won by seat 1..4 (in teams, the first seat of the winning team).
     void ShowOver(int winner);
 

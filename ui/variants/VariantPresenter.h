@@ -87,9 +87,6 @@ public:
     // The scores in the questions about a match: "Vous 320, CESAR 250, ..." or by team.
     virtual QString MatchScores(const quorvane::GameState& state) const = 0;
 
-    // Why a card was refused when it had to be a trump, `ledSuit` the suit the player lacks.
-    virtual QString MustTrumpReason(const QString& ledSuit) const = 0;
-
     // The rules page's hand of this variant: the deal it is played on (none: no section), and the
     // section (HTML) from the hand's account.
     virtual const quorvane::LessonDeal* WorkedDeal() const;

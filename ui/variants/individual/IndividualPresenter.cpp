@@ -133,10 +133,6 @@ QString TIndividualPresenter::MatchScores(const quorvane::GameState& state) cons
     return scores.join(QStringLiteral(", "));
 }
 
-QString TIndividualPresenter::MustTrumpReason(const QString& ledSuit) const {
-    return QObject::tr("Pas de %1 : il faut couper avec un atout.").arg(ledSuit);
-}
-
 QString TIndividualPresenter::WorkedHand(const HandAccount& account) const {
     return SeatsWorkedHand(Title(), account);
 }

@@ -26,7 +26,5 @@ public:
     QString HandResultSaid(const HandAccount& hand) const override;
     QString MatchScores(const quorvane::GameState& state) const override;
 
-    QString MustTrumpReason(const QString& ledSuit) const override;
-
     QString WorkedHand(const HandAccount& account) const override;
 };

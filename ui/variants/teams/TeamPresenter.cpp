@@ -144,10 +144,6 @@ QString TTeamPresenter::MatchScores(const quorvane::GameState& state) const {
     return scores.join(QStringLiteral(", "));
 }
 
-QString TTeamPresenter::MustTrumpReason(const QString& ledSuit) const {
-    return QObject::tr("Il faut couper : pas de %1, et votre partenaire ne tient pas le pli.").arg(ledSuit);
-}
-
 QString TTeamPresenter::WorkedHand(const HandAccount& account) const {
     return SeatsWorkedHand(Title(), account);
 }
