@@ -1,71 +1,59 @@
-// quorvane-server-bench [--tables N] [--seconds S]: one quorvane-server process on the loopback
-// holding N tables (1000 by default) of four players without a window, all in this process. Each
-// player answers its turns after a think time drawn between 0.5 and 2 seconds, as people think:
-// the tables are live, not played flat out, so that the figures tell the server's own delay and
-// not a queue of moves no table of people would send. Once every table is seated and playing,
-// it measures for S seconds (60 by default):
+// quorvane-server-bench [--tables N] [--seconds S] [--processes P]: one quorvane-server process on
+// the loopback holding N tables (1000 by default) of four players without a window, the players
+// spread over P processes of this program (4 by default). Each player answers its turns after a
+// think time drawn between 0.5 and 2 seconds, as people think: the tables are live, not played flat
+// out, so that the figures tell the server's own delay and not a queue of moves no table of people
+// would send. Once every table is seated and playing, it measures for S seconds (60 by default):
 // - the latency from a card sent by a player to the next seat told to play (the next player's
-//   turn in its view, after the trick's end when the card ends a trick), by this process's steady
+//   turn in its view, after the trick's end when the card ends a trick), by the players' steady
 //   clock, its median and 99th percentile;
 // - the server's resident memory with its tables, above the empty server's, per table;
-// - the processor time of the server and of this process.
+// - the processor time of the server and of the players' processes.
 // Then it stops the server with SIGTERM.
-#include "NetClient.h"
+#include "BenchPlayers.h"
 #include "ServerChild.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <random>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using quorvane::Decision;
-using quorvane::netclient::NetClient;
-using quorvane::netclient::Policies;
+using quorvane::bench::BenchPlayers;
+using quorvane::bench::ServerChild;
 using Clock = std::chrono::steady_clock;
 
 constexpr double MedianGoalMs = 5;
 constexpr double P99GoalMs = 50;
 constexpr double KiBPerTableGoal = 256;
-constexpr int ThinkLeastMs = 500;
-constexpr int ThinkMostMs = 2000;
-// Tables being seated at once: each is four connections, a creation and three joins.
-constexpr int SeatingAtOnce = 20;
-const char* const Variants[] = {"individuel", "equipe", "coinche"};
-const char* const Names[5] = {"", "LOLA", "MIMI", "ZOE", "NINA"};
 
-struct BenchOptions {
-    int Tables = 1000;
-    int Seconds = 60;
-};
+const char Usage[] = "usage: quorvane-server-bench [--tables N] [--seconds S] [--processes P]\n";
 
-std::optional<BenchOptions> ParseArguments(const QStringList& arguments) {
-    BenchOptions options;
+// The options by name; nothing when one is not a positive number or not known.
+std::optional<QMap<QString, QString>> ParseArguments(const QStringList& arguments) {
+    QMap<QString, QString> options{{"--tables", "1000"}, {"--seconds", "60"}, {"--processes", "4"}};
+    const QStringList known{"--tables", "--seconds", "--processes", "--players", "--first"};
     for (qsizetype i = 1; i < arguments.size(); i += 2) {
-        if (i + 1 >= arguments.size()) return std::nullopt;
-        bool ok = false;
-        const int value = arguments[i + 1].toInt(&ok);
-        if (!ok || value < 1) return std::nullopt;
-        if (arguments[i] == QLatin1String("--tables"))
-            options.Tables = value;
-        else if (arguments[i] == QLatin1String("--seconds"))
-            options.Seconds = value;
-        else
-            return std::nullopt;
+        if (i + 1 >= arguments.size() || !known.contains(arguments[i])) return std::nullopt;
+        options[arguments[i]] = arguments[i + 1];
     }
+    for (const char* number : {"--tables", "--seconds", "--processes"})
+        if (options[number].toInt() < 1) return std::nullopt;
     return options;
 }
 
-// Four sockets a table on this side, as many on the server's: more than the usual 1024 files.
+// Four sockets a table on each side: more than the usual 1024 files.
 void RaiseOpenFilesLimit() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
@@ -80,6 +68,12 @@ double ProcessorSecondsOfThisProcess() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+QString LoadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 0);
+}
+
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     const auto at = static_cast<std::size_t>(std::max(0.0, fraction * double(values.size()) - 1e-9));
@@ -91,130 +85,131 @@ const char* Verdict(double value, double goal) {
     return value <= goal ? "met" : "MISSED";
 }
 
-// One table: four players, the host at seat 1, and the card waiting for the next seat's turn.
-struct Table {
-    std::array<std::unique_ptr<NetClient>, 5> Seats; // [1..4]
-    std::array<int, 5> Answered{};                   // the last move each seat answered
-    int Joined = 0;
-    std::optional<Clock::time_point> CardSent;
-    int CardMove = 0;
+// A process of players: it seats its tables, says "seated", measures from "measure" on its input
+// for the seconds asked, then writes its latencies and what went wrong, and ends.
+int PlayersMain(const QUrl& server, int first, int count, int seconds) {
+    BenchPlayers players(server, first, count, [] {
+        std::puts("seated");
+        std::fflush(stdout);
+    });
+    double processorAtStart = 0;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(
+        &input, &QSocketNotifier::activated, &input, [&](QSocketDescriptor, QSocketNotifier::Type) {
+            char byte = 0;
+            if (::read(STDIN_FILENO, &byte, 1) != 1)
+                return QCoreApplication::exit(1); // the conductor is gone
+            if (byte != 'm') return;
+            input.setEnabled(false);
+            processorAtStart = ProcessorSecondsOfThisProcess();
+            players.Measure(true);
+            QTimer::singleShot(std::chrono::seconds(seconds), &input, [&] {
+                players.Measure(false);
+                players.Stopping();
+                for (const double latency : players.LatenciesMs())
+                    std::printf("latency %.4f\n", latency);
+                std::printf("refused %d\ndropped %d\nprocessor %.3f\ndone\n", players.Refusals(),
+                            players.Dropped(), ProcessorSecondsOfThisProcess() - processorAtStart);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        });
+    players.Seat();
+    return QCoreApplication::exec();
+}
+
+// One process of players, as the conductor sees it.
+struct PlayersProcess {
+    QProcess Process;
+    QByteArray Unread;
+    bool Seated = false;
+    bool Done = false;
 };
 
-class ServerBench {
+// Starts the server and the players' processes, tells them to measure once every table plays,
+// measures the server meanwhile, and prints the figures against their goals.
+class Conductor {
 public:
-    ServerBench(const BenchOptions& options, quorvane::bench::ServerChild& server)
-        : options_(options), server_(server) {
-        tables_.resize(options.Tables);
-    }
-
-    void Run() {
-        seatingBegan_ = Clock::now();
-        SeatMore();
+    Conductor(ServerChild& server, int tables, int seconds, int processes)
+        : server_(server), tables_(tables), seconds_(seconds) {
+        for (int index = 0; index < processes; ++index) {
+            const int first = tables * index / processes;
+            const int count = tables * (index + 1) / processes - first;
+            auto players = std::make_unique<PlayersProcess>();
+            PlayersProcess& held = *players;
+            players_.push_back(std::move(players));
+            held.Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QObject::connect(&held.Process, &QProcess::readyReadStandardOutput, &held.Process,
+                             [this, &held] { Read(held); });
+            QObject::connect(&held.Process, &QProcess::finished, &held.Process, [this, &held] {
+                Read(held);
+                if (!held.Done) Fail("a process of players ended before its figures");
+            });
+            held.Process.start(QCoreApplication::applicationFilePath(),
+                               {"--players", server.Url().toString(), "--first", QString::number(first),
+                                "--tables", QString::number(count), "--seconds", QString::number(seconds)});
+        }
+        began_ = Clock::now();
     }
 
 private:
-    void SeatMore() {
-        while (seating_ < SeatingAtOnce && next_ < options_.Tables) {
-            ++seating_;
-            Seat(tables_[next_++]);
-        }
-    }
-
-    void Seat(Table& table) {
-        for (int seat = 1; seat <= 4; ++seat) {
-            table.Seats[seat] = std::make_unique<NetClient>(Policies{});
-            NetClient& client = *table.Seats[seat];
-            client.SetPlaying(false); // it answers here, after its think time
-            QObject::connect(&client, &NetClient::ViewReceived, &client,
-                             [this, &table, seat] { Viewed(table, seat); });
-            QObject::connect(&client, &NetClient::Refused, &client, [this](const QString& reason) {
-                if (refusals_++ < 5) std::fprintf(stderr, "refused: %s\n", reason.toUtf8().constData());
-            });
-            QObject::connect(&client, &NetClient::Disconnected, &client, [this] {
-                if (!stopping_) ++dropped_;
-            });
-            QObject::connect(&client, &NetClient::Joined, &client, [this, &table] { SeatJoined(table); });
-        }
-        NetClient& host = *table.Seats[1];
-        const auto variant = QString::fromLatin1(Variants[(&table - tables_.data()) % 3]);
-        QObject::connect(&host, &NetClient::Greeted, &host,
-                         [&host, variant] { host.Create(variant, 1000, QString::fromLatin1(Names[1])); });
-        host.Open(server_.Url());
-    }
-
-    void SeatJoined(Table& table) {
-        if (++table.Joined == 1) {
-            for (int seat = 2; seat <= 4; ++seat) {
-                NetClient& friendOf = *table.Seats[seat];
-                const QString code = table.Seats[1]->Code();
-                QObject::connect(&friendOf, &NetClient::Greeted, &friendOf, [&friendOf, code, seat] {
-                    friendOf.Join(code, QString::fromLatin1(Names[seat]));
-                });
-                friendOf.Open(server_.Url());
+    void Read(PlayersProcess& players) {
+        players.Unread += players.Process.readAllStandardOutput();
+        for (qsizetype end; (end = players.Unread.indexOf('\n')) >= 0;) {
+            const QByteArray line = players.Unread.left(end);
+            players.Unread.remove(0, end + 1);
+            const QByteArray word = line.split(' ').front();
+            const double value = line.mid(word.size()).trimmed().toDouble();
+            if (word == "seated") {
+                players.Seated = true;
+                if (std::all_of(players_.begin(), players_.end(),
+                                [](const auto& each) { return each->Seated; }))
+                    BeginMeasuring();
+            } else if (word == "latency") {
+                latencies_.push_back(value);
+            } else if (word == "refused") {
+                refusals_ += int(value);
+            } else if (word == "dropped") {
+                dropped_ += int(value);
+            } else if (word == "processor") {
+                playersProcessor_ += value;
+            } else if (word == "done") {
+                players.Done = true;
+                if (std::all_of(players_.begin(), players_.end(),
+                                [](const auto& each) { return each->Done; }))
+                    Finish();
             }
-        } else if (table.Joined == 4) {
-            table.Seats[1]->Start();
-            --seating_;
-            if (++seated_ == options_.Tables) return BeginMeasuring();
-            SeatMore();
         }
-    }
-
-    // A view came to `seat`: when it tells the seat to play, the card before has its latency, and
-    // the seat answers after its think time.
-    void Viewed(Table& table, int seat) {
-        NetClient& client = *table.Seats[seat];
-        const quorvane::net::ReadView& read = *client.LastView();
-        if (read.View.Turn.Seat != client.Seat() || read.View.Turn.What == Decision::None) return;
-        if (table.CardSent && read.Move > table.CardMove) {
-            if (measuring_)
-                samples_.push_back(
-                    std::chrono::duration<double, std::milli>(Clock::now() - *table.CardSent).count());
-            table.CardSent.reset();
-        }
-        if (read.Move <= table.Answered[seat]) return;
-        const std::optional<QJsonObject> answer = client.AnswerTo(read);
-        if (!answer) return;
-        table.Answered[seat] = read.Move;
-        const bool card = read.View.Turn.What == Decision::PlayCard;
-        const int move = read.Move;
-        QTimer::singleShot(think_(random_), &client, [&table, &client, answer, card, move] {
-            if (card) {
-                table.CardSent = Clock::now();
-                table.CardMove = move;
-            }
-            client.Send(*answer);
-        });
     }
 
     void BeginMeasuring() {
-        seatingSeconds_ = std::chrono::duration<double>(Clock::now() - seatingBegan_).count();
-        measuring_ = true;
+        seatingSeconds_ = std::chrono::duration<double>(Clock::now() - began_).count();
+        measureBegan_ = Clock::now();
         serverProcessorAtStart_ = server_.ProcessorSeconds();
-        ownProcessorAtStart_ = ProcessorSecondsOfThisProcess();
+        for (const auto& players : players_)
+            players->Process.write("m");
         auto* memory = new QTimer(QCoreApplication::instance());
-        QObject::connect(memory, &QTimer::timeout, memory,
-                         [this] { highestKiB_ = std::max(highestKiB_, server_.ResidentKiB()); });
+        QObject::connect(memory, &QTimer::timeout, memory, [this] {
+            highestKiB_ = std::max(highestKiB_, server_.ResidentKiB());
+            load_ = LoadAverage();
+        });
         memory->start(1000);
-        QTimer::singleShot(std::chrono::seconds(options_.Seconds), QCoreApplication::instance(),
-                           [this] { Finish(); });
     }
 
     void Finish() {
-        measuring_ = false;
-        highestKiB_ = std::max(highestKiB_, server_.ResidentKiB());
-        const double seconds = options_.Seconds;
+        const double seconds = std::chrono::duration<double>(Clock::now() - measureBegan_).count();
         const double serverShare = (server_.ProcessorSeconds() - serverProcessorAtStart_) / seconds;
-        const double ownShare = (ProcessorSecondsOfThisProcess() - ownProcessorAtStart_) / seconds;
-        const double perTable = double(highestKiB_ - server_.EmptyKiB()) / options_.Tables;
-        const double median = Percentile(samples_, 0.5);
-        const double p99 = Percentile(samples_, 0.99);
-        std::printf("tables: %d, seated in %.1f s, each of four players without a window on the loopback\n",
-                    options_.Tables, seatingSeconds_);
-        std::printf("think time: each decision answered after %d to %d ms, drawn evenly\n", ThinkLeastMs,
-                    ThinkMostMs);
+        const double playersShare = playersProcessor_ / seconds;
+        const double perTable = double(highestKiB_ - server_.EmptyKiB()) / tables_;
+        const double median = Percentile(latencies_, 0.5);
+        const double p99 = Percentile(latencies_, 0.99);
+        std::printf("tables: %d in one server process, seated in %.1f s, four players without a window at "
+                    "each on the loopback, in %zu processes of players\n",
+                    tables_, seatingSeconds_, players_.size());
+        std::printf("think time: each decision answered after %d to %d ms, drawn evenly\n",
+                    quorvane::bench::ThinkLeastMs, quorvane::bench::ThinkMostMs);
         std::printf("samples: %zu cards, from a card sent to the next seat told to play, over %d s\n",
-                    samples_.size(), options_.Seconds);
+                    latencies_.size(), seconds_);
         std::printf("median latency:   %7.2f ms   (goal %g ms or less: %s)\n", median, MedianGoalMs,
                     Verdict(median, MedianGoalMs));
         std::printf("p99 latency:      %7.2f ms   (goal %g ms or less: %s)\n", p99, P99GoalMs,
@@ -223,34 +218,37 @@ private:
                     "at most with its tables)\n",
                     perTable, KiBPerTableGoal, Verdict(perTable, KiBPerTableGoal), server_.EmptyKiB(),
                     highestKiB_);
-        std::printf("processor while playing: server %.0f %% of one core, the players' process %.0f %%\n",
-                    100 * serverShare, 100 * ownShare);
+        std::printf("processor while playing: server %.0f %% of one core, the players' processes %.0f %%; "
+                    "machine's load average %s on %ld cores\n",
+                    100 * serverShare, 100 * playersShare, load_.toLatin1().constData(),
+                    ::sysconf(_SC_NPROCESSORS_ONLN));
         if (refusals_ > 0 || dropped_ > 0)
             std::printf("refused messages: %d, connections dropped: %d\n", refusals_, dropped_);
-        stopping_ = true;
+        for (const auto& players : players_)
+            players->Process.waitForFinished(10'000);
         const int status = server_.Stop();
         std::printf("server stopped by SIGTERM: %s\n", status == 0 ? "cleanly" : "NOT cleanly");
-        failed_ = status != 0 || samples_.empty() || dropped_ > 0;
-        QCoreApplication::exit(failed_ ? 1 : 0);
+        std::fflush(stdout);
+        QCoreApplication::exit(status != 0 || latencies_.empty() || dropped_ > 0 ? 1 : 0);
     }
 
-    const BenchOptions options_;
-    quorvane::bench::ServerChild& server_;
-    std::vector<Table> tables_;
-    int next_ = 0;
-    int seating_ = 0;
-    int seated_ = 0;
-    Clock::time_point seatingBegan_;
+    void Fail(const char* why) {
+        std::fprintf(stderr, "quorvane-server-bench: %s\n", why);
+        QCoreApplication::exit(1);
+    }
+
+    ServerChild& server_;
+    const int tables_;
+    const int seconds_;
+    std::vector<std::unique_ptr<PlayersProcess>> players_;
+    Clock::time_point began_;
+    Clock::time_point measureBegan_;
     double seatingSeconds_ = 0;
-    std::mt19937 random_{37};
-    std::uniform_int_distribution<int> think_{ThinkLeastMs, ThinkMostMs};
-    bool measuring_ = false;
-    bool stopping_ = false;
-    bool failed_ = false;
-    std::vector<double> samples_;
-    long long highestKiB_ = 0;
     double serverProcessorAtStart_ = 0;
-    double ownProcessorAtStart_ = 0;
+    double playersProcessor_ = 0;
+    long long highestKiB_ = 0;
+    QString load_ = LoadAverage();
+    std::vector<double> latencies_;
     int refusals_ = 0;
     int dropped_ = 0;
 };
@@ -258,16 +256,22 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's own event loop rather than GLib's: with a thousand connections, GLib's looks each
+    // socket's watch up in a list at every write.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication application(argc, argv);
-    const std::optional<BenchOptions> options = ParseArguments(application.arguments());
+    const std::optional<QMap<QString, QString>> options = ParseArguments(application.arguments());
     if (!options) {
-        std::fputs("usage: quorvane-server-bench [--tables N] [--seconds S]\n", stderr);
+        std::fputs(Usage, stderr);
         return 2;
     }
     RaiseOpenFilesLimit();
-    quorvane::bench::ServerChild server(QStringLiteral(QUORVANE_SERVER_PATH));
+    const int tables = (*options)["--tables"].toInt();
+    const int seconds = (*options)["--seconds"].toInt();
+    if (options->contains("--players"))
+        return PlayersMain(QUrl((*options)["--players"]), (*options)["--first"].toInt(), tables, seconds);
+    ServerChild server(QStringLiteral(QUORVANE_SERVER_PATH));
     if (!server.Started()) return 1;
-    ServerBench bench(*options, server);
-    bench.Run();
+    Conductor conductor(server, tables, seconds, std::min((*options)["--processes"].toInt(), tables));
     return application.exec();
 }

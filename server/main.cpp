@@ -72,6 +72,9 @@ std::optional<ServerOptions> ParseArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's own event loop rather than GLib's: with thousands of connections, GLib's looks each
+    // socket's watch up in a list every time a socket's writing starts or ends.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication application(argc, argv);
     const std::optional<ServerOptions> options = ParseArguments(application.arguments());
     if (!options) {
