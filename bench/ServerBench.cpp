@@ -186,6 +186,7 @@ private:
         seatingSeconds_ = std::chrono::duration<double>(Clock::now() - began_).count();
         measureBegan_ = Clock::now();
         serverProcessorAtStart_ = server_.ProcessorSeconds();
+        networkAtStart_ = server_.NetworkThreadSeconds();
         for (const auto& players : players_)
             players->Process.write("m");
         auto* memory = new QTimer(QCoreApplication::instance());
@@ -200,6 +201,9 @@ private:
         const double seconds = std::chrono::duration<double>(Clock::now() - measureBegan_).count();
         const double serverShare = (server_.ProcessorSeconds() - serverProcessorAtStart_) / seconds;
         const double playersShare = playersProcessor_ / seconds;
+        const ServerChild::ThreadTimes network = server_.NetworkThreadSeconds();
+        const double running = network.Running - networkAtStart_.Running;
+        const double waiting = network.Waiting - networkAtStart_.Waiting;
         const double perTable = double(highestKiB_ - server_.EmptyKiB()) / tables_;
         const double median = Percentile(latencies_, 0.5);
         const double p99 = Percentile(latencies_, 0.99);
@@ -222,6 +226,10 @@ private:
                     "machine's load average %s on %ld cores\n",
                     100 * serverShare, 100 * playersShare, load_.toLatin1().constData(),
                     ::sysconf(_SC_NPROCESSORS_ONLN));
+        std::printf(
+            "server's network thread: %.1f s on a core, %.1f s ready but waiting for one (%.0f %% of its "
+            "ready time: the machine's other work)\n",
+            running, waiting, running + waiting > 0 ? 100 * waiting / (running + waiting) : 0.0);
         if (refusals_ > 0 || dropped_ > 0)
             std::printf("refused messages: %d, connections dropped: %d\n", refusals_, dropped_);
         for (const auto& players : players_)
@@ -245,6 +253,7 @@ private:
     Clock::time_point measureBegan_;
     double seatingSeconds_ = 0;
     double serverProcessorAtStart_ = 0;
+    ServerChild::ThreadTimes networkAtStart_;
     double playersProcessor_ = 0;
     long long highestKiB_ = 0;
     QString load_ = LoadAverage();

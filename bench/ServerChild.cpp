@@ -57,6 +57,14 @@ double ServerChild::ProcessorSeconds() const {
     return ticks / double(::sysconf(_SC_CLK_TCK));
 }
 
+ServerChild::ThreadTimes ServerChild::NetworkThreadSeconds() const {
+    // The main thread's schedstat: nanoseconds on a core, then waiting on the run queue.
+    const QString main = QStringLiteral("task/%1/schedstat").arg(process_.processId());
+    const QStringList fields = ProcFile(main.toLatin1().constData()).split(QLatin1Char(' '));
+    if (fields.size() < 2) return {};
+    return {fields[0].toDouble() / 1e9, fields[1].toDouble() / 1e9};
+}
+
 int ServerChild::Stop() {
     process_.terminate();
     if (!process_.waitForFinished(60'000)) {

@@ -25,6 +25,12 @@ public:
     long long EmptyKiB() const { return emptyKiB_; }
     // Its processor time so far, user and system.
     double ProcessorSeconds() const;
+    // Its network thread's time on a core and time ready to run but waiting for one, so far.
+    struct ThreadTimes {
+        double Running = 0;
+        double Waiting = 0;
+    };
+    ThreadTimes NetworkThreadSeconds() const;
     // Stops it with SIGTERM; its exit status (0 when it stopped cleanly).
     int Stop();
 
