@@ -11,7 +11,7 @@ namespace {
 using netclient::NetClient;
 
 // Tables being seated at once: each is four connections, a creation and three joins.
-constexpr int SeatingAtOnce = 20;
+constexpr int SeatingAtOnce = 5;
 const char* const Variants[] = {"individuel", "equipe", "coinche"};
 const char* const Names[5] = {"", "LOLA", "MIMI", "ZOE", "NINA"};
 

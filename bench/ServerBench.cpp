@@ -11,6 +11,7 @@
 // - the processor time of the server and of the players' processes.
 // Then it stops the server with SIGTERM.
 #include "BenchPlayers.h"
+#include "EpollDispatcher.h"
 #include "ServerChild.h"
 
 #include <QCoreApplication>
@@ -265,9 +266,9 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Qt's own event loop rather than GLib's: with a thousand connections, GLib's looks each
-    // socket's watch up in a list at every write.
-    qputenv("QT_NO_GLIB", "1");
+    // The server's event loop: a thousand connections in a process of players cost their loop's
+    // pass no more than the sockets ready, as in the server, so that the latency is the server's.
+    QCoreApplication::setEventDispatcher(new quorvane::server::EpollDispatcher);
     QCoreApplication application(argc, argv);
     const std::optional<QMap<QString, QString>> options = ParseArguments(application.arguments());
     if (!options) {

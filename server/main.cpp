@@ -1,6 +1,7 @@
 // quorvane-server [--port N] [--listen ADDRESS] [--data DIR]: tables of belote over the network.
 // It listens on the loopback unless told otherwise, prints where, and stops cleanly on SIGTERM or
 // SIGINT (every table's match thread stopped before it ends).
+#include "EpollDispatcher.h"
 #include "Server.h"
 
 #include <QCoreApplication>
@@ -72,9 +73,7 @@ std::optional<ServerOptions> ParseArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Qt's own event loop rather than GLib's: with thousands of connections, GLib's looks each
-    // socket's watch up in a list every time a socket's writing starts or ends.
-    qputenv("QT_NO_GLIB", "1");
+    QCoreApplication::setEventDispatcher(new quorvane::server::EpollDispatcher);
     QCoreApplication application(argc, argv);
     const std::optional<ServerOptions> options = ParseArguments(application.arguments());
     if (!options) {
