@@ -8,6 +8,10 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace quorvane::server {
 
 namespace {
@@ -59,6 +63,10 @@ QString Server::Listen() {
             .arg(options_.Address.toString())
             .arg(options_.Port)
             .arg(listener_->errorString());
+    // Each message leaves at once, not held back until the last one is acknowledged: a trick's end
+    // and the next turn go to a seat one after the other. Connections accepted inherit it.
+    const int lowDelay = 1;
+    ::setsockopt(int(listener_->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &lowDelay, sizeof lowDelay);
     if (!options_.DataFolder.isEmpty())
         for (const JournaledTable& table : ReadTables(options_.DataFolder)) {
             AwayTimes away = options_.Away;
