@@ -8,7 +8,8 @@
 //   turn in its view, after the trick's end when the card ends a trick), by the players' steady
 //   clock, its median and 99th percentile;
 // - the server's resident memory with its tables, above the empty server's, per table;
-// - the processor time of the server and of the players' processes.
+// - the processor time of the server and of the players' processes, and how long the server's
+//   network thread waited for a core while ready to run: the machine's other work.
 // Then it stops the server with SIGTERM.
 #include "BenchPlayers.h"
 #include "EpollDispatcher.h"
