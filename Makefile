@@ -23,7 +23,7 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps test format play build release bench bench-startup package snapshots clean
+.PHONY: deps test format play build release bench bench-server bench-startup package snapshots clean
 
 deps:
 	@missing=""; \
@@ -70,6 +70,17 @@ bench: deps
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/quorvane_bench $(BENCH_ARGS)
 	$(BUILD_BENCH)/bench/quorvane_expert_bench $(BENCH_ARGS)
+	$(BUILD_BENCH)/bench/quorvane-server-bench $(SERVER_BENCH_ARGS)
+
+# The server alone under a thousand live tables of four players without a window (a minute and a
+# half): the latency from a card to the next seat's turn and the memory per table, against their
+# goals. SERVER_BENCH_ARGS="--tables 250 --seconds 30" measures another load.
+BUILD_SERVER_BENCH := build/bench-server
+bench-server: deps
+	cmake -S . -B $(BUILD_SERVER_BENCH) -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_UI=OFF \
+	    -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON
+	cmake --build $(BUILD_SERVER_BENCH) -j $(JOBS) --target quorvane-server-bench
+	$(BUILD_SERVER_BENCH)/bench/quorvane-server-bench $(SERVER_BENCH_ARGS)
 
 # The time from the game's start to its table on the screen, and its memory, against an empty Qt
 # window of the same size, in one run; on a virtual X display when there is no display.

@@ -8,6 +8,10 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace quorvane::server {
 
 namespace {
@@ -67,6 +71,10 @@ SaidWords Server::Listen() {
         return net::ServerWords(
             QT_TRANSLATE_NOOP("ServerWords", "Impossible d'écouter sur %1:%2 : %3"),
             {options_.Address.toString(), QString::number(options_.Port), listener_->errorString()});
+    // Each message leaves at once, not held back until the last one is acknowledged: a trick's end
+    // and the next turn go to a seat one after the other. Connections accepted inherit it.
+    const int lowDelay = 1;
+    ::setsockopt(int(listener_->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &lowDelay, sizeof lowDelay);
     if (!options_.DataFolder.isEmpty())
         for (const JournaledTable& table : ReadTables(options_.DataFolder)) {
             AwayTimes away = options_.Away;

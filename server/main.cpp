@@ -1,6 +1,7 @@
 // quorvane-server [--port N] [--listen ADDRESS] [--data DIR]: tables of belote over the network.
 // It listens on the loopback unless told otherwise, prints where, and stops cleanly on SIGTERM or
 // SIGINT (every table's match thread stopped before it ends).
+#include "EpollDispatcher.h"
 #include "Server.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,7 @@ std::optional<ServerOptions> ParseArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setEventDispatcher(new quorvane::server::EpollDispatcher);
     QCoreApplication application(argc, argv);
     const std::optional<ServerOptions> options = ParseArguments(application.arguments());
     if (!options) {

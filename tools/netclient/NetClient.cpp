@@ -98,10 +98,16 @@ void NetClient::Read(const QString& text) {
 }
 
 void NetClient::Play(const net::ReadView& read) {
-    const SeatView& view = read.View;
-    if (!playing_ || view.Turn.Seat != seat_ || view.Turn.What == Decision::None || read.Move == answered_)
-        return;
+    if (!playing_ || read.Move == answered_) return;
+    const std::optional<QJsonObject> answer = AnswerTo(read);
+    if (!answer) return;
     answered_ = read.Move;
+    Send(*answer);
+}
+
+std::optional<QJsonObject> NetClient::AnswerTo(const net::ReadView& read) const {
+    const SeatView& view = read.View;
+    if (view.Turn.Seat != seat_ || view.Turn.What == Decision::None) return std::nullopt;
     QJsonObject answer{{"move", read.Move}};
     switch (view.Turn.What) {
     case Decision::TakeTurnedCard:
@@ -121,9 +127,9 @@ void NetClient::Play(const net::ReadView& read) {
         answer.insert(QStringLiteral("card"), net::CardToken(ViewCard(view, policies_.Play)));
         break;
     case Decision::None:
-        return;
+        return std::nullopt;
     }
-    Send(answer);
+    return answer;
 }
 
 } // namespace quorvane::netclient

@@ -46,6 +46,8 @@ public:
     void Send(const QJsonObject& message);
     void SendText(const QString& text);
     void SendBinary(const QByteArray& bytes);
+    // The answer the policies give to the turn `read` tells; nothing when it is not this seat's turn.
+    std::optional<QJsonObject> AnswerTo(const net::ReadView& read) const;
 
     // Every message received, as received.
     const std::vector<QByteArray>& Received() const { return received_; }
