@@ -73,6 +73,11 @@ void TNetBoard::ShowView(const quorvane::SeatView& view) {
     update();
 }
 
+void TNetBoard::ShowMatchOver() {
+    over_ = true;
+    ShowView(view_);
+}
+
 QString TNetBoard::SpokenText() const {
     QStringList hand;
     for (std::size_t row = 0; row < view_.Hand.size(); ++row) {
@@ -126,6 +131,7 @@ QString TNetBoard::ScoreText() const {
 }
 
 QString TNetBoard::TurnText() const {
+    if (over_) return QObject::tr("La partie est finie.");
     if (view_.Stage == quorvane::DealStage::NotDealt) return QObject::tr("La partie va commencer.");
     if (view_.Turn.What == quorvane::Decision::None) return QObject::tr("Les autres jouent.");
     const QString what = DecisionWords(view_.Turn.What);

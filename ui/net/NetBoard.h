@@ -25,6 +25,8 @@ public:
     // The names of seats 1..4 and whether the match is played in teams (partners face to face).
     void SetSeats(const std::array<QString, 5>& names, bool teams);
     void ShowView(const quorvane::SeatView& view);
+    // The match is over: nobody's turn any more.
+    void ShowMatchOver();
     const quorvane::SeatView& View() const { return view_; }
     // Where the card of row 1..8 of the player's fan stands, empty past his last card.
     QRect HandCardRect(int row) const;
@@ -64,4 +66,5 @@ private:
     std::array<QString, 5> names_;
     bool teams_ = false;
     quorvane::SeatView view_;
+    bool over_ = false;
 };

@@ -4,7 +4,6 @@
 #include "net/NetWords.h"
 
 #include "access/CardWords.h"
-#include "session/GameLanguage.h"
 
 #include "variants/VariantRegistry.h"
 
@@ -15,15 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The engine's words the view holds (a suit), in the language spoken.
-QString Words(std::string_view words) {
-    return language::EngineWords(words);
-}
-
-} // namespace
 
 TNetTable::TNetTable(const TCardPictures& cards, TNetLink& link, QWidget* parent)
     : QWidget(parent), link_(link), board_(new TNetBoard(cards, this)), answers_(new QWidget(this)),
@@ -113,6 +103,7 @@ QString TNetTable::Worded(const quorvane::SaidWords& said) const {
 
 void TNetTable::ShowOver(int winner) {
     ClearAnswers();
+    board_->ShowMatchOver();
     if (winner < 1 || winner > 4) return Tell(QObject::tr("La partie est finie."));
     const QString& name = names_[static_cast<std::size_t>(winner)];
     if (!teams_) return Tell(QObject::tr("La partie est finie : %1 la gagne.").arg(name));
