@@ -206,6 +206,7 @@ void TForm1::ApplyScale() {
     }
     for (TImage* image : findChildren<TImage*>())
         image->SetScale(scale_);
+    PanelConseil->FitToScale(scale_);
 }
 
 void TForm1::FitFont(QWidget* control) {

@@ -4,6 +4,8 @@
 
 #include "Cards.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -72,12 +74,13 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     advice->addWidget(BoutonPourquoi);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BoutonNiveaux);
+    buttons->addWidget(BoutonApprendre);
     buttons->addWidget(BoutonVariante);
-    // The two longest captions, "Apprendre à jouer" and "Jouer en réseau", share a row above the
-    // others, each on half of it, so that their words fit on a laptop's screen.
+    // "Jouer en réseau" on a row of its own above the others, at the right, so that its words fit on
+    // a laptop's screen.
     auto* network = new QHBoxLayout;
-    network->addWidget(BoutonApprendre, 1);
-    network->addWidget(BoutonReseau, 1);
+    network->addStretch(1);
+    network->addWidget(BoutonReseau, 2);
     // The buttons stay at the bottom of the panel; the line grows upwards from above them, into the
     // room the panel keeps over them, so that the longest "Pourquoi ?" stays on the table.
     auto* layout = new QVBoxLayout(this);
@@ -93,6 +96,13 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     connect(BoutonApprendre, &QPushButton::clicked, this, &TAdvicePanel::LessonAsked);
     connect(BoutonVariante, &QPushButton::clicked, this, &TAdvicePanel::VariantAsked);
     connect(BoutonReseau, &QPushButton::clicked, this, &TAdvicePanel::NetworkAsked);
+}
+
+void TAdvicePanel::FitToScale(qreal scale) {
+    if (scale >= 1.0) return setFont(QFont());
+    QFont smaller = QApplication::font(this);
+    smaller.setPixelSize(std::max(7, static_cast<int>(std::lround(QFontInfo(smaller).pixelSize() * scale))));
+    setFont(smaller);
 }
 
 void TAdvicePanel::ShowAdvice(const QString& line) {

@@ -29,6 +29,10 @@ public:
     QPushButton* BoutonReseau;    // "Jouer en réseau": a table with friends over the network
     QLabel* LigneConseil;         // the advice, or the expert's best cards and why
 
+    // The buttons' words shrink with a table drawn smaller than its design (a laptop's screen), so
+    // that "Apprendre à jouer" still fits its button; at the design size and above they keep the
+    // desktop's font.
+    void FitToScale(qreal scale);
     // The line shown above the buttons, none when `line` is empty.
     void ShowAdvice(const QString& line);
 
