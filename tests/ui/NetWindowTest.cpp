@@ -48,6 +48,7 @@ private slots:
     void saysTheServersWordsInEnglish();
     void hostTakesHisTableBackAfterClosingTheGame();
     void hostsTableWaitsForItsPortToBeFree();
+    void hostIsToldWhenTheJournalsFolderCannotBeMade();
 };
 
 namespace {
@@ -495,6 +496,27 @@ void NetWindowTest::hostsTableWaitsForItsPortToBeFree() {
     QVERIFY(QTest::qWaitFor(
         [&] { return lobby->Message->text() == QStringLiteral("Table inconnue : vérifiez son code."); },
         Patience));
+}
+
+// A file stands where the tables' journals go: the host is told, and what he chose stays.
+void NetWindowTest::hostIsToldWhenTheJournalsFolderCannotBeMade() {
+    const QString folder = QDir(StateFolder()).filePath(QStringLiteral("tables"));
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocking(folder);
+    QVERIFY(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    TableHarness harness;
+    harness.Start();
+    TNetLobby* lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    Type(lobby->HostName, QStringLiteral("LOLA"));
+    lobby->KeepMinutesBox->setValue(7);
+    QTest::mouseClick(lobby->CreateButton, Qt::LeftButton);
+    QCOMPARE(lobby->Message->text(), QStringLiteral("Impossible de créer le dossier %1.").arg(folder));
+    QCOMPARE(lobby->HostName->text(), QStringLiteral("LOLA"));
+    QCOMPARE(lobby->KeepMinutesBox->value(), 7);
+    QVERIFY(lobby->CreateButton->isVisible());
+    QVERIFY(QFile::remove(folder));
 }
 
 QTEST_MAIN(NetWindowTest)

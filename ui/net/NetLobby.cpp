@@ -262,9 +262,10 @@ void TNetLobby::ResumeSeat() {
     const std::optional<NetSeatKept> kept = TSessionSettings().NetSeat();
     if (!kept) return;
     if (kept->Hosted && !server_) {
-        OpenToNetwork->setChecked(kept->OpenToNetwork);
+        // His own table, closed with his game: it opens again as it was, where his friends find it.
         const int port = QUrl(kept->Address).port();
         if (!StartServer(kept->OpenToNetwork, quint16(std::max(port, 0)), kept->Code)) return;
+        OpenToNetwork->setChecked(kept->OpenToNetwork);
     }
     Connect(kept->Address, [this, kept] { link_->Resume(kept->Code, kept->Token); });
 }

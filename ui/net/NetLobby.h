@@ -1,9 +1,8 @@
 // The window "Jouer en réseau": "Créer une table" starts the game's own server (on a free port,
 // on the loopback unless the player opens it to the other machines) and sits the player at it;
 // "Rejoindre une table" sits him at a friend's table by its address and code, or brings him back
-// to his last seat with its token; his own table comes back with its server, from its journal, when
-// he takes his seat back after closing the game. Then the table before its match, then the network table
-// itself.
+// to his last seat with its token (his own table, closed with his game, opens again from its
+// journal). Then the table before its match, then the network table itself.
 #pragma once
 
 #include <QDialog>
