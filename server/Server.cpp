@@ -77,6 +77,7 @@ SaidWords Server::Listen() {
     ::setsockopt(int(listener_->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &lowDelay, sizeof lowDelay);
     if (!options_.DataFolder.isEmpty())
         for (const JournaledTable& table : ReadTables(options_.DataFolder)) {
+            if (options_.BringBack && !options_.BringBack->contains(table.Code)) continue;
             AwayTimes away = options_.Away;
             away.Keeping = std::chrono::minutes(table.KeepMinutes);
             Keep(new TableRoom(table, away, options_.DataFolder, this));

@@ -9,6 +9,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <deque>
@@ -24,8 +25,11 @@ namespace quorvane::server {
 
 struct ServerOptions {
     QHostAddress Address = QHostAddress::LocalHost;
-    quint16 Port = 0;                      // 0: a free port
-    QString DataFolder;                    // each table's record of play; empty for none
+    quint16 Port = 0;   // 0: a free port
+    QString DataFolder; // each table's record of play; empty for none
+    // The tables of the data folder brought back when it listens: every one unless named here (the
+    // game's own server brings back only the table its player takes his seat back at).
+    std::optional<QStringList> BringBack;
     std::optional<std::uint32_t> TestSeed; // every table deals from this seed (tests only)
     AwayTimes Away;
 };

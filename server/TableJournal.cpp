@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -129,6 +130,14 @@ void MarkTableOver(const QString& folder, const QString& code) {
         save.write(QJsonDocument(json).toJson());
         save.commit();
     }
+}
+
+void ForgetTablesBut(const QString& folder, const QString& kept) {
+    QDir files(folder);
+    const QStringList kinds{QStringLiteral("*.table"), QStringLiteral("*.answers"),
+                            QStringLiteral("*.jsonl")};
+    for (const QString& name : files.entryList(kinds, QDir::Files))
+        if (QFileInfo(name).baseName() != kept) files.remove(name);
 }
 
 AnswersFile::AnswersFile(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}

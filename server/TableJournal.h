@@ -37,6 +37,8 @@ bool WriteTableFile(const QString& folder, const JournaledTable& table);
 std::vector<JournaledTable> ReadTables(const QString& folder);
 // A match over: its table is not brought back.
 void MarkTableOver(const QString& folder, const QString& code);
+// Removes the files of every table of `folder` but those of table `kept` (none when empty).
+void ForgetTablesBut(const QString& folder, const QString& kept);
 
 // The answers of a table, appended as they are taken.
 class AnswersFile {

@@ -2273,6 +2273,10 @@ pass</translation>
         <source>Prendre</source>
         <translation>Take</translation>
     </message>
+    <message>
+        <source>Votre table ne peut pas rouvrir : le port %1 est pris par un autre programme. Fermez-le, puis reprenez votre place.</source>
+        <translation>Your table cannot open again: port %1 is taken by another program. Close it, then take your seat back.</translation>
+    </message>
 </context>
 <context>
     <name>ServerWords</name>

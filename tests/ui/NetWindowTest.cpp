@@ -3,6 +3,7 @@
 // a table another player hosts, as his partner, leaves it and takes his seat back, and is told
 // when the host leaves; the host's times reach the server and every seat's room; what he types
 // wrong gets a French message; in English, the server's reasons and a refused card are English.
+// The host who closes his game in mid-hand takes his table back where it was.
 #include "TableHarness.h"
 
 #include "NetClient.h"
@@ -13,20 +14,26 @@
 #include "net/NetRoom.h"
 #include "net/NetTable.h"
 #include "session/GameLanguage.h"
+#include "session/MatchSession.h"
+#include "session/SessionSettings.h"
 
 #include "Cards.h"
 #include "ViewJson.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <numeric>
 
 class NetWindowTest : public QObject {
@@ -39,6 +46,9 @@ private slots:
     void badInputGetsAFrenchMessage_data();
     void badInputGetsAFrenchMessage();
     void saysTheServersWordsInEnglish();
+    void hostTakesHisTableBackAfterClosingTheGame();
+    void hostsTableWaitsForItsPortToBeFree();
+    void hostIsToldWhenTheJournalsFolderCannotBeMade();
 };
 
 namespace {
@@ -412,6 +422,101 @@ void NetWindowTest::saysTheServersWordsInEnglish() {
              qPrintable(lines.join(QStringLiteral(" | "))));
     QCOMPARE(lines.count(lines.last()), 1);
     QCOMPARE(lobby->Message->text(), lines.last());
+}
+
+void NetWindowTest::hostTakesHisTableBackAfterClosingTheGame() {
+    // A table left behind by an earlier game, which nobody can take a seat back at any more.
+    const QDir tables(QDir(StateFolder()).filePath(QStringLiteral("tables")));
+    QVERIFY(tables.mkpath(QStringLiteral(".")));
+    QFile stray(tables.filePath(QStringLiteral("ABCDEFGHJK.table")));
+    QVERIFY(stray.open(QIODevice::WriteOnly) && stray.write("{}") == 2);
+    stray.close();
+
+    auto harness = std::make_unique<TableHarness>();
+    harness->Start();
+    TNetLobby* lobby = OpenLobby(*harness);
+    QVERIFY(lobby != nullptr);
+    Type(lobby->HostName, QStringLiteral("LOLA"));
+    QTest::mouseClick(lobby->CreateButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Room()->StartButton->isVisible(); }, Patience));
+    QTest::mouseClick(lobby->Room()->StartButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return lobby->Table()->isVisible(); }, Patience));
+    // He plays until he is to play a card on a trick begun.
+    for (;;) {
+        QVERIFY2(QTest::qWaitFor([&] { return MyTurn(*lobby->Table()->Board()); }, Patience),
+                 qPrintable(WhereTheTableStands(*lobby)));
+        const quorvane::SeatView& view = lobby->Table()->Board()->View();
+        if (view.Turn.What == quorvane::Decision::PlayCard && !view.Trick.empty()) break;
+        QVERIFY(AnswerOneTurn(*lobby, false));
+    }
+    const quorvane::SeatView left = lobby->Table()->Board()->View();
+    const QString code = TSessionSettings().NetSeat()->Code;
+    harness.reset(); // the game closes, and the table it opened with it
+
+    harness = std::make_unique<TableHarness>();
+    harness->Start();
+    lobby = OpenLobby(*harness);
+    QVERIFY(lobby != nullptr);
+    QVERIFY(lobby->ResumeButton->isVisible());
+    QVERIFY(lobby->ResumeButton->text().contains(code));
+    QTest::mouseClick(lobby->ResumeButton, Qt::LeftButton);
+    QVERIFY2(QTest::qWaitFor([&] { return MyTurn(*lobby->Table()->Board()); }, Patience),
+             qPrintable(WhereTheTableStands(*lobby)));
+    QCOMPARE(lobby->Table()->Board()->View().Hand, left.Hand);
+    QCOMPARE(lobby->Table()->Board()->View().Trick, left.Trick);
+    QVERIFY(AnswerOneTurn(*lobby, false)); // and the match goes on
+    // Only the table he came back to keeps its journal.
+    for (const QString& file : tables.entryList(QDir::Files))
+        QVERIFY2(file.startsWith(code + QLatin1Char('.')), qPrintable(file));
+}
+
+// The port his table was open on is taken when the host comes back: he is told, and may try again
+// once it is free.
+void NetWindowTest::hostsTableWaitsForItsPortToBeFree() {
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::LocalHost));
+    const quint16 port = taken.serverPort();
+    TSessionSettings().SetNetSeat({QStringLiteral("ws://127.0.0.1:%1").arg(port),
+                                   QStringLiteral("ABCDEFGHJK"), QStringLiteral("0a1b"), true});
+    TableHarness harness;
+    harness.Start();
+    TNetLobby* lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    QTest::mouseClick(lobby->ResumeButton, Qt::LeftButton);
+    QCOMPARE(lobby->Message->text(),
+             QStringLiteral("Votre table ne peut pas rouvrir : le port %1 est pris par un "
+                            "autre programme. Fermez-le, puis reprenez votre place.")
+                 .arg(port));
+    QVERIFY(lobby->ResumeButton->isVisible());
+    QCOMPARE(TSessionSettings().NetSeat()->Token, QStringLiteral("0a1b"));
+
+    taken.close();
+    QTest::mouseClick(lobby->ResumeButton, Qt::LeftButton);
+    // Open again on its port, with no journal of that table to bring back.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return lobby->Message->text() == QStringLiteral("Table inconnue : vérifiez son code."); },
+        Patience));
+}
+
+// A file stands where the tables' journals go: the host is told, and what he chose stays.
+void NetWindowTest::hostIsToldWhenTheJournalsFolderCannotBeMade() {
+    const QString folder = QDir(StateFolder()).filePath(QStringLiteral("tables"));
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocking(folder);
+    QVERIFY(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    TableHarness harness;
+    harness.Start();
+    TNetLobby* lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    Type(lobby->HostName, QStringLiteral("LOLA"));
+    lobby->KeepMinutesBox->setValue(7);
+    QTest::mouseClick(lobby->CreateButton, Qt::LeftButton);
+    QCOMPARE(lobby->Message->text(), QStringLiteral("Impossible de créer le dossier %1.").arg(folder));
+    QCOMPARE(lobby->HostName->text(), QStringLiteral("LOLA"));
+    QCOMPARE(lobby->KeepMinutesBox->value(), 7);
+    QVERIFY(lobby->CreateButton->isVisible());
+    QVERIFY(QFile::remove(folder));
 }
 
 QTEST_MAIN(NetWindowTest)

@@ -4,14 +4,17 @@
 #include "net/NetRoom.h"
 #include "net/NetTable.h"
 #include "session/GameLanguage.h"
+#include "session/MatchSession.h"
 #include "session/SessionSettings.h"
 
 #include "Protocol.h"
 #include "Server.h"
+#include "TableJournal.h"
 #include "variants/VariantRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +40,11 @@ QString Words(std::string_view words) {
 
 // The host's choices of time per turn, in seconds; 0 for no limit.
 constexpr int TurnTimes[] = {0, 15, 30, 60};
+
+// Where the game's own server keeps its tables' journals, beside the local match's.
+QString TablesFolder() {
+    return QDir(StateFolder()).filePath(QStringLiteral("tables"));
+}
 
 QComboBox* NewLevelBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -227,23 +235,14 @@ void TNetLobby::ShowResumeOffer() {
 void TNetLobby::CreateTable() {
     const NameCheck name = CheckPlayerName(HostName->text());
     if (!name.Refusal.isEmpty()) return Refuse(name.Refusal);
-    if (!server_) {
-        quorvane::server::ServerOptions options;
-        options.Address = OpenToNetwork->isChecked() ? QHostAddress(QHostAddress::Any)
-                                                     : QHostAddress(QHostAddress::LocalHost);
-        auto server = std::make_unique<quorvane::server::Server>(options);
-        if (const quorvane::SaidWords reason = server->Listen(); !reason.Empty())
-            return Refuse(table_->Worded(reason));
-        server_ = std::move(server);
-    }
+    if (!server_ && !StartServer(OpenToNetwork->isChecked(), 0, {})) return;
     TSessionSettings().SetNetName(name.Name);
     QStringList levels{QStringLiteral("classique")};
     for (int seat = 2; seat <= 4; ++seat)
         levels << LevelBoxes[static_cast<std::size_t>(seat)]->currentData().toString();
     const NetTableSetup setup{VariantBox->currentData().toString(), PointsBox->value(), levels,
                               TurnTimeBox->currentData().toInt(), KeepMinutesBox->value()};
-    Connect(QStringLiteral("ws://127.0.0.1:%1").arg(server_->Port()),
-            [this, setup, name] { link_->Create(setup, name.Name); });
+    Connect(OwnServerAddress(), [this, setup, name] { link_->Create(setup, name.Name); });
 }
 
 void TNetLobby::JoinTable() {
@@ -262,7 +261,42 @@ void TNetLobby::JoinTable() {
 void TNetLobby::ResumeSeat() {
     const std::optional<NetSeatKept> kept = TSessionSettings().NetSeat();
     if (!kept) return;
+    if (kept->Hosted && !server_) {
+        // His own table, closed with his game: it opens again as it was, where his friends find it.
+        const int port = QUrl(kept->Address).port();
+        if (!StartServer(kept->OpenToNetwork, quint16(std::max(port, 0)), kept->Code)) return;
+        OpenToNetwork->setChecked(kept->OpenToNetwork);
+    }
     Connect(kept->Address, [this, kept] { link_->Resume(kept->Code, kept->Token); });
+}
+
+bool TNetLobby::StartServer(bool open, quint16 port, const QString& resumed) {
+    const QString folder = TablesFolder();
+    const std::optional<NetSeatKept> kept = TSessionSettings().NetSeat();
+    // Only the table the player may still come back to keeps its journal: the others are over or
+    // left for good, and none of them is played on.
+    quorvane::server::ForgetTablesBut(folder, kept && kept->Hosted ? kept->Code : QString());
+    quorvane::server::ServerOptions options;
+    options.Address = open ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
+    options.Port = port;
+    options.DataFolder = folder;
+    options.BringBack = resumed.isEmpty() ? QStringList() : QStringList{resumed};
+    auto server = std::make_unique<quorvane::server::Server>(options);
+    if (const quorvane::SaidWords reason = server->Listen(); !reason.Empty()) {
+        Refuse(port != 0 && QDir(folder).exists()
+                   ? QObject::tr("Votre table ne peut pas rouvrir : le port %1 est pris par un autre "
+                                 "programme. Fermez-le, puis reprenez votre place.")
+                         .arg(port)
+                   : table_->Worded(reason));
+        return false;
+    }
+    server_ = std::move(server);
+    serverOpen_ = open;
+    return true;
+}
+
+QString TNetLobby::OwnServerAddress() const {
+    return QStringLiteral("ws://127.0.0.1:%1").arg(server_->Port());
 }
 
 void TNetLobby::Connect(const QString& address, std::function<void()> greeted) {
@@ -286,7 +320,8 @@ void TNetLobby::ConnectionLost(const QString& reason) {
 
 void TNetLobby::Seated(const QString& code, int seat, const QString&, const QString& token, bool host) {
     Message->clear();
-    TSessionSettings().SetNetSeat({address_, code, token});
+    const bool hosted = server_ && address_ == OwnServerAddress();
+    TSessionSettings().SetNetSeat({address_, code, token, hosted, hosted && serverOpen_});
     room_->ShowInvitation(host && server_ ? InvitationAddresses() : QStringList(),
                           host && server_ ? code : QString());
     room_->ShowPlayer(seat, host);
@@ -302,7 +337,7 @@ void TNetLobby::TableChanged(const QJsonObject& table) {
 QStringList TNetLobby::InvitationAddresses() const {
     const quint16 port = server_->Port();
     QStringList addresses;
-    if (OpenToNetwork->isChecked()) {
+    if (serverOpen_) {
         for (const QHostAddress& address : QNetworkInterface::allAddresses())
             if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
                 addresses << QStringLiteral("%1:%2").arg(address.toString()).arg(port);

@@ -1,7 +1,8 @@
 // The window "Jouer en réseau": "Créer une table" starts the game's own server (on a free port,
 // on the loopback unless the player opens it to the other machines) and sits the player at it;
 // "Rejoindre une table" sits him at a friend's table by its address and code, or brings him back
-// to his last seat with its token. Then the table before its match, then the network table itself.
+// to his last seat with its token (his own table, closed with his game, opens again from its
+// journal). Then the table before its match, then the network table itself.
 #pragma once
 
 #include <QDialog>
@@ -70,6 +71,13 @@ private:
     void CreateTable();
     void JoinTable();
     void ResumeSeat();
+    // Starts the game's own server on `port` (0: a free one), its tables' journals kept in the
+    // game's data; it brings back table `resumed` alone (none when empty) and forgets the others but
+    // the table the player may still take his seat back at. False, with the reason told, when it
+    // cannot listen.
+    bool StartServer(bool open, quint16 port, const QString& resumed);
+    // The address the game connects to its own server at.
+    QString OwnServerAddress() const;
     // Connects to `address` and, once greeted, sends what `greeted` sends.
     void Connect(const QString& address, std::function<void()> greeted);
     void Refuse(const QString& reason);
@@ -85,6 +93,7 @@ private:
     TNetRoom* room_;
     TNetTable* table_;
     std::unique_ptr<quorvane::server::Server> server_; // the table the game hosts, none before
+    bool serverOpen_ = false;                          // it listens to the other machines too
     QString address_;                                  // where the link connects
     QString invitedCode_;                              // the code of the table the game hosts
     std::function<void()> greeted_;

@@ -21,6 +21,8 @@ QString LevelKey(int seat) {
 const QString NetAddressKey = QStringLiteral("Reseau/Adresse");
 const QString NetCodeKey = QStringLiteral("Reseau/Table");
 const QString NetTokenKey = QStringLiteral("Reseau/Jeton");
+const QString NetHostedKey = QStringLiteral("Reseau/Hote");
+const QString NetOpenKey = QStringLiteral("Reseau/Ouverte");
 const QString NetNameKey = QStringLiteral("Reseau/Nom");
 
 QString DisplayKey(const char* name) {
@@ -103,7 +105,8 @@ void TSessionSettings::SetLanguage(const QString& language) const {
 std::optional<NetSeatKept> TSessionSettings::NetSeat() const {
     const QSettings settings;
     NetSeatKept seat{settings.value(NetAddressKey).toString(), settings.value(NetCodeKey).toString(),
-                     settings.value(NetTokenKey).toString()};
+                     settings.value(NetTokenKey).toString(), settings.value(NetHostedKey, false).toBool(),
+                     settings.value(NetOpenKey, false).toBool()};
     if (seat.Address.isEmpty() || seat.Code.isEmpty() || seat.Token.isEmpty()) return std::nullopt;
     return seat;
 }
@@ -113,6 +116,8 @@ void TSessionSettings::SetNetSeat(const NetSeatKept& seat) const {
     settings.setValue(NetAddressKey, seat.Address);
     settings.setValue(NetCodeKey, seat.Code);
     settings.setValue(NetTokenKey, seat.Token);
+    settings.setValue(NetHostedKey, seat.Hosted);
+    settings.setValue(NetOpenKey, seat.OpenToNetwork);
 }
 
 QString TSessionSettings::NetName() const {

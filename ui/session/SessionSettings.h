@@ -14,12 +14,15 @@
 
 #include <optional>
 
-// The player's seat at the last table over the network: where it is, its code, and the token that
-// brings him back to his seat.
+// The player's seat at the last table over the network: where it is, its code, the token that
+// brings him back to his seat, and whether his own game opened the table (to the other machines or
+// to his alone), to open it again when he comes back.
 struct NetSeatKept {
     QString Address;
     QString Code;
     QString Token;
+    bool Hosted = false;
+    bool OpenToNetwork = false;
 };
 
 class TSessionSettings {
