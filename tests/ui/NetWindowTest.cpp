@@ -23,6 +23,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +44,7 @@ private slots:
     void hostsATableAndPlaysAWholeHand_data();
     void hostsATableAndPlaysAWholeHand();
     void secondRoundOffersTheSuitsAndThePass();
+    void matchsEndNamesItsWinners();
     void joinsAsPartnerLeavesAndComesBack();
     void badInputGetsAFrenchMessage_data();
     void badInputGetsAFrenchMessage();
@@ -205,6 +208,25 @@ void NetWindowTest::secondRoundOffersTheSuitsAndThePass() {
     for (const QPushButton* button : lobby->Table()->AnswerButtons())
         captions << button->text();
     QCOMPARE(captions, (QStringList{"Coeur", "Carreau", "Trèfle", "Passer"}));
+}
+
+// The server tells the match's winner: the table names the winning team, and nobody's turn remains.
+void NetWindowTest::matchsEndNamesItsWinners() {
+    TableHarness harness;
+    harness.Start();
+    TNetLobby* lobby = OpenLobby(harness);
+    QVERIFY(lobby != nullptr);
+    TNetTable& table = *lobby->Table();
+    QJsonArray seats;
+    for (const char* name : {"LOLA", "CESAR", "ROSE", "PANISSE"})
+        seats.append(QJsonObject{{"seat", seats.size() + 1}, {"name", name}});
+    table.ShowSeats(QJsonObject{{"variant", "equipe"}, {"seats", seats}});
+    auto* link = lobby->findChild<TNetLink*>();
+    QVERIFY(link != nullptr);
+    emit link->Over(2);
+    QCOMPARE(table.Lines().value(table.Lines().size() - 1),
+             QStringLiteral("La partie est finie : CESAR et PANISSE la gagnent."));
+    QCOMPARE(table.Board()->TurnText(), QStringLiteral("La partie est finie."));
 }
 
 namespace {
