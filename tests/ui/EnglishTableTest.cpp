@@ -209,25 +209,15 @@ void EnglishTableTest::wholeHandInEnglish() {
     });
     bidder.start();
     shown << ShownTexts(&table); // the options panel
-    const auto handGoesOn = [&] {
-        return QTest::qWaitFor(
-                   [&] {
-                       return table.engine().WaitsForHuman() || table.News().HandSummary->Shown() ||
-                              !table.isVisible();
-                   },
-                   60000) &&
-               table.isVisible() && !table.News().HandSummary->Shown();
-    };
     QTest::mouseClick(table.BoutonA, Qt::LeftButton);
     QStringList cardNames;
-    while (handGoesOn()) {
+    PlayHandByKeys(table, [&] {
         shown << ShownTexts(&table);
         for (int image = 1; image <= 12; ++image)
             if (table.Image[image]->isVisible() && table.Image[image]->Card() > 0)
                 cardNames << table.Image[image]->accessibleName();
         handPlayed = true;
-        PressKey(&table, PlaceKey(table.engine().State, table.engine().AcceptedRows().front()));
-    }
+    });
     QVERIFY(table.News().HandSummary->Shown() || !table.isVisible());
     shown << ShownTexts(&table) << harness.Boxes.Seen;
     QVERIFY(!cardNames.isEmpty());

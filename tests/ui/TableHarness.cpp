@@ -2,6 +2,7 @@
 
 #include "ModalAnswers.h"
 #include "Unit3.h"
+#include "news/HandSummary.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -130,4 +131,20 @@ void TableHarness::AddOrderedDeal() {
     for (int draw = 0; draw < 32; ++draw)
         deal[draw] = draw + 1;
     Random.AddDeal(deal);
+}
+
+void PlayHandByKeys(TForm1& table, const std::function<void()>& atEachTurn) {
+    const auto handGoesOn = [&table] {
+        return QTest::qWaitFor(
+                   [&table] {
+                       return table.engine().WaitsForHuman() || table.News().HandSummary->Shown() ||
+                              !table.isVisible();
+                   },
+                   60000) &&
+               table.isVisible() && !table.News().HandSummary->Shown();
+    };
+    while (handGoesOn()) {
+        atEachTurn();
+        PressKey(&table, PlaceKey(table.engine().State, table.engine().AcceptedRows().front()));
+    }
 }

@@ -71,6 +71,11 @@ private:
 // Presses a key in a window as the player does: into its control that has the keyboard focus.
 void PressKey(QWidget* window, Qt::Key key);
 
+// Plays the player's turns of the hand under way by the keys, his first accepted card each time,
+// after `atEachTurn` has looked at the table; returns once the hand's account shows or the table
+// has closed.
+void PlayHandByKeys(TForm1& table, const std::function<void()>& atEachTurn);
+
 // Closes a window as the desktop does (the window manager's close button, Alt+F4, a logout).
 void CloseFromDesktop(QWidget* window);
 

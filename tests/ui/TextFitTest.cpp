@@ -4,7 +4,6 @@
 // bidding window and the boxes too. A text cut at its end ("130 à Carrea") is caught here.
 #include "TableHarness.h"
 
-#include "news/HandSummary.h"
 #include "session/GameLanguage.h"
 #include "variants/coinche/CoincheBiddingWindow.h"
 
@@ -145,20 +144,10 @@ void TextFitTest::wordsFitTheirControls() {
     bidder.start();
     cut << CutTexts(&table);
     QTest::mouseClick(table.BoutonA, Qt::LeftButton);
-    const auto handGoesOn = [&] {
-        return QTest::qWaitFor(
-                   [&] {
-                       return table.engine().WaitsForHuman() || table.News().HandSummary->Shown() ||
-                              !table.isVisible();
-                   },
-                   60000) &&
-               table.isVisible() && !table.News().HandSummary->Shown();
-    };
-    while (handGoesOn()) {
+    PlayHandByKeys(table, [&] {
         cut << CutTexts(&table);
         handPlayed = true;
-        PressKey(&table, PlaceKey(table.engine().State, table.engine().AcceptedRows().front()));
-    }
+    });
     if (table.isVisible()) cut << CutTexts(&table);
     cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
