@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -51,9 +53,14 @@ QByteArray JoinedMessage(const QString& code, const Seated& seated, bool host) {
 } // namespace
 
 Server::Server(const ServerOptions& options, QObject* parent)
-    : QObject(parent), options_(options),
+    : QObject(parent), options_(options), door_(new QTcpServer(this)),
       listener_(
           new QWebSocketServer(QStringLiteral("quorvane-server"), QWebSocketServer::NonSecureMode, this)) {
+    door_->setListenBacklogSize(ConnectionsWaitingMost);
+    connect(door_, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = door_->nextPendingConnection())
+            listener_->handleConnection(socket);
+    });
     connect(listener_, &QWebSocketServer::newConnection, this, &Server::Accept);
 }
 
@@ -67,14 +74,14 @@ SaidWords Server::Listen() {
     if (!options_.DataFolder.isEmpty() && !QDir().mkpath(options_.DataFolder))
         return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Impossible de créer le dossier %1."),
                                 {options_.DataFolder});
-    if (!listener_->listen(options_.Address, options_.Port))
+    if (!door_->listen(options_.Address, options_.Port))
         return net::ServerWords(
             QT_TRANSLATE_NOOP("ServerWords", "Impossible d'écouter sur %1:%2 : %3"),
-            {options_.Address.toString(), QString::number(options_.Port), listener_->errorString()});
+            {options_.Address.toString(), QString::number(options_.Port), door_->errorString()});
     // Each message leaves at once, not held back until the last one is acknowledged: a trick's end
     // and the next turn go to a seat one after the other. Connections accepted inherit it.
     const int lowDelay = 1;
-    ::setsockopt(int(listener_->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &lowDelay, sizeof lowDelay);
+    ::setsockopt(int(door_->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &lowDelay, sizeof lowDelay);
     if (!options_.DataFolder.isEmpty())
         for (const JournaledTable& table : ReadTables(options_.DataFolder)) {
             if (options_.BringBack && !options_.BringBack->contains(table.Code)) continue;
@@ -86,15 +93,15 @@ SaidWords Server::Listen() {
 }
 
 QString Server::Address() const {
-    const QHostAddress host = listener_->serverAddress();
+    const QHostAddress host = door_->serverAddress();
     const QString name = host.protocol() == QAbstractSocket::IPv6Protocol
                              ? QStringLiteral("[%1]").arg(host.toString())
                              : host.toString();
-    return QStringLiteral("ws://%1:%2").arg(name).arg(listener_->serverPort());
+    return QStringLiteral("ws://%1:%2").arg(name).arg(door_->serverPort());
 }
 
 quint16 Server::Port() const {
-    return listener_->serverPort();
+    return door_->serverPort();
 }
 
 void Server::Accept() {

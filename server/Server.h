@@ -18,6 +18,7 @@
 #include <optional>
 
 class QWebSocket;
+class QTcpServer;
 class QWebSocketServer;
 class QTimer;
 
@@ -39,6 +40,8 @@ struct ServerOptions {
 constexpr int FloodBurst = 40;
 constexpr int FloodPerSecond = 20;
 constexpr int FloodWaitingMost = 60;
+// How many connections may wait at once to be accepted (the system caps it at its somaxconn).
+constexpr int ConnectionsWaitingMost = 1024;
 
 class Server : public QObject {
     Q_OBJECT
@@ -80,6 +83,10 @@ private:
     TableRoom* RoomOf(const QString& code) const;
 
     ServerOptions options_;
+    // The listening socket, whose queue holds a crowd connecting at once (the system's default of
+    // 50 turned the others away for a second); each connection accepted is handed to the WebSocket
+    // server for its handshake.
+    QTcpServer* door_;
     QWebSocketServer* listener_;
     std::map<QWebSocket*, std::unique_ptr<Client>> clients_;
     std::map<QString, TableRoom*> rooms_;
