@@ -172,6 +172,61 @@ QByteArray MessageBytes(const QJsonObject& message) {
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }
 
+QJsonObject ClientHelloMessage() {
+    return {{"type", "hello"}, {"version", ProtocolVersion}};
+}
+
+QJsonObject CreateMessage(const TableRequest& request, const QString& name) {
+    return {{"type", "create"},
+            {"variant", request.Variant},
+            {"points", request.Points},
+            {"levels", QJsonArray::fromStringList(request.Levels)},
+            {"turn_seconds", request.TurnSeconds},
+            {"keep_minutes", request.KeepMinutes},
+            {"name", name}};
+}
+
+QJsonObject JoinMessage(const QString& code, const QString& name) {
+    return {{"type", "join"}, {"code", code}, {"name", name}};
+}
+
+QJsonObject ResumeMessage(const QString& code, const QString& token) {
+    return {{"type", "resume"}, {"code", code}, {"token", token}};
+}
+
+QJsonObject SwapMessage(int from, int to) {
+    return {{"type", "swap"}, {"from", from}, {"to", to}};
+}
+
+QJsonObject StartMessage() {
+    return {{"type", "start"}};
+}
+
+namespace {
+
+// An answer's type is also the name of its field: {"type": "card", "move": 12, "card": "VP"}.
+QJsonObject AnswerMessage(const char* type, int move, const QJsonValue& value) {
+    return {{"type", type}, {"move", move}, {QLatin1String(type), value}};
+}
+
+} // namespace
+
+QJsonObject TakeMessage(int move, bool takes) {
+    return AnswerMessage("take", move, takes);
+}
+
+QJsonObject SuitMessage(int move, int suit) {
+    return AnswerMessage("suit", move, suit);
+}
+
+QJsonObject CallMessage(int move, const AuctionCall& call) {
+    return AnswerMessage("call", move, CallJson(call));
+}
+
+QJsonObject CardMessage(int move, int face) {
+    return AnswerMessage("card", move, CardToken(face));
+}
+
 QJsonObject HelloMessage() {
     return {{"type", "hello"}, {"version", ProtocolVersion}, {"server", "quorvane-server"}};
 }

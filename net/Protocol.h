@@ -99,6 +99,30 @@ QJsonObject SaysJson(const SaidWords& said);
 // The words of a message's "says"; with none (an older server), its French `words` as they are.
 SaidWords SaidFromJson(const QJsonValue& says, const QString& words);
 
+// What the host asks for a new table: the variant's word, the points, the level's word of each
+// seat 1..4, the time a seat has for each turn (0: no limit) and how long a player away keeps his
+// seat.
+struct TableRequest {
+    QString Variant;
+    int Points = 0;
+    QStringList Levels;
+    int TurnSeconds = 0;
+    int KeepMinutes = DefaultKeepMinutes;
+};
+
+// The clients' messages, as the game's window and the headless player send them.
+QJsonObject ClientHelloMessage();
+QJsonObject CreateMessage(const TableRequest& request, const QString& name);
+QJsonObject JoinMessage(const QString& code, const QString& name);
+QJsonObject ResumeMessage(const QString& code, const QString& token);
+QJsonObject SwapMessage(int from, int to);
+QJsonObject StartMessage();
+// The answers to the turn of the view's `move`.
+QJsonObject TakeMessage(int move, bool takes);
+QJsonObject SuitMessage(int move, int suit);
+QJsonObject CallMessage(int move, const AuctionCall& call);
+QJsonObject CardMessage(int move, int face);
+
 // The server's messages.
 QJsonObject HelloMessage();
 QJsonObject ErrorMessage(const SaidWords& reason);

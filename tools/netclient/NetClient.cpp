@@ -3,17 +3,12 @@
 #include "Protocol.h"
 #include "ViewPolicy.h"
 
-#include "CardTokens.h"
-
-#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace quorvane::netclient {
 
 NetClient::NetClient(const Policies& policies, QObject* parent) : QObject(parent), policies_(policies) {
-    connect(&socket_, &QWebSocket::connected, this, [this] {
-        Send({{"type", "hello"}, {"version", net::ProtocolVersion}});
-    });
+    connect(&socket_, &QWebSocket::connected, this, [this] { Send(net::ClientHelloMessage()); });
     connect(&socket_, &QWebSocket::textMessageReceived, this, &NetClient::Read);
     connect(&socket_, &QWebSocket::disconnected, this, &NetClient::Disconnected);
 }
@@ -31,30 +26,27 @@ void NetClient::Abort() {
 }
 
 void NetClient::Create(const QString& variant, int points, const QString& name, const QJsonObject& more) {
-    QJsonObject create{{"type", "create"},
-                       {"variant", variant},
-                       {"points", points},
-                       {"levels", QJsonArray{"classique", "classique", "classique", "classique"}},
-                       {"name", name}};
+    const net::TableRequest request{variant, points, {"classique", "classique", "classique", "classique"}};
+    QJsonObject create = net::CreateMessage(request, name);
     for (auto setting = more.begin(); setting != more.end(); ++setting)
         create.insert(setting.key(), setting.value());
     Send(create);
 }
 
 void NetClient::Join(const QString& code, const QString& name) {
-    Send({{"type", "join"}, {"code", code}, {"name", name}});
+    Send(net::JoinMessage(code, name));
 }
 
 void NetClient::Resume(const QString& code, const QString& token) {
-    Send({{"type", "resume"}, {"code", code}, {"token", token}});
+    Send(net::ResumeMessage(code, token));
 }
 
 void NetClient::Swap(int from, int to) {
-    Send({{"type", "swap"}, {"from", from}, {"to", to}});
+    Send(net::SwapMessage(from, to));
 }
 
 void NetClient::Start() {
-    Send({{"type", "start"}});
+    Send(net::StartMessage());
 }
 
 void NetClient::Send(const QJsonObject& message) {
@@ -108,28 +100,19 @@ void NetClient::Play(const net::ReadView& read) {
 std::optional<QJsonObject> NetClient::AnswerTo(const net::ReadView& read) const {
     const SeatView& view = read.View;
     if (view.Turn.Seat != seat_ || view.Turn.What == Decision::None) return std::nullopt;
-    QJsonObject answer{{"move", read.Move}};
     switch (view.Turn.What) {
     case Decision::TakeTurnedCard:
-        answer.insert(QStringLiteral("type"), QStringLiteral("take"));
-        answer.insert(QStringLiteral("take"), ViewTakesTurnedCard(view, policies_.Bid));
-        break;
+        return net::TakeMessage(read.Move, ViewTakesTurnedCard(view, policies_.Bid));
     case Decision::NameSuit:
-        answer.insert(QStringLiteral("type"), QStringLiteral("suit"));
-        answer.insert(QStringLiteral("suit"), ViewSecondRoundSuit(view, policies_.Bid));
-        break;
+        return net::SuitMessage(read.Move, ViewSecondRoundSuit(view, policies_.Bid));
     case Decision::Call:
-        answer.insert(QStringLiteral("type"), QStringLiteral("call"));
-        answer.insert(QStringLiteral("call"), net::CallJson(ViewCall(view, policies_.Bid)));
-        break;
+        return net::CallMessage(read.Move, ViewCall(view, policies_.Bid));
     case Decision::PlayCard:
-        answer.insert(QStringLiteral("type"), QStringLiteral("card"));
-        answer.insert(QStringLiteral("card"), net::CardToken(ViewCard(view, policies_.Play)));
-        break;
+        return net::CardMessage(read.Move, ViewCard(view, policies_.Play));
     case Decision::None:
-        return std::nullopt;
+        break;
     }
-    return answer;
+    return std::nullopt;
 }
 
 } // namespace quorvane::netclient

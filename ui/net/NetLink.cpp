@@ -1,16 +1,12 @@
 #include "net/NetLink.h"
 #include "net/NetWords.h"
 
-#include "CardTokens.h"
 #include "Protocol.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 
 TNetLink::TNetLink(QObject* parent) : QObject(parent) {
-    connect(&socket_, &QWebSocket::connected, this, [this] {
-        Send({{"type", "hello"}, {"version", quorvane::net::ProtocolVersion}});
-    });
+    connect(&socket_, &QWebSocket::connected, this, [this] { Send(quorvane::net::ClientHelloMessage()); });
     connect(&socket_, &QWebSocket::textMessageReceived, this, &TNetLink::Read);
     connect(&socket_, &QWebSocket::disconnected, this, &TNetLink::Lost);
     connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &TNetLink::Lost);
@@ -30,50 +26,40 @@ void TNetLink::Close() {
     socket_.close();
 }
 
-void TNetLink::Create(const NetTableSetup& setup, const QString& name) {
-    Send({{"type", "create"},
-          {"variant", setup.Variant},
-          {"points", setup.Points},
-          {"levels", QJsonArray::fromStringList(setup.Levels)},
-          {"turn_seconds", setup.TurnSeconds},
-          {"keep_minutes", setup.KeepMinutes},
-          {"name", name}});
+void TNetLink::Create(const quorvane::net::TableRequest& request, const QString& name) {
+    Send(quorvane::net::CreateMessage(request, name));
 }
 
 void TNetLink::Join(const QString& code, const QString& name) {
-    Send({{"type", "join"}, {"code", code}, {"name", name}});
+    Send(quorvane::net::JoinMessage(code, name));
 }
 
 void TNetLink::Resume(const QString& code, const QString& token) {
-    Send({{"type", "resume"}, {"code", code}, {"token", token}});
+    Send(quorvane::net::ResumeMessage(code, token));
 }
 
 void TNetLink::Swap(int from, int to) {
-    Send({{"type", "swap"}, {"from", from}, {"to", to}});
+    Send(quorvane::net::SwapMessage(from, to));
 }
 
 void TNetLink::Start() {
-    Send({{"type", "start"}});
+    Send(quorvane::net::StartMessage());
 }
 
 void TNetLink::Take(bool takes) {
-    Answer(QStringLiteral("take"), QStringLiteral("take"), takes);
+    Send(quorvane::net::TakeMessage(move_, takes));
 }
 
 void TNetLink::NameSuit(int suit) {
-    Answer(QStringLiteral("suit"), QStringLiteral("suit"), suit);
+    Send(quorvane::net::SuitMessage(move_, suit));
 }
 
 void TNetLink::Call(const quorvane::AuctionCall& call) {
-    Answer(QStringLiteral("call"), QStringLiteral("call"), quorvane::net::CallJson(call));
+    Send(quorvane::net::CallMessage(move_, call));
 }
 
 void TNetLink::PlayCard(int face) {
-    Answer(QStringLiteral("card"), QStringLiteral("card"), quorvane::net::CardToken(face));
-}
-
-void TNetLink::Answer(const QString& type, const QString& field, const QJsonValue& value) {
-    Send({{"type", type}, {"move", move_}, {field, value}});
+    Send(quorvane::net::CardMessage(move_, face));
 }
 
 void TNetLink::Send(const QJsonObject& message) {

@@ -4,6 +4,7 @@
 // rather than taken for another turn.
 #pragma once
 
+#include "Protocol.h"
 #include "ViewJson.h"
 
 #include "auction/ContractAuction.h"
@@ -14,16 +15,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWebSocket>
-
-// What the host chooses for a new table: the variant's word, the points, the level's word of each
-// seat 1..4, the time a seat has for each turn (0: no limit) and how long a player away keeps his seat.
-struct NetTableSetup {
-    QString Variant;
-    int Points = 0;
-    QStringList Levels;
-    int TurnSeconds = 0;
-    int KeepMinutes = 0;
-};
 
 class TNetLink : public QObject {
     Q_OBJECT
@@ -36,7 +27,7 @@ public:
     bool Connected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 
     // A new table, and the host's name.
-    void Create(const NetTableSetup& setup, const QString& name);
+    void Create(const quorvane::net::TableRequest& request, const QString& name);
     void Join(const QString& code, const QString& name);
     void Resume(const QString& code, const QString& token);
     void Swap(int from, int to);
@@ -63,7 +54,6 @@ signals:
 
 private:
     void Send(const QJsonObject& message);
-    void Answer(const QString& type, const QString& field, const QJsonValue& value);
     void Read(const QString& text);
     void Lost();
 

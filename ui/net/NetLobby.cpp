@@ -240,8 +240,8 @@ void TNetLobby::CreateTable() {
     QStringList levels{QStringLiteral("classique")};
     for (int seat = 2; seat <= 4; ++seat)
         levels << LevelBoxes[static_cast<std::size_t>(seat)]->currentData().toString();
-    const NetTableSetup setup{VariantBox->currentData().toString(), PointsBox->value(), levels,
-                              TurnTimeBox->currentData().toInt(), KeepMinutesBox->value()};
+    const quorvane::net::TableRequest setup{VariantBox->currentData().toString(), PointsBox->value(), levels,
+                                            TurnTimeBox->currentData().toInt(), KeepMinutesBox->value()};
     Connect(OwnServerAddress(), [this, setup, name] { link_->Create(setup, name.Name); });
 }
 
