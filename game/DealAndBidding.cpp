@@ -1,6 +1,7 @@
 #include "DealAndBidding.h"
 
 #include "Cards.h"
+#include "cards/DealtCardNumbering.h"
 
 #include <array>
 #include <cstddef>
@@ -76,16 +77,9 @@ void SortDealtCards(GameState& state) {
 
 void RenumberForTrump(GameState& state) {
     const int trumpSuit = state.TrumpSuit;
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        for (const int row : RowsOf(seat)) {
-            const int dealCode = state.DealCards[row][seat];
-            if (dealCode == 0) continue;
-            const int playCode = PlayCodeOf(dealCode, trumpSuit);
-            state.HandTable[row][seat] = playCode;
-            state.CardPicture[playCode] = dealCode;
-            state.CardPoints[row][seat] = PointsOf(dealCode, trumpSuit);
-            state.SequenceKey[row][seat] = SequenceKeyOf(dealCode, trumpSuit);
-        }
+    NumberDealtCards(
+        state, [trumpSuit](int dealCode) { return PlayCodeOf(dealCode, trumpSuit); },
+        [trumpSuit](int dealCode) { return PointsOf(dealCode, trumpSuit); }, trumpSuit);
 }
 
 void SortHandTable(GameState& state) {

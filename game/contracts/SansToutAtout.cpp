@@ -1,6 +1,7 @@
 #include "contracts/SansToutAtout.h"
 
 #include "DealAndBidding.h"
+#include "cards/DealtCardNumbering.h"
 
 #include <algorithm>
 #include <array>
@@ -72,16 +73,9 @@ void RenumberForContract(GameState& state) {
         return;
     }
     const int contract = state.SansOrToutAtout;
-    for (int seat = 1; seat <= SeatCount; ++seat)
-        for (const int row : RowsOf(seat)) {
-            const int dealCode = state.DealCards[row][seat];
-            if (dealCode == 0) continue;
-            const int playCode = ContractPlayCode(dealCode, contract);
-            state.HandTable[row][seat] = playCode;
-            state.CardPicture[playCode] = dealCode;
-            state.CardPoints[row][seat] = ContractPoints(dealCode, contract);
-            state.SequenceKey[row][seat] = SequenceKeyOf(dealCode, ContractLayoutSuit);
-        }
+    NumberDealtCards(
+        state, [contract](int dealCode) { return ContractPlayCode(dealCode, contract); },
+        [contract](int dealCode) { return ContractPoints(dealCode, contract); }, ContractLayoutSuit);
 }
 
 CodeSet ContractPlayableCodes(const GameState& state, int seat) {
