@@ -9,11 +9,12 @@ BUILD_TRAINING := build/bench-training
 ENGINE_PROFILE := $(CURDIR)/build/engine-profile
 JOBS          ?= $(shell nproc)
 
-# Everything needed to build, test and run the game on Debian 12.
+# Everything needed to build, test and run the game on Debian 12 (fonts-dejavu-extra: a desktop's
+# many fonts, which the window tests run with as a player's game does).
 DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev \
                 qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
                 qt6-base-private-dev qt6-translations-l10n qt6-wayland \
-                kdegames-card-data-kf5 fonts-comic-neue espeak-ng xdotool weston \
+                kdegames-card-data-kf5 fonts-comic-neue fonts-dejavu-extra espeak-ng xdotool weston \
                 librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian clang-format \
                 pkgconf libfontconfig-dev libxcb1-dev libxcb-damage0-dev xvfb xauth \
                 qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin \
@@ -71,16 +72,19 @@ bench: deps
 	$(BUILD_BENCH)/bench/quorvane_bench $(BENCH_ARGS)
 	$(BUILD_BENCH)/bench/quorvane_expert_bench $(BENCH_ARGS)
 	$(BUILD_BENCH)/bench/quorvane-server-bench $(SERVER_BENCH_ARGS)
+	$(BUILD_BENCH)/bench/quorvane-hostile-bench
 
 # The server alone under a thousand live tables of four players without a window (a minute and a
 # half): the latency from a card to the next seat's turn and the memory per table, against their
-# goals. SERVER_BENCH_ARGS="--tables 250 --seconds 30" measures another load.
+# goals; then a minute of hostile clients while a canary table plays, its turns' latency and the
+# server's memory once they have gone. SERVER_BENCH_ARGS="--tables 250 --seconds 30" measures another load.
 BUILD_SERVER_BENCH := build/bench-server
 bench-server: deps
 	cmake -S . -B $(BUILD_SERVER_BENCH) -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_UI=OFF \
 	    -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON
-	cmake --build $(BUILD_SERVER_BENCH) -j $(JOBS) --target quorvane-server-bench
+	cmake --build $(BUILD_SERVER_BENCH) -j $(JOBS) --target quorvane-server-bench quorvane-hostile-bench
 	$(BUILD_SERVER_BENCH)/bench/quorvane-server-bench $(SERVER_BENCH_ARGS)
+	$(BUILD_SERVER_BENCH)/bench/quorvane-hostile-bench
 
 # The time from the game's start to its table on the screen, and its memory, against an empty Qt
 # window of the same size, in one run; on a virtual X display when there is no display.

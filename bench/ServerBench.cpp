@@ -13,6 +13,7 @@
 // Then it stops the server with SIGTERM.
 #include "BenchPlayers.h"
 #include "EpollDispatcher.h"
+#include "HostileCrowd.h"
 #include "ServerChild.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ namespace {
 
 using quorvane::bench::BenchPlayers;
 using quorvane::bench::ServerChild;
+using quorvane::netclient::Percentile;
 using Clock = std::chrono::steady_clock;
 
 constexpr double MedianGoalMs = 5;
@@ -74,13 +76,6 @@ QString LoadAverage() {
     QFile file(QStringLiteral("/proc/loadavg"));
     if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("?");
     return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 0);
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    const auto at = static_cast<std::size_t>(std::max(0.0, fraction * double(values.size()) - 1e-9));
-    std::nth_element(values.begin(), values.begin() + at, values.end());
-    return values[at];
 }
 
 const char* Verdict(double value, double goal) {
@@ -281,7 +276,9 @@ int main(int argc, char* argv[]) {
     const int seconds = (*options)["--seconds"].toInt();
     if (options->contains("--players"))
         return PlayersMain(QUrl((*options)["--players"]), (*options)["--first"].toInt(), tables, seconds);
-    ServerChild server(QStringLiteral(QUORVANE_SERVER_PATH));
+    // Every player connects from this machine's one address: no cap on an address's connections.
+    ServerChild server(QStringLiteral(QUORVANE_SERVER_PATH),
+                       {QStringLiteral("--per-address"), QStringLiteral("0")});
     if (!server.Started()) return 1;
     Conductor conductor(server, tables, seconds, std::min((*options)["--processes"].toInt(), tables));
     return application.exec();

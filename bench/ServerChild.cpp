@@ -8,10 +8,11 @@
 
 namespace quorvane::bench {
 
-ServerChild::ServerChild(const QString& program) {
+ServerChild::ServerChild(const QString& program, const QStringList& more) {
     process_.setProgram(program);
     process_.setArguments(
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), data_.path()});
+        QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), data_.path()} +
+        more);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();
     if (!process_.waitForStarted(10'000)) {

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -12,8 +13,9 @@ namespace quorvane::bench {
 
 class ServerChild {
 public:
-    // Starts it and waits until it says where it listens; says why on the error output when not.
-    explicit ServerChild(const QString& program);
+    // Starts it with the options `more` and waits until it says where it listens; says why on the
+    // error output when not.
+    explicit ServerChild(const QString& program, const QStringList& more = {});
     ~ServerChild();
     ServerChild(const ServerChild&) = delete;
     ServerChild& operator=(const ServerChild&) = delete;

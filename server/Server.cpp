@@ -2,17 +2,15 @@
 
 #include "variants/VariantRegistry.h"
 
+#include "Outgoing.h"
+
 #include <QDir>
 #include <QRandomGenerator>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
-#include <QWebSocketServer>
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
+#include <cstdio>
+#include <malloc.h>
 
 namespace quorvane::server {
 
@@ -50,18 +48,19 @@ QByteArray JoinedMessage(const QString& code, const Seated& seated, bool host) {
     return net::MessageBytes(net::JoinedMessage(code, seated.Seat, seated.Name, seated.Token, host));
 }
 
+// How often the clients are looked at: often enough for the shortest limit.
+std::chrono::milliseconds SweepEvery(const ClientLimits& limits) {
+    return std::clamp(std::min({limits.Hello, limits.Idle, limits.Dead}) / 4, std::chrono::milliseconds(10),
+                      std::chrono::milliseconds(1000));
+}
+
 } // namespace
 
 Server::Server(const ServerOptions& options, QObject* parent)
-    : QObject(parent), options_(options), door_(new QTcpServer(this)),
-      listener_(
-          new QWebSocketServer(QStringLiteral("quorvane-server"), QWebSocketServer::NonSecureMode, this)) {
-    door_->setListenBacklogSize(ConnectionsWaitingMost);
-    connect(door_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = door_->nextPendingConnection())
-            listener_->handleConnection(socket);
-    });
-    connect(listener_, &QWebSocketServer::newConnection, this, &Server::Accept);
+    : QObject(parent), options_(options), door_(new Door(options.Admission, this)),
+      sweeper_(new QTimer(this)) {
+    connect(door_, &Door::Opened, this, &Server::Accept);
+    connect(sweeper_, &QTimer::timeout, this, &Server::Sweep);
 }
 
 Server::~Server() {
@@ -71,91 +70,150 @@ Server::~Server() {
 }
 
 SaidWords Server::Listen() {
-    if (!options_.DataFolder.isEmpty() && !QDir().mkpath(options_.DataFolder))
+    if (!options_.DataFolder.isEmpty() && !PrivateFolder(options_.DataFolder))
         return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Impossible de créer le dossier %1."),
                                 {options_.DataFolder});
-    if (!door_->listen(options_.Address, options_.Port))
-        return net::ServerWords(
-            QT_TRANSLATE_NOOP("ServerWords", "Impossible d'écouter sur %1:%2 : %3"),
-            {options_.Address.toString(), QString::number(options_.Port), door_->errorString()});
-    // Each message leaves at once, not held back until the last one is acknowledged: a trick's end
-    // and the next turn go to a seat one after the other. Connections accepted inherit it.
-    const int lowDelay = 1;
-    ::setsockopt(int(door_->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &lowDelay, sizeof lowDelay);
-    if (!options_.DataFolder.isEmpty())
-        for (const JournaledTable& table : ReadTables(options_.DataFolder)) {
-            if (options_.BringBack && !options_.BringBack->contains(table.Code)) continue;
-            AwayTimes away = options_.Away;
-            away.Keeping = std::chrono::minutes(table.KeepMinutes);
-            Keep(new TableRoom(table, away, options_.DataFolder, this));
-        }
+    const QString refused = door_->Listen(options_.Address, options_.Port);
+    if (!refused.isEmpty())
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Impossible d'écouter sur %1:%2 : %3"),
+                                {options_.Address.toString(), QString::number(options_.Port), refused});
+    sweeper_->start(SweepEvery(options_.Limits));
+    if (options_.DataFolder.isEmpty()) return {};
+    ForgetTablesOver(options_.DataFolder);
+    QStringList damaged;
+    const std::vector<JournaledTable> tables = ReadTables(options_.DataFolder, &damaged);
+    for (const QString& path : damaged)
+        std::fprintf(stderr, "quorvane-server : table illisible, mise de côté : %s.damaged\n",
+                     qUtf8Printable(path));
+    for (const JournaledTable& table : tables) {
+        if (options_.BringBack && !options_.BringBack->contains(table.Code)) continue;
+        AwayTimes away = options_.Away;
+        away.Keeping = options_.TestKeeping.value_or(std::chrono::minutes(table.KeepMinutes));
+        auto* room = new TableRoom(table, away, options_.DataFolder, options_.Limits.SendingMost, this);
+        if (room->Started())
+            Keep(room);
+        else
+            delete room; // no thread for its match: its journal waits for the next start
+    }
     return {};
 }
 
 QString Server::Address() const {
-    const QHostAddress host = door_->serverAddress();
+    const QHostAddress host = door_->Address();
     const QString name = host.protocol() == QAbstractSocket::IPv6Protocol
                              ? QStringLiteral("[%1]").arg(host.toString())
                              : host.toString();
-    return QStringLiteral("ws://%1:%2").arg(name).arg(door_->serverPort());
+    return QStringLiteral("ws://%1:%2").arg(name).arg(door_->Port());
 }
 
 quint16 Server::Port() const {
-    return door_->serverPort();
+    return door_->Port();
 }
 
-void Server::Accept() {
-    while (QWebSocket* socket = listener_->nextPendingConnection()) {
-        socket->setParent(this);
-        // Past four times the longest message the connection is closed; below, a long one is answered.
-        socket->setMaxAllowedIncomingMessageSize(4 * net::MaxMessageBytes);
-        socket->setMaxAllowedIncomingFrameSize(4 * net::MaxMessageBytes);
-        auto client = std::make_unique<Client>();
-        client->Socket = socket;
-        client->Later = new QTimer(socket);
-        client->Later->setSingleShot(true);
-        Client& held = *client;
-        clients_[socket] = std::move(client);
-        connect(socket, &QWebSocket::textMessageReceived, this,
-                [this, &held](const QString& text) { Received(held, text.toUtf8()); });
-        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, &held](const QByteArray&) {
-            Refuse(held, net::ServerWords(
-                             QT_TRANSLATE_NOOP("ServerWords", "Seuls les messages texte (JSON) sont lus.")));
-        });
-        connect(held.Later, &QTimer::timeout, this, [this, &held] { ReadSome(held); });
-        connect(socket, &QWebSocket::disconnected, this, [this, socket] { Closed(socket); });
-    }
+void Server::Accept(QWebSocket* socket) {
+    socket->setParent(this);
+    // Past four times the longest message the connection is closed; below, a long one is answered.
+    socket->setMaxAllowedIncomingMessageSize(4 * net::MaxMessageBytes);
+    socket->setMaxAllowedIncomingFrameSize(4 * net::MaxMessageBytes);
+    auto client = std::make_unique<Client>();
+    client->Socket = socket;
+    client->Address = socket->peerAddress().toString();
+    client->Later = new QTimer(socket);
+    client->Later->setSingleShot(true);
+    // Every handler finds its client again by the socket: a read or timer that comes after the
+    // client is gone finds nothing and does nothing.
+    connect(client->Later, &QTimer::timeout, this, [this, socket] { ReadSome(socket); });
+    clients_[socket] = std::move(client);
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this, socket](const QString& text) { Received(socket, text.toUtf8()); });
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
+        if (Client* client = ClientOf(socket))
+            Refuse(*client, net::ServerWords(QT_TRANSLATE_NOOP("ServerWords",
+                                                               "Seuls les messages texte (JSON) sont lus.")));
+    });
+    connect(socket, &QWebSocket::pong, this, [this, socket] {
+        if (Client* client = ClientOf(socket)) {
+            client->Heard = Clock::now();
+            client->Pinged = false;
+        }
+    });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] { Closed(socket); });
 }
 
-void Server::Received(Client& client, const QByteArray& bytes) {
-    if (client.Waiting.size() >= FloodWaitingMost) {
-        client.Socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                             net::French(net::ServerWords(
-                                 QT_TRANSLATE_NOOP("ServerWords", "Trop de messages : connexion fermée."))));
+Server::Client* Server::ClientOf(const QWebSocket* socket) const {
+    const auto found = clients_.find(socket);
+    return found == clients_.end() ? nullptr : found->second.get();
+}
+
+void Server::Received(QWebSocket* socket, const QByteArray& bytes) {
+    Client* client = ClientOf(socket);
+    if (client == nullptr) return;
+    client->Heard = Clock::now();
+    client->Pinged = false;
+    if (client->Waiting.size() >= FloodWaitingMost) {
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                      net::French(net::ServerWords(
+                          QT_TRANSLATE_NOOP("ServerWords", "Trop de messages : connexion fermée."))));
         return;
     }
-    client.Waiting.push_back(bytes);
-    ReadSome(client);
+    client->Waiting.push_back(bytes);
+    ReadSome(socket);
 }
 
-void Server::ReadSome(Client& client) {
-    const auto now = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(now - client.Refilled).count();
-    client.Allowance = std::min<double>(FloodBurst, client.Allowance + seconds * FloodPerSecond);
-    client.Refilled = now;
-    while (!client.Waiting.empty() && client.Allowance >= 1) {
-        client.Allowance -= 1;
-        const QByteArray bytes = std::move(client.Waiting.front());
-        client.Waiting.pop_front();
-        QWebSocket* socket = client.Socket;
-        Handle(client, bytes);
-        if (!clients_.count(socket)) return; // closed meanwhile
+void Server::ReadSome(QWebSocket* socket) {
+    Client* client = ClientOf(socket);
+    if (client == nullptr) return;
+    const auto now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - client->Refilled).count();
+    client->Allowance = std::min<double>(FloodBurst, client->Allowance + seconds * FloodPerSecond);
+    client->Refilled = now;
+    while (!client->Waiting.empty() && client->Allowance >= 1) {
+        client->Allowance -= 1;
+        const QByteArray bytes = std::move(client->Waiting.front());
+        client->Waiting.pop_front();
+        Handle(*client, bytes);
+        client = ClientOf(socket);
+        if (client == nullptr) return; // closed meanwhile
     }
-    if (!client.Waiting.empty() && !client.Later->isActive()) client.Later->start(1000 / FloodPerSecond);
+    if (!client->Waiting.empty() && !client->Later->isActive()) client->Later->start(1000 / FloodPerSecond);
+}
+
+void Server::Sweep() {
+    const auto now = Clock::now();
+    const ClientLimits& limits = options_.Limits;
+    std::vector<QWebSocket*> unGreeted;
+    std::vector<QWebSocket*> gone;
+    for (const auto& [socket, client] : clients_) {
+        if (!client->Greeted && now - client->Opened > limits.Hello) {
+            // Told why, then dropped at the next pass if it does not hear.
+            (client->Told ? gone : unGreeted).push_back(client->Socket);
+            client->Told = true;
+            client->Opened = now;
+        } else if (now - client->Heard > limits.Dead) {
+            gone.push_back(client->Socket);
+        } else if (now - client->Heard > limits.Idle && !client->Pinged) {
+            client->Pinged = true;
+            client->Socket->ping();
+        }
+    }
+    // Closing a connection may tell of it at once, and forget its client: after the pass.
+    for (QWebSocket* socket : unGreeted)
+        if (ClientOf(socket) != nullptr)
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                          net::French(net::ServerWords(QT_TRANSLATE_NOOP(
+                              "ServerWords", "Pas de « hello » à temps : connexion fermée."))));
+    // Each is closed as if its connection had dropped: a seated person keeps his seat.
+    for (QWebSocket* socket : gone)
+        if (ClientOf(socket) != nullptr) socket->abort();
+    if (!gone.empty()) malloc_trim(0); // what the connections held goes back to the system
 }
 
 void Server::Refuse(Client& client, const SaidWords& reason) {
-    client.Socket->sendTextMessage(QString::fromUtf8(net::MessageBytes(net::ErrorMessage(reason))));
+    Send(client.Socket, net::MessageBytes(net::ErrorMessage(reason)));
+}
+
+void Server::Send(QWebSocket* socket, const QByteArray& bytes) {
+    SendCapped(socket, bytes, options_.Limits.SendingMost);
 }
 
 void Server::Handle(Client& client, const QByteArray& bytes) {
@@ -172,7 +230,7 @@ void Server::Handle(Client& client, const QByteArray& bytes) {
             return;
         }
         client.Greeted = true;
-        client.Socket->sendTextMessage(QString::fromUtf8(net::MessageBytes(net::HelloMessage())));
+        Send(client.Socket, net::MessageBytes(net::HelloMessage()));
         return;
     }
     if (!client.Greeted)
@@ -221,6 +279,7 @@ void Server::Create(Client& client, const net::ClientMessage& message) {
             net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Points refusés : de %1 à %2, de 100 en 100."),
                              {QString::number(MinTargetPoints), QString::number(MaxTargetPoints)}));
     if (!net::CleanName(message.Name)) return Refuse(client, net::NameRefused());
+    if (const SaidWords full = NoRoomForATable(client); !full.Empty()) return Refuse(client, full);
     TableSetup setup;
     setup.Variant = variant->Id();
     setup.Points = message.Points;
@@ -231,21 +290,45 @@ void Server::Create(Client& client, const net::ClientMessage& message) {
     if (!options_.DataFolder.isEmpty())
         setup.TraceFile = QDir(options_.DataFolder).filePath(code + ".jsonl").toStdString();
     AwayTimes away = options_.Away;
-    away.Keeping = std::chrono::minutes(message.KeepMinutes);
-    auto* room = new TableRoom(code, setup, away, options_.DataFolder, this);
+    away.Keeping = options_.TestKeeping.value_or(std::chrono::minutes(message.KeepMinutes));
+    auto* room = new TableRoom(code, setup, away, options_.DataFolder, options_.Limits.SendingMost, this);
     Keep(room);
+    creators_[code] = client.Address;
     SitAt(client, *room, message.Name);
+}
+
+SaidWords Server::NoRoomForATable(const Client& client) const {
+    if (static_cast<int>(rooms_.size()) >= options_.Limits.TablesMost) return ServerFull();
+    const int most = options_.Limits.WaitingTablesPerAddress;
+    if (most > 0 && std::count_if(creators_.begin(), creators_.end(), [&](const auto& created) {
+                        return created.second == client.Address;
+                    }) >= most)
+        return net::ServerWords(QT_TRANSLATE_NOOP(
+            "ServerWords",
+            "Trop de tables en attente créées depuis votre adresse : lancez-en une, ou attendez "
+            "qu'elles se ferment."));
+    return {};
 }
 
 void Server::Keep(TableRoom* room) {
     rooms_[room->Code()] = room;
-    // A match over, its table stays a while for its players to read the end, then goes.
+    connect(room, &TableRoom::MatchStarted, this, [this](const QString& code) { creators_.erase(code); });
+    // Nobody is left at a table not started: it goes, and its code with it.
+    connect(room, &TableRoom::Abandoned, this, [this, room] { Forget(room); });
+    // A match over, its table stays a while for its players to read the end, then goes with its
+    // files.
     connect(room, &TableRoom::Finished, this, [this, room](const QString& code) {
-        QTimer::singleShot(options_.Away.Keeping, room, [this, room, code] {
-            rooms_.erase(code);
-            room->deleteLater();
+        QTimer::singleShot(room->KeepingTime(), room, [this, room, code] {
+            if (!options_.DataFolder.isEmpty()) ForgetTable(options_.DataFolder, code);
+            Forget(room);
         });
     });
+}
+
+void Server::Forget(TableRoom* room) {
+    rooms_.erase(room->Code());
+    creators_.erase(room->Code());
+    room->deleteLater();
 }
 
 void Server::SitAt(Client& client, TableRoom& room, const QString& name) {
@@ -254,8 +337,7 @@ void Server::SitAt(Client& client, TableRoom& room, const QString& name) {
     const Seated& seated = std::get<Seated>(joined);
     client.Table = room.Code();
     client.Seat = seated.Seat;
-    client.Socket->sendTextMessage(
-        QString::fromUtf8(JoinedMessage(room.Code(), seated, room.HostSeat() == seated.Seat)));
+    Send(client.Socket, JoinedMessage(room.Code(), seated, room.HostSeat() == seated.Seat));
 }
 
 void Server::Join(Client& client, const net::ClientMessage& message) {
@@ -276,17 +358,21 @@ void Server::Resume(Client& client, const net::ClientMessage& message) {
                           "ServerWords", "Jeton inconnu ou périmé : rejoignez la table avec son code.")));
     client.Table = room->Code();
     client.Seat = seated->Seat;
-    client.Socket->sendTextMessage(
-        QString::fromUtf8(JoinedMessage(room->Code(), *seated, room->HostSeat() == seated->Seat)));
+    Send(client.Socket, JoinedMessage(room->Code(), *seated, room->HostSeat() == seated->Seat));
     room->SendLastView(seated->Seat);
 }
 
 void Server::Closed(QWebSocket* socket) {
     const auto found = clients_.find(socket);
     if (found == clients_.end()) return;
-    if (TableRoom* room = RoomOf(found->second->Table)) room->Left(socket);
+    const auto silent =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - found->second->Heard);
+    const QString table = found->second->Table;
     clients_.erase(found);
+    socket->disconnect(this);
     socket->deleteLater();
+    // A client that vanished was away since it was last heard: the grace time counts from then.
+    if (TableRoom* room = RoomOf(table)) room->Left(socket, silent);
 }
 
 QString Server::NewCode() const {

@@ -50,6 +50,7 @@ TableEngine::TableEngine(const TableSetup& setup, Send send, std::function<void(
     engine_.SetSeatDecisions(this);
     if (!setup.TraceFile.empty()) {
         traceFile_.open(setup.TraceFile);
+        PrivateFile(QString::fromStdString(setup.TraceFile));
         trace_ = std::make_unique<SimRecorder>(summary_, &traceFile_, nullptr);
         Next = trace_.get();
     }
@@ -207,11 +208,12 @@ std::optional<SeatAnswer> TableEngine::Taken(int seat, Decision what,
 }
 
 SaidWords TableEngine::Judge(const SeatAnswer& answer, const Waiting& waiting) const {
-    if (answer.Seat != waiting.Seat)
-        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Ce n'est pas votre tour."));
+    // A move already answered (sent twice, or late) is told as such, whoever plays now.
     if (answer.Move != move_)
         return net::ServerWords(QT_TRANSLATE_NOOP(
             "ServerWords", "Ce coup ne répond pas au tour en cours : il arrive en retard ou en double."));
+    if (answer.Seat != waiting.Seat)
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Ce n'est pas votre tour."));
     if (answer.What != waiting.What) return Awaited(waiting.What);
     const GameState& state = engine_.State;
     switch (answer.What) {

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace quorvane::server {
@@ -54,6 +55,25 @@ QJsonObject TableJson(const JournaledTable& table) {
             {"host", table.Host},
             {"keep_minutes", table.KeepMinutes},
             {"over", false}};
+}
+
+bool IsOver(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("over")).toBool();
+}
+
+// Cuts the file at `path` after its last full line.
+void CutUnfinishedLine(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0) return;
+    std::ifstream file(path, std::ios::binary);
+    std::string text(size, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(size));
+    if (text.back() == '\n') return;
+    const std::size_t lastEnd = text.rfind('\n');
+    std::filesystem::resize_file(path, lastEnd == std::string::npos ? 0 : lastEnd + 1, error);
 }
 
 std::optional<JournaledTable> TableFromJson(const QJsonObject& json, const QString& folder) {
@@ -101,20 +121,41 @@ std::string TraceFilePath(const QString& folder, const QString& code) {
     return QDir(folder).filePath(code + QStringLiteral(".jsonl")).toStdString();
 }
 
+bool PrivateFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir()) return true; // the operator's: its files are private
+    return QDir().mkpath(folder) &&
+           QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void PrivateFile(const QString& path) {
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 bool WriteTableFile(const QString& folder, const JournaledTable& table) {
     QSaveFile file(TableFilePath(folder, table.Code));
     if (!file.open(QIODevice::WriteOnly)) return false;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     file.write(QJsonDocument(TableJson(table)).toJson());
     return file.commit();
 }
 
-std::vector<JournaledTable> ReadTables(const QString& folder) {
+std::vector<JournaledTable> ReadTables(const QString& folder, QStringList* setAside) {
     std::vector<JournaledTable> tables;
     for (const QString& name : QDir(folder).entryList({QStringLiteral("*.table")}, QDir::Files, QDir::Name)) {
-        QFile file(QDir(folder).filePath(name));
+        const QString path = QDir(folder).filePath(name);
+        PrivateFile(path); // written by an older server, readable by all
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) continue;
-        if (auto table = TableFromJson(QJsonDocument::fromJson(file.readAll()).object(), folder))
+        const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        if (json.value(QLatin1String("over")).toBool()) continue;
+        if (auto table = TableFromJson(json, folder)) {
             tables.push_back(std::move(*table));
+            continue;
+        }
+        QFile::remove(path + QStringLiteral(".damaged"));
+        QFile::rename(path, path + QStringLiteral(".damaged"));
+        if (setAside != nullptr) setAside->append(path);
     }
     return tables;
 }
@@ -127,9 +168,21 @@ void MarkTableOver(const QString& folder, const QString& code) {
     json.insert(QStringLiteral("over"), true);
     QSaveFile save(TableFilePath(folder, code));
     if (save.open(QIODevice::WriteOnly)) {
+        save.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         save.write(QJsonDocument(json).toJson());
         save.commit();
     }
+}
+
+void ForgetTable(const QString& folder, const QString& code) {
+    QFile::remove(TableFilePath(folder, code));
+    QFile::remove(QString::fromStdString(AnswersFilePath(folder, code)));
+    QFile::remove(QString::fromStdString(TraceFilePath(folder, code)));
+}
+
+void ForgetTablesOver(const QString& folder) {
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.table")}, QDir::Files))
+        if (IsOver(QDir(folder).filePath(name))) ForgetTable(folder, QFileInfo(name).completeBaseName());
 }
 
 void ForgetTablesBut(const QString& folder, const QString& kept) {
@@ -140,7 +193,11 @@ void ForgetTablesBut(const QString& folder, const QString& kept) {
         if (QFileInfo(name).baseName() != kept) files.remove(name);
 }
 
-AnswersFile::AnswersFile(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+AnswersFile::AnswersFile(const std::string& path) {
+    CutUnfinishedLine(path);
+    file_ = std::fopen(path.c_str(), "a");
+    if (file_ != nullptr) PrivateFile(QString::fromStdString(path));
+}
 
 AnswersFile::~AnswersFile() {
     if (file_ != nullptr) std::fclose(file_);

@@ -8,6 +8,7 @@
 #include "TableSetup.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdio>
@@ -32,15 +33,27 @@ std::string AnswersFilePath(const QString& folder, const QString& code);
 // The simulator's trace of the table's match.
 std::string TraceFilePath(const QString& folder, const QString& code);
 
+// Makes `folder` if need be, readable by this user alone: the journals hold the seats' tokens.
+bool PrivateFolder(const QString& folder);
+// Makes the file at `path` readable and writable by this user alone.
+void PrivateFile(const QString& path);
+
 bool WriteTableFile(const QString& folder, const JournaledTable& table);
-// Every table of `folder` whose match is not over, with its answers to play again.
-std::vector<JournaledTable> ReadTables(const QString& folder);
+// Every table of `folder` whose match is not over, with its answers to play again. A table file
+// that cannot be read is renamed NAME.table.damaged, out of the way, and its path added to
+// `setAside`.
+std::vector<JournaledTable> ReadTables(const QString& folder, QStringList* setAside = nullptr);
 // A match over: its table is not brought back.
 void MarkTableOver(const QString& folder, const QString& code);
+// Removes the files of table `code`.
+void ForgetTable(const QString& folder, const QString& code);
+// Removes the files of every table of `folder` whose match is over.
+void ForgetTablesOver(const QString& folder);
 // Removes the files of every table of `folder` but those of table `kept` (none when empty).
 void ForgetTablesBut(const QString& folder, const QString& kept);
 
-// The answers of a table, appended as they are taken.
+// The answers of a table, appended as they are taken. A last line cut short (the server stopped
+// while writing it) is cut off first, so that the next answer starts a line of its own.
 class AnswersFile {
 public:
     explicit AnswersFile(const std::string& path);
@@ -51,7 +64,7 @@ public:
     void Append(int seat, Decision what, const std::optional<SeatAnswer>& answer);
 
 private:
-    std::FILE* file_;
+    std::FILE* file_ = nullptr;
 };
 
 // The answers written in a table's answers file, in order.

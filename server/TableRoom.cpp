@@ -3,9 +3,13 @@
 #include "Cards.h"
 #include "variants/VariantRegistry.h"
 
+#include "Outgoing.h"
+
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QWebSocket>
+
+#include <system_error>
 
 namespace quorvane::server {
 
@@ -25,16 +29,21 @@ QString NewToken() {
 
 } // namespace
 
+SaidWords ServerFull() {
+    return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Le serveur est complet, réessayez plus tard."));
+}
+
 TableRoom::TableRoom(const QString& code, const TableSetup& setup, const AwayTimes& times,
-                     const QString& dataFolder, QObject* parent)
-    : QObject(parent), code_(code), setup_(setup), times_(times), dataFolder_(dataFolder) {
+                     const QString& dataFolder, qint64 sendingMost, QObject* parent)
+    : QObject(parent), code_(code), setup_(setup), times_(times), dataFolder_(dataFolder),
+      sendingMost_(sendingMost) {
     WatchAway();
 }
 
 TableRoom::TableRoom(const JournaledTable& journaled, const AwayTimes& times, const QString& dataFolder,
-                     QObject* parent)
+                     qint64 sendingMost, QObject* parent)
     : QObject(parent), code_(journaled.Code), setup_(journaled.Setup), times_(times), dataFolder_(dataFolder),
-      host_(journaled.Host) {
+      sendingMost_(sendingMost), host_(journaled.Host) {
     WatchAway();
     for (int seat = 1; seat <= SeatCount; ++seat) {
         if (!setup_.People[seat]) continue;
@@ -52,7 +61,7 @@ void TableRoom::WatchAway() {
         place.Grace.setSingleShot(true);
         place.Keeping.setSingleShot(true);
         connect(&place.Grace, &QTimer::timeout, this, [this, seat] { GoneAway(seat); });
-        connect(&place.Keeping, &QTimer::timeout, this, [this, seat] { places_[seat].Token.clear(); });
+        connect(&place.Keeping, &QTimer::timeout, this, [this, seat] { KeptTooLong(seat); });
     }
 }
 
@@ -89,6 +98,9 @@ std::variant<Seated, SaidWords> TableRoom::Join(QWebSocket* socket, const QStrin
     place.Name = UniqueName(*clean);
     place.Token = NewToken();
     place.Socket = socket;
+    place.ComputerPlays = false; // a person who takes a seat plays it, whoever had it before
+    place.Grace.stop();
+    place.Keeping.stop();
     if (host_ == 0) host_ = seat;
     SendTable();
     return Seated{seat, place.Name, place.Token};
@@ -98,7 +110,12 @@ std::optional<Seated> TableRoom::Resume(QWebSocket* socket, const QString& token
     for (int seat = 1; seat <= SeatCount; ++seat) {
         Place& place = places_[seat];
         if (!IsPerson(seat) || place.Token != token) continue;
-        if (place.Socket != nullptr && place.Socket != socket) place.Socket->close();
+        if (place.Socket != nullptr && place.Socket != socket) {
+            const SaidWords displaced = net::ServerWords(
+                QT_TRANSLATE_NOOP("ServerWords", "Votre place a été reprise depuis une autre connexion."));
+            SendCapped(place.Socket, net::MessageBytes(net::ErrorMessage(displaced)), sendingMost_);
+            place.Socket->close(QWebSocketProtocol::CloseCodeNormal, net::French(displaced));
+        }
         place.Socket = socket;
         place.Grace.stop();
         place.Keeping.stop();
@@ -122,15 +139,34 @@ void TableRoom::SendLastView(int seat) {
     if (!lastView_[seat].isEmpty()) SendTo(seat, lastView_[seat]);
 }
 
-void TableRoom::Left(QWebSocket* socket) {
+void TableRoom::Left(QWebSocket* socket, std::chrono::milliseconds silent) {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         Place& place = places_[seat];
         if (place.Socket != socket) continue;
         place.Socket = nullptr;
-        place.Grace.start(times_.Grace);
-        place.Keeping.start(times_.Keeping);
+        place.Grace.start(std::max(times_.Grace - silent, std::chrono::milliseconds(0)));
+        place.Keeping.start(std::max(times_.Keeping - silent, std::chrono::milliseconds(0)));
         SendTable();
     }
+}
+
+void TableRoom::KeptTooLong(int seat) {
+    places_[seat].Token.clear();
+    if (Started()) return;
+    // Before the start the seat is free again, for anyone with the code.
+    places_[seat].Name.clear();
+    places_[seat].ComputerPlays = false;
+    if (host_ == seat) {
+        host_ = 0;
+        for (int other = 1; other <= SeatCount && host_ == 0; ++other)
+            if (IsPerson(other) && places_[other].Socket != nullptr) host_ = other;
+        if (host_ != 0)
+            SendTo(host_, net::MessageBytes(net::JoinedMessage(code_, host_, places_[host_].Name,
+                                                               places_[host_].Token, true)));
+    }
+    for (int other = 1; other <= SeatCount; ++other)
+        if (IsPerson(other)) return SendTable();
+    emit Abandoned(code_);
 }
 
 void TableRoom::GoneAway(int seat) {
@@ -185,15 +221,17 @@ SaidWords TableRoom::Start(int bySeat) {
         journaled.Names[seat] = places_[seat].Name;
         journaled.Tokens[seat] = places_[seat].Token;
     }
-    if (!dataFolder_.isEmpty()) {
-        setup_.AnswersPath = AnswersFilePath(dataFolder_, code_);
-        WriteTableFile(dataFolder_, journaled);
+    if (!dataFolder_.isEmpty()) WriteTableFile(dataFolder_, journaled);
+    if (!StartEngine()) {
+        if (!dataFolder_.isEmpty()) ForgetTable(dataFolder_, code_);
+        return ServerFull();
     }
-    StartEngine();
+    emit MatchStarted(code_);
     return {};
 }
 
-void TableRoom::StartEngine() {
+bool TableRoom::StartEngine() {
+    if (!dataFolder_.isEmpty()) setup_.AnswersPath = AnswersFilePath(dataFolder_, code_);
     engine_ = std::make_unique<TableEngine>(
         setup_,
         [this](int seat, const QByteArray& message, bool view) {
@@ -211,8 +249,14 @@ void TableRoom::StartEngine() {
         });
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (places_[seat].ComputerPlays) engine_->SetComputerPlays(seat, true);
+    try {
+        engine_->Start();
+    } catch (const std::system_error&) {
+        engine_.reset(); // the system gives no more threads: the other tables go on
+        return false;
+    }
     SendTable();
-    engine_->Start();
+    return true;
 }
 
 SaidWords TableRoom::Answer(int seat, const SeatAnswer& answer) {
@@ -234,7 +278,7 @@ void TableRoom::Deliver(int seat, const QByteArray& message, bool view) {
 }
 
 void TableRoom::SendTo(int seat, const QByteArray& message) {
-    if (places_[seat].Socket != nullptr) places_[seat].Socket->sendTextMessage(QString::fromUtf8(message));
+    if (places_[seat].Socket != nullptr) SendCapped(places_[seat].Socket, message, sendingMost_);
 }
 
 void TableRoom::SendTable() {

@@ -1,4 +1,5 @@
-// quorvane-server [--port N] [--listen ADDRESS] [--data DIR]: tables of belote over the network.
+// quorvane-server [--port N] [--listen ADDRESS] [--data DIR] [--per-address N] [--trust-origin URL]
+// [--tables-most N]: tables of belote over the network.
 // It listens on the loopback unless told otherwise, prints where, and stops cleanly on SIGTERM or
 // SIGINT (every table's match thread stopped before it ends).
 #include "EpollDispatcher.h"
@@ -26,13 +27,23 @@ void OnStopSignal(int) {
 }
 
 const char Usage[] =
-    "usage: quorvane-server [--port N] [--listen ADDRESS] [--data DIR]\n"
-    "  --port N          the port to listen on, 0 for a free one (default 0)\n"
-    "  --listen ADDRESS  the address to listen on (default 127.0.0.1, this machine only)\n"
-    "  --data DIR        where each table's record of play is written\n"
+    "usage: quorvane-server [--port N] [--listen ADDRESS] [--data DIR] [--per-address N]\n"
+    "                       [--trust-origin URL]... [--tables-most N]\n"
+    "  --port N            the port to listen on, 0 for a free one (default 0)\n"
+    "  --listen ADDRESS    the address to listen on (default 127.0.0.1, this machine only)\n"
+    "  --data DIR          where each table's record of play is written\n"
+    "  --per-address N     connections of one address at once, and 8 tables waiting for their\n"
+    "                      players; 0 for no cap, behind a proxy that caps them (default 64)\n"
+    "  --trust-origin URL  a web page that may connect (http://host:port); others are refused\n"
+    "  --tables-most N     tables at once, started or not (default 20000)\n"
     "for the tests:\n"
-    "  --test-seed S     every table deals from the seeded shuffle S, as the simulator's --seed\n"
-    "  --test-away-ms N  a person away N ms has his seat played by the computer (default 20000)\n";
+    "  --test-seed S          every table deals from the seeded shuffle S, as the simulator's --seed\n"
+    "  --test-away-ms N       a person away N ms has his seat played by the computer (default 20000)\n"
+    "  --test-keep-ms N       a person away N ms loses his seat (default: the table's keep_minutes)\n"
+    "  --test-handshake-ms N  the time to finish the WebSocket handshake (default 5000)\n"
+    "  --test-hello-ms N      the time to say hello (default 10000)\n"
+    "  --test-idle-ms N       silent N ms: pinged; 3 N ms: gone (default 15000)\n"
+    "  --test-sending-most B  bytes waiting to leave for one client before it is dropped\n";
 
 std::optional<unsigned long long> Number(const QString& text, unsigned long long highest) {
     bool ok = false;
@@ -59,10 +70,35 @@ std::optional<ServerOptions> ParseArguments(const QStringList& arguments) {
             const auto seed = Number(value, 4'294'967'295ULL);
             if (!seed) return std::nullopt;
             options.TestSeed = static_cast<std::uint32_t>(*seed);
-        } else if (name == QLatin1String("--test-away-ms")) {
-            const auto away = Number(value, 3'600'000);
-            if (!away) return std::nullopt;
-            options.Away.Grace = std::chrono::milliseconds(*away);
+        } else if (name == QLatin1String("--per-address")) {
+            const auto most = Number(value, 1'000'000);
+            if (!most) return std::nullopt;
+            options.Admission.PerAddress = static_cast<int>(*most);
+            options.Limits.WaitingTablesPerAddress = *most == 0 ? 0 : options.Limits.WaitingTablesPerAddress;
+        } else if (name == QLatin1String("--trust-origin")) {
+            options.Admission.TrustedOrigins.append(value);
+        } else if (name == QLatin1String("--tables-most")) {
+            const auto most = Number(value, 10'000'000);
+            if (!most) return std::nullopt;
+            options.Limits.TablesMost = static_cast<int>(*most);
+        } else if (const auto ms = Number(value, 3'600'000);
+                   name.startsWith(QLatin1String("--test-")) && ms) {
+            const std::chrono::milliseconds time(*ms);
+            if (name == QLatin1String("--test-away-ms"))
+                options.Away.Grace = time;
+            else if (name == QLatin1String("--test-keep-ms"))
+                options.TestKeeping = time;
+            else if (name == QLatin1String("--test-handshake-ms"))
+                options.Admission.Handshake = time;
+            else if (name == QLatin1String("--test-hello-ms"))
+                options.Limits.Hello = time;
+            else if (name == QLatin1String("--test-idle-ms")) {
+                options.Limits.Idle = time;
+                options.Limits.Dead = 3 * time;
+            } else if (name == QLatin1String("--test-sending-most"))
+                options.Limits.SendingMost = static_cast<qint64>(*ms);
+            else
+                return std::nullopt;
         } else {
             return std::nullopt;
         }

@@ -2428,5 +2428,25 @@ pass</translation>
         <source>La partie n&apos;a pas commencé.</source>
         <translation>The match has not started.</translation>
     </message>
+    <message>
+        <source>Trop de connexions depuis votre adresse : fermez-en une, puis réessayez.</source>
+        <translation>Too many connections from your address: close one, then try again.</translation>
+    </message>
+    <message>
+        <source>Pas de « hello » à temps : connexion fermée.</source>
+        <translation>No “hello” in time: connection closed.</translation>
+    </message>
+    <message>
+        <source>Trop de tables en attente créées depuis votre adresse : lancez-en une, ou attendez qu&apos;elles se ferment.</source>
+        <translation>Too many waiting tables created from your address: start one, or wait for them to close.</translation>
+    </message>
+    <message>
+        <source>Le serveur est complet, réessayez plus tard.</source>
+        <translation>The server is full, try again later.</translation>
+    </message>
+    <message>
+        <source>Votre place a été reprise depuis une autre connexion.</source>
+        <translation>Your seat was taken back from another connection.</translation>
+    </message>
 </context>
 </TS>

@@ -20,21 +20,7 @@ TEST(NetRestartTest, AServerKilledInMidMatchGoesOnFromTheLastAnswerItTook) {
     }));
     const int killedAt = players.Seats[1]->LastView()->Move;
     server.KillAndStartAgain();
-    ASSERT_TRUE(WaitFor([&] {
-        for (int seat = 1; seat <= 4; ++seat)
-            if (players.Seats[seat]->Connected()) return false;
-        return true;
-    })) << "the players did not see the server go";
-    for (int seat = 1; seat <= 4; ++seat) {
-        const QString token = players.Seats[seat]->Token();
-        auto back = std::make_unique<netclient::NetClient>(policies);
-        back->Open(server.Url());
-        ASSERT_TRUE(WaitFor([&] { return !back->Received().empty(); })) << "the server is not back";
-        back->Resume(players.Code, token);
-        ASSERT_TRUE(WaitFor([&] { return back->Seat() != 0; })) << "seat " << seat << " is not taken back";
-        EXPECT_EQ(seat, back->Seat());
-        players.Seats[seat] = std::move(back);
-    }
+    ResumeAll(players, server, policies);
     ASSERT_TRUE(WaitFor([&] { return players.AllOver(); }, 300'000)) << "the match did not go on to its end";
     EXPECT_GE(players.Seats[1]->LastView()->Move, killedAt);
     EXPECT_EQ(SimulatorTrace("coinche", 500, 41, policies), server.TableTrace(players.Code));

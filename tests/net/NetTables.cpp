@@ -1,11 +1,11 @@
 #include "NetTables.h"
 
+#include "RawClient.h"
 #include "variants/VariantRegistry.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
+#include <cstdio>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -13,26 +13,58 @@
 namespace quorvane::nettest {
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
+    return netclient::RunUntil(done, milliseconds);
 }
 
-ServerProcess::ServerProcess(std::uint32_t seed, const QStringList& more) : seed_(seed), more_(more) {
+std::unique_ptr<netclient::NetClient> Greeted(const ServerProcess& server,
+                                              const netclient::Policies& policies) {
+    auto client = std::make_unique<netclient::NetClient>(policies);
+    client->Open(server.Url());
+    EXPECT_TRUE(WaitFor([&] { return !client->Received().empty(); })) << "no hello from the server";
+    return client;
+}
+
+bool Said(const std::vector<QString>& words, const char* expected) {
+    return std::find(words.begin(), words.end(), QString::fromUtf8(expected)) != words.end();
+}
+
+void ResumeAll(FourPlayers& players, const ServerProcess& server, const netclient::Policies& policies) {
+    ASSERT_TRUE(WaitFor([&] {
+        for (int seat = 1; seat <= 4; ++seat)
+            if (players.Seats[seat]->Connected()) return false;
+        return true;
+    })) << "the players did not see the server go";
+    for (int seat = 1; seat <= 4; ++seat) {
+        auto back = Greeted(server, policies);
+        back->Resume(players.Code, players.Seats[seat]->Token());
+        ASSERT_TRUE(WaitFor([&] { return back->Seat() == seat && back->LastView(); }))
+            << "seat " << seat << " is not taken back";
+        players.Seats[seat] = std::move(back);
+    }
+}
+
+ServerProcess::ServerProcess(std::uint32_t seed, const QStringList& more, const QStringList& wrapper)
+    : seed_(seed), more_(more), wrapper_(wrapper) {
     StartOn(0);
 }
 
 void ServerProcess::StartOn(quint16 port) {
-    process_.setProgram(QStringLiteral(QUORVANE_SERVER_PATH));
-    process_.setArguments(QStringList{"--port", QString::number(port), "--data", data_.path(), "--test-seed",
-                                      QString::number(seed_)} +
-                          more_);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QStringList arguments = QStringList{"--port",     QString::number(port), "--data",
+                                              data_.path(), "--test-seed",         QString::number(seed_)} +
+                                  more_;
+    if (wrapper_.isEmpty()) {
+        process_.setProgram(QStringLiteral(QUORVANE_SERVER_PATH));
+        process_.setArguments(arguments);
+    } else {
+        process_.setProgram(wrapper_.front());
+        process_.setArguments(wrapper_.mid(1) + QStringList{QStringLiteral(QUORVANE_SERVER_PATH)} +
+                              arguments);
+    }
+    QObject::connect(&process_, &QProcess::readyReadStandardError, [this] {
+        const QByteArray said = process_.readAllStandardError();
+        std::fwrite(said.constData(), 1, static_cast<std::size_t>(said.size()), stderr);
+        errors_ += QString::fromUtf8(said);
+    });
     process_.start();
     const bool listening =
         WaitFor([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 20'000);
@@ -43,9 +75,31 @@ void ServerProcess::StartOn(quint16 port) {
 }
 
 void ServerProcess::KillAndStartAgain() {
+    Kill();
+    StartAgain();
+}
+
+void ServerProcess::Kill() {
     process_.kill();
     process_.waitForFinished();
+}
+
+void ServerProcess::StartAgain() {
+    process_.disconnect();
     StartOn(static_cast<quint16>(url_.port()));
+}
+
+QString ServerProcess::ErrorOutput() {
+    QCoreApplication::processEvents();
+    return errors_;
+}
+
+long ServerProcess::ResidentKiB() const {
+    QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    return 0;
 }
 
 ServerProcess::~ServerProcess() {

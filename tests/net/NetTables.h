@@ -24,25 +24,35 @@ namespace quorvane::nettest {
 // Runs the event loop until `done` holds or `milliseconds` pass; true when it holds.
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 60'000);
 
-// A quorvane-server started for one test, stopped by SIGTERM when the test ends.
+// A quorvane-server started for one test, stopped by SIGTERM when the test ends; `wrapper` is a
+// command the server is started under (another user, a limit).
 class ServerProcess {
 public:
-    explicit ServerProcess(std::uint32_t seed, const QStringList& more = {});
+    explicit ServerProcess(std::uint32_t seed, const QStringList& more = {}, const QStringList& wrapper = {});
     ~ServerProcess();
     const QUrl& Url() const { return url_; }
     bool Running() const { return process_.state() == QProcess::Running; }
+    QString DataFolder() const { return data_.path(); }
+    // What the server wrote on its error output so far.
+    QString ErrorOutput();
+    // The memory the server's process holds, in KiB.
+    long ResidentKiB() const;
     // The trace the server wrote of table `code`, up to and with its "match" line.
     std::vector<std::string> TableTrace(const QString& code) const;
     // Stops it with SIGTERM; its exit status (0 when it stopped cleanly).
     int Stop();
     // Kills it with SIGKILL, then starts it again on the same port with the same data folder.
     void KillAndStartAgain();
+    void Kill();
+    void StartAgain();
 
 private:
     void StartOn(quint16 port);
 
     std::uint32_t seed_;
     QStringList more_;
+    QStringList wrapper_;
+    QString errors_;
     QTemporaryDir data_;
     QProcess process_;
     QUrl url_;
@@ -63,6 +73,15 @@ struct FourPlayers {
     std::array<std::unique_ptr<netclient::NetClient>, 5> Seats; // [1..4]
     QString Code;
 };
+
+// A client greeted by the server, its first message read.
+std::unique_ptr<netclient::NetClient> Greeted(const ServerProcess& server,
+                                              const netclient::Policies& policies = {});
+// Whether `expected` is among `words` (the errors or news a client was told).
+bool Said(const std::vector<QString>& words, const char* expected);
+// The four players back at their seats with their tokens once the server is back, each with its
+// seat's view.
+void ResumeAll(FourPlayers& players, const ServerProcess& server, const netclient::Policies& policies);
 
 // The seats' names: no card's word among them, so that a card found in the bytes is a card.
 inline const char* const SeatNames[5] = {"", "LOLA", "MIMI", "ZOE", "NINA"};

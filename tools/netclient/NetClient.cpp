@@ -95,6 +95,7 @@ void NetClient::Play(const net::ReadView& read) {
     if (!answer) return;
     answered_ = read.Move;
     Send(*answer);
+    emit Answered(read.Move);
 }
 
 std::optional<QJsonObject> NetClient::AnswerTo(const net::ReadView& read) const {

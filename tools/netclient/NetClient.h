@@ -61,6 +61,8 @@ public:
     bool MatchOver() const { return over_; }
 
 signals:
+    // An answer to the turn of move `move` was sent.
+    void Answered(int move);
     void Greeted();
     void Joined();
     void ViewReceived();

@@ -80,6 +80,7 @@ TNetLobby::TNetLobby(const TCardPictures& cards, QWidget* parent)
     setWindowTitle(QObject::tr("Jouer en réseau"));
     Message->setObjectName(QStringLiteral("MessageReseau"));
     Message->setWordWrap(true);
+    Message->setTextFormat(Qt::PlainText); // the server's reasons may repeat what a client sent
     Message->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
     pages_->addWidget(BuildChoicePage());
     pages_->addWidget(room_);

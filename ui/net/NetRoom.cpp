@@ -25,12 +25,16 @@ TNetRoom::TNetRoom(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(invitation_);
     layout->addWidget(player_);
+    // Names come from the network as their players typed them: shown as text, never read as HTML.
+    player_->setTextFormat(Qt::PlainText);
+    times_->setTextFormat(Qt::PlainText);
     times_->setObjectName(QStringLiteral("TempsReseau"));
     times_->hide();
     layout->addWidget(times_);
     auto* seats = new QFormLayout;
     for (int seat = 1; seat <= 4; ++seat) {
         seats_[static_cast<std::size_t>(seat)] = new QLabel(this);
+        seats_[static_cast<std::size_t>(seat)]->setTextFormat(Qt::PlainText);
         seats->addRow(QObject::tr("Place %1 :").arg(seat), seats_[static_cast<std::size_t>(seat)]);
         SwapFrom->addItem(QObject::tr("Place %1").arg(seat), seat);
         SwapTo->addItem(QObject::tr("Place %1").arg(seat), seat);

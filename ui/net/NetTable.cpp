@@ -21,6 +21,7 @@ TNetTable::TNetTable(const TCardPictures& cards, TNetLink& link, QWidget* parent
     setObjectName(QStringLiteral("TableEnReseau"));
     calls_->setObjectName(QStringLiteral("EncheresReseau"));
     calls_->setWordWrap(true);
+    calls_->setTextFormat(Qt::PlainText); // the players' names, as they typed them
     calls_->hide();
     lines_->setObjectName(QStringLiteral("NouvellesReseau"));
     lines_->setAccessibleName(QObject::tr("Ce que dit la table"));

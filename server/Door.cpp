@@ -1,0 +1,120 @@
+#include "Door.h"
+
+#include "Protocol.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketCorsAuthenticator>
+#include <QWebSocketServer>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+namespace quorvane::server {
+
+namespace {
+
+// How long a connection turned away is given to read why.
+constexpr std::chrono::milliseconds TurnedAwayWaitMost{1000};
+
+QString AddressOf(const QAbstractSocket& socket) {
+    return socket.peerAddress().toString();
+}
+
+} // namespace
+
+Door::Door(const DoorRules& rules, QObject* parent)
+    : QObject(parent), rules_(rules), listening_(new QTcpServer(this)),
+      handshakes_(
+          new QWebSocketServer(QStringLiteral("quorvane-server"), QWebSocketServer::NonSecureMode, this)) {
+    listening_->setListenBacklogSize(ConnectionsWaitingMost);
+    connect(listening_, &QTcpServer::newConnection, this, &Door::Knocked);
+    connect(handshakes_, &QWebSocketServer::newConnection, this, &Door::Upgraded);
+    // A browser tells the page that opens the connection; the desktop game and the headless
+    // player tell none. A page of another site would drive a server on the player's own machine.
+    connect(handshakes_, &QWebSocketServer::originAuthenticationRequired, this,
+            [this](QWebSocketCorsAuthenticator* origin) {
+                origin->setAllowed(origin->origin().isEmpty() ||
+                                   rules_.TrustedOrigins.contains(origin->origin()));
+            });
+}
+
+QString Door::Listen(const QHostAddress& address, quint16 port) {
+    if (!listening_->listen(address, port)) return listening_->errorString();
+    // Each message leaves at once, not held back until the last one is acknowledged: a trick's end
+    // and the next turn go to a seat one after the other. Connections accepted inherit it.
+    const int lowDelay = 1;
+    ::setsockopt(int(listening_->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &lowDelay, sizeof lowDelay);
+    return {};
+}
+
+QHostAddress Door::Address() const {
+    return listening_->serverAddress();
+}
+
+quint16 Door::Port() const {
+    return listening_->serverPort();
+}
+
+void Door::Knocked() {
+    while (QTcpSocket* socket = listening_->nextPendingConnection()) {
+        const int sendBuffer = SystemSendBufferBytes;
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+        const QString address = AddressOf(*socket);
+        ++perAddress_[address];
+        // Not the socket's own signal: the WebSocket made of it lets go of all its connections.
+        auto* counted = new QObject(socket);
+        connect(counted, &QObject::destroyed, this, [this, address] {
+            if (--perAddress_[address] <= 0) perAddress_.erase(address);
+        });
+        if (rules_.PerAddress > 0 && perAddress_[address] > rules_.PerAddress) {
+            TurnAway(socket);
+            continue;
+        }
+        const Peer peer{address, socket->peerPort()};
+        auto* deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, socket, &QAbstractSocket::abort);
+        connect(socket, &QObject::destroyed, this, [this, peer, socket] {
+            const auto found = handshaking_.find(peer);
+            if (found != handshaking_.end() && found->second.Socket == socket) handshaking_.erase(found);
+        });
+        handshaking_[peer] = {socket, deadline, counted};
+        deadline->start(rules_.Handshake);
+        handshakes_->handleConnection(socket);
+    }
+}
+
+void Door::Upgraded() {
+    while (QWebSocket* socket = handshakes_->nextPendingConnection()) {
+        const auto found = handshaking_.find({socket->peerAddress().toString(), socket->peerPort()});
+        if (found != handshaking_.end()) {
+            delete found->second.Deadline;
+            // The connection's socket goes with its WebSocket, which does not free it itself.
+            found->second.Socket->setParent(socket);
+            found->second.Counted->setParent(socket);
+            handshaking_.erase(found);
+        }
+        emit Opened(socket);
+    }
+}
+
+void Door::TurnAway(QTcpSocket* socket) {
+    const QByteArray reason =
+        net::French(
+            net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Trop de connexions depuis votre adresse : "
+                                                              "fermez-en une, puis réessayez.")))
+            .toUtf8();
+    socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                  "Connection: close\r\nContent-Length: " +
+                  QByteArray::number(reason.size()) + "\r\n\r\n" + reason);
+    socket->disconnectFromHost();
+    // A client that does not read the answer is not waited for.
+    QTimer::singleShot(1000, socket, &QAbstractSocket::abort);
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+} // namespace quorvane::server

@@ -1,0 +1,54 @@
+// A minute of hostile clients against one server while a canary table plays: bursts with
+// hang-ups, silent and slow handshakes, clients that never say hello or never read, tables created
+// and left. The server stays up, gives back the memory they took, and the canary plays on. (Its
+// turns' times are the benchmark's to judge: here they are only told.)
+#include "HostileCrowd.h"
+#include "NetTables.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+namespace quorvane::nettest {
+namespace {
+
+TEST(NetSoakTest, AMinuteOfHostileClientsLeavesTheServerAsItWasAndTheCanaryPlaying) {
+    // The sanitizer's allocator keeps no freed memory aside and gives it back to the system, as the
+    // server's own allocator does: what the server holds is then what it measures.
+    ServerProcess server(
+        81, {"--test-handshake-ms", "1000", "--test-hello-ms", "1000", "--test-keep-ms", "1500"},
+        {"env", "ASAN_OPTIONS=quarantine_size_mb=0:allocator_release_to_os_interval_ms=100"});
+    netclient::CanaryTable canary(server.Url(), 20);
+    ASSERT_TRUE(canary.Seated());
+    ASSERT_TRUE(WaitFor([&] { return canary.TurnTimes().size() > 50; }, 30'000))
+        << "the canary does not play";
+    const long before = server.ResidentKiB();
+    {
+        netclient::HostileCrowd crowd(server.Url());
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60'000 && server.Running()) {
+            crowd.Round();
+            WaitFor([] { return false; }, 100);
+        }
+        crowd.Disperse();
+    }
+    ASSERT_TRUE(server.Running()) << "the server fell";
+    const std::size_t turnsDuring = canary.TurnTimes().size();
+    // The clients' last connections, tables and timers go.
+    WaitFor([] { return false; }, 5'000);
+    const long after = server.ResidentKiB();
+    std::printf(
+        "server memory: %ld KiB before, %ld KiB after; canary turns: %zu, median %.1f ms, p99 %.1f ms\n",
+        before, after, turnsDuring, netclient::Percentile(canary.TurnTimes(), 0.5),
+        netclient::Percentile(canary.TurnTimes(), 0.99));
+    EXPECT_LE(after, before + before / 10) << "the memory the hostile clients took is not given back";
+    EXPECT_GT(canary.TurnTimes().size(), turnsDuring) << "the canary stopped playing";
+    EXPECT_FALSE(canary.Over());
+    EXPECT_EQ(0, server.Stop());
+}
+
+} // namespace
+} // namespace quorvane::nettest
