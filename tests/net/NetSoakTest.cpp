@@ -1,7 +1,8 @@
 // A minute of hostile clients against one server while a canary table plays: bursts with
 // hang-ups, silent and slow handshakes, clients that never say hello or never read, tables created
 // and left. The server stays up, gives back the memory they took, and the canary plays on. (Its
-// turns' times are the benchmark's to judge: here they are only told.)
+// turns' times, and the memory against the server's start, are the benchmark's to judge, on the
+// server built for speed: here they are only told.)
 #include "HostileCrowd.h"
 #include "NetTables.h"
 
@@ -24,28 +25,34 @@ TEST(NetSoakTest, AMinuteOfHostileClientsLeavesTheServerAsItWasAndTheCanaryPlayi
     ASSERT_TRUE(canary.Seated());
     ASSERT_TRUE(WaitFor([&] { return canary.TurnTimes().size() > 50; }, 30'000))
         << "the canary does not play";
-    const long before = server.ResidentKiB();
-    {
+    // Two half-minutes of the crowd: what the first leaves held is where the server starts (the
+    // sanitizer's allocator keeps its pools once grown); a client's leftovers would grow it again.
+    const auto crowdFor = [&](int milliseconds) {
         netclient::HostileCrowd crowd(server.Url());
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 60'000 && server.Running()) {
+        while (clock.elapsed() < milliseconds && server.Running()) {
             crowd.Round();
             WaitFor([] { return false; }, 100);
         }
         crowd.Disperse();
-    }
+        // The clients' last connections, tables and timers go.
+        WaitFor([] { return false; }, 5'000);
+    };
+    crowdFor(30'000);
+    const long before = server.ResidentKiB();
+    crowdFor(30'000);
     ASSERT_TRUE(server.Running()) << "the server fell";
-    const std::size_t turnsDuring = canary.TurnTimes().size();
-    // The clients' last connections, tables and timers go.
-    WaitFor([] { return false; }, 5'000);
     const long after = server.ResidentKiB();
+    const std::size_t turnsDuring = canary.TurnTimes().size();
     std::printf(
-        "server memory: %ld KiB before, %ld KiB after; canary turns: %zu, median %.1f ms, p99 %.1f ms\n",
+        "server memory: %ld KiB after the first half-minute, %ld KiB after the second; canary turns: %zu, "
+        "median %.1f ms, p99 %.1f ms\n",
         before, after, turnsDuring, netclient::Percentile(canary.TurnTimes(), 0.5),
         netclient::Percentile(canary.TurnTimes(), 0.99));
     EXPECT_LE(after, before + before / 10) << "the memory the hostile clients took is not given back";
-    EXPECT_GT(canary.TurnTimes().size(), turnsDuring) << "the canary stopped playing";
+    ASSERT_TRUE(WaitFor([&] { return canary.TurnTimes().size() > turnsDuring; }, 10'000))
+        << "the canary stopped playing";
     EXPECT_FALSE(canary.Over());
     EXPECT_EQ(0, server.Stop());
 }
