@@ -9,12 +9,12 @@ BUILD_TRAINING := build/bench-training
 ENGINE_PROFILE := $(CURDIR)/build/engine-profile
 JOBS          ?= $(shell nproc)
 
-# Everything needed to build, test and run the game on Debian 12 (fonts-dejavu-extra: a desktop's
-# many fonts, which the window tests run with as a player's game does).
+# Everything needed to build, test and run the game on Debian 12 (fonts-dejavu-extra and
+# fonts-urw-base35: a desktop's many fonts, which the window tests run with as a player's game does).
 DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev \
                 qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
                 qt6-base-private-dev qt6-translations-l10n qt6-wayland \
-                kdegames-card-data-kf5 fonts-comic-neue fonts-dejavu-extra espeak-ng xdotool weston \
+                kdegames-card-data-kf5 fonts-comic-neue fonts-dejavu-extra fonts-urw-base35 espeak-ng xdotool weston \
                 librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian clang-format \
                 pkgconf libfontconfig-dev libxcb1-dev libxcb-damage0-dev xvfb xauth \
                 qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin \
