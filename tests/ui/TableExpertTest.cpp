@@ -4,12 +4,14 @@
 
 #include "ModalAnswers.h"
 #include "Unit3.h"
+#include "dialogs/AdvicePanel.h"
 #include "dialogs/BidAdvice.h"
 #include "dialogs/LevelsDialog.h"
 #include "session/SessionSettings.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"
+#include "expert/AdviceReasons.h"
 #include "variants/VariantRegistry.h"
 
 #include <QApplication>
@@ -20,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <set>
 #include <thread>
 
 using namespace quorvane;
@@ -32,6 +37,7 @@ private slots:
     void cleanup();
     void tableRepaintsAndClosesWhileASearchRuns();
     void adviceNamesTheExpertsCardAndPlaysNothing();
+    void reasonsTellTheAdvisedCardsReason();
     void bidAdviceNamesTheExpertsBidAndAnswersNothing();
     void bidAdviceLines_data();
     void bidAdviceLines();
@@ -139,6 +145,58 @@ void TableExpertTest::adviceNamesTheExpertsCardAndPlaysNothing() {
     QCOMPARE(tricks, 8);
     QCOMPARE(advised, 8);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// "Pourquoi ?" tells the reason of the card "Conseil" names (the expert's best), at every turn of a
+// hand alone and one in teams; the turns where the next best card has another reason (one master,
+// the other not) are those where telling the wrong card's reason shows.
+void TableExpertTest::reasonsTellTheAdvisedCardsReason() {
+    const std::map<AdviceReason, QString> reasonWords = {
+        {AdviceReason::PartnerHoldsTrick, QStringLiteral("Votre partenaire est maître du pli.")},
+        {AdviceReason::CardIsMaster,
+         QStringLiteral("Cette carte est maître : aucune carte encore en jeu ne la bat dans sa couleur.")},
+        {AdviceReason::TrumpsDrawn, QStringLiteral("Les atouts sont tombés : plus personne ne peut couper.")},
+        {AdviceReason::PointsAtRisk,
+         QStringLiteral("Vous avez pris et les points de la donne sont en danger : gare au dedans.")},
+    };
+    const QString pointsLine =
+        QStringLiteral("Les points : ce que vous pouvez espérer marquer dans la donne en jouant la carte.");
+    std::set<std::pair<AdviceReason, AdviceReason>> differing; // the best's reason, the next's
+    QStringList wrong;
+    for (const auto& [variant, shift] :
+         {std::pair{GameVariant::Individual, 0}, std::pair{GameVariant::Teams, 3}}) {
+        TableHarness harness;
+        DrawOrder deal{};
+        for (int draw = 0; draw < 32; ++draw)
+            deal[draw] = (draw + shift) % 32 + 1;
+        harness.Random.AddDeal(deal);
+        harness.Random.AddDeal(deal);
+        harness.Start();
+        TForm1& table = *harness.Table;
+        table.engine().SetVariant(variant);
+        const int tricks = PlayHand(harness, [&](const GameState& state) {
+            QTest::mouseClick(table.PanelConseil->BoutonPourquoi, Qt::LeftButton);
+            const QStringList reasons = table.PanelConseil->LigneConseil->text().split(QLatin1Char('\n'));
+            const ExpertChoice choice = table.engine().HumanCardAdvice();
+            if (choice.Alternatives < 2) return choice.Choice;
+            const SeatKnowledge seen = PlayKnowledge(state, Human, table.engine().Levels());
+            const AdviceReason best = CardReason(seen, choice.Choice, choice.Gain);
+            const AdviceReason next = CardReason(seen, choice.Best[1].Choice, choice.Best[1].Gain);
+            if (best != next) differing.insert({best, next});
+            const auto said = reasonWords.find(best);
+            const QString expected = said == reasonWords.end() ? pointsLine : said->second;
+            if (reasons.last() != expected)
+                wrong << QStringLiteral("told \"%1\" for the card advised, whose reason is \"%2\"")
+                             .arg(reasons.last(), expected);
+            return choice.Choice;
+        });
+        QCOMPARE(tricks, 8);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    // Turns where the wrong card's reason would show were met: the advised card master and the next
+    // not, and the other way round.
+    QVERIFY(differing.count({AdviceReason::CardIsMaster, AdviceReason::None}) == 1 ||
+            differing.count({AdviceReason::None, AdviceReason::CardIsMaster}) == 1);
 }
 
 namespace {
