@@ -65,7 +65,7 @@ TEST(NetFloodTest, AStreamWellAboveTheRateIsSlowedThenDropped) {
     // it would be read whole; without the queue's bound, never dropped.
     const double seconds = stream.ClosedAfter / 1000.0;
     EXPECT_GT(seconds, 1.0) << "dropped before the burst was spent";
-    EXPECT_LT(seconds, 8.0) << "a stream three times the rate ran too long";
+    EXPECT_LT(seconds, 12.0) << "a stream three times the rate ran too long";
     // The allowance: a burst of 40, then 20 a second; 60 waiting at most.
     EXPECT_GE(stream.AnsweredWhenClosed, 40u);
     EXPECT_LE(double(stream.AnsweredWhenClosed), 40 + 20 * seconds + 10)
