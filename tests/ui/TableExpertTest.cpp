@@ -147,9 +147,10 @@ void TableExpertTest::adviceNamesTheExpertsCardAndPlaysNothing() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
-// "Pourquoi ?" tells the reason of the card "Conseil" names (the expert's best), at every turn of a
-// hand alone and one in teams; the turns where the next best card has another reason (one master,
-// the other not) are those where telling the wrong card's reason shows.
+// "Pourquoi ?" tells the reason of the card "Conseil" names (the expert's best), at every turn of
+// hands in teams; the turns where the next best card has another reason (one master, the other not;
+// one leaving the trick to the partner, the other taking it) are those where telling the wrong
+// card's reason shows.
 void TableExpertTest::reasonsTellTheAdvisedCardsReason() {
     const std::map<AdviceReason, QString> reasonWords = {
         {AdviceReason::PartnerHoldsTrick, QStringLiteral("Votre partenaire est maître du pli.")},
@@ -163,17 +164,22 @@ void TableExpertTest::reasonsTellTheAdvisedCardsReason() {
         QStringLiteral("Les points : ce que vous pouvez espérer marquer dans la donne en jouant la carte.");
     std::set<std::pair<AdviceReason, AdviceReason>> differing; // the best's reason, the next's
     QStringList wrong;
-    for (const auto& [variant, shift] :
-         {std::pair{GameVariant::Individual, 0}, std::pair{GameVariant::Teams, 3}}) {
+    // Deals in which the partner holds the trick at some of the player's turns.
+    const DrawOrder deals[] = {
+        {23, 30, 1, 8,  28, 9,  4,  32, 31, 13, 14, 19, 15, 24, 7,  22,
+         5,  17, 3, 27, 11, 10, 29, 12, 26, 21, 2,  25, 6,  20, 18, 16},
+        {13, 14, 24, 19, 18, 23, 30, 9,  27, 32, 8,  31, 25, 2, 3, 5,
+         20, 28, 16, 6,  21, 26, 17, 22, 12, 15, 10, 11, 7,  4, 1, 29},
+        {7, 2,  24, 11, 4,  32, 17, 6,  9,  29, 5,  22, 27, 20, 15, 21,
+         3, 13, 23, 31, 14, 1,  28, 26, 25, 18, 16, 10, 19, 12, 8,  30},
+    };
+    for (const DrawOrder& deal : deals) {
         TableHarness harness;
-        DrawOrder deal{};
-        for (int draw = 0; draw < 32; ++draw)
-            deal[draw] = (draw + shift) % 32 + 1;
         harness.Random.AddDeal(deal);
         harness.Random.AddDeal(deal);
         harness.Start();
         TForm1& table = *harness.Table;
-        table.engine().SetVariant(variant);
+        table.engine().SetVariant(GameVariant::Teams);
         const int tricks = PlayHand(harness, [&](const GameState& state) {
             QTest::mouseClick(table.PanelConseil->BoutonPourquoi, Qt::LeftButton);
             const QStringList reasons = table.PanelConseil->LigneConseil->text().split(QLatin1Char('\n'));
@@ -193,10 +199,14 @@ void TableExpertTest::reasonsTellTheAdvisedCardsReason() {
         QCOMPARE(tricks, 8);
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    // Turns where the wrong card's reason would show were met: the advised card master and the next
-    // not, and the other way round.
-    QVERIFY(differing.count({AdviceReason::CardIsMaster, AdviceReason::None}) == 1 ||
-            differing.count({AdviceReason::None, AdviceReason::CardIsMaster}) == 1);
+    // Turns where the wrong card's reason would show were met: one card master and the other not, one
+    // leaving the trick to the partner and the other taking it.
+    const auto met = [&](AdviceReason reason) {
+        return std::any_of(differing.begin(), differing.end(),
+                           [&](const auto& pair) { return pair.first == reason || pair.second == reason; });
+    };
+    QVERIFY(met(AdviceReason::CardIsMaster));
+    QVERIFY(met(AdviceReason::PartnerHoldsTrick));
 }
 
 namespace {
