@@ -13,8 +13,8 @@
 namespace quorvane::nettest {
 namespace {
 
-// A client greeted by `server`.
-std::unique_ptr<netclient::NetClient> Greeted(const ServerProcess& server) {
+// A client greeted by `server`, which answers nothing by itself.
+std::unique_ptr<netclient::NetClient> QuietClient(const ServerProcess& server) {
     auto client = std::make_unique<netclient::NetClient>(netclient::Policies{});
     client->SetPlaying(false);
     client->Open(server.Url());
@@ -50,10 +50,10 @@ TEST(NetSeatsTest, TheHostsSwapsMoveThePlayersAndTheHostStaysHost) {
     };
     for (const auto& swap : cases) {
         const std::string what = "swap " + std::to_string(swap.From) + " and " + std::to_string(swap.To);
-        const auto host = Greeted(server);
+        const auto host = QuietClient(server);
         host->Create(QStringLiteral("equipe"), 500, QStringLiteral("LOLA"));
         WaitSeatedOrRefused(*host);
-        const auto guest = Greeted(server);
+        const auto guest = QuietClient(server);
         guest->Join(host->Code(), QStringLiteral("MIMI"));
         WaitSeatedOrRefused(*guest);
         ASSERT_EQ(2, guest->Seat());
@@ -95,7 +95,7 @@ TEST_P(NetLevelsTest, APersonAtASeatSetToAComputersLevelPlaysHisOwnCards) {
     std::array<int, 5> answered{};
     int checked = 0;
     for (int seat = 1; seat <= 4; ++seat) {
-        seats[seat] = Greeted(server);
+        seats[seat] = QuietClient(server);
         netclient::NetClient& client = *seats[seat];
         if (seat == 1)
             client.Create(QStringLiteral("equipe"), 2000, QString::fromLatin1(SeatNames[seat]),
@@ -202,7 +202,7 @@ TEST(NetSeatsTest, EachBoundIsTakenAtItsEdgeAndRefusedPastIt) {
          64 * 1024 + 1},
     };
     for (const auto& bound : cases) {
-        const auto client = Greeted(server);
+        const auto client = QuietClient(server);
         const QJsonObject create = Creation(bound.Change, bound.Bytes);
         if (bound.Bytes > 0) {
             ASSERT_EQ(bound.Bytes, net::MessageBytes(create).size()) << bound.What;
@@ -222,7 +222,7 @@ TEST(NetSeatsTest, EachBoundIsTakenAtItsEdgeAndRefusedPastIt) {
         }
     }
     // Joining: the same bounds of a name; a name taken already is numbered within them.
-    const auto host = Greeted(server);
+    const auto host = QuietClient(server);
     host->Create(QStringLiteral("equipe"), 500, sixteen);
     WaitSeatedOrRefused(*host);
     const struct {
@@ -236,7 +236,7 @@ TEST(NetSeatsTest, EachBoundIsTakenAtItsEdgeAndRefusedPastIt) {
         {sixteen, 3, QStringLiteral("ABCDEFGHIJKLMN 3")},
     };
     for (const auto& join : joins) {
-        const auto client = Greeted(server);
+        const auto client = QuietClient(server);
         client->Join(host->Code(), join.Name);
         WaitSeatedOrRefused(*client);
         EXPECT_EQ(join.Seat, client->Seat()) << join.Name.toStdString();
