@@ -220,6 +220,9 @@ TEST(NetSeatsTest, EachBoundIsTakenAtItsEdgeAndRefusedPastIt) {
             EXPECT_EQ(bound.Refusal, client->Errors().empty() ? QString() : client->Errors().back())
                 << bound.What;
         }
+        // Gone before the next: a table nobody started goes with its last person.
+        client->Close();
+        WaitFor([&] { return !client->Connected(); }, 20'000);
     }
     // Joining: the same bounds of a name; a name taken already is numbered within them.
     const auto host = QuietClient(server);
@@ -235,8 +238,9 @@ TEST(NetSeatsTest, EachBoundIsTakenAtItsEdgeAndRefusedPastIt) {
         {sixteen.toLower(), 2, QStringLiteral("ABCDEFGHIJKLMN 2").toLower()},
         {sixteen, 3, QStringLiteral("ABCDEFGHIJKLMN 3")},
     };
+    std::vector<std::unique_ptr<netclient::NetClient>> seated; // they stay at their seats
     for (const auto& join : joins) {
-        const auto client = QuietClient(server);
+        const auto& client = seated.emplace_back(QuietClient(server));
         client->Join(host->Code(), join.Name);
         WaitSeatedOrRefused(*client);
         EXPECT_EQ(join.Seat, client->Seat()) << join.Name.toStdString();
