@@ -220,9 +220,11 @@ TEST(NetSeatsTest, EachBoundIsTakenAtItsEdgeAndRefusedPastIt) {
             EXPECT_EQ(bound.Refusal, client->Errors().empty() ? QString() : client->Errors().back())
                 << bound.What;
         }
-        // Gone before the next: a table nobody started goes with its last person.
-        client->Close();
-        WaitFor([&] { return !client->Connected(); }, 20'000);
+        // Started, so that the tables made one after the other are not a crowd waiting for players.
+        if (client->Seat() != 0) {
+            client->Start();
+            WaitFor([&] { return client->LastView().has_value(); }, 20'000);
+        }
     }
     // Joining: the same bounds of a name; a name taken already is numbered within them.
     const auto host = QuietClient(server);
