@@ -141,9 +141,12 @@ bool TableEngine::PersonPlays(int seat) const {
 std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
     if (!setup_.People[seat]) return std::nullopt;
     if (const std::optional<RecordedAnswer> recorded = Replayed(seat, what)) {
+        // Each turn of a person's seat is a move, whoever answered it: the numbers stay those of the
+        // match first played, which a late answer is told apart by.
+        ++move_;
         if (recorded->Computer) return std::nullopt;
         SeatAnswer answer = recorded->Answer;
-        answer.Move = ++move_;
+        answer.Move = move_;
         // Judged as a live answer: a damaged journal ends the replay, and the match goes on live.
         if (Judge(answer, {what, seat}).Empty()) return answer;
         replayed_ = setup_.Replay.size();
@@ -151,9 +154,9 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
     {
         const std::lock_guard lock(mutex_);
         if (closing_) throw TableClosed();
+        ++move_;
         if (!PersonPlays(seat)) return Taken(seat, what, std::nullopt);
     }
-    ++move_;
     waiting_ = {what, seat};
     refusal_ = {};
     Publish();

@@ -4,12 +4,14 @@
 #include "Cards.h"
 #include "DealAndBidding.h"
 #include "Simulator.h"
+#include "ViewJson.h"
 #include "variants/VariantRegistry.h"
 #include "variants/VariantRules.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -85,6 +87,109 @@ private:
 };
 
 class SeatViewTest : public ::testing::TestWithParam<GameVariant> {};
+
+// Checks that every seat is shown the cards it holds at each moment, no more and no fewer, and
+// that a client reading a view off the wire finds every seat's card on the trick and the last trick.
+class HeldCardsChecker : public SimWatcher {
+public:
+    void Dealt(const GameState& state, int) override {
+        played_.clear();
+        firstCards_ = {};
+        dealt_ = &state; // the engine's own state, which the bids below change
+        Check(state, {});
+    }
+    // Each bid of the two rounds: the cards stay the five first until the deal is completed.
+    void Bid(int, int, int) override { Check(*dealt_, {}); }
+    void CallMade(const GameState& state, int, const AuctionCall&) override {
+        Check(state, {Decision::Call, state.Auction.Speaker});
+    }
+    void TurnStarted(const GameState& state, int seat) override { Check(state, {Decision::PlayCard, seat}); }
+    void CardPlayed(const PlayedCard& card) override { played_.push_back(card); }
+    void HandScored(const GameState& state, const HandResult&) override { Check(state, {}); }
+
+    int biddingViews = 0;
+    int playingViews = 0;
+
+private:
+    void Check(const GameState& state, const Waiting& waiting) {
+        const bool auction = RulesOf(state).BidsByAuction();
+        for (int viewer = 1; viewer <= SeatCount; ++viewer) {
+            const SeatView view = ViewOf(state, viewer, waiting);
+            const std::set<int> shown(view.Hand.begin(), view.Hand.end());
+            EXPECT_EQ(shown.size(), view.Hand.size()) << "a card shown twice";
+            std::set<int> held;
+            for (const int row : RowsOf(viewer))
+                if (state.DealCards[row][viewer] != 0) held.insert(state.DealCards[row][viewer]);
+            for (const PlayedCard& card : played_)
+                if (card.Seat == viewer) held.erase(card.DealCode);
+            if (view.Stage == DealStage::Bidding) {
+                ++biddingViews;
+                if (auction) {
+                    // The coinche's auction: the eight cards, all dealt before it.
+                    EXPECT_EQ(8u, view.Hand.size()) << "seat " << viewer << " in the auction";
+                    EXPECT_EQ(held, shown) << "seat " << viewer << " in the auction";
+                } else {
+                    // The two rounds: the five first cards, the same through the rounds.
+                    EXPECT_EQ(5u, view.Hand.size()) << "seat " << viewer << " in the bidding";
+                    EXPECT_TRUE(std::includes(held.begin(), held.end(), shown.begin(), shown.end()));
+                    if (firstCards_[viewer].empty()) firstCards_[viewer] = shown;
+                    EXPECT_EQ(firstCards_[viewer], shown) << "seat " << viewer << "'s first cards changed";
+                }
+            } else if (view.Stage == DealStage::Playing) {
+                ++playingViews;
+                // Its eight cards once the deal is completed, less those it played.
+                int playedBy = 0;
+                for (const PlayedCard& card : played_)
+                    playedBy += card.Seat == viewer ? 1 : 0;
+                EXPECT_EQ(std::size_t(8 - playedBy), view.Hand.size()) << "seat " << viewer;
+                EXPECT_EQ(held, shown) << "seat " << viewer << " after " << played_.size() << " cards";
+                for (const int face : firstCards_[viewer])
+                    EXPECT_TRUE(shown.count(face) || std::any_of(played_.begin(), played_.end(),
+                                                                 [&](auto& c) { return c.DealCode == face; }))
+                        << "a first card lost when the deal was completed";
+            }
+            CheckTricksOnTheWire(view);
+        }
+    }
+
+    // The view sent and read back: each seat's card on the trick and on the last trick taken.
+    void CheckTricksOnTheWire(const SeatView& view) {
+        const auto read = net::ViewFromMessage(net::ViewMessage(view, 1, 1));
+        ASSERT_TRUE(read.has_value());
+        std::array<int, 5> trick{}, last{};
+        const std::size_t onTrick = played_.size() % 4;
+        for (std::size_t card = played_.size() - onTrick; card < played_.size(); ++card)
+            trick[played_[card].Seat] = played_[card].DealCode;
+        const std::size_t lastStart = played_.size() - onTrick;
+        if (lastStart >= 4)
+            for (std::size_t card = lastStart - 4; card < lastStart; ++card)
+                last[played_[card].Seat] = played_[card].DealCode;
+        if (view.Stage != DealStage::HandOver) {
+            EXPECT_EQ(trick, read->View.Trick) << "seat " << view.Seat;
+        }
+        if (view.Stage != DealStage::Bidding) {
+            EXPECT_EQ(last, read->View.LastTrick) << "seat " << view.Seat;
+        }
+    }
+
+    const GameState* dealt_ = nullptr;
+    std::vector<PlayedCard> played_;          // this deal's, in order
+    std::array<std::set<int>, 5> firstCards_; // the five cards of the two rounds
+};
+
+TEST_P(SeatViewTest, EachSeatSeesTheCardsItHoldsAndEveryCardOnTheTrick) {
+    SimOptions options;
+    options.Variant = GetParam();
+    options.Bid = BidPolicy::Take;
+    options.Play = PlayPolicy::First;
+    options.AllSeats = true;
+    options.TargetPoints = 500;
+    ShuffledDeals deals(6, 17);
+    HeldCardsChecker checker;
+    RunSimulation(options, deals, nullptr, &checker);
+    EXPECT_GE(checker.biddingViews, 6 * 4);
+    EXPECT_GT(checker.playingViews, 2 * 4 * 32);
+}
 
 TEST_P(SeatViewTest, NoSeatSeesAnotherSeatsCardBeforeItIsPlayed) {
     SimOptions options;

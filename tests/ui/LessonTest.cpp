@@ -294,7 +294,9 @@ void LessonTest::stepBackInTheCoinchePlaysTheCallsAgain() {
     Lesson lesson(TableHarness::Cards());
     const int play = StepOpening("Le contrat est « 110 à Coeur");
     lesson.StopAt = play;
-    QTRY_VERIFY_WITH_TIMEOUT(!lesson.Table || (lesson.At() == play && lesson.engine().WaitsForHuman()),
+    // Waits until the player has seen the step, not only until the lesson is there: the player
+    // notes the steps from a timer, which comes later when the machine is busy.
+    QTRY_VERIFY_WITH_TIMEOUT(!lesson.Table || (lesson.Showing(play) && lesson.engine().WaitsForHuman()),
                              LessonTimeout);
     VERIFY_NOT_STALLED(lesson);
     const QString contract = QStringLiteral("VOUS : 110 à Coeur, surcoinché");
@@ -302,8 +304,9 @@ void LessonTest::stepBackInTheCoinchePlaysTheCallsAgain() {
     QStringList shownAgain;
     lesson.OnStep = [&] { shownAgain << QString::number(lesson.At() + 1); };
     QTest::keyClick(lesson.Table, Qt::Key_PageUp);
-    QTRY_VERIFY_WITH_TIMEOUT(!lesson.Table || (lesson.At() == play && lesson.engine().WaitsForHuman()),
-                             LessonTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !lesson.Table || (!shownAgain.empty() && lesson.Showing(play) && lesson.engine().WaitsForHuman()),
+        LessonTimeout);
     VERIFY_NOT_STALLED(lesson);
     QCOMPARE(shownAgain, QStringList({QString::number(play), QString::number(play + 1)}));
     QCOMPARE(lesson.Table->ET[1]->text(), contract);

@@ -4,12 +4,14 @@
 
 #include "ModalAnswers.h"
 #include "Unit3.h"
+#include "dialogs/AdvicePanel.h"
 #include "dialogs/BidAdvice.h"
 #include "dialogs/LevelsDialog.h"
 #include "session/SessionSettings.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"
+#include "expert/AdviceReasons.h"
 #include "variants/VariantRegistry.h"
 
 #include <QApplication>
@@ -20,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <set>
 #include <thread>
 
 using namespace quorvane;
@@ -32,6 +37,7 @@ private slots:
     void cleanup();
     void tableRepaintsAndClosesWhileASearchRuns();
     void adviceNamesTheExpertsCardAndPlaysNothing();
+    void reasonsTellTheAdvisedCardsReason();
     void bidAdviceNamesTheExpertsBidAndAnswersNothing();
     void bidAdviceLines_data();
     void bidAdviceLines();
@@ -139,6 +145,68 @@ void TableExpertTest::adviceNamesTheExpertsCardAndPlaysNothing() {
     QCOMPARE(tricks, 8);
     QCOMPARE(advised, 8);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// "Pourquoi ?" tells the reason of the card "Conseil" names (the expert's best), at every turn of
+// hands in teams; the turns where the next best card has another reason (one master, the other not;
+// one leaving the trick to the partner, the other taking it) are those where telling the wrong
+// card's reason shows.
+void TableExpertTest::reasonsTellTheAdvisedCardsReason() {
+    const std::map<AdviceReason, QString> reasonWords = {
+        {AdviceReason::PartnerHoldsTrick, QStringLiteral("Votre partenaire est maître du pli.")},
+        {AdviceReason::CardIsMaster,
+         QStringLiteral("Cette carte est maître : aucune carte encore en jeu ne la bat dans sa couleur.")},
+        {AdviceReason::TrumpsDrawn, QStringLiteral("Les atouts sont tombés : plus personne ne peut couper.")},
+        {AdviceReason::PointsAtRisk,
+         QStringLiteral("Vous avez pris et les points de la donne sont en danger : gare au dedans.")},
+    };
+    const QString pointsLine =
+        QStringLiteral("Les points : ce que vous pouvez espérer marquer dans la donne en jouant la carte.");
+    std::set<std::pair<AdviceReason, AdviceReason>> differing; // the best's reason, the next's
+    QStringList wrong;
+    // Deals in which the partner holds the trick at some of the player's turns.
+    const DrawOrder deals[] = {
+        {23, 30, 1, 8,  28, 9,  4,  32, 31, 13, 14, 19, 15, 24, 7,  22,
+         5,  17, 3, 27, 11, 10, 29, 12, 26, 21, 2,  25, 6,  20, 18, 16},
+        {13, 14, 24, 19, 18, 23, 30, 9,  27, 32, 8,  31, 25, 2, 3, 5,
+         20, 28, 16, 6,  21, 26, 17, 22, 12, 15, 10, 11, 7,  4, 1, 29},
+        {7, 2,  24, 11, 4,  32, 17, 6,  9,  29, 5,  22, 27, 20, 15, 21,
+         3, 13, 23, 31, 14, 1,  28, 26, 25, 18, 16, 10, 19, 12, 8,  30},
+    };
+    for (const DrawOrder& deal : deals) {
+        TableHarness harness;
+        harness.Random.AddDeal(deal);
+        harness.Random.AddDeal(deal);
+        harness.Start();
+        TForm1& table = *harness.Table;
+        table.engine().SetVariant(GameVariant::Teams);
+        const int tricks = PlayHand(harness, [&](const GameState& state) {
+            QTest::mouseClick(table.PanelConseil->BoutonPourquoi, Qt::LeftButton);
+            const QStringList reasons = table.PanelConseil->LigneConseil->text().split(QLatin1Char('\n'));
+            const ExpertChoice choice = table.engine().HumanCardAdvice();
+            if (choice.Alternatives < 2) return choice.Choice;
+            const SeatKnowledge seen = PlayKnowledge(state, Human, table.engine().Levels());
+            const AdviceReason best = CardReason(seen, choice.Choice, choice.Gain);
+            const AdviceReason next = CardReason(seen, choice.Best[1].Choice, choice.Best[1].Gain);
+            if (best != next) differing.insert({best, next});
+            const auto said = reasonWords.find(best);
+            const QString expected = said == reasonWords.end() ? pointsLine : said->second;
+            if (reasons.last() != expected)
+                wrong << QStringLiteral("told \"%1\" for the card advised, whose reason is \"%2\"")
+                             .arg(reasons.last(), expected);
+            return choice.Choice;
+        });
+        QCOMPARE(tricks, 8);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    // Turns where the wrong card's reason would show were met: one card master and the other not, one
+    // leaving the trick to the partner and the other taking it.
+    const auto met = [&](AdviceReason reason) {
+        return std::any_of(differing.begin(), differing.end(),
+                           [&](const auto& pair) { return pair.first == reason || pair.second == reason; });
+    };
+    QVERIFY(met(AdviceReason::CardIsMaster));
+    QVERIFY(met(AdviceReason::PartnerHoldsTrick));
 }
 
 namespace {

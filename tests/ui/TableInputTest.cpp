@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 using namespace quorvane;
 
@@ -26,6 +27,7 @@ private slots:
     void tableTakesNoInputDuringAWait();
     void keyboardPlaysAWholeHand();
     void digitsCountTheCardsHeld();
+    void tabAndArrowsSkipThePlacesPlayed();
     void keysOutsideTheTurnSayWhy_data();
     void keysOutsideTheTurnSayWhy();
     void enterPlaysTheFramedCard();
@@ -297,6 +299,75 @@ void TableInputTest::digitsCountTheCardsHeld() {
                  qPrintable(size + "the leftmost playable card was not played"));
     }
     QCOMPARE(handSizes, (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+// After each card played, the fan's places Tab stops on are those of the cards he still holds,
+// every one of them, and the arrows frame only places holding a card, shown on the table.
+void TableInputTest::tabAndArrowsSkipThePlacesPlayed() {
+    TableHarness harness;
+    harness.AddOrderedDeal();
+    harness.AddOrderedDeal();
+    harness.Start();
+    TForm1& table = *harness.Table;
+    harness.Boxes.ByKeys = true;
+    int tricks = 0;
+    harness.Boxes.Reply = [&](const QString& text) {
+        if (tricks == 8) return BoxAnswerer::CloseTable;
+        if (text == QStringLiteral("Validez cette main")) ++tricks;
+        return QStringLiteral("Oui");
+    };
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    PressKey(&table, Qt::Key_Return); // "D'accord"
+    const GameState& state = table.engine().State;
+    const auto fanRow = [&](const QWidget* widget) {
+        for (int row = 1; row <= 8; ++row)
+            if (table.Image[row] == widget) return row;
+        return 0;
+    };
+    int turns = 0;
+    while (table.isVisible()) {
+        QVERIFY(QTest::qWaitFor([&] { return table.engine().WaitsForHuman() || !table.isVisible(); }));
+        if (!table.isVisible()) break;
+        const std::vector<int> held = HeldRows(state);
+        const QString cards = QStringLiteral("%1 cards: ").arg(held.size());
+        // The table active again after the boxes of the trick, its keys on the table.
+        table.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        table.setFocus();
+        std::set<int> tabbed;
+        for (int press = 0; press < 60; ++press) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused != nullptr ? focused : &table, Qt::Key_Tab);
+            if (const int row = fanRow(QApplication::focusWidget()); row != 0) {
+                QVERIFY2(state.HandTable[row][Human] != 0,
+                         qPrintable(cards + QStringLiteral("Tab stopped on the empty place %1").arg(row)));
+                tabbed.insert(row);
+            }
+        }
+        QStringList tabbedRows, heldRows;
+        for (const int row : tabbed)
+            tabbedRows << QString::number(row);
+        for (const int row : held)
+            heldRows << QString::number(row);
+        QVERIFY2(tabbed == std::set<int>(held.begin(), held.end()),
+                 qPrintable(cards + QStringLiteral("Tab stopped on rows %1, the cards are at rows %2")
+                                        .arg(tabbedRows.join(','), heldRows.join(','))));
+        table.setFocus();
+        for (std::size_t press = 0; press <= held.size(); ++press) {
+            PressKey(&table, Qt::Key_Right);
+            const int row = table.HandKeys().FramedRow();
+            QVERIFY2(row != 0 && state.HandTable[row][Human] != 0 && table.Image[row]->Card() >= 0,
+                     qPrintable(cards + QStringLiteral("the arrow framed the empty place %1").arg(row)));
+        }
+        const auto leftmost =
+            std::find_if(held.begin(), held.end(), [&](int row) { return HumanMayPlay(state, row); });
+        QVERIFY(leftmost != held.end());
+        const int row = *leftmost;
+        PressKey(&table, Qt::Key(Qt::Key_1 + (leftmost - held.begin())));
+        QVERIFY(QTest::qWaitFor([&] { return state.HandTable[row][Human] == 0 || !table.isVisible(); }));
+        ++turns;
+    }
+    QCOMPARE(turns, 8);
 }
 
 void TableInputTest::keysOutsideTheTurnSayWhy_data() {

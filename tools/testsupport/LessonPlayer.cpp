@@ -68,6 +68,9 @@ void TLessonPlayer::AnswerModalWindow() {
         lookingAtWindow_ = false;
     }
     if (!AnswersWindows || !Table) return;
+    // A window answered moves the lesson on: the step it belongs to is noted first, whichever timer
+    // comes first when both are due.
+    if (modal != nullptr && !Guide->Hurrying()) NoteShownStep();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         const bool pass = Step().Action == LessonAction::Pass &&
                           box->text().endsWith(language::EngineWords(" Tu la prends cette carte?"));
@@ -100,13 +103,17 @@ void TLessonPlayer::MakeCall(TCoincheBidding& window) {
     }
 }
 
-void TLessonPlayer::PlayShownStep() {
-    if (!Table || Guide->Hurrying()) return;
+void TLessonPlayer::NoteShownStep() {
     const QString instruction = Guide->Panel().Consigne->text();
     if (Shown.empty() || Shown.back() != std::pair(At(), instruction)) {
         Shown.emplace_back(At(), instruction);
         if (OnStep) OnStep();
     }
+}
+
+void TLessonPlayer::PlayShownStep() {
+    if (!Table || Guide->Hurrying()) return;
+    NoteShownStep();
     const bool cardAsked = Step().Action == LessonAction::PlayCard;
     if (At() == StopAt && AtStop && (!cardAsked || WaitsForCard())) std::exchange(AtStop, nullptr)();
     if (!Table || pressing_ || At() >= StopAt || ShownModalWindow() != nullptr) return;

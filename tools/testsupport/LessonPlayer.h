@@ -39,6 +39,8 @@ public:
     quorvane::Engine& engine() { return Table->engine(); }
     // The lesson waits for the player's card at the step it shows.
     bool WaitsForCard() { return engine().WaitsForHuman() && !Guide->Hurrying(); }
+    // The lesson shows step `step` and the player has seen it (it is the last of Shown).
+    bool Showing(int step) const { return At() == step && !Shown.empty() && Shown.back().first == step; }
     // The row of the human's hand holding deal code `card`, 0 when none.
     int RowOf(int card);
     // The digit key that plays the card of row 1..8.
@@ -66,6 +68,8 @@ private:
     void AnswerModalWindow();
     // The call the step asks for, made in the coinche's bidding window; a pass at any other step.
     void MakeCall(TCoincheBidding& window);
+    // Notes the step shown, once, calling OnStep: before anything is done at it, by either timer.
+    void NoteShownStep();
     void PlayShownStep();
     void Press(Qt::Key key);
 
