@@ -1,10 +1,11 @@
-// quorvane-server [--port N] [--listen ADDRESS] [--data DIR] [--per-address N] [--trust-origin URL]
-// [--tables-most N]: tables of belote over the network.
+// quorvane-server [--port N] [--listen ADDRESS] [--data DIR] [--per-address N] [--trust-origin URL]...
+// [--tables-most N] [--help] [--version]: tables of belote over the network.
 // It listens on the loopback unless told otherwise, prints where, and stops cleanly on SIGTERM or
 // SIGINT (every table's match thread stopped before it ends).
 #include "EpollDispatcher.h"
 #include "Server.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -26,83 +27,114 @@ void OnStopSignal(int) {
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 
-const char Usage[] =
-    "usage: quorvane-server [--port N] [--listen ADDRESS] [--data DIR] [--per-address N]\n"
-    "                       [--trust-origin URL]... [--tables-most N]\n"
-    "  --port N            the port to listen on, 0 for a free one (default 0)\n"
-    "  --listen ADDRESS    the address to listen on (default 127.0.0.1, this machine only)\n"
-    "  --data DIR          where each table's record of play is written\n"
-    "  --per-address N     connections of one address at once, and 8 tables waiting for their\n"
-    "                      players; 0 for no cap, behind a proxy that caps them (default 64)\n"
-    "  --trust-origin URL  a web page that may connect (http://host:port); others are refused\n"
-    "  --tables-most N     tables at once, started or not (default 20000)\n"
-    "for the tests:\n"
-    "  --test-seed S          every table deals from the seeded shuffle S, as the simulator's --seed\n"
-    "  --test-away-ms N       a person away N ms has his seat played by the computer (default 20000)\n"
-    "  --test-keep-ms N       a person away N ms loses his seat (default: the table's keep_minutes)\n"
-    "  --test-handshake-ms N  the time to finish the WebSocket handshake (default 5000)\n"
-    "  --test-hello-ms N      the time to say hello (default 10000)\n"
-    "  --test-idle-ms N       silent N ms: pinged; 3 N ms: gone (default 15000)\n"
-    "  --test-sending-most B  bytes waiting to leave for one client before it is dropped\n";
-
-std::optional<unsigned long long> Number(const QString& text, unsigned long long highest) {
-    bool ok = false;
-    const unsigned long long value = text.toULongLong(&ok);
-    if (!ok || value > highest) return std::nullopt;
-    return value;
+// The options the server takes, and its help and version.
+void AddOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("Tables of belote over the network."));
+    parser.addOptions({
+        {QStringLiteral("help"), QStringLiteral("Prints these options and stops.")},
+        {QStringLiteral("version"), QStringLiteral("Prints the program's name and version and stops.")},
+        {QStringLiteral("port"), QStringLiteral("The port to listen on, 0 for a free one (default 0)."),
+         QStringLiteral("N")},
+        {QStringLiteral("listen"),
+         QStringLiteral("The address to listen on (default 127.0.0.1, this machine only)."),
+         QStringLiteral("ADDRESS")},
+        {QStringLiteral("data"), QStringLiteral("Where each table's record of play is written."),
+         QStringLiteral("DIR")},
+        {QStringLiteral("per-address"),
+         QStringLiteral("Connections of one address at once, and 8 tables waiting for their players; "
+                        "0 for no cap, behind a proxy that caps them (default 64)."),
+         QStringLiteral("N")},
+        {QStringLiteral("trust-origin"),
+         QStringLiteral("A web page that may connect (http://host:port), repeatable; others are "
+                        "refused."),
+         QStringLiteral("URL")},
+        {QStringLiteral("tables-most"), QStringLiteral("Tables at once, started or not (default 20000)."),
+         QStringLiteral("N")},
+        {QStringLiteral("test-seed"),
+         QStringLiteral("For the tests: every table deals from the seeded shuffle S, as the "
+                        "simulator's --seed."),
+         QStringLiteral("S")},
+        {QStringLiteral("test-away-ms"),
+         QStringLiteral("For the tests: a person away N ms has his seat played by the computer "
+                        "(default 20000)."),
+         QStringLiteral("N")},
+        {QStringLiteral("test-keep-ms"),
+         QStringLiteral("For the tests: a person away N ms loses his seat (default: the table's "
+                        "keep_minutes)."),
+         QStringLiteral("N")},
+        {QStringLiteral("test-handshake-ms"),
+         QStringLiteral("For the tests: the time to finish the WebSocket handshake (default 5000)."),
+         QStringLiteral("N")},
+        {QStringLiteral("test-hello-ms"),
+         QStringLiteral("For the tests: the time to say hello (default 10000)."), QStringLiteral("N")},
+        {QStringLiteral("test-idle-ms"),
+         QStringLiteral("For the tests: silent N ms, pinged; 3 N ms, gone (default 15000)."),
+         QStringLiteral("N")},
+        {QStringLiteral("test-sending-most"),
+         QStringLiteral("For the tests: bytes waiting to leave for one client before it is dropped."),
+         QStringLiteral("B")},
+    });
 }
 
-std::optional<ServerOptions> ParseArguments(const QStringList& arguments) {
-    ServerOptions options;
-    for (qsizetype i = 1; i < arguments.size(); i += 2) {
-        if (i + 1 >= arguments.size()) return std::nullopt;
-        const QString& name = arguments[i];
-        const QString& value = arguments[i + 1];
-        if (name == QLatin1String("--port")) {
-            const auto port = Number(value, 65535);
-            if (!port) return std::nullopt;
-            options.Port = static_cast<quint16>(*port);
-        } else if (name == QLatin1String("--listen")) {
-            if (!options.Address.setAddress(value)) return std::nullopt;
-        } else if (name == QLatin1String("--data")) {
-            options.DataFolder = value;
-        } else if (name == QLatin1String("--test-seed")) {
-            const auto seed = Number(value, 4'294'967'295ULL);
-            if (!seed) return std::nullopt;
-            options.TestSeed = static_cast<std::uint32_t>(*seed);
-        } else if (name == QLatin1String("--per-address")) {
-            const auto most = Number(value, 1'000'000);
-            if (!most) return std::nullopt;
-            options.Admission.PerAddress = static_cast<int>(*most);
-            options.Limits.WaitingTablesPerAddress = *most == 0 ? 0 : options.Limits.WaitingTablesPerAddress;
-        } else if (name == QLatin1String("--trust-origin")) {
-            options.Admission.TrustedOrigins.append(value);
-        } else if (name == QLatin1String("--tables-most")) {
-            const auto most = Number(value, 10'000'000);
-            if (!most) return std::nullopt;
-            options.Limits.TablesMost = static_cast<int>(*most);
-        } else if (const auto ms = Number(value, 3'600'000);
-                   name.startsWith(QLatin1String("--test-")) && ms) {
-            const std::chrono::milliseconds time(*ms);
-            if (name == QLatin1String("--test-away-ms"))
-                options.Away.Grace = time;
-            else if (name == QLatin1String("--test-keep-ms"))
-                options.TestKeeping = time;
-            else if (name == QLatin1String("--test-handshake-ms"))
-                options.Admission.Handshake = time;
-            else if (name == QLatin1String("--test-hello-ms"))
-                options.Limits.Hello = time;
-            else if (name == QLatin1String("--test-idle-ms")) {
-                options.Limits.Idle = time;
-                options.Limits.Dead = 3 * time;
-            } else if (name == QLatin1String("--test-sending-most"))
-                options.Limits.SendingMost = static_cast<qint64>(*ms);
-            else
-                return std::nullopt;
-        } else {
-            return std::nullopt;
+// Reads the whole numbers 0..highest given to the option `name`, each time it is given, and sets
+// `value` to the last; `failure` tells a value that is not one.
+template <typename Number>
+void ReadNumber(const QCommandLineParser& parser, const QString& name, unsigned long long highest,
+                Number& value, QString& failure) {
+    for (const QString& text : parser.values(name)) {
+        bool ok = false;
+        const unsigned long long number = text.toULongLong(&ok);
+        if (!ok || number > highest) {
+            failure = QStringLiteral("--%1 takes a whole number 0..%2, not \"%3\"")
+                          .arg(name)
+                          .arg(highest)
+                          .arg(text);
+            return;
         }
+        value = static_cast<Number>(number);
     }
+}
+
+// A time in ms given to the option `name` of the tests, up to an hour; nothing when it is not given.
+std::optional<std::chrono::milliseconds> TestTime(const QCommandLineParser& parser, const QString& name,
+                                                  QString& failure) {
+    if (!parser.isSet(name)) return std::nullopt;
+    unsigned long long ms = 0;
+    ReadNumber(parser, name, 3'600'000, ms, failure);
+    return std::chrono::milliseconds(ms);
+}
+
+// The server's options from a parsed command line; `failure` tells what is wrong with it.
+ServerOptions OptionsOf(const QCommandLineParser& parser, QString& failure) {
+    ServerOptions options;
+    if (!parser.positionalArguments().isEmpty())
+        failure = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+    ReadNumber(parser, QStringLiteral("port"), 65535, options.Port, failure);
+    for (const QString& address : parser.values(QStringLiteral("listen")))
+        if (!options.Address.setAddress(address))
+            failure = QStringLiteral("--listen takes an IP address, not \"%1\"").arg(address);
+    options.DataFolder = parser.value(QStringLiteral("data"));
+    if (parser.isSet(QStringLiteral("test-seed"))) {
+        std::uint32_t seed = 0;
+        ReadNumber(parser, QStringLiteral("test-seed"), 4'294'967'295ULL, seed, failure);
+        options.TestSeed = seed;
+    }
+    ReadNumber(parser, QStringLiteral("per-address"), 1'000'000, options.Admission.PerAddress, failure);
+    if (options.Admission.PerAddress == 0) options.Limits.WaitingTablesPerAddress = 0;
+    options.Admission.TrustedOrigins = parser.values(QStringLiteral("trust-origin"));
+    ReadNumber(parser, QStringLiteral("tables-most"), 10'000'000, options.Limits.TablesMost, failure);
+    if (const auto away = TestTime(parser, QStringLiteral("test-away-ms"), failure))
+        options.Away.Grace = *away;
+    options.TestKeeping = TestTime(parser, QStringLiteral("test-keep-ms"), failure);
+    if (const auto handshake = TestTime(parser, QStringLiteral("test-handshake-ms"), failure))
+        options.Admission.Handshake = *handshake;
+    if (const auto hello = TestTime(parser, QStringLiteral("test-hello-ms"), failure))
+        options.Limits.Hello = *hello;
+    if (const auto idle = TestTime(parser, QStringLiteral("test-idle-ms"), failure)) {
+        options.Limits.Idle = *idle;
+        options.Limits.Dead = 3 * *idle;
+    }
+    ReadNumber(parser, QStringLiteral("test-sending-most"), 3'600'000, options.Limits.SendingMost, failure);
     return options;
 }
 
@@ -111,9 +143,22 @@ std::optional<ServerOptions> ParseArguments(const QStringList& arguments) {
 int main(int argc, char* argv[]) {
     QCoreApplication::setEventDispatcher(new quorvane::server::EpollDispatcher);
     QCoreApplication application(argc, argv);
-    const std::optional<ServerOptions> options = ParseArguments(application.arguments());
-    if (!options) {
-        std::fputs(Usage, stderr);
+    QCommandLineParser parser;
+    AddOptions(parser);
+    QString failure;
+    if (!parser.parse(application.arguments())) failure = parser.errorText();
+    if (failure.isEmpty() && parser.isSet(QStringLiteral("help"))) {
+        std::fputs(parser.helpText().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (failure.isEmpty() && parser.isSet(QStringLiteral("version"))) {
+        std::printf("quorvane-server %s\n", QUORVANE_VERSION);
+        return 0;
+    }
+    const ServerOptions options = OptionsOf(parser, failure);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "quorvane-server: %s\n\n%s", failure.toUtf8().constData(),
+                     parser.helpText().toUtf8().constData());
         return 2;
     }
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return 1;
@@ -122,10 +167,10 @@ int main(int argc, char* argv[]) {
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGINT, OnStopSignal);
 
-    quorvane::server::Server server(*options);
-    const QString failure = quorvane::net::French(server.Listen());
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "quorvane-server : %s\n", failure.toUtf8().constData());
+    quorvane::server::Server server(options);
+    const QString refusal = quorvane::net::French(server.Listen());
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "quorvane-server : %s\n", refusal.toUtf8().constData());
         return 1;
     }
     std::printf("quorvane-server : à l'écoute sur %s\n", server.Address().toUtf8().constData());

@@ -141,6 +141,7 @@ std::string SimUsage() {
            VariantWords() +
            "]\n"
            "                    [--trace] [--journal FILE] [--all-seats]\n"
+           "       quorvane-sim --help | --version\n"
            "  --deals FILE     play the deals of FILE: per line 32 deal codes 1..32 in draw order\n"
            "  --random N       play N deals of the simulator's shuffle, seeded by S (default 1)\n"
            "  --bid            seat 1's bidding (default robot)\n"
@@ -157,29 +158,38 @@ std::string SimUsage() {
            "  --journal FILE   when FILE exists, play its match again, then on with the deals if any;\n"
            "                   otherwise write the journal of the run to FILE (its unfinished match)\n"
            "  --all-seats      seats 2..4 play by the --bid and --play policies too, each from what it\n"
-           "                   sees, as people at a table would (bid pass|take, play first|last only)\n";
+           "                   sees, as people at a table would (bid pass|take, play first|last only)\n"
+           "  --help           print these options and stop\n"
+           "  --version        print the program's name and version and stop\n";
 }
 
-std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& arguments) {
+std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& arguments, std::string* failure) {
+    const auto refuse = [failure](const std::string& why) {
+        if (failure != nullptr) *failure = why;
+        return std::nullopt;
+    };
     SimOptions options;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (!seen.insert(name).second) return std::nullopt;
+        if (!seen.insert(name).second) return refuse(name + " is given twice");
         if (name == "--trace" || name == "--all-seats") {
             (name == "--trace" ? options.Trace : options.AllSeats) = true;
             continue;
         }
-        if (i + 1 == arguments.size() || !SetOption(options, name, arguments[i + 1])) return std::nullopt;
+        if (i + 1 == arguments.size()) return refuse(name + ": no such option, or its value is missing");
+        if (!SetOption(options, name, arguments[i + 1]))
+            return refuse(name + " " + arguments[i + 1] + ": no such option, or a value it does not take");
         ++i;
     }
     const bool fromFile = seen.count("--deals") == 1;
     const bool fromShuffle = seen.count("--random") == 1;
-    const bool fromJournal = seen.count("--journal") == 1;
-    if ((fromFile && fromShuffle) || (!fromFile && !fromShuffle && !fromJournal) ||
-        (!fromShuffle && seen.count("--seed") == 1) ||
-        (options.AllSeats && !FollowsFromView(options.Bid, options.Play)))
-        return std::nullopt;
+    if (fromFile && fromShuffle) return refuse("--deals and --random are two sources of deals");
+    if (!fromFile && !fromShuffle && seen.count("--journal") == 0)
+        return refuse("the deals come from --deals, --random or --journal");
+    if (!fromShuffle && seen.count("--seed") == 1) return refuse("--seed seeds the shuffle of --random");
+    if (options.AllSeats && !FollowsFromView(options.Bid, options.Play))
+        return refuse("--all-seats bids by pass or take and plays by first or last");
     return options;
 }
 

@@ -29,12 +29,14 @@ struct SimOptions {
     std::string JournalFile; // --journal FILE: the match played again from it, or written to it
 };
 
-// The usage text shown for a bad command line.
+// The usage text shown for --help and for a bad command line.
 std::string SimUsage();
 
 // The options of a command line (the arguments after the program name), or nothing when an
-// argument is unknown, repeated, missing its value or out of range.
-std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& arguments);
+// argument is unknown, repeated, missing its value or out of range; `failure`, when given, then
+// says why.
+std::optional<SimOptions> ParseSimArguments(const std::vector<std::string>& arguments,
+                                            std::string* failure = nullptr);
 
 // A line of a deals file read as a deal: 32 blank-separated deal codes 1..32, each once, in the
 // order of the shuffle's draws 1..32. Nothing when the line is not such a permutation.

@@ -257,9 +257,18 @@ std::string SummaryJson(const SimSummary& summary) {
 }
 
 int SimMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const std::optional<SimOptions> options = ParseSimArguments(arguments);
+    if (arguments.size() == 1 && arguments[0] == "--help") {
+        out << SimUsage();
+        return 0;
+    }
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        out << "quorvane-sim " << QUORVANE_VERSION << '\n';
+        return 0;
+    }
+    std::string failure;
+    const std::optional<SimOptions> options = ParseSimArguments(arguments, &failure);
     if (!options) {
-        err << SimUsage();
+        err << "quorvane-sim: " << failure << "\n\n" << SimUsage();
         return 2;
     }
     try {

@@ -97,8 +97,8 @@ SimSummary RunSimulation(const SimOptions& options, RandomSource& deals, std::os
 std::string SummaryJson(const SimSummary& summary);
 
 // The whole program: `arguments` without the program name; the trace or the summary go to `out`,
-// messages to `err`. Returns the exit status: 0, 2 for a bad command line or deals file, 1 when
-// the run fails.
+// as the usage for --help alone and the name and version for --version alone; messages go to
+// `err`. Returns the exit status: 0, 2 for a bad command line or deals file, 1 when the run fails.
 int SimMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace quorvane

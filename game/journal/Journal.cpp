@@ -6,11 +6,11 @@
 #include "journal/CallRecord.h"
 #include "variants/VariantRegistry.h"
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <zlib.h>
 
 namespace quorvane {
 
@@ -19,23 +19,10 @@ namespace {
 constexpr std::string_view HeaderWord = "QUORVANE-JOURNAL ";
 constexpr std::size_t ChecksumDigits = 8;
 
-// The CRC-32 of zip files and PNG pictures (reflected polynomial 0xEDB88320).
-constexpr std::array<std::uint32_t, 256> CrcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < 256; ++byte) {
-        std::uint32_t crc = byte;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-        table[byte] = crc;
-    }
-    return table;
-}();
-
+// The CRC-32 of zip files and PNG pictures, zlib's.
 std::uint32_t Crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes)
-        crc = CrcTable[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(
+        crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 bool IsEscaped(unsigned char byte) {

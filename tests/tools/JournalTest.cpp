@@ -88,6 +88,26 @@ TEST(Journal, RecordsReadBackAsWritten) {
     }
 }
 
+TEST(Journal, ChecksumIsTheStandardCrc32AndEarlierJournalsStillRead) {
+    EXPECT_EQ(ChecksummedLine("123456789"), "cbf43926 123456789\n");
+    // A journal as the game wrote it before its checksum was zlib's.
+    const JournalReading earlier = ReadJournal("QUORVANE-JOURNAL 1\n"
+                                               "0d2beb07 S 2500 1 0 Fanny\n"
+                                               "c87d31fe V coinche\n"
+                                               "d48434f7 R 32 17\n"
+                                               "81b0d873 C b 100 3\n"
+                                               "a9dafe87 K 3\n");
+    EXPECT_EQ(earlier.Damage, JournalDamage::None);
+    const std::vector<JournalRecord> records = {
+        {RecordKind::Start, 0, 0, {"Fanny", 2500, 1, 0}},
+        {RecordKind::Variant, 0, 0, {}, ClassicSeats, GameVariant::Coinche},
+        {RecordKind::Draw, 32, 17, {}},
+        {.Kind = RecordKind::Call, .Options = {}, .Call = BidCall(100, Pique)},
+        {RecordKind::Click, 0, 3, {}},
+    };
+    EXPECT_EQ(earlier.Records, records);
+}
+
 std::string JournalOf(const std::vector<JournalRecord>& records) {
     std::string text = JournalHeader();
     for (const JournalRecord& record : records)

@@ -1,4 +1,4 @@
-// Runs the simulator's program with arguments and collects its exit status and outputs.
+// Runs the simulator's program, or another, with arguments and collects its exit status and outputs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,17 +31,20 @@ inline std::string FileText(const std::string& path) {
 }
 
 // `arguments` are pasted into a shell command line after the program's path.
-inline ProgramRun RunSimProgram(const std::string& arguments) {
+inline ProgramRun RunProgram(const std::string& program, const std::string& arguments) {
     const std::string out = TestPath("out.txt");
     const std::string err = TestPath("err.txt");
-    const std::string command =
-        std::string("'") + QUORVANE_SIM_PATH + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    const std::string command = "'" + program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     ProgramRun run;
     const int status = std::system(command.c_str());
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.Out = FileText(out);
     run.Err = FileText(err);
     return run;
+}
+
+inline ProgramRun RunSimProgram(const std::string& arguments) {
+    return RunProgram(QUORVANE_SIM_PATH, arguments);
 }
 
 // Writes `text` into a file of the test folder and returns its path.
