@@ -20,6 +20,7 @@
 #include "seats/SeatDecisions.h"
 #include "variants/VariantRules.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -167,6 +168,10 @@ private:
     bool ComputerFirstRoundTurn(int seat);     // true when seat 2..4 takes
     int HumanSecondRoundTurn();                // the suit named, 0 = "Deux"
     int ComputerSecondRoundTurn(int seat);     // the suit named, 0 = "Deux"
+    // A bidding round's opening shown, then each seat from State.Speaker speaks in turn until one
+    // names a suit (`suitNamedBy` gives the suit a seat names, 0 when it passes); round 1..2. The
+    // seat that named one becomes State.Taker and is returned, 0 when all four passed.
+    int RunBiddingRound(int round, const std::function<int(int seat)>& suitNamedBy);
     void CloseBiddingRound();
     void ResetCardValueLines();
 

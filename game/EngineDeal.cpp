@@ -138,6 +138,18 @@ void Engine::FirstBiddingRound() {
     const int promptSound = random_.Random(3) + 1;
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
+    const int taker = RunBiddingRound(1, [this, promptSound](int seat) {
+        const bool takes = seat == Human ? HumanFirstRoundTurn(promptSound) : ComputerFirstRoundTurn(seat);
+        return takes ? State.TrumpSuit : 0;
+    });
+    if (taker != 0)
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = "), SeatName(taker));
+    else
+        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = 0"));
+    CloseBiddingRound();
+}
+
+int Engine::RunBiddingRound(int round, const std::function<int(int seat)>& suitNamedBy) {
     ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR: "), State.TourNumber,
              QUORVANE_WORDS("Engine", " - OUVERTURE: "), SeatName(State.DealOpener));
     SetSpeechLabels("");
@@ -145,19 +157,15 @@ void Engine::FirstBiddingRound() {
     int taker = 0;
     for (int turn = 1; turn <= SeatCount && taker == 0; ++turn) {
         const int seat = State.Speaker;
-        const bool takes = seat == Human ? HumanFirstRoundTurn(promptSound) : ComputerFirstRoundTurn(seat);
-        events_->Bid(1, seat, takes ? State.TrumpSuit : 0);
-        if (takes)
+        const int suit = suitNamedBy(seat);
+        events_->Bid(round, seat, suit);
+        if (suit != 0)
             taker = seat;
         else
             State.Speaker = NextSeat(seat);
     }
     State.Taker = taker;
-    if (taker != 0)
-        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = "), SeatName(taker));
-    else
-        ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = 0"));
-    CloseBiddingRound();
+    return taker;
 }
 
 bool Engine::HumanFirstRoundTurn(int promptSound) {
@@ -207,21 +215,9 @@ void Engine::SecondBiddingRound() {
         CountGoodCards(State, suit);
     State.TrumpSuit = 0;
     State.TurnedCard = 0;
-    ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR: "), State.TourNumber,
-             QUORVANE_WORDS("Engine", " - OUVERTURE: "), SeatName(State.DealOpener));
-    SetSpeechLabels("");
-
-    int taker = 0;
-    for (int turn = 1; turn <= SeatCount && taker == 0; ++turn) {
-        const int seat = State.Speaker;
-        const int suit = seat == Human ? HumanSecondRoundTurn() : ComputerSecondRoundTurn(seat);
-        events_->Bid(2, seat, suit);
-        if (suit != 0)
-            taker = seat;
-        else
-            State.Speaker = NextSeat(seat);
-    }
-    State.Taker = taker;
+    const int taker = RunBiddingRound(2, [this](int seat) {
+        return seat == Human ? HumanSecondRoundTurn() : ComputerSecondRoundTurn(seat);
+    });
     if (taker != 0)
         ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = "), taker);
     else

@@ -4,6 +4,7 @@
 #include "EngineTestAccess.h"
 #include "FakeTable.h"
 #include "Random.h"
+#include "flow/HandFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,21 @@ TEST_P(HandScoring, ScoresTheHand) {
     EXPECT_EQ(state.TricklessMark, 0);
     EXPECT_EQ(state.BeloteSeat, 0);
     EXPECT_EQ(state.BeloteState, 0);
+}
+
+// The expert's search scores its hands without a table: the same scores as the engine's.
+TEST_P(HandScoring, ScoresTheSameWithoutATable) {
+    const HandCase& hand = GetParam();
+    GameState state = ScoringTable(hand).Game.State;
+
+    ScorePlayedHand(state);
+
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        EXPECT_EQ(state.MatchScore[seat], StartScore + hand.Gain[seat]);
+        EXPECT_EQ(state.HandPointsOf[seat], hand.Carry[seat]);
+    }
+    EXPECT_EQ(state.DisputedPoints, hand.DisputedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandScoring, testing::ValuesIn(HandCases),

@@ -355,6 +355,21 @@ TEST_P(TeamHandScoring, ScoresTheHand) {
     EXPECT_EQ(result.LastTrickSeat, hand.LastTrickHolder);
 }
 
+// The expert's search scores its hands without a table: the same scores as the engine's.
+TEST_P(TeamHandScoring, ScoresTheSameWithoutATable) {
+    const TeamHandCase& hand = GetParam();
+    GameState state;
+    state.MatchScore = {0, StartScore, StartScore, StartScore, StartScore};
+    state.DisputedPoints = hand.HeldBefore;
+    LayHand(state, hand);
+
+    ScorePlayedHand(state);
+
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        EXPECT_EQ(state.MatchScore[seat], StartScore + hand.Gain[TeamOf(seat)]) << "seat " << seat;
+    EXPECT_EQ(state.DisputedPoints, hand.HeldAfter);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TeamHandScoring, testing::ValuesIn(HandCases),
                          [](const testing::TestParamInfo<TeamHandCase>& info) { return info.param.Name; });
 

@@ -1,7 +1,6 @@
 #include "expert/CardSearch.h"
 
 #include "ComputerPlay.h"
-#include "Scoring.h"
 #include "TrickPlay.h"
 #include "expert/DealDrawing.h"
 #include "expert/Expert.h"
@@ -68,7 +67,7 @@ PerSeat BestFinalScores(GameState& state, int seat, FinalWorth worth) {
         }
         PlayCard(state, ModelCardRow(state, turn));
     }
-    RulesOf(state).ScoreHandPoints(state);
+    ScorePlayedHand(state);
     return state.MatchScore;
 }
 

@@ -3,6 +3,7 @@
 #include "Cards.h"
 #include "DealAndBidding.h"
 #include "Declarations.h"
+#include "GameEvents.h"
 #include "TrickPlay.h"
 #include "auction/AuctionDeal.h"
 #include "contracts/SansToutAtout.h"
@@ -117,6 +118,14 @@ bool GiveTrickToHolder(GameState& state) {
 void PlayCard(GameState& state, int row) {
     if (JudgePlayedCard(state, row)) MakeBestCard(state);
     if (LayCardAndPassTurn(state)) GiveTrickToHolder(state);
+}
+
+void ScorePlayedHand(GameState& state) {
+    const Variant& rules = RulesOf(state);
+    rules.MarkTricklessHand(state);
+    rules.CountHandPoints(state);
+    HandResult result; // what the table would be told: not needed without one
+    rules.SettleHand(state, result);
 }
 
 void StartNewMatch(GameState& state) {

@@ -2,8 +2,8 @@
 // trick and starting a match, each step written once. The engine's stages run the steps one by one
 // and put the table's texts, pictures, sounds and pauses between them; the expert's search and its
 // deal judge run them straight through, and the simulator deals its single decisions' deals with
-// the same dealing step. The hand's scoring is ScoreHandPoints (Scoring.h), whose steps the
-// engine's ScoreHand runs one by one too.
+// the same dealing step. The hand's scoring is ScorePlayedHand, whose steps the engine's ScoreHand
+// runs one by one too.
 #pragma once
 
 #include "GameState.h"
@@ -63,6 +63,10 @@ bool GiveTrickToHolder(GameState& state);
 // The card in row `row` of the seat to play is played through the steps above, to the end of the
 // trick when it is the fourth card.
 void PlayCard(GameState& state, int row);
+
+// The whole scoring of a hand once its eighth trick is over, without a table: the variant's
+// MarkTricklessHand, CountHandPoints, then SettleHand; MatchScore receives the hand.
+void ScorePlayedHand(GameState& state);
 
 // A new match: no winner, no score, no points in suspense nor kept from the last hand
 // (HandPointsOf: the bonus of a taker held in suspense, which would count in the next hand), and

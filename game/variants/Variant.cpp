@@ -1,6 +1,7 @@
 #include "variants/Variant.h"
 
 #include "Words.h"
+#include "variants/teams/TeamScoring.h"
 
 namespace quorvane {
 
@@ -19,6 +20,18 @@ void Variant::ValueSeatDeclarations(GameState& state, int seat) const {
 
 int Variant::BestDeclarer(const GameState& state) const {
     return quorvane::BestDeclarer(state);
+}
+
+bool Variant::SeatIsCapot(const GameState& state, int seat) const {
+    return TeamIsCapot(state, seat);
+}
+
+void Variant::CountHandPoints(GameState& state) const {
+    TeamCountHandPoints(state);
+}
+
+int Variant::MatchWinner(const GameState& state) const {
+    return TeamMatchWinnerOf(state);
 }
 
 CallChoice Variant::ChooseCall(const GameState&, int, Level, const ExpertSettings&) const {

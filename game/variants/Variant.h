@@ -3,6 +3,10 @@
 // variant lives in a folder of its own beside this file and is listed once, in VariantRegistry.
 // The engine, the hand flow, the expert, the journal, the record and the simulator ask the match's
 // variant (RulesOf in VariantRules.h), never which variant it is.
+//
+// A variant writes only what is its own: what every variant must say is pure here; the rest has a
+// default, the game's own declarations, the team game's scoring of a hand and match, and no
+// auction, which a variant overrides where its rules differ.
 #pragma once
 
 #include "Cards.h"
@@ -33,11 +37,11 @@ public:
     virtual std::string_view Word() const = 0;
     // Its name as the player chooses it: "Chacun pour soi", "Belote en équipes", "Coinche".
     virtual std::string_view Title() const = 0;
-    // True when it is played two against two: seats 1 and 3 against seats 2 and 4.
-    virtual bool PlaysInTeams() const = 0;
-    // True when its contract is bid for points in an auction (ContractAuction.h), false when it
-    // is taken on the turned card in two rounds.
-    virtual bool BidsByAuction() const = 0;
+    // True when it is played two against two: seats 1 and 3 against seats 2 and 4; by default it is.
+    virtual bool PlaysInTeams() const { return true; }
+    // True when its contract is bid for points in an auction (ContractAuction.h), false (the
+    // default) when it is taken on the turned card in two rounds.
+    virtual bool BidsByAuction() const { return false; }
     // The points a match of it is usually played to, 0 when the player's own points are offered.
     virtual int UsualPoints() const = 0;
 
@@ -54,33 +58,38 @@ public:
     // Seat 1..4's declarations found in its sorted cards, of the kinds the variant counts; by
     // default the game's own search (Declarations.h), then KeepCountedKinds.
     virtual void FindSeatDeclarations(GameState& state, int seat) const;
-    // The sequences FindSeatDeclarations finds for seat 1..4, for its declaration line.
+    // The sequences FindSeatDeclarations finds for seat 1..4, for its declaration line; by default
+    // the game's own.
     virtual std::array<DeclaredSequence, 2> DeclaredSequencesOf(const GameState& state, int seat) const;
-    // Seat 1..4's declarations turned into points, and its DeclarationPointsText.
+    // Seat 1..4's declarations turned into points, and its DeclarationPointsText; by default as
+    // the game values them.
     virtual void ValueSeatDeclarations(GameState& state, int seat) const;
-    // The best declarer 1..4 once every seat's declarations are valued, 0 when nobody declared.
+    // The best declarer 1..4 once every seat's declarations are valued, 0 when nobody declared; by
+    // default as the game compares them.
     virtual int BestDeclarer(const GameState& state) const;
-    // Once seat 1..4 found its declarations, leaves it only those of a kind the variant counts.
-    virtual void KeepCountedKinds(GameState& state, int seat) const = 0;
+    // Once seat 1..4 found its declarations, leaves it only those of a kind the variant counts; by
+    // default every kind counts: carrés, sequences and the belote.
+    virtual void KeepCountedKinds(GameState& /*state*/, int /*seat*/) const {}
     // True when the declarations of seat 1..4 count, `best` 1..4 being the best declarer or 0.
     virtual bool DeclarationsCount(int seat, int best) const = 0;
 
-    // Seat 1..4 is marked capot once the eighth trick is over.
-    virtual bool SeatIsCapot(const GameState& state, int seat) const = 0;
-    // Marks the hand whose last trick earns no 10, after the eighth trick.
-    virtual void MarkTricklessHand(GameState& state) const = 0;
+    // Seat 1..4 is marked capot once the eighth trick is over; by default when its team won no
+    // trick.
+    virtual bool SeatIsCapot(const GameState& state, int seat) const;
+    // Marks the hand whose last trick earns no 10, after the eighth trick; by default none: the
+    // last trick always earns its 10.
+    virtual void MarkTricklessHand(GameState& /*state*/) const {}
     // The hand's points once the eighth trick is over and MarkTricklessHand, before the contract
-    // is judged.
-    virtual void CountHandPoints(GameState& state) const = 0;
+    // is judged; by default each team's, the holder of the last trick getting its 10.
+    virtual void CountHandPoints(GameState& state) const;
     // True when the taker (his team) is dedans, or failed his contract, after CountHandPoints.
     virtual bool TakerIsDedans(const GameState& state) const = 0;
     // The contract settled and the hand's points put into MatchScore, after CountHandPoints; what
     // moved is written into `result`.
     virtual void SettleHand(GameState& state, HandResult& result) const = 0;
-    // The whole scoring of a hand once its eighth trick is over, without a table.
-    virtual void ScoreHandPoints(GameState& state) const = 0;
-    // The seat that won the match (in teams, the first seat 1 or 2 of the winning team), or 0.
-    virtual int MatchWinner(const GameState& state) const = 0;
+    // The seat that won the match, or 0; by default the first seat 1 or 2 of the team at or past
+    // the target and strictly ahead.
+    virtual int MatchWinner(const GameState& state) const;
 
     // The auction, asked only of a variant that BidsByAuction (the others keep these defaults):
     // the call of seat 1..4, who is to speak in state.Auction, at level `level`;

@@ -13,7 +13,6 @@
 #include "variants/coinche/CoincheScoring.h"
 #include "variants/coinche/CoincheWords.h"
 #include "variants/teams/TeamPlay.h"
-#include "variants/teams/TeamScoring.h"
 #include "variants/teams/TeamTricks.h"
 
 namespace quorvane {
@@ -62,18 +61,6 @@ bool CoincheGame::DeclarationsCount(int, int) const {
     return false;
 }
 
-// A seat whose team won no trick.
-bool CoincheGame::SeatIsCapot(const GameState& state, int seat) const {
-    return TeamIsCapot(state, seat);
-}
-
-// The last trick always earns its 10.
-void CoincheGame::MarkTricklessHand(GameState&) const {}
-
-void CoincheGame::CountHandPoints(GameState& state) const {
-    TeamCountHandPoints(state);
-}
-
 // The takers failed their contract.
 bool CoincheGame::TakerIsDedans(const GameState& state) const {
     return CoincheTakersFailed(state);
@@ -81,16 +68,6 @@ bool CoincheGame::TakerIsDedans(const GameState& state) const {
 
 void CoincheGame::SettleHand(GameState& state, HandResult& result) const {
     CoincheSettleHand(state, result.Contract);
-}
-
-void CoincheGame::ScoreHandPoints(GameState& state) const {
-    TeamCountHandPoints(state);
-    ContractHand account;
-    CoincheSettleHand(state, account);
-}
-
-int CoincheGame::MatchWinner(const GameState& state) const {
-    return TeamMatchWinnerOf(state);
 }
 
 CallChoice CoincheGame::ChooseCall(const GameState& state, int seat, Level level,

@@ -12,7 +12,6 @@ public:
     GameVariant Id() const override { return GameVariant::Coinche; }
     std::string_view Word() const override { return "coinche"; }
     std::string_view Title() const override { return QUORVANE_WORDS("Engine", "Coinche"); }
-    bool PlaysInTeams() const override { return true; }
     bool BidsByAuction() const override { return true; }
     int UsualPoints() const override { return 2000; }
 
@@ -24,13 +23,8 @@ public:
     void KeepCountedKinds(GameState& state, int seat) const override;
     bool DeclarationsCount(int seat, int best) const override;
 
-    bool SeatIsCapot(const GameState& state, int seat) const override;
-    void MarkTricklessHand(GameState& state) const override;
-    void CountHandPoints(GameState& state) const override;
     bool TakerIsDedans(const GameState& state) const override;
     void SettleHand(GameState& state, HandResult& result) const override;
-    void ScoreHandPoints(GameState& state) const override;
-    int MatchWinner(const GameState& state) const override;
 
     CallChoice ChooseCall(const GameState& state, int seat, Level level,
                           const ExpertSettings& settings) const override;

@@ -31,9 +31,6 @@ int IndividualGame::ClassicCardRow(const GameState& state, int seat) const {
     return ComputerCardRow(state, seat);
 }
 
-// Every kind found counts: carrés, sequences and the belote.
-void IndividualGame::KeepCountedKinds(GameState&, int) const {}
-
 // Only the best declarer's declarations count.
 bool IndividualGame::DeclarationsCount(int seat, int best) const {
     return best != 0 && seat == best;
@@ -59,10 +56,6 @@ bool IndividualGame::TakerIsDedans(const GameState& state) const {
 
 void IndividualGame::SettleHand(GameState& state, HandResult& result) const {
     quorvane::SettleHand(state, result.Settled);
-}
-
-void IndividualGame::ScoreHandPoints(GameState& state) const {
-    quorvane::ScoreHandPoints(state);
 }
 
 int IndividualGame::MatchWinner(const GameState& state) const {

@@ -14,7 +14,6 @@ public:
     std::string_view Word() const override { return "individuel"; }
     std::string_view Title() const override { return QUORVANE_WORDS("Engine", "Chacun pour soi"); }
     bool PlaysInTeams() const override { return false; }
-    bool BidsByAuction() const override { return false; }
     int UsualPoints() const override { return 0; }
 
     CodeSet PlayableCodes(const GameState& state, int seat) const override;
@@ -22,7 +21,6 @@ public:
     Refusal HumanRefusal(const GameState& state, int row) const override;
     int ClassicCardRow(const GameState& state, int seat) const override;
 
-    void KeepCountedKinds(GameState& state, int seat) const override;
     bool DeclarationsCount(int seat, int best) const override;
 
     bool SeatIsCapot(const GameState& state, int seat) const override;
@@ -30,7 +28,6 @@ public:
     void CountHandPoints(GameState& state) const override;
     bool TakerIsDedans(const GameState& state) const override;
     void SettleHand(GameState& state, HandResult& result) const override;
-    void ScoreHandPoints(GameState& state) const override;
     int MatchWinner(const GameState& state) const override;
 
     int ExpertRedealGain() const override;

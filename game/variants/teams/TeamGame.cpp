@@ -33,24 +33,9 @@ int TeamGame::ClassicCardRow(const GameState& state, int seat) const {
     return TeamCardRow(state, seat);
 }
 
-// Every kind found counts: carrés, sequences and the belote.
-void TeamGame::KeepCountedKinds(GameState&, int) const {}
-
 // The best declarer's declarations count, and his partner's too.
 bool TeamGame::DeclarationsCount(int seat, int best) const {
     return best != 0 && TeamOf(seat) == TeamOf(best);
-}
-
-// A seat whose team won no trick.
-bool TeamGame::SeatIsCapot(const GameState& state, int seat) const {
-    return TeamIsCapot(state, seat);
-}
-
-// The last trick always earns its 10.
-void TeamGame::MarkTricklessHand(GameState&) const {}
-
-void TeamGame::CountHandPoints(GameState& state) const {
-    TeamCountHandPoints(state);
 }
 
 bool TeamGame::TakerIsDedans(const GameState& state) const {
@@ -59,16 +44,6 @@ bool TeamGame::TakerIsDedans(const GameState& state) const {
 
 void TeamGame::SettleHand(GameState& state, HandResult& result) const {
     TeamSettleHand(state, result.Teams);
-}
-
-void TeamGame::ScoreHandPoints(GameState& state) const {
-    TeamCountHandPoints(state);
-    TeamHand account;
-    TeamSettleHand(state, account);
-}
-
-int TeamGame::MatchWinner(const GameState& state) const {
-    return TeamMatchWinnerOf(state);
 }
 
 int TeamGame::ExpertRedealGain() const {

@@ -12,8 +12,6 @@ public:
     GameVariant Id() const override { return GameVariant::Teams; }
     std::string_view Word() const override { return "equipe"; }
     std::string_view Title() const override { return QUORVANE_WORDS("Engine", "Belote en équipes"); }
-    bool PlaysInTeams() const override { return true; }
-    bool BidsByAuction() const override { return false; }
     int UsualPoints() const override { return 1000; }
 
     CodeSet PlayableCodes(const GameState& state, int seat) const override;
@@ -21,7 +19,6 @@ public:
     Refusal HumanRefusal(const GameState& state, int row) const override;
     int ClassicCardRow(const GameState& state, int seat) const override;
 
-    void KeepCountedKinds(GameState& state, int seat) const override;
     bool DeclarationsCount(int seat, int best) const override;
     // Every declaration a seat holds, as clubs count them (TeamDeclarations).
     void FindSeatDeclarations(GameState& state, int seat) const override;
@@ -29,13 +26,8 @@ public:
     void ValueSeatDeclarations(GameState& state, int seat) const override;
     int BestDeclarer(const GameState& state) const override;
 
-    bool SeatIsCapot(const GameState& state, int seat) const override;
-    void MarkTricklessHand(GameState& state) const override;
-    void CountHandPoints(GameState& state) const override;
     bool TakerIsDedans(const GameState& state) const override;
     void SettleHand(GameState& state, HandResult& result) const override;
-    void ScoreHandPoints(GameState& state) const override;
-    int MatchWinner(const GameState& state) const override;
 
     int ExpertRedealGain() const override;
 };
