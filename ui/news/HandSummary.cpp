@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LineHeight = 21;
@@ -34,7 +36,13 @@ QRect THandSummary::PlaceOnTable() const {
     QRect place = DesignPlace;
     if (quorvane::VariantOf(hand_.Variant).BidsByAuction())
         place.moveTop(TAuctionNews::ContractPlace.bottom() + 5);
-    if (matchWon_) place.setHeight(place.height() + 2 * LineHeight);
+    if (matchWon_) {
+        // Room for the grid, the notes and the two lines of the match won under them.
+        QStringList notes = NoteLines();
+        notes.removeAll(QString());
+        const int lines = 2 + LineCount() + static_cast<int>(notes.size()) + 2;
+        place.setHeight(std::max(place.height() + 2 * LineHeight, 5 + LineHeight * lines + 5));
+    }
     return place;
 }
 

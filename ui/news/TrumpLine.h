@@ -6,8 +6,6 @@
 
 #include "news/TableOverlay.h"
 
-#include "TableLayout.h"
-
 #include <QRect>
 
 #include <QString>
@@ -15,9 +13,9 @@
 class TTrumpLine : public TTableOverlay {
     Q_OBJECT
 public:
-    // Right of the turned card, clear of the player's hand and of CESAR's, even when the cards are
-    // drawn large (design coordinates).
-    static constexpr QRect DesignPlace{182, quorvane::TrumpPlace.Top + 6, 164, 100};
+    // Right of the turned card, under the turn sign's banner, clear of the player's hand and of
+    // CESAR's, even when the cards are drawn large (design coordinates).
+    static constexpr QRect DesignPlace{182, 612, 164, 100};
 
     explicit TTrumpLine(QWidget* parent);
 
