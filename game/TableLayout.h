@@ -57,9 +57,10 @@ inline constexpr TablePoint SlideStart[5] = {{0, 0}, {584, 453}, {356, 356}, {58
 inline constexpr int SlideStep = 5;
 
 // The top-left corners of the message boxes that stand on the table: most boxes, and the first
-// bidding round's question.
-inline constexpr TablePoint TableBoxCorner{658, 670};
-inline constexpr TablePoint BiddingBoxCorner{658, 800};
+// bidding round's question. Both stand in the top right of the cloth, between MARIUS's hand and
+// the tool panel, clear of the trick, of PANISSE's hand and of the player's own hand and score.
+inline constexpr TablePoint TableBoxCorner{830, 125};
+inline constexpr TablePoint BiddingBoxCorner{830, 125};
 
 // The suit-choice window of the second bidding round, in its own pixels: its size, the boxes of
 // suits 1..4 along its width, and the pass box from PassBoxLeft to its right edge. A press between

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source> : Total = </source>
-        <translation> : Total = </translation>
+        <translation>: Total = </translation>
     </message>
     <message>
         <source>TOUT LE MONDE PASSE.
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source> Tu la prends cette carte?</source>
-        <translation> Will you take this card?</translation>
+        <translation>, will you take this card?</translation>
     </message>
     <message>
         <source>Je prends</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source> - SCORE de </source>
-        <translation> - SCORE of </translation>
+        <translation> - SCORE: </translation>
     </message>
     <message>
         <source> CAPOT</source>
@@ -294,10 +294,6 @@
     <message>
         <source>C&apos;est à vous de commencer : jouez l&apos;As de Carreau, encadré.</source>
         <translation>You lead: play the Ace of Diamonds, framed.</translation>
-    </message>
-    <message>
-        <source>La plus forte carte de la couleur demandée gagne le pli : votre As l&apos;emporte, et vous commencez le pli suivant.</source>
-        <translation>The highest card of the suit led wins the trick: your Ace takes it, and you lead the next trick.</translation>
     </message>
     <message>
         <source>Le bouton « Dernier pli », à droite, remontre le pli qui vient de finir : essayez-le, puis « Continuer ».</source>
@@ -587,6 +583,10 @@
         <source>la couleur demandée</source>
         <translation>the suit led</translation>
     </message>
+    <message>
+        <source>La plus forte carte de la couleur demandée gagne le pli : votre As l&apos;emporte, et vous commencez le pli suivant. Hors atout, de la plus forte à la plus faible : As 11 points, Dix 10, Roi 4, Dame 3, Valet 2, puis 9, 8 et 7 à 0.</source>
+        <translation>The highest card of the suit led wins the trick: your Ace takes it, and you lead the next trick. Outside trump, from the highest to the lowest: Ace 11 points, Ten 10, King 4, Queen 3, Jack 2, then 9, 8 and 7 at 0.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -775,16 +775,8 @@
         <translation>Advice</translation>
     </message>
     <message>
-        <source>La carte que jouerait un expert (touche C)</source>
-        <translation>The card an expert would play (key C)</translation>
-    </message>
-    <message>
         <source>Pourquoi ?</source>
         <translation>Why?</translation>
-    </message>
-    <message>
-        <source>Les meilleurs choix de l&apos;expert et ce qu&apos;ils rapportent (touche P)</source>
-        <translation>The expert&apos;s best choices and what they bring (key P)</translation>
     </message>
     <message>
         <source>Niveaux</source>
@@ -1461,10 +1453,6 @@ pass</translation>
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>L&apos;enchère que ferait un expert (touche C)</source>
-        <translation>The bid an expert would make (key C)</translation>
-    </message>
-    <message>
         <source>Images (%1)</source>
         <translation>Pictures (%1)</translation>
     </message>
@@ -1474,7 +1462,7 @@ pass</translation>
     </message>
     <message>
         <source>Désolé!...Vous n&apos;avez pas de carte sonore.!</source>
-        <translation>Sorry!...You have no sound card.!</translation>
+        <translation>Sorry! You have no sound card.</translation>
     </message>
     <message>
         <source>Remettre les statistiques à zéro ?</source>
@@ -1753,10 +1741,6 @@ pass</translation>
         <translation>The contract failed: the takers do not have the %1 points bid. They score only their belote; the defenders score 160 and the contract&apos;s value.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Contrat : %1.&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Équipe&lt;/th&gt;&lt;th&gt;Plis&lt;/th&gt;&lt;th&gt;Points des plis, dix de der compris&lt;/th&gt;&lt;th&gt;Belote&lt;/th&gt;&lt;th&gt;Marqué&lt;/th&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;%3&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Contract: %1.&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Team&lt;/th&gt;&lt;th&gt;Tricks&lt;/th&gt;&lt;th&gt;Trick points, last trick&apos;s ten included&lt;/th&gt;&lt;th&gt;Belote&lt;/th&gt;&lt;th&gt;Scored&lt;/th&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Atout</source>
         <translation>Trump</translation>
     </message>
@@ -1830,7 +1814,7 @@ pass</translation>
     </message>
     <message>
         <source>Dedans</source>
-        <translation>Dedans</translation>
+        <translation>Contracts failed (dedans)</translation>
     </message>
     <message>
         <source> et </source>
@@ -1903,10 +1887,6 @@ pass</translation>
     <message>
         <source> CAPOT</source>
         <translation> CAPOT</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Preneur : %1, atout %2.&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Joueur&lt;/th&gt;&lt;th&gt;Plis&lt;/th&gt;&lt;th&gt;Points des plis&lt;/th&gt;&lt;th&gt;Dix de der&lt;/th&gt;&lt;th&gt;Annonces et belote&lt;/th&gt;&lt;th&gt;Marqué&lt;/th&gt;&lt;/tr&gt;%3&lt;/table&gt;</source>
-        <translation>&lt;p&gt;Taker: %1, trump %2.&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Player&lt;/th&gt;&lt;th&gt;Tricks&lt;/th&gt;&lt;th&gt;Trick points&lt;/th&gt;&lt;th&gt;Last trick&apos;s ten&lt;/th&gt;&lt;th&gt;Declarations and belote&lt;/th&gt;&lt;th&gt;Scored&lt;/th&gt;&lt;/tr&gt;%3&lt;/table&gt;</translation>
     </message>
     <message>
         <source> litige</source>
@@ -2276,6 +2256,103 @@ pass</translation>
     <message>
         <source>Votre table ne peut pas rouvrir : le port %1 est pris par un autre programme. Fermez-le, puis reprenez votre place.</source>
         <translation>Your table cannot open again: port %1 is taken by another program. Close it, then take your seat back.</translation>
+    </message>
+    <message>
+        <source>La partie est gagnée ! Entrée, clic ou Échap : le vainqueur, puis une autre partie ?</source>
+        <translation>The match is won! Enter, click or Esc: the winner, then another match?</translation>
+    </message>
+    <message>
+        <source>Preneur : %1, %2</source>
+        <translation>Taker: %1, %2</translation>
+    </message>
+    <message>
+        <source>Contrat : %1, %2</source>
+        <translation>Contract: %1, %2</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>%1 a été refusé au premier tour : choisissez une autre couleur ou passez.</source>
+        <translation>%1 was turned down in the first round: choose another suit or pass.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Contrat : %1.&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Équipe&lt;/th&gt;&lt;th&gt;Plis&lt;/th&gt;&lt;th&gt;Points des plis, dix de der compris&lt;/th&gt;&lt;th&gt;Belote&lt;/th&gt;&lt;th&gt;Calcul&lt;/th&gt;&lt;th&gt;Marqué&lt;/th&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;%3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Contract: %1.&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Team&lt;/th&gt;&lt;th&gt;Tricks&lt;/th&gt;&lt;th&gt;Trick points, last trick&apos;s ten included&lt;/th&gt;&lt;th&gt;Belote&lt;/th&gt;&lt;th&gt;Sum&lt;/th&gt;&lt;th&gt;Scored&lt;/th&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Preneur : %1, atout %2.&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;%3&lt;/th&gt;&lt;th&gt;Plis&lt;/th&gt;&lt;th&gt;Points des plis&lt;/th&gt;&lt;th&gt;Dix de der&lt;/th&gt;&lt;th&gt;Annonces et belote&lt;/th&gt;&lt;th&gt;Calcul&lt;/th&gt;&lt;th&gt;Marqué&lt;/th&gt;&lt;/tr&gt;%4&lt;/table&gt;</source>
+        <translation>&lt;p&gt;Taker: %1, trump %2.&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;%3&lt;/th&gt;&lt;th&gt;Tricks&lt;/th&gt;&lt;th&gt;Trick points&lt;/th&gt;&lt;th&gt;Last trick&apos;s ten&lt;/th&gt;&lt;th&gt;Declarations and belote&lt;/th&gt;&lt;th&gt;Sum&lt;/th&gt;&lt;th&gt;Scored&lt;/th&gt;&lt;/tr&gt;%4&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Calcul : %1 %2</source>
+        <translation>Sum: %1 %2</translation>
+    </message>
+    <message>
+        <source>La carte que jouerait un expert (touche ? ou C)</source>
+        <translation>The card an expert would play (key ? or C)</translation>
+    </message>
+    <message>
+        <source>Les meilleurs choix de l&apos;expert et ce qu&apos;ils rapportent (touche R ou P)</source>
+        <translation>The expert&apos;s best choices and what they bring (key R or P)</translation>
+    </message>
+    <message>
+        <source>%1 points, l&apos;usage de cette variante : changez-les si vous voulez.</source>
+        <translation>%1 points, the usual for this variant: change them if you wish.</translation>
+    </message>
+    <message>
+        <source>%1 points, les vôtres.</source>
+        <translation>%1 points, your own.</translation>
+    </message>
+    <message>
+        <source>À VOUS DE JOUER</source>
+        <translation>YOUR TURN TO PLAY</translation>
+    </message>
+    <message>
+        <source>L&apos;enchère que ferait un expert (touche ? ou C)</source>
+        <translation>The bid an expert would make (key ? or C)</translation>
+    </message>
+    <message>
+        <source>Usage : quorvane [option]
+Quorvane Belote, la belote contre CESAR, MARIUS et PANISSE.
+
+  --langue en|fr   le jeu en anglais ou en français
+  --apprendre      la leçon « Apprendre à jouer » d&apos;abord
+  --data-folder    écrit le dossier des sons et de la page d&apos;aide
+  --help           écrit ces options
+  --version        écrit la version du jeu
+</source>
+        <translation>Usage: quorvane [option]
+Quorvane Belote, belote against CESAR, MARIUS and PANISSE.
+
+  --langue en|fr   the game in English or in French
+  --apprendre      the lesson “Learn to play” first
+  --data-folder    writes the folder of the sounds and of the help page
+  --help           writes these options
+  --version        writes the game&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>Langue inconnue « %1 » : quorvane --langue en ou quorvane --langue fr.</source>
+        <translation>Unknown language “%1”: quorvane --langue en or quorvane --langue fr.</translation>
+    </message>
+    <message>
+        <source> : </source>
+        <comment>between a name and what it said</comment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Vous êtes DEDANS : %2 points passent à %3.</source>
+        <translation>You are DEDANS: %2 points go to %3.</translation>
+    </message>
+    <message>
+        <source>Vous êtes DEDANS, mais personne n&apos;est seul en tête : rien ne passe.</source>
+        <translation>You are DEDANS, but nobody leads alone: nothing passes.</translation>
+    </message>
+    <message>
+        <source>Donne n° %1 : vous avez pris à %2</source>
+        <translation>Deal %1: you took %2</translation>
     </message>
 </context>
 <context>

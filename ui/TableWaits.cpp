@@ -91,10 +91,11 @@ int TForm1::QuestionBox(const QString& text, BoxSpot spot, bool bidAdvice) {
     else
         PlaceOnTable(box, spot);
     if (bidAdvice) {
-        auto* advice = new TBidAdvice(&box, QObject::tr("L'enchère que ferait un expert (touche C)"));
+        auto* advice = new TBidAdvice(&box, QObject::tr("L'enchère que ferait un expert (touche ? ou C)"));
         box.AddRow(advice);
-        connect(new QShortcut(QKeySequence(Qt::Key_C), &box), &QShortcut::activated, advice->BoutonConseil,
-                &QPushButton::click);
+        for (const QKeySequence& key : {QKeySequence(Qt::Key_C), QKeySequence(QStringLiteral("?"))})
+            connect(new QShortcut(key, &box), &QShortcut::activated, advice->BoutonConseil,
+                    &QPushButton::click);
         connect(new QShortcut(QKeySequence(Qt::Key_R), &box), &QShortcut::activated, advice->BoutonPourquoi,
                 &QPushButton::click);
         ConnectBidAdvice(advice);
@@ -159,9 +160,16 @@ void TForm1::ReadWinningHand() {
     QEventLoop loop;
     connect(&summary, &THandSummary::Closed, &loop, &QEventLoop::quit);
     const THandReading reading(summary);
+    // It says the match is won and what closing it brings, on two more lines.
+    summary.MarkMatchWon();
+    Place(&summary, summary.PlaceOnTable());
+    const QString spoken = summary.accessibleName();
+    summary.setAccessibleName(spoken + QStringLiteral(" ") + summary.MatchWonLine());
     readingWinningHand_ = true;
     RunWait(loop);
     readingWinningHand_ = false;
+    Place(&summary, summary.PlaceOnTable());
+    summary.setAccessibleName(spoken);
     ThrowIfClosing();
 }
 

@@ -32,8 +32,6 @@ using quorvane::BoxSpot;
 
 namespace {
 
-constexpr int TypingPause = 1500; // milliseconds without typing after which typed points are judged
-
 bool AllDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
@@ -115,21 +113,17 @@ void TForm1::ConnectHandlers() {
     connect(BoutonQ, &QPushButton::clicked, this, &TForm1::BoutonQClick);
     connect(Edit11, &QLineEdit::textChanged, this, &TForm1::Edit11Change);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    for (QLineEdit* edit : {Edit11, Edit1}) {
+    // Typed points are judged once the player leaves the box or confirms them (Entrée): "3" on the
+    // way to "300" is no refusal, however slowly he types.
+    for (QLineEdit* edit : {Edit11, Edit1})
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { PointsEditingFinished(edit); });
-        // Points are judged too once the player stops typing, not only when he leaves the box; a
-        // box then waits for the game's own wait to end.
-        auto* typing = new QTimer(edit);
-        typing->setSingleShot(true);
-        typing->setInterval(TypingPause);
-        connect(edit, &QLineEdit::textEdited, typing, qOverload<>(&QTimer::start));
-        connect(typing, &QTimer::timeout, this, [this, edit, typing] {
-            if (inputGate_->IsHeld())
-                typing->start();
-            else
-                PointsEditingFinished(edit);
-        });
-    }
+    // Conseil and Pourquoi have the keys of the bidding windows too: ? and R (in the lesson R
+    // deals again, as its panel says).
+    connect(new QShortcut(QKeySequence(QStringLiteral("?")), this), &QShortcut::activated, this,
+            &TForm1::BoutonConseilClick);
+    if (!settings_.Guide)
+        connect(new QShortcut(QKeySequence(Qt::Key_R), this), &QShortcut::activated, this,
+                &TForm1::BoutonPourquoiClick);
     connect(Edit10, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The name is written in capitals, whatever is typed.
         const int cursor = Edit10->cursorPosition();
@@ -238,6 +232,9 @@ void TForm1::ShowMatchOptions() {
         edit->setText(QString::number(state.TargetPoints));
         acceptedPoints_[edit] = edit->text();
     }
+    // A match taken up at the player's card: its status line says so again, as the turn sign does
+    // (the texts played again from the journal end on the others' play).
+    if (engine().WaitsForHuman()) ET[14]->setText(QObject::tr("À VOUS DE JOUER"));
 }
 
 void TForm1::ShowSoundCaption() {

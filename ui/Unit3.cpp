@@ -4,14 +4,19 @@
 #include "TableLayout.h"
 #include "pictures/Drawing.h"
 
+#include "access/CardWords.h"
+
 #include "Cards.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -48,18 +53,50 @@ TForm3::TForm3(QWidget* parent, int turnedSuit)
     setModal(true);
     Image14 = new TSuitPicture(this, [this](int x) { Image14MouseDown(x); });
     Image14->setObjectName(QStringLiteral("Image14"));
-    Image14->SetPicture(DrawSuitChoicePicture(devicePixelRatioF()));
+    Image14->SetPicture(DrawSuitChoicePicture(devicePixelRatioF(), turnedSuit));
     const quorvane::TableSize size = quorvane::SuitChoiceSize;
     Image14->setGeometry(0, 0, size.Width, size.Height);
+    Refusal = new QLabel(this);
+    Refusal->setObjectName(QStringLiteral("Refusal"));
+    Refusal->setWordWrap(true);
+    Refusal->setAlignment(Qt::AlignCenter);
+    Refusal->setMargin(4);
+    Refusal->setStyleSheet(
+        QStringLiteral("QLabel { background: #f4efd8; color: #8a1010; font-weight: bold; }"));
+    Refusal->hide();
     Advice = new TBidAdvice(this, QObject::tr("L'enchère que ferait un expert (touche ?)"));
-    const int adviceHeight = Advice->sizeHint().height();
-    Advice->setGeometry(0, size.Height, size.Width, adviceHeight);
-    setFixedSize(size.Width, size.Height + adviceHeight);
+    LayOut();
     // The picture stands centred on the desktop, the advice under it.
     const QRect desktop = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     move(desktop.center() - Image14->geometry().center());
     setToolTip(QObject::tr(
         "Touches : C Coeur, K Carreau, P Pique, T Trèfle, Échap je passe, ? conseil, R pourquoi"));
+}
+
+void TForm3::LayOut() {
+    const quorvane::TableSize size = quorvane::SuitChoiceSize;
+    int top = size.Height;
+    if (!Refusal->isHidden()) {
+        const int height = Refusal->heightForWidth(size.Width);
+        Refusal->setGeometry(0, top, size.Width, height);
+        top += height;
+    }
+    const int adviceHeight = Advice->sizeHint().height();
+    Advice->setGeometry(0, top, size.Width, adviceHeight);
+    setFixedSize(size.Width, top + adviceHeight);
+}
+
+bool TForm3::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        static constexpr int OwnKeys[] = {Qt::Key_C, Qt::Key_K,        Qt::Key_P,     Qt::Key_T,
+                                          Qt::Key_R, Qt::Key_Question, Qt::Key_Escape};
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (std::find(std::begin(OwnKeys), std::end(OwnKeys), key) != std::end(OwnKeys)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::event(event);
 }
 
 void TForm3::keyPressEvent(QKeyEvent* event) {
@@ -89,5 +126,16 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
 void TForm3::Image14MouseDown(int x) {
     const quorvane::SuitBoxPress press = quorvane::PressSuitBox(choice_, x, turnedSuit_);
     if (press.SymbolPicture != 0) emit SymbolChosen(press.SymbolPicture);
-    if (press.Closes) accept();
+    if (press.Closes) {
+        accept();
+        return;
+    }
+    if (quorvane::SuitBoxAt(x) == turnedSuit_ && turnedSuit_ != 0 && Refusal->isHidden()) {
+        Refusal->setText(
+            QObject::tr("%1 a été refusé au premier tour : choisissez une autre couleur ou passez.")
+                .arg(SuitWords(turnedSuit_)));
+        Refusal->setAccessibleName(Refusal->text());
+        Refusal->show();
+        LayOut();
+    }
 }

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "lesson/LessonGuide.h"
 #include "pictures/CardPictures.h"
+#include "session/CommandLine.h"
 #include "session/GameLanguage.h"
 #include "session/SessionSettings.h"
 
@@ -37,23 +38,43 @@ int ReportDataFolder(int argc, char* argv[]) {
 }
 
 // Speaks the language the player asked for on the command line, chose in "Affichage", or the
-// desktop's; false, with a message, when the command line names an unknown language.
+// desktop's; false, with a message in the language kept or the desktop's, when the command line
+// names an unknown language.
 bool SpeakChosenLanguage() {
     const language::Asked asked = language::OfArguments(QCoreApplication::arguments());
-    if (!asked.Refusal.isEmpty()) {
-        QMessageBox::warning(nullptr, ApplicationTitle(), asked.Refusal);
-        return false;
-    }
     const QString desktop =
         language::OfDesktop([](const char* name) { return QString::fromLocal8Bit(qgetenv(name)); });
     language::Speak(language::Chosen(asked.Language, TSessionSettings().Language(), desktop));
+    if (!asked.Refusal.isEmpty()) {
+        // Asked again now that the language is spoken: the refusal comes in it.
+        QMessageBox::warning(nullptr, ApplicationTitle(),
+                             language::OfArguments(QCoreApplication::arguments()).Refusal);
+        return false;
+    }
     return true;
+}
+
+// `quorvane --help` and `quorvane --version`: the options or the version on standard output, in
+// the language the game would speak; no window.
+int PrintOnCommandLine(int argc, char* argv[], bool version) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(ApplicationTitle());
+    QCoreApplication::setOrganizationName(ApplicationTitle());
+    const QString desktop =
+        language::OfDesktop([](const char* name) { return QString::fromLocal8Bit(qgetenv(name)); });
+    const language::Asked asked = language::OfArguments(QCoreApplication::arguments());
+    language::Speak(language::Chosen(asked.Language, TSessionSettings().Language(), desktop));
+    std::fputs(qPrintable((version ? VersionLine() + QLatin1Char('\n') : CommandLineHelp())), stdout);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "--data-folder") == 0) return ReportDataFolder(argc, argv);
+    for (int argument = 1; argument < argc; ++argument)
+        if (std::strcmp(argv[argument], "--help") == 0 || std::strcmp(argv[argument], "--version") == 0)
+            return PrintOnCommandLine(argc, argv, std::strcmp(argv[argument], "--version") == 0);
     // The font system reads its configuration and its lists of fonts before the first text is
     // written: done on a worker while the application starts, it is ready when the table needs it.
     std::thread fontSystem([] { FcInit(); });

@@ -46,7 +46,8 @@ LessonDeal TricksDeal() {
              QUORVANE_WORDS(
                  "Engine",
                  "La plus forte carte de la couleur demandée gagne le pli : votre As l'emporte, et vous "
-                 "commencez le pli suivant.")},
+                 "commencez le pli suivant. Hors atout, de la plus forte à la plus faible : As 11 points, "
+                 "Dix 10, Roi 4, Dame 3, Valet 2, puis 9, 8 et 7 à 0.")},
             {Read, LastTrick, 0,
              QUORVANE_WORDS(
                  "Engine",

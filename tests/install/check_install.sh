@@ -98,6 +98,18 @@ expect_data_folder "$prefix/bin/quorvane" "$data"
 # Build tree: the sounds and help page lie beside the executable.
 expect_data_folder "$runtime_dir/quorvane" "$runtime_dir"
 
+# --help and --version answer on standard output and exit 0, no window opened; in French under a
+# French desktop, in English under any other.
+HOME=$prefix output=$(LANGUAGE= LC_ALL=fr_FR.UTF-8 run_quorvane "$prefix/bin/quorvane" --help 2>/dev/null)
+status=$?
+[ "$status" -eq 0 ] || fail "--help exited $status"
+grep -q -- '^  --langue en|fr   le jeu en anglais ou en français$' <<<"$output" || fail "--help printed '$output'"
+HOME=$prefix output=$(LANGUAGE=en LC_ALL=en_GB.UTF-8 run_quorvane "$prefix/bin/quorvane" --help 2>/dev/null)
+grep -q -- '^  --version        writes the game.s version$' <<<"$output" || fail "--help in English printed '$output'"
+HOME=$prefix output=$(run_quorvane "$prefix/bin/quorvane" --version 2>/dev/null)
+status=$?
+[ "$status" -eq 0 ] && [ "$output" = "quorvane $version" ] || fail "--version exited $status and printed '$output'"
+
 # An install without its help page: the program says so and exits 1.
 rm "$data/Quorvane.html"
 message=$(run_quorvane "$prefix/bin/quorvane" --data-folder 2>&1)

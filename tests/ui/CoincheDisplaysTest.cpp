@@ -5,12 +5,14 @@
 #include "news/AuctionNews.h"
 #include "news/HandSummary.h"
 #include "news/ScoreSheet.h"
+#include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
 #include "auction/ContractAuction.h"
 #include "variants/VariantRegistry.h"
 #include "variants/coinche/CoincheScoring.h"
 
+#include <QTableWidget>
 #include <QTest>
 
 using namespace quorvane;
@@ -185,6 +187,31 @@ private slots:
         QCOMPARE(TrumpOfContractWords(suit), taken);
         news.Clear();
         QCOMPARE(news.Sign->Said(), QString());
+    }
+
+    // Each call shows once: in its seat's bubble, the line under the name telling it to the screen
+    // reader alone. The bidding window shows three whole rows of the calls made.
+    void aCallShowsOnceAndTheAuctionReadsOverRows() {
+        QWidget table;
+        TAuctionNews news(&table, [](QWidget* control, QRect design, int) { control->setGeometry(design); });
+        news.CallMade(2, QStringLiteral("80 à Coeur"));
+        QCOMPARE(news.Calls[2]->accessibleName(), QStringLiteral("Annonce de CESAR : 80 à Coeur"));
+        QVERIFY(!news.Calls[2]->Drawn());
+        QVERIFY(news.Contract->Drawn());
+
+        ContractAuction auction = StartAuction(2);
+        for (const AuctionCall& call :
+             {BidCall(80, Coeur), PassCall, BidCall(90, Pique), PassCall, BidCall(100, Coeur), PassCall,
+              PassCall, BidCall(110, Pique), PassCall, PassCall})
+            RecordCall(auction, auction.Speaker, call);
+        TCoincheBidding window(nullptr, auction, {QString(), "lola", "CESAR", "MARIUS", "PANISSE"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.Encheres->rowCount() >= 3);
+        QVERIFY2(window.Encheres->viewport()->height() >= 3 * window.Encheres->rowHeight(0),
+                 qPrintable(QStringLiteral("%1 pixels for rows of %2")
+                                .arg(window.Encheres->viewport()->height())
+                                .arg(window.Encheres->rowHeight(0))));
     }
 };
 

@@ -1,10 +1,13 @@
 // What each display of the table says in a given situation, word for word: the reason of a refused
 // card, the hand summary's grid and lines, the score sheet's cells and the winner banner's order.
+#include "SumWords.h"
+#include "dialogs/RulesPage.h"
 #include "news/HandAccount.h"
 #include "news/HandSummary.h"
 #include "news/MatchWinner.h"
 #include "news/RefusalReasons.h"
 #include "news/ScoreSheet.h"
+#include "variants/VariantPresenters.h"
 
 #include "Cards.h"
 #include "Engine.h"
@@ -145,6 +148,8 @@ private slots:
     void scoreSheetCellsTellGainTotalAndMarks();
     void winnerBannerListsTheScoresBestFirst();
     void derColumnTellsWhoGotTheLastTricksTenOrWhyNobody();
+    void summarySumAddsUpToEachGain();
+    void theLessonsPlayerIsSpokenToAsVous();
 };
 
 void DisplayWordsTest::refusalNamesTheRuleAndTheSuitLed() {
@@ -424,3 +429,53 @@ void DisplayWordsTest::derColumnTellsWhoGotTheLastTricksTenOrWhyNobody() {
 
 QTEST_MAIN(DisplayWordsTest)
 #include "DisplayWordsTest.moc"
+
+void DisplayWordsTest::summarySumAddsUpToEachGain() {
+    // Each line's sum is written from its cells; what the contract moved besides is named.
+    struct Case {
+        const char* Name;
+        ScoredHand Hand;
+        QStringList Sums; // seats 1..4
+        QString Line;     // the line under the grid: the best gain's sum
+    };
+    const Case cases[] = {
+        {"made",
+         MariusMakesIt(),
+         {QStringLiteral("30 + 30 = 60"), QStringLiteral("25 + 20 + 30 = 75"),
+          QStringLiteral("97 + 10 + 20 + 30 = 157"), QStringLiteral("0 = 0")},
+         QStringLiteral("Calcul : MARIUS 97 + 10 + 20 + 30 = 157")},
+        {"dedans",
+         LolaDedans(),
+         {QStringLiteral("70 − 70 (DEDANS) = 0"), QStringLiteral("60 + 10 + 100 + 20 + 162 = 352"),
+          QStringLiteral("15 = 15"), QStringLiteral("7 = 7")},
+         QStringLiteral("Calcul : CESAR 60 + 10 + 100 + 20 + 162 = 352")},
+    };
+    for (const Case& c : cases) {
+        const HandAccount account = AccountOfHand(c.Hand);
+        const TVariantPresenter& presenter = PresenterOf(account.Variant);
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            const QString sum = presenter.SumOfLine(account, seat);
+            QVERIFY2(
+                sum == c.Sums[seat - 1],
+                qPrintable(QStringLiteral("%1, seat %2: %3").arg(QLatin1String(c.Name)).arg(seat).arg(sum)));
+            QVERIFY2(sums::AddsUp(sum), qPrintable(sum));
+        }
+        QCOMPARE(presenter.SumLine(account), c.Line);
+    }
+}
+
+void DisplayWordsTest::theLessonsPlayerIsSpokenToAsVous() {
+    // The lesson names the player "VOUS": his sentences are conjugated, not "VOUS a pris".
+    HandAccount account = AccountOfHand(LolaDedans());
+    account.Name[1] = QStringLiteral("VOUS");
+    QWidget table;
+    THandSummary summary(&table);
+    summary.ShowHand(account);
+    QCOMPARE(summary.Title(), QStringLiteral("Donne n° 1 : vous avez pris à Coeur"));
+    QCOMPARE(summary.ContractLine(), QStringLiteral("Vous êtes DEDANS : 162 points passent à CESAR."));
+    // Anybody else keeps his name.
+    account.Name[1] = QStringLiteral("lola");
+    summary.ShowHand(account);
+    QCOMPARE(summary.Title(), QStringLiteral("Donne n° 1 : lola a pris à Coeur"));
+    QCOMPARE(summary.ContractLine(), QStringLiteral("lola est DEDANS : 162 points passent à CESAR."));
+}

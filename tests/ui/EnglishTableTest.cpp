@@ -5,6 +5,7 @@
 #include "TableHarness.h"
 
 #include "news/HandSummary.h"
+#include "session/CommandLine.h"
 #include "session/GameLanguage.h"
 #include "variants/coinche/CoincheBiddingWindow.h"
 
@@ -134,8 +135,15 @@ void EnglishTableTest::commandLineAndSettingsOverrideTheDesktop() {
     QCOMPARE(language::OfArguments({"quorvane", "--apprendre"}).Language, QString());
     const language::Asked unknown = language::OfArguments({"quorvane", "--langue", "de"});
     QCOMPARE(unknown.Language, QString());
+    // Refused in the language spoken, English here.
     QCOMPARE(unknown.Refusal,
-             QStringLiteral("Langue inconnue « de » : quorvane --langue en ou quorvane --langue fr."));
+             QStringLiteral("Unknown language “de”: quorvane --langue en or quorvane --langue fr."));
+    // quorvane --help writes its options in it too.
+    QVERIFY2(CommandLineHelp().startsWith(QStringLiteral("Usage: quorvane [option]\n")),
+             qPrintable(CommandLineHelp()));
+    QVERIFY2(
+        CommandLineHelp().contains(QStringLiteral("  --langue en|fr   the game in English or in French\n")),
+        qPrintable(CommandLineHelp()));
     // The command line first, then the "Affichage" window's choice, then the desktop.
     QCOMPARE(language::Chosen("fr", "en", "en"), QStringLiteral("fr"));
     QCOMPARE(language::Chosen("", "en", "fr"), QStringLiteral("en"));

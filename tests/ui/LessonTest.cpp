@@ -36,6 +36,7 @@ private slots:
     void stepBackAndReplayPlayTheDealAgain();
     void stepBackInTheCoinchePlaysTheCallsAgain();
     void gameTableStaysAsItWas();
+    void theLessonTellsTheCardsOutsideTrump();
 };
 
 namespace {
@@ -352,6 +353,20 @@ void LessonTest::gameTableStaysAsItWas() {
     const RowList rows = table.engine().AcceptedRows();
     QTest::keyClick(&table, PlaceKey(table.engine().State, rows.front()));
     QTRY_VERIFY(table.engine().State.HandTable[rows.front()][Human] == 0 || !table.engine().WaitsForHuman());
+}
+
+// The lesson says the order and the points of the cards outside trump, and they are the game's own.
+void LessonTest::theLessonTellsTheCardsOutsideTrump() {
+    const QString told = QStringLiteral("As 11 points, Dix 10, Roi 4, Dame 3, Valet 2, puis 9, 8 et 7 à 0");
+    bool said = false;
+    for (const LessonDeal& deal : LessonDeals())
+        for (const LessonStep& step : deal.Steps)
+            said = said || QString::fromUtf8(step.Text.data(), qsizetype(step.Text.size())).contains(told);
+    QVERIFY2(said, "no step of the lesson tells the cards outside trump");
+    // Coeur's As, Roi, Dame, Valet, Dix, 9, 8, 7 (deal codes 1..8) with Pique trump.
+    const int points[] = {11, 4, 3, 2, 10, 0, 0, 0};
+    for (int offset = 0; offset < 8; ++offset)
+        QCOMPARE(PointsOf(offset + 1, Pique), points[offset]);
 }
 
 QTEST_MAIN(LessonTest)

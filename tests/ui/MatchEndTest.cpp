@@ -27,7 +27,11 @@ const QString ReplayQuestion = QStringLiteral(" On s'en fait une autre ?->");
 struct WinningHandSeen {
     bool Read = false;
     QString Title;
-    QStringList Totals; // the Total column, line by line
+    QStringList Totals;  // the Total column, line by line
+    QString WonLine;     // what the account says of the match and of what comes next
+    QString Sum;         // the sum of the best gain
+    QString TrumpLine;   // beside the turned card: the taker and his trump or contract
+    bool Taller = false; // it grew to hold that line
     bool BannerShown = false;
     bool ReplayAsked = false;
 };
@@ -49,20 +53,31 @@ void MatchEndTest::theWinningHandComesBeforeTheWinner_data() {
     QTest::addColumn<QStringList>("totals"); // its Total column
     QTest::addColumn<QString>("headline");   // the banner after it
     QTest::addColumn<bool>("byKeys");        // the boxes answered and the hand closed with the keys
+    QTest::addColumn<int>("closeKey");       // the key that closes the winning hand, 0 as byKeys says
+    QTest::addColumn<QString>("sum");        // the account's sum of the best gain
+    QTest::addColumn<QString>("trumpLine");  // the line beside the turned card
     // The snapshots' deals: the player passes the first, names Coeur at the second round, then
     // takes and makes every trick; at the coinche he coinches when he may, and PANISSE's 100 at
-    // Trefle, coinched, wins the first hand and the match; there the player closes it with Échap.
+    // Trefle, coinched, wins the first hand and the match; there the player closes it with Échap;
+    // in teams with Entrée, the key a newcomer tries first.
     QTest::newRow("individual") << GameVariant::Individual << QStringLiteral("300")
                                 << QStringLiteral("Donne n° 3 : LOLA a pris à Pique")
                                 << QStringList{"569", "297", "40", "28"}
-                                << QStringLiteral("LOLA gagne la partie !") << false;
+                                << QStringLiteral("LOLA gagne la partie !") << false << 0
+                                << QStringLiteral("Calcul : LOLA 152 + 120 + 20 + 88 = 380")
+                                << QStringLiteral("Preneur : LOLA, atout Pique");
     QTest::newRow("teams") << GameVariant::Teams << QStringLiteral("600")
                            << QStringLiteral("Donne n° 3 : LOLA a pris à Pique") << QStringList{"619", "315"}
-                           << QStringLiteral("Vous gagnez la partie avec MARIUS !") << false;
+                           << QStringLiteral("Vous gagnez la partie avec MARIUS !") << false
+                           << int(Qt::Key_Return)
+                           << QStringLiteral("Calcul : LOLA et MARIUS 160 + 20 + 250 = 430")
+                           << QStringLiteral("Preneur : LOLA, atout Pique");
     QTest::newRow("coinche") << GameVariant::Coinche << QStringLiteral("200")
                              << QStringLiteral("Donne n° 1 : PANISSE : 100 à Trèfle, coinché")
                              << QStringList{"0", "540"}
-                             << QStringLiteral("CESAR et PANISSE gagnent la partie !") << true;
+                             << QStringLiteral("CESAR et PANISSE gagnent la partie !") << true << 0
+                             << QStringLiteral("Calcul : CESAR et PANISSE (100 + 160) × 2 + 20 = 540")
+                             << QStringLiteral("Contrat : PANISSE, 100 à Trèfle, coinché");
 }
 
 void MatchEndTest::theWinningHandComesBeforeTheWinner() {
@@ -72,11 +87,15 @@ void MatchEndTest::theWinningHandComesBeforeTheWinner() {
     QFETCH(QStringList, totals);
     QFETCH(QString, headline);
     QFETCH(bool, byKeys);
+    QFETCH(int, closeKey);
+    QFETCH(QString, sum);
+    QFETCH(QString, trumpLine);
     TableHarness harness;
     for (const DrawOrder& deal : {HumanNamesCoeur, HumanTakesCarreau, HumanHoldsEveryTrump})
         harness.Random.AddDeal(deal);
     harness.Boxes.SuitPresses = {30}; // Coeur
     harness.Boxes.ByKeys = byKeys;
+    harness.Boxes.WinningHandKey = closeKey;
     TForm1& table = *harness.Table;
     TTableNews& news = table.News();
     int takeQuestions = 0;
@@ -93,6 +112,10 @@ void MatchEndTest::theWinningHandComesBeforeTheWinner() {
             seen.Totals << news.HandSummary->Cell(line, THandSummary::Total);
         seen.BannerShown = news.MatchWinner->Shown();
         seen.ReplayAsked = harness.Boxes.Seen.contains(ReplayQuestion);
+        seen.WonLine = news.HandSummary->MatchWonLine();
+        seen.Sum = news.HandSummary->SumLine();
+        seen.TrumpLine = news.TrumpLine->Said();
+        seen.Taller = news.HandSummary->height() > news.HandSummary->width() * 242 / 520 - 2;
     };
     QTimer bidder;
     connect(&bidder, &QTimer::timeout, [] {
@@ -118,9 +141,19 @@ void MatchEndTest::theWinningHandComesBeforeTheWinner() {
     QCOMPARE(seen.Totals, totals);
     QVERIFY2(!seen.BannerShown, "the winner came before the winning hand was read");
     QVERIFY2(!seen.ReplayAsked, "the replay question came before the winning hand was read");
+    QCOMPARE(seen.WonLine,
+             QStringLiteral(
+                 "La partie est gagnée ! Entrée, clic ou Échap : le vainqueur, puis une autre partie ?"));
+    QVERIFY2(seen.Taller, "the account did not make room for the line of the match won");
+    QVERIFY(news.HandSummary->MatchWonLine().isEmpty());
+    QCOMPARE(seen.Sum, sum);
+    QCOMPARE(seen.TrumpLine, trumpLine);
     QCOMPARE(harness.Boxes.Seen.last(), ReplayQuestion);
     QVERIFY(news.MatchWinner->Shown());
     QCOMPARE(news.MatchWinner->Headline(), headline);
+    // The status line tells the winner with one end mark, then the scores.
+    QVERIFY2(news.Voices->Announcer->Said().startsWith(headline + QStringLiteral(" ")),
+             qPrintable(news.Voices->Announcer->Said()));
 }
 
 void MatchEndTest::aMatchClosedWhileItsWinningHandIsReadIsTakenUpThere() {

@@ -1,12 +1,17 @@
 // The suit window of the second bidding round: the boxes under each X, and the real window
 // reached through the table's ChooseSuit.
+#include "ModalAnswers.h"
 #include "TableHarness.h"
 #include "Unit3.h"
+#include "pictures/Drawing.h"
 
 #include "Cards.h"
 #include "SuitChoice.h"
 
+#include <QLabel>
 #include <QTest>
+
+#include <cmath>
 
 using namespace quorvane;
 
@@ -16,7 +21,9 @@ private slots:
     void boxesFollowTheXRanges_data();
     void boxesFollowTheXRanges();
     void aGapBeforeAnySuitClosesAsAPass();
+    void theTurnedSuitKeepsTheWindowOpenUntilAnotherPress_data();
     void theTurnedSuitKeepsTheWindowOpenUntilAnotherPress();
+    void onlyTheTurnedSuitIsGreyedAndEveryBoxShowsItsKey();
     void theTableShowsTheSymbolOfTheSuitNamed();
 };
 
@@ -51,21 +58,65 @@ void SuitChoiceTest::aGapBeforeAnySuitClosesAsAPass() {
     QCOMPARE(harness.Boxes.SuitPresses.size(), size_t(0));
 }
 
+void SuitChoiceTest::theTurnedSuitKeepsTheWindowOpenUntilAnotherPress_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("key P") << true;
+}
+
 void SuitChoiceTest::theTurnedSuitKeepsTheWindowOpenUntilAnotherPress() {
+    QFETCH(bool, byKey);
     TableHarness harness;
     harness.Start();
     harness.Table->ShowCard(quorvane::ImageId::Image13, 20); // the turned card
     int symbolWhileOpen = -1;
-    // The first press is Pique, the turned suit: the window stays open and shows the symbol.
-    harness.Boxes.SuitPresses = {150};
+    QString reason;
+    bool reasonShownAtFirst = true;
+    // The first press is Pique, the turned suit: the window stays open, shows the symbol and says
+    // why Pique cannot be named.
+    harness.Boxes.Answering = false;
     QTimer::singleShot(0, harness.Table, [&] {
-        QTRY_VERIFY(harness.Boxes.SuitPresses.empty());
-        QVERIFY(qobject_cast<TForm3*>(OpenTableDialog()));
+        TForm3* window = nullptr;
+        QTRY_VERIFY((window = qobject_cast<TForm3*>(OpenTableDialog())) && window->isVisible());
+        reasonShownAtFirst = window->Refusal->isVisible();
+        if (byKey)
+            PressKey(window, Qt::Key_P);
+        else
+            ClickSuitWindow(window, 150);
+        QVERIFY(window->isVisible());
         symbolWhileOpen = harness.Table->Image[13]->Card();
+        if (window->Refusal->isVisible()) reason = window->Refusal->text();
+        harness.Boxes.Answering = true;
         harness.Boxes.SuitPresses = {300};
     });
     QCOMPARE(harness.Table->ChooseSuit(Pique), 0);
     QCOMPARE(symbolWhileOpen, 34);
+    QVERIFY(!reasonShownAtFirst);
+    QCOMPARE(reason,
+             QStringLiteral("Pique a été refusé au premier tour : choisissez une autre couleur ou passez."));
+}
+
+void SuitChoiceTest::onlyTheTurnedSuitIsGreyedAndEveryBoxShowsItsKey() {
+    // The middle of each box's symbol, and the corner where its key is written.
+    const QImage offered = DrawSuitChoicePicture(1, 0);
+    const QImage refused = DrawSuitChoicePicture(1, Carreau);
+    const auto grey = [](QColor colour) {
+        return std::abs(colour.red() - colour.green()) < 8 && std::abs(colour.green() - colour.blue()) < 8;
+    };
+    for (int suit = Coeur; suit <= Trefle; ++suit) {
+        const auto [left, right] = SuitBoxSpan[suit];
+        const QPoint symbol((left + right) / 2, 36);
+        // Pique and Trefle are black, so greyness is judged on the box's ground beside the symbol.
+        const QPoint ground(left + 6, 60);
+        QCOMPARE(refused.pixelColor(ground) != offered.pixelColor(ground), suit == Carreau);
+        if (suit == Coeur || suit == Carreau) QCOMPARE(grey(refused.pixelColor(symbol)), suit == Carreau);
+        // The key's letter darkens the corner of the box.
+        int ink = 0;
+        for (int x = left + 5; x < left + 16; ++x)
+            for (int y = 4; y < 18; ++y)
+                ink += offered.pixelColor(x, y).lightness() < 128;
+        QVERIFY2(ink > 4, qPrintable(QStringLiteral("no key written on box %1").arg(suit)));
+    }
 }
 
 void SuitChoiceTest::theTableShowsTheSymbolOfTheSuitNamed() {

@@ -4,6 +4,7 @@
 #include "TableHarness.h"
 
 #include "access/Display.h"
+#include "news/TableNews.h"
 #include "variants/coinche/CoincheBiddingWindow.h"
 
 #include "Cards.h"
@@ -23,6 +24,7 @@ private slots:
     void facesInFourColours();
     void largeCardsFitTheTable();
     void textsReadInHighContrast();
+    void startPanelReadsInHighContrast();
     void nothingCoversACard_data();
     void nothingCoversACard();
 };
@@ -138,6 +140,24 @@ void TableDisplayTest::largeCardsFitTheTable() {
     // The player's card in the trick stays clear of his hand's indices, the side cards of his.
     QVERIFY(table.Image[9]->geometry().bottom() < table.Image[4]->geometry().top() + 20);
     QVERIFY(!table.Image[10]->geometry().intersects(table.Image[9]->geometry()));
+    // The four cards of a trick stand apart, the winner's frame round any of them and his name
+    // clear of them all; the frames of the playable cards go round each card of the hand, whole.
+    TTableNews& news = table.News();
+    news.TrickWinner->ShowWinner(QStringLiteral("PANISSE"), 20, table.Image[12]->geometry());
+    for (int seat = 1; seat <= 4; ++seat) {
+        const QRect card = table.Image[8 + seat]->geometry();
+        for (int other = seat + 1; other <= 4; ++other)
+            QVERIFY2(!card.intersects(table.Image[8 + other]->geometry()),
+                     qPrintable(QStringLiteral("the cards of seats %1 and %2 overlap").arg(seat).arg(other)));
+        QVERIFY2(news.TrickWinner->geometry().contains(card.adjusted(-4, -4, 4, 4)),
+                 qPrintable(QStringLiteral("the winner's frame is cut round seat %1's card").arg(seat)));
+        QVERIFY2(!news.TrickWinner->NamePlace().intersects(card),
+                 qPrintable(QStringLiteral("the winner's name covers seat %1's card").arg(seat)));
+    }
+    for (int row = 1; row <= 8; ++row)
+        QVERIFY2(news.TurnSign->geometry().contains(table.Image[row]->geometry()),
+                 qPrintable(QStringLiteral("the frame of row %1 is cut").arg(row)));
+    news.TrickWinner->Clear();
     table.ShowDisplay({});
     for (int index = 1; index <= 12; ++index)
         QCOMPARE(table.Image[index]->geometry(), before[index]);
@@ -173,6 +193,34 @@ void TableDisplayTest::textsReadInHighContrast() {
         ++texts;
     }
     QVERIFY(texts > 10);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+}
+
+// The start panel's orange line keeps its orange in the default look, and high contrast makes it
+// readable, as every other line of the panel.
+void TableDisplayTest::startPanelReadsInHighContrast() {
+    TableHarness harness;
+    harness.Start();
+    TForm1& table = *harness.Table;
+    QVERIFY(table.Panel1->isVisible());
+    const auto contrastOf = [&](QLabel* label) {
+        const QImage drawn = table.grab().toImage();
+        const QRect text = label->fontMetrics().boundingRect(
+            label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
+        return TextContrast(
+            drawn.copy(QRect(label->mapTo(&table, text.topLeft()), text.size()) & drawn.rect()));
+    };
+    QCOMPARE(table.Label12->palette().color(table.Label12->foregroundRole()), QColor(0xff, 0x80, 0x00));
+    table.ShowDisplay({.HighContrast = true});
+    QStringList faint;
+    for (QLabel* label : table.Panel1->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty() || label == table.Label10) continue;
+        const double contrast = contrastOf(label);
+        if (contrast < 4.5)
+            faint << QStringLiteral("%1 \"%2\": %3:1")
+                         .arg(label->objectName(), label->text())
+                         .arg(contrast, 0, 'f', 2);
+    }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 }
 

@@ -125,11 +125,12 @@ void TableExpertTest::adviceNamesTheExpertsCardAndPlaysNothing() {
     QStringList wrong; // what went wrong, turn by turn
     const int tricks = PlayHand(harness, [&](const GameState& state) {
         const GameState before = state;
-        // The key on the first turn, the button on the others.
-        if (advised == 0) {
+        // The keys on the first two turns (C, then ? as in the bidding windows), the button on the
+        // others.
+        if (advised < 2) {
             table.activateWindow();
             if (!QTest::qWaitForWindowActive(&table)) wrong << "the table is not the active window";
-            QTest::keyClick(&table, Qt::Key_C);
+            QTest::keyClick(&table, advised == 0 ? Qt::Key_C : Qt::Key_Question);
         } else {
             QTest::mouseClick(table.PanelConseil->BoutonConseil, Qt::LeftButton);
         }
@@ -282,7 +283,8 @@ void TableExpertTest::bidAdviceNamesTheExpertsBidAndAnswersNothing() {
             auto* advice = box->findChild<TBidAdvice*>();
             if (advice) {
                 rounds << QStringLiteral("question");
-                ExpectBidAdvice(table, box, advice, Qt::Key_C, wrong);
+                // The key ? of the bidding windows, the same at the first round's question.
+                ExpectBidAdvice(table, box, advice, Qt::Key_Question, wrong);
             }
             ClickBoxButton(box, advice ? QStringLiteral("Non") : QStringLiteral("Oui"));
         }

@@ -22,7 +22,9 @@ void BoxAnswerer::Tick() {
     if (!Answering) return;
     if (table_ && table_->ReadsWinningHand()) {
         WinningHand();
-        if (ByKeys)
+        if (WinningHandKey != 0)
+            PressKey(table_, static_cast<Qt::Key>(WinningHandKey));
+        else if (ByKeys)
             PressKey(table_, Qt::Key_Escape);
         else
             CloseWinningHand(*table_);

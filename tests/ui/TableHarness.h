@@ -37,6 +37,8 @@ public:
     // True: answers with the keys (Enter "Oui", Escape "Non", Escape the suit window's pass, Escape
     // the winning hand's account).
     bool ByKeys = false;
+    // The key that closes the winning hand's account; 0: as ByKeys says.
+    int WinningHandKey = 0;
 
     std::function<QString(const QString& text)> Reply = [](const QString&) { return QStringLiteral("Oui"); };
     // X positions pressed in the suit window, in order; a pass when none is left.

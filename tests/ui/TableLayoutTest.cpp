@@ -262,6 +262,14 @@ void TableLayoutTest::boxesStandInsideTheTable() {
                             .arg(box.bottom())
                             .arg(cloth.right())
                             .arg(cloth.bottom())));
+    // It leaves the player his own cards, his score and the trick in sight.
+    QList<QWidget*> kept{table.Panel5};
+    for (int image = 1; image <= 12; ++image)
+        kept << table.Image[image];
+    for (QWidget* control : kept) {
+        const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(!box.intersects(place), qPrintable(control->objectName() + QStringLiteral(" is covered")));
+    }
 }
 
 // The longest "Pourquoi ?" of a card (three long names, points of three figures, the longest reason)

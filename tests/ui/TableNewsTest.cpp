@@ -120,6 +120,8 @@ void TableNewsTest::CheckTurn(TForm1& table) {
     const TTurnSign& sign = *table.News().TurnSign;
     QVERIFY(sign.TurnShown());
     QCOMPARE(sign.Said(), QStringLiteral("À vous de jouer"));
+    // The status line agrees with the sign: the others no longer play.
+    QCOMPARE(table.ET[14]->text(), QStringLiteral("À VOUS DE JOUER"));
     for (int seat = 2; seat <= SeatCount; ++seat)
         QVERIFY2(!table.News().SeatTurn[seat]->Playing(), "no computer player is playing");
 }

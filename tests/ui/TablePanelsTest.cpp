@@ -29,7 +29,7 @@ private slots:
     void upDownArrowsWrapAround();
     void pointsArrowsTakeWheelKeysAndRepeat_data();
     void pointsArrowsTakeWheelKeysAndRepeat();
-    void pointsTypedAreJudgedWhenTypingStops();
+    void pointsTypedAreJudgedWhenConfirmed();
     void pointsThatAreNotANumberAreRefused_data();
     void pointsThatAreNotANumberAreRefused();
     void pointsBoundsOfTheOptionsPanel_data();
@@ -150,7 +150,7 @@ void TablePanelsTest::soundAndAnimationButtonsSwitch() {
         QCOMPARE(int(harness.State().SoundOn), click.SoundOn);
         QCOMPARE(harness.State().AnimationOn, click.AnimationOn);
     }
-    QCOMPARE(harness.Boxes.Corners.back(), harness.Table->pos() + QPoint(658, 670));
+    QCOMPARE(harness.Boxes.Corners.back(), harness.Table->pos() + QPoint(830, 125));
     QCOMPARE(harness.Boxes.Titles.back(), ApplicationTitle());
     QCOMPARE(harness.Boxes.Buttons.back(), QStringList{"Oui"});
 }
@@ -233,21 +233,23 @@ void TablePanelsTest::pointsArrowsTakeWheelKeysAndRepeat() {
     QCOMPARE(harness.State().TargetPoints, released);
 }
 
-void TablePanelsTest::pointsTypedAreJudgedWhenTypingStops() {
+void TablePanelsTest::pointsTypedAreJudgedWhenConfirmed() {
     TableHarness harness;
     harness.Start();
     harness.Boxes.Seen.clear();
     TForm1& table = *harness.Table;
-    table.Edit1->setFocus();
-    table.Edit1->selectAll();
-    QTest::keyClicks(table.Edit1, QStringLiteral("150"));
-    // The player leaves the points as they are, the box keeps the focus: the points are judged.
-    QTRY_COMPARE_WITH_TIMEOUT(
-        harness.Boxes.Seen,
-        QStringList{QStringLiteral("Le nombre de points doit être un nombre entier entre 200 et 10000.")},
-        10000);
-    QCOMPARE(table.Edit1->text(), QStringLiteral("2500"));
-    QCOMPARE(harness.State().TargetPoints, 2500);
+    table.Edit11->setFocus();
+    table.Edit11->selectAll();
+    // "300" typed slowly: "3", a pause longer than a player's hesitation, then "00": nothing is
+    // refused on the way; leaving the box takes the points.
+    QTest::keyClicks(table.Edit11, QStringLiteral("3"));
+    QTest::qWait(1800);
+    QVERIFY2(harness.Boxes.Seen.isEmpty(), qPrintable(harness.Boxes.Seen.join(QLatin1Char('\n'))));
+    QTest::keyClicks(table.Edit11, QStringLiteral("00"));
+    QTest::keyClick(table.Edit11, Qt::Key_Tab);
+    QCOMPARE(harness.State().TargetPoints, 300);
+    QVERIFY(harness.Boxes.Seen.isEmpty());
+    QCOMPARE(table.Edit1->text(), QStringLiteral("300"));
 }
 
 void TablePanelsTest::pointsThatAreNotANumberAreRefused_data() {
@@ -445,10 +447,10 @@ void TablePanelsTest::helpShowsThePageInTheGame() {
     QVERIFY(rules.contains(QStringLiteral("Chacun pour soi\nPreneur : ")));
     QVERIFY(rules.contains(QStringLiteral("Belote en équipes\nPreneur : ")));
     // The coinche's by team: MARIUS's 100 à Pique made with 129 card points and the belote marks
-    // them with the bid; the defenders keep their 33.
+    // them with the bid; the defenders keep their 33; each line shows its sum.
     QVERIFY(rules.contains(QStringLiteral("Coinche\nContrat : MARIUS : 100 à Pique.")));
-    QVERIFY(
-        rules.contains(QStringLiteral("Vous et MARIUS\n6\n129\n20\n249\nCESAR et PANISSE\n2\n33\n0\n33")));
+    QVERIFY(rules.contains(QStringLiteral("Vous et MARIUS\n6\n129\n20\n129 + 100 + 20 = 249\n249\n"
+                                          "CESAR et PANISSE\n2\n33\n0\n33 = 33\n33")));
 
     // A help page that is not there is said so.
     QVERIFY(page.remove());

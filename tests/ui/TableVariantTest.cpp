@@ -294,6 +294,33 @@ private slots:
         QCOMPARE(table.Edit11->text(), points.isEmpty() ? QString::number(StartTargetPoints) : points);
     }
 
+    // A choice of variant that changes the points says so beside them: the variant's usual points,
+    // or back to the player's own.
+    void pointsChangedByAVariantAreSaidBesideThem() {
+        TableHarness harness;
+        harness.Start();
+        TForm1& table = *harness.Table;
+        QStringList said;
+        InVariantWindow(table, [&](TVariantDialog& window) {
+            said << window.PointsProposes->text();
+            for (int index : {1, 2, 0}) {
+                window.Variante->setCurrentIndex(index);
+                said << window.Points->text() + QStringLiteral(" | ") + window.PointsProposes->text();
+            }
+            window.reject();
+        });
+        const QString start = QString::number(StartTargetPoints);
+        QCOMPARE(said,
+                 (QStringList{
+                     QString(),
+                     QStringLiteral("1000 | 1000 points, l'usage de cette variante : changez-les si vous "
+                                    "voulez."),
+                     QStringLiteral("2000 | 2000 points, l'usage de cette variante : changez-les si vous "
+                                    "voulez."),
+                     start + QStringLiteral(" | ") + start + QStringLiteral(" points, les vôtres."),
+                 }));
+    }
+
     // A match taken up is played in the variant and to the points its journal gives it (an older
     // journal has none: individual), the question naming them; the next match is played in the
     // player's choice, to the points he chose with it.

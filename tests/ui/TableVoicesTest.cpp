@@ -174,6 +174,14 @@ void TableVoicesTest::cardNamesChangeOnlyWithTheirCards() {
                                   QStringLiteral("Image12="),
                                   QStringLiteral("Image12=PANISSE : Sept de Coeur")};
     QCOMPARE(changes.Heard, expected);
+    // The places left empty (the card played from the hand, the trick's places not played yet) are
+    // out of the screen reader's list; the cards still held and the one in the trick are in it.
+    const auto listed = [&](int image) {
+        return !QAccessible::queryAccessibleInterface(table.Table().Image[image])->state().invisible;
+    };
+    QVERIFY(!listed(1));
+    QVERIFY(!listed(9) && !listed(10) && !listed(11));
+    QVERIFY(listed(2) && listed(12));
 }
 
 // Where the keyboard's focus stands for a player who plays with the keys: in his name before the

@@ -14,6 +14,7 @@
 #include "variants/GameVariant.h"
 #include "variants/VariantRegistry.h"
 
+#include <QFontMetricsF>
 #include <QTableWidget>
 #include <QTest>
 
@@ -245,6 +246,7 @@ private slots:
     void sheetWithoutHandsNamesTheTeams();
     void teamDisplaysShowInATeamGameOnly();
     void everyVariantIsShownByItsOwnPresenter();
+    void longTeamNamesAreWrittenSmallerNotCut();
 };
 
 void TeamDisplaysTest::summarySheetAndScoresTellEachTeamsHand() {
@@ -393,6 +395,29 @@ void TeamDisplaysTest::everyVariantIsShownByItsOwnPresenter() {
         QCOMPARE(presenter.RecordFileName(), shown->RecordFile);
         QCOMPARE(presenter.LineCount(), shown->Lines);
     }
+}
+
+// Two long names in a team's cell ("M° BRUNEAU et MARIUS") are written smaller, whole, in their
+// column; a short name keeps the grid's size.
+void TeamDisplaysTest::longTeamNamesAreWrittenSmallerNotCut() {
+    QWidget table;
+    THandSummary summary(&table);
+    summary.setGeometry(THandSummary::DesignPlace);
+    const HandAccount account =
+        AccountOf(1, ScoredState(MatchOfHands().front()), ResultOf(MatchOfHands().front()));
+    summary.ShowHand(account);
+    const qreal column = PresenterOf(GameVariant::Teams).ColumnWidths()[THandSummary::Player];
+    const QFont grid = summary.CellFont(QStringLiteral("lola"), THandSummary::Player);
+    for (const QString& words :
+         {QStringLiteral("M° BRUNEAU et MARIUS"), QStringLiteral("M° BRUNEAU and MARIUS"),
+          QStringLiteral("CESAR et PANISSE")}) {
+        const QFont font = summary.CellFont(words, THandSummary::Player);
+        QVERIFY2(QFontMetricsF(font).horizontalAdvance(words) <= column,
+                 qPrintable(words + QStringLiteral(" does not fit")));
+        QVERIFY(font.pixelSize() <= grid.pixelSize());
+    }
+    QVERIFY(summary.CellFont(QStringLiteral("M° BRUNEAU and MARIUS"), THandSummary::Player).pixelSize() <
+            grid.pixelSize());
 }
 
 QTEST_MAIN(TeamDisplaysTest)

@@ -18,6 +18,10 @@ QString CardWords(int picture) {
            SuitWords(quorvane::SuitOfDealCode(picture));
 }
 
+QString SaidBy(const QString& who, const QString& what) {
+    return who + QObject::tr(" : ", "between a name and what it said") + what;
+}
+
 QString SuitWords(int suit) {
     return language::EngineWords(quorvane::SuitWord(suit));
 }

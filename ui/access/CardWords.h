@@ -11,6 +11,10 @@
 // a card, a suit's symbol, nothing).
 QString CardWords(int picture);
 
+// What `who` said or played, after his name: "CESAR : Dix de Trèfle" (in English "CESAR: Ten of
+// Clubs", with no space before the colon).
+QString SaidBy(const QString& who, const QString& what);
+
 // Suit 1..4 as a player says it: "Coeur", "Carreau", "Pique", "Trèfle"; empty for any other.
 QString SuitWords(int suit);
 

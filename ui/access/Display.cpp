@@ -35,7 +35,25 @@ void SetCurrentDisplay(const DisplaySettings& display) {
     shown = display;
 }
 
-QRect LargeCardPlace(int image, QRect design) {
+namespace {
+
+// How far a large card of the trick stands out from its place, so that the four cards of a trick
+// do not overlap: CESAR's and PANISSE's sideways, MARIUS's up (over the foot of his hand's picture);
+// the player's own stays above his hand.
+QPoint TrickSpacing(int image) {
+    switch (image) {
+    case 10:
+        return {-16, 0};
+    case 11:
+        return {0, -36};
+    case 12:
+        return {16, 0};
+    default:
+        return {};
+    }
+}
+
+QRect GrownPlace(int image, QRect design) {
     const QSize large(static_cast<int>(std::lround(design.width() * LargeFactor)),
                       static_cast<int>(std::lround(design.height() * LargeFactor)));
     const int left = design.center().x() - large.width() / 2;
@@ -48,6 +66,12 @@ QRect LargeCardPlace(int image, QRect design) {
         break;
     }
     return {QPoint(left, design.center().y() - large.height() / 2), large};
+}
+
+} // namespace
+
+QRect LargeCardPlace(int image, QRect design) {
+    return GrownPlace(image, design).translated(TrickSpacing(image));
 }
 
 void MakeRoomForLargeCards(QWidget* control, QRect place) {

@@ -31,6 +31,13 @@ public:
         const QVariant role = widget()->property(RoleProperty);
         return role.isValid() ? QAccessible::Role(role.toInt()) : QAccessible::Graphic;
     }
+    // A place with nothing to tell (a card played out of the hand, a trick's place still empty)
+    // is left out of what the screen reader lists, rather than read as an item without a name.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (widget()->accessibleName().isEmpty()) state.invisible = true;
+        return state;
+    }
 };
 
 QAccessibleInterface* TableControlInterface(const QString& className, QObject* object) {
@@ -158,7 +165,7 @@ void TTableVoices::NameHandCard(int row) {
 QString TTableVoices::SeatCard(int seat, int picture) const {
     const QString card = CardWords(picture);
     if (card.isEmpty()) return {};
-    return SeatName(state_, seat) + QStringLiteral(" : ") + card;
+    return SaidBy(SeatName(state_, seat), card);
 }
 
 QString TTableVoices::HandWords() const {
@@ -191,8 +198,7 @@ QString TTableVoices::LastTrickWords() const {
     const PlayedTrick& trick = lastTrick_.Trick();
     QStringList cards;
     for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
-        if (trick.DealCode[seat] != 0)
-            cards << trick.Name[seat] + QStringLiteral(" : ") + CardWords(trick.DealCode[seat]);
+        if (trick.DealCode[seat] != 0) cards << SaidBy(trick.Name[seat], CardWords(trick.DealCode[seat]));
     return QObject::tr("Dernier pli : ") + Joined(cards) + QObject::tr(". Pli pour ") +
            trick.Name[trick.Winner] + QLatin1Char('.');
 }
@@ -226,9 +232,8 @@ QString TTableVoices::DealWords() const {
 QString SummaryWords(const THandSummary& summary) {
     QStringList words{summary.Title(), summary.ContractLine()};
     for (int line = 1; line <= summary.LineCount(); ++line)
-        words << QStringLiteral("%1 : %2 %3, %4 %5")
-                     .arg(summary.Cell(line, THandSummary::Player),
-                          THandSummary::Heading(THandSummary::Gain).toLower(),
+        words << SaidBy(summary.Cell(line, THandSummary::Player), QStringLiteral("%1 %2, %3 %4"))
+                     .arg(THandSummary::Heading(THandSummary::Gain).toLower(),
                           summary.Cell(line, THandSummary::Gain),
                           THandSummary::Heading(THandSummary::Total).toLower(),
                           summary.Cell(line, THandSummary::Total));

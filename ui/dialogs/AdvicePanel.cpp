@@ -43,11 +43,11 @@ TAdvicePanel::TAdvicePanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("PanelConseil"));
     BoutonConseil = new QPushButton(QObject::tr("Conseil"), this);
     BoutonConseil->setObjectName(QStringLiteral("BoutonConseil"));
-    BoutonConseil->setToolTip(QObject::tr("La carte que jouerait un expert (touche C)"));
+    BoutonConseil->setToolTip(QObject::tr("La carte que jouerait un expert (touche ? ou C)"));
     BoutonPourquoi = new QPushButton(QObject::tr("Pourquoi ?"), this);
     BoutonPourquoi->setObjectName(QStringLiteral("BoutonPourquoi"));
     BoutonPourquoi->setToolTip(
-        QObject::tr("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche P)"));
+        QObject::tr("Les meilleurs choix de l'expert et ce qu'ils rapportent (touche R ou P)"));
     BoutonNiveaux = new QPushButton(QObject::tr("Niveaux"), this);
     BoutonNiveaux->setObjectName(QStringLiteral("BoutonNiveaux"));
     BoutonNiveaux->setToolTip(QObject::tr("Le niveau de chaque adversaire"));

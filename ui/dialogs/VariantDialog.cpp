@@ -49,10 +49,25 @@ TVariantDialog::TVariantDialog(QWidget* parent, quorvane::GameVariant variant, i
     pointsRow->setSpacing(0);
     pointsRow->addWidget(Points);
     pointsRow->addWidget(Fleches);
+    // Beside the points, what a choice of variant did to them.
+    PointsProposes = new QLabel(this);
+    PointsProposes->setObjectName(QStringLiteral("PointsProposes"));
+    PointsProposes->setWordWrap(true);
+    pointsRow->addSpacing(8);
+    pointsRow->addWidget(PointsProposes, 1);
     form->addRow(QObject::tr("Points pour la partie"), pointsRow);
-    // A choice of variant offers its usual points; the player may still set his own.
-    connect(Variante, &QComboBox::currentIndexChanged, this,
-            [this] { Points->setText(QString::number(ProposedPoints(Variant(), playerPoints_))); });
+    // A choice of variant offers its usual points, and says so; the player may still set his own.
+    connect(Variante, &QComboBox::currentIndexChanged, this, [this] {
+        const int proposed = ProposedPoints(Variant(), playerPoints_);
+        const bool changed = Points->text().trimmed() != QString::number(proposed);
+        Points->setText(QString::number(proposed));
+        const bool usual = quorvane::VariantOf(Variant()).UsualPoints() != 0;
+        PointsProposes->setText(!changed ? QString()
+                                : usual  ? QObject::tr("%1 points, l'usage de cette variante : changez-les "
+                                                        "si vous voulez.")
+                                              .arg(proposed)
+                                        : QObject::tr("%1 points, les vôtres.").arg(proposed));
+    });
 
     Prochaine = new QLabel(
         QObject::tr("Une partie est en cours : la variante et les points choisis seront appliqués à la "

@@ -28,7 +28,8 @@ public:
     QComboBox* Variante; // the variants, in the order of quorvane::Variants()
     QLineEdit* Points;   // the points of the match, with its arrows
     TUpDown* Fleches;
-    QLabel* Prochaine; // "... à la prochaine partie.", shown while a match is under way
+    QLabel* PointsProposes; // beside the points: those a choice of variant proposed, and why
+    QLabel* Prochaine;      // "... à la prochaine partie.", shown while a match is under way
 
     quorvane::GameVariant Variant() const;
     // The points typed, when they are a number of points a match can be played to.

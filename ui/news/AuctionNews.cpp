@@ -33,6 +33,7 @@ void TAuctionLine::Say(const QString& text) {
 }
 
 void TAuctionLine::paintEvent(QPaintEvent*) {
+    if (!drawn_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     PaintGround(painter, QColor(0, 20, 30, 210), 8);
@@ -61,6 +62,9 @@ TAuctionNews::TAuctionNews(QWidget* table, const TPlayAids::Placer& place) : QOb
                 ? QObject::tr("Votre annonce : ")
                 : QObject::tr("Annonce de %1 : ").arg(QString::fromStdString(quorvane::ComputerName(seat)));
         Calls[seat] = new TAuctionLine(table, QStringLiteral("Annonce%1").arg(seat), caller, CallWidth, 17);
+        // Each call shows in its seat's bubble already (the speech label of the table): the line
+        // under the name is the screen reader's alone, so that no call shows twice.
+        Calls[seat]->SetDrawn(false);
         place(Calls[seat], CallPlace(seat), 0);
     }
     MakeRoomForLargeCards(Calls[quorvane::Human], LargeCardsCallPlace);

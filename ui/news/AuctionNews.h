@@ -1,8 +1,8 @@
-// An auction and its contract on the table: during the auction each seat's last call stands under
-// its name ("100 à Pique", "Passe"), and during the play the contract stays shown ("MARIUS : 100 à
-// Pique", with its stake), in the words of the match's variant, with "Sans atout" or "Tout atout"
-// written on the trump's place when the contract names no suit. Nothing shows in the variants whose
-// deals make no call.
+// An auction and its contract on the table: during the auction each seat's last call is told under
+// its name ("100 à Pique", "Passe"; drawn in the seat's bubble by the table), and during the play the
+// contract stays shown ("MARIUS : 100 à Pique", with its stake), in the words of the match's variant, with
+// "Sans atout" or "Tout atout" written on the trump's place when the contract names no suit. Nothing shows in
+// the variants whose deals make no call.
 #pragma once
 
 #include "news/PlayAids.h"
@@ -27,6 +27,9 @@ public:
 
     // Shows `text` over the table; empty: hides it.
     void Say(const QString& text);
+    // False: the line is told to the screen reader but not drawn, its words standing elsewhere.
+    void SetDrawn(bool drawn) { drawn_ = drawn; }
+    bool Drawn() const { return drawn_; }
     QString Said() const { return isHidden() ? QString() : text_; }
 
 protected:
@@ -36,6 +39,7 @@ private:
     QString text_;
     QString spokenAs_;
     int fontPixels_;
+    bool drawn_ = true;
 };
 
 class TAuctionNews : public QObject {

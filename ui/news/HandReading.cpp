@@ -20,10 +20,12 @@ bool THandReading::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (!key || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    // Entrée, the key a player presses first, closes it as Échap does.
+    const int pressed = key ? static_cast<QKeyEvent*>(event)->key() : 0;
+    if (pressed != Qt::Key_Escape && pressed != Qt::Key_Return && pressed != Qt::Key_Enter) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != summary_.window()) return false;
-    // Échap reaches the table as a key, not as the table's shortcut, which the gate keeps quiet.
+    // The key reaches the table as a key, not as the table's shortcut, which the gate keeps quiet.
     if (event->type() == QEvent::ShortcutOverride)
         event->accept();
     else

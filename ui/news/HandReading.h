@@ -1,6 +1,6 @@
 // While the game waits for the player to read a hand's account, the account alone takes his
-// input: a click on it or the Échap key closes it, as at any other time; the rest of the table
-// stays quiet.
+// input: a click on it or the Échap key closes it, as at any other time, and so does Entrée; the
+// rest of the table stays quiet.
 #pragma once
 
 #include <QObject>

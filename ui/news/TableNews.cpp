@@ -2,8 +2,10 @@
 
 #include "Controls.h"
 #include "access/CardWords.h"
+#include "access/Display.h"
 #include "access/ScoreWords.h"
 #include "news/RefusalReasons.h"
+#include "session/GameLanguage.h"
 
 #include "Cards.h"
 #include "TrickPlay.h"
@@ -11,12 +13,13 @@
 #include "variants/VariantRules.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QShortcut>
 
 TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
                        const std::array<TImage*, 17>& pictures, const TCardPictures& cards,
                        const TPlayAids::Placer& place)
-    : QObject(table), state_(state), pictures_(pictures) {
+    : QObject(table), state_(state), place_(place), pictures_(pictures) {
     Aids = new TPlayAids(table, place);
     std::array<TImage*, 9> hand{};
     for (int row = 1; row <= 8; ++row)
@@ -29,6 +32,10 @@ TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
     }
     TrickWinner = new TTrickWinner(table);
     place(TrickWinner, CentreArea(), 0);
+    MakeRoomForLargeCards(TrickWinner, LargeCentreArea()); // its frame round a winning card, whole
+    // The player's cards and their frames, whole, while they are large.
+    MakeRoomForLargeCards(
+        TurnSign, QRect(TTurnSign::DesignPlace.topLeft(), QSize(TTurnSign::DesignPlace.width(), 292)));
     LastTrick = new TLastTrick(table, cards);
     place(LastTrick, CentreArea(), 0);
     HandSummary = new THandSummary(table);
@@ -42,6 +49,8 @@ TTableNews::TTableNews(QWidget* table, const quorvane::GameState& state,
     place(PartnerMark, TPartnerMark::DesignPlace, 0);
     Voices = new TTableVoices(table, state, pictures, *LastTrick);
     Auction = new TAuctionNews(table, place);
+    TrumpLine = new TTrumpLine(table);
+    place(TrumpLine, TTrumpLine::DesignPlace, 0);
 
     connect(Aids->ShowPlayable, &QCheckBox::toggled, TurnSign, &TTurnSign::SetMarkPlayable);
     connect(Aids->LastTrick, &QPushButton::clicked, LastTrick,
@@ -95,11 +104,13 @@ void TTableNews::Dealt(const quorvane::GameState&, int) {
     TrickWinner->Clear();
     LastTrick->Forget();
     Auction->Clear();
+    TrumpLine->Clear();
     trick_ = {};
 }
 
 void TTableNews::CardTurned(int dealCode) {
     Voices->Announcer->Say(QObject::tr("Carte retournée : ") + CardWords(dealCode));
+    TrumpLine->CardTurned();
 }
 
 void TTableNews::Bid(int, int seat, int suit) {
@@ -110,9 +121,14 @@ void TTableNews::Bid(int, int seat, int suit) {
 
 void TTableNews::Redealt() {
     Voices->Announcer->Say(QObject::tr("Personne ne prend : les cartes sont redistribuées."));
+    TrumpLine->Clear();
 }
 
 void TTableNews::Contract(int taker, int trump) {
+    // An auction's contract has its own line, with its value and stake (AuctionContractMade).
+    if (!quorvane::VariantOf(state_.Variant).BidsByAuction())
+        TrumpLine->Say(
+            QObject::tr("Preneur : %1, %2").arg(SeatName(state_, taker), TrumpOfContractWords(trump)));
     Voices->Announcer->Say(SeatName(state_, taker) + QObject::tr(" prend, ") + TrumpOfContractWords(trump));
 }
 
@@ -120,13 +136,19 @@ void TTableNews::CallMade(const quorvane::GameState&, int seat, const quorvane::
     if (seat == quorvane::Human) HandSummary->Close(); // the player has moved on
     const QString words = CallInWords(quorvane::VariantOf(state_.Variant), call);
     Auction->CallMade(seat, words);
-    Voices->Announcer->Say(SeatName(state_, seat) + QStringLiteral(" : ") + words);
+    Voices->Announcer->Say(SaidBy(SeatName(state_, seat), words));
 }
 
 void TTableNews::AuctionContractMade(const quorvane::ContractAuction& auction) {
     Auction->ContractMade(auction, ContractInWords(quorvane::VariantOf(state_.Variant), auction,
                                                    SeatName(state_, auction.Taker)));
     Voices->Announcer->Say(Auction->Contract->accessibleName());
+    if (auction.Taker == 0) return;
+    const quorvane::Variant& rules = quorvane::VariantOf(state_.Variant);
+    TrumpLine->Say(QObject::tr("Contrat : %1, %2")
+                       .arg(SeatName(state_, auction.Taker),
+                            CallInWords(rules, quorvane::BidCall(auction.Value, auction.Suit)) +
+                                language::EngineWords(rules.StakeWords(auction.Stake))));
 }
 
 void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
@@ -135,6 +157,9 @@ void TTableNews::TurnStarted(const quorvane::GameState& state, int seat) {
         SeatTurn[seat]->SetPlaying(true);
         return;
     }
+    // The status line still said the others were playing: it now says what the turn sign says.
+    if (auto* status = parent()->findChild<QLabel*>(QStringLiteral("ET14")))
+        status->setText(QObject::tr("À VOUS DE JOUER"));
     std::array<bool, 9> playable{};
     for (int row : quorvane::RulesOf(state).AcceptedRows(state))
         playable[row] = true;
@@ -157,7 +182,7 @@ void TTableNews::CardAccepted(int) {
 
 void TTableNews::CardPlayed(const quorvane::PlayedCard& card) {
     trick_.DealCode[card.Seat] = card.DealCode;
-    Voices->Announcer->Say(SeatName(state_, card.Seat) + QStringLiteral(" : ") + CardWords(card.DealCode));
+    Voices->Announcer->Say(SaidBy(SeatName(state_, card.Seat), CardWords(card.DealCode)));
 }
 
 void TTableNews::TrickEnded(int, int winner, int points) {
@@ -175,6 +200,7 @@ void TTableNews::HandScored(const quorvane::GameState& state, const quorvane::Ha
     EndTurns();
     const HandAccount hand = AccountOf(++handNumber_, state, result);
     HandSummary->ShowHand(hand);
+    place_(HandSummary, HandSummary->PlaceOnTable(), 0); // in an auction, under the contract's banner
     HandSummary->setAccessibleName(SummaryWords(*HandSummary));
     Voices->Announcer->Say(HandResultWords(hand));
     ScoreSheet->AddHand(hand);
@@ -187,6 +213,10 @@ void TTableNews::MatchWon(int winner, const quorvane::PerSeat& scores) {
         MatchWinner->ShowTeamWinner(winner, Names(), scores);
     else
         MatchWinner->ShowWinner(winner, Names(), scores);
-    Voices->Announcer->Say(MatchWinner->Headline() + QStringLiteral(". ") + MatchWinner->Scores());
+    // The headline ends with its own mark ("gagnent la partie !"): no full stop after it.
+    const QString headline = MatchWinner->Headline();
+    const bool marked = headline.endsWith(QLatin1Char('!')) || headline.endsWith(QLatin1Char('.'));
+    Voices->Announcer->Say(headline + (marked ? QStringLiteral(" ") : QStringLiteral(". ")) +
+                           MatchWinner->Scores());
     MatchOver();
 }

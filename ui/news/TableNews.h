@@ -15,6 +15,7 @@
 #include "news/SeatTurn.h"
 #include "news/TeamScores.h"
 #include "news/TrickWinner.h"
+#include "news/TrumpLine.h"
 #include "news/TurnSign.h"
 
 #include "GameEvents.h"
@@ -68,12 +69,14 @@ public:
     TPartnerMark* PartnerMark;
     TTableVoices* Voices;  // the table in words, for a player who does not see it
     TAuctionNews* Auction; // the calls and contract of an auction
+    TTrumpLine* TrumpLine; // beside the turned card: the taker and his trump or contract
 
 private:
     void EndTurns();
     std::array<QString, 5> Names() const;
 
     const quorvane::GameState& state_;
+    TPlayAids::Placer place_;
     std::array<TImage*, 17> pictures_;
     PlayedTrick trick_;      // the trick being played
     int handNumber_ = 0;     // hands scored in this match

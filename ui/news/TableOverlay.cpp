@@ -25,6 +25,21 @@ QRect CentreGap() {
             QPoint(CentreCardPlace(4).left() - 1, CentreCardPlace(1).top() - 1)};
 }
 
+QRect LargeCentreArea() {
+    constexpr int Margin = 8;
+    QRect area;
+    for (int seat = 1; seat <= 4; ++seat)
+        area |= LargeCardPlace(8 + seat, CentreCardPlace(seat));
+    return area.adjusted(-Margin, -Margin, Margin, Margin);
+}
+
+QRect LargeTrickWinnerPlace() {
+    // Under CESAR's card, left of the player's own, above the player's hand.
+    const QRect cesar = LargeCardPlace(10, CentreCardPlace(2));
+    const QRect own = LargeCardPlace(9, CentreCardPlace(1));
+    return {QPoint(cesar.left(), cesar.bottom() + 4), QPoint(own.left() - 6, own.bottom())};
+}
+
 TTableOverlay::TTableOverlay(QWidget* parent, int designWidth) : QWidget(parent), designWidth_(designWidth) {}
 
 void TTableOverlay::ShowOnTop() {

@@ -13,6 +13,10 @@ QRect CentreArea();
 // (design coordinates).
 QRect CentreCardPlace(int seat);
 QRect CentreGap();
+// The same places while the cards are large (each card as large, spaced, a margin round them), and
+// where the winner of a trick is named then: beside the player's own card, clear of the four.
+QRect LargeCentreArea();
+QRect LargeTrickWinnerPlace();
 
 class QPainter;
 

@@ -1,5 +1,6 @@
 #include "news/TeamScores.h"
 
+#include "access/CardWords.h"
 #include "news/HandAccount.h"
 
 #include "Cards.h"
@@ -107,8 +108,8 @@ TPartnerMark::TPartnerMark(QWidget* parent) : TTableOverlay(parent, DesignPlace.
 }
 
 void TPartnerMark::NewMatch(quorvane::GameVariant variant) {
-    setAccessibleName(Said() + QStringLiteral(" : ") +
-                      QString::fromStdString(quorvane::ComputerName(quorvane::PartnerOf(quorvane::Human))));
+    setAccessibleName(
+        SaidBy(Said(), QString::fromStdString(quorvane::ComputerName(quorvane::PartnerOf(quorvane::Human)))));
     if (quorvane::VariantOf(variant).PlaysInTeams())
         ShowOnTop();
     else

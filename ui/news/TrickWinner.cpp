@@ -1,6 +1,11 @@
 #include "news/TrickWinner.h"
 
+#include "access/Display.h"
+
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +35,18 @@ QString TTrickWinner::Said() const {
     return QObject::tr("Pli pour %1\n%2 points").arg(name_).arg(points_);
 }
 
+QRect TTrickWinner::NamePlace() const {
+    // Between the four cards; while they are large, beside the player's own card, whose corner the
+    // name would hide.
+    const bool large = CurrentDisplay().LargeCards;
+    const QRect area = large ? LargeCentreArea() : CentreArea();
+    const qreal scale = width() / qreal(area.width()); // the table's
+    const QRect gap = (large ? LargeTrickWinnerPlace() : CentreGap()).translated(-area.topLeft());
+    return QRectF(gap.left() * scale, gap.top() * scale, gap.width() * scale, gap.height() * scale)
+        .toRect()
+        .translated(pos());
+}
+
 void TTrickWinner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -38,13 +55,15 @@ void TTrickWinner::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(winnerCard_.translated(-pos())).adjusted(-2, -2, 2, 2), Scaled(7),
                             Scaled(7));
 
-    // The winner is named between the four cards.
-    const QRectF gap = CentreGap().translated(-CentreArea().topLeft());
-    const QRectF place(Scaled(gap.left()), Scaled(gap.top()), Scaled(gap.width()), Scaled(gap.height()));
+    const bool large = CurrentDisplay().LargeCards;
+    const qreal scale = width() / qreal((large ? LargeCentreArea() : CentreArea()).width()); // the table's
+    const QRectF place = QRectF(NamePlace()).translated(-pos());
     painter.setPen(Qt::NoPen);
     painter.setBrush(Ground(QColor(0, 0, 0, 170)));
-    painter.drawRoundedRect(place, Scaled(8), Scaled(8));
+    painter.drawRoundedRect(place, 8 * scale, 8 * scale);
     painter.setPen(Gold);
-    painter.setFont(GameFont(15));
-    painter.drawText(place, Qt::AlignCenter, Said());
+    QFont font = GameFont(15);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround((large ? 13 : 15) * scale))));
+    painter.setFont(font);
+    painter.drawText(place, Qt::AlignCenter | Qt::TextWordWrap, Said());
 }

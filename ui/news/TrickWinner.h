@@ -4,6 +4,7 @@
 
 #include "news/TableOverlay.h"
 
+#include <QRect>
 #include <QString>
 
 class TTrickWinner : public TTableOverlay {
@@ -15,6 +16,8 @@ public:
     void ShowWinner(const QString& name, int points, const QRect& winnerCard);
     void Clear();
     QString Said() const;
+    // Where the winner is named (widget coordinates of the table).
+    QRect NamePlace() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -257,30 +257,44 @@ QImage DrawTableCloth(QSize size) {
     return cloth;
 }
 
-QImage DrawSuitChoicePicture(qreal ratio) {
+QImage DrawSuitChoicePicture(qreal ratio, int refusedSuit) {
     const quorvane::TableSize size = quorvane::SuitChoiceSize;
     QImage picture((QSizeF(size.Width, size.Height) * ratio).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(QColor(0xf4, 0xef, 0xd8));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPen frame(QColor(0x40, 0x30, 0x20), 2);
+    const QColor ink(0x40, 0x30, 0x20);
+    const QPen frame(ink, 2);
+    // Each box's key in its top left corner, as the coinche's window writes it on its buttons.
+    const auto drawKey = [&](const QRectF& box, const QString& key, const QColor& colour) {
+        painter.setFont(SansFont(11, true));
+        painter.setPen(colour);
+        painter.drawText(box.adjusted(5, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, key);
+    };
+    static constexpr const char* SuitKeys[] = {"", "C", "K", "P", "T"};
     for (int suit = 1; suit <= 4; ++suit) {
         const auto [left, right] = quorvane::SuitBoxSpan[suit];
         const QRectF box(left + 1.5, 2, right - left - 2, 66);
-        painter.setPen(frame);
-        painter.setBrush(Qt::white);
+        // The suit turned down at the first round is greyed: it cannot be named again.
+        const bool refused = suit == refusedSuit;
+        painter.setPen(refused ? QPen(QColor(0x80, 0x80, 0x80), 2) : frame);
+        painter.setBrush(refused ? QColor(0xd4, 0xd4, 0xd4) : QColor(Qt::white));
         painter.drawRoundedRect(box, 6, 6);
-        painter.fillPath(SuitSymbolPath(suit, box.adjusted(12, 10, -12, -10)), SuitColour(suit));
+        painter.fillPath(SuitSymbolPath(suit, box.adjusted(12, 10, -12, -10)),
+                         refused ? QColor(0xa8, 0xa8, 0xa8) : SuitColour(suit));
+        drawKey(box, QString::fromLatin1(SuitKeys[suit]), refused ? QColor(0x40, 0x40, 0x40) : ink);
     }
     const QRectF pass(quorvane::PassBoxLeft + 1.5, 2, 71, 66);
     painter.setPen(frame);
     painter.setBrush(QColor(0xe8, 0xe0, 0xc0));
     painter.drawRoundedRect(pass, 6, 6);
     painter.setFont(SansFont(15, true));
-    painter.setPen(QColor(0x40, 0x30, 0x20));
-    painter.drawText(pass, Qt::AlignCenter, QObject::tr("Je\npasse"));
+    painter.setPen(ink);
+    painter.drawText(pass.adjusted(0, 6, 0, 0), Qt::AlignCenter, QObject::tr("Je\npasse"));
+    drawKey(pass, QObject::tr("Échap"), ink);
     painter.setFont(SansFont(13, true));
+    painter.setPen(ink);
     painter.drawText(QRectF(0, 70, size.Width, 26), Qt::AlignCenter,
                      QObject::tr("Cliquez sur la couleur où vous voulez aller"));
     return picture;

@@ -21,9 +21,10 @@ inline const QColor FourColourTrefle{0x10, 0x80, 0x28};
 QImage DrawTableCloth(QSize size);
 
 // The suit-choice picture, of SuitChoiceSize: boxes Coeur, Carreau, Pique, Trefle and the pass box over
-// the X ranges the window reacts to, and a line asking the player to click. Drawn with `ratio`
-// device pixels to a pixel of the window (2 on a HiDPI screen).
-QImage DrawSuitChoicePicture(qreal ratio = 1);
+// the X ranges the window reacts to, each with its key, and a line asking the player to click; the box of
+// `refusedSuit` 1..4, turned down at the first round, greyed. Drawn with `ratio` device pixels to a
+// pixel of the window (2 on a HiDPI screen).
+QImage DrawSuitChoicePicture(qreal ratio = 1, int refusedSuit = 0);
 
 // The sprite sheet of seat 2..4 (1 row x 9 cells): cell 0 holds a hand of eight cards down to
 // cell 7 with one, cell 8 is empty; every hand is turned towards the centre of the table and

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QObject>
 #include <QTranslator>
 
 #include <array>
@@ -61,9 +62,8 @@ Asked OfArguments(const QStringList& arguments) {
     if (option < 0) return {};
     const QString named = arguments.value(option + 1);
     if (named == French || named == English) return {named, {}};
-    return {
-        {},
-        QStringLiteral("Langue inconnue « %1 » : quorvane --langue en ou quorvane --langue fr.").arg(named)};
+    return {{},
+            QObject::tr("Langue inconnue « %1 » : quorvane --langue en ou quorvane --langue fr.").arg(named)};
 }
 
 QString Chosen(const QString& asked, const QString& kept, const QString& desktop) {

@@ -21,7 +21,7 @@ inline const QString English = QStringLiteral("en");
 // The language the desktop asks for, read through `variable` (a variable's value, empty when unset).
 QString OfDesktop(const std::function<QString(const char*)>& variable);
 // The language named after "--langue" in the program's arguments; empty when none is named. An
-// unknown language is refused with a message in French.
+// unknown language is refused with a message in the language spoken.
 struct Asked {
     QString Language;
     QString Refusal; // empty when the arguments are good

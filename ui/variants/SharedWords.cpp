@@ -5,7 +5,9 @@
 #include "Scoring.h"
 
 #include <QObject>
+
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -141,26 +143,45 @@ QString WorkedHandHeading(const QString& title) {
     return QStringLiteral("<h3>%1</h3>").arg(title);
 }
 
-QString SeatsWorkedHand(const QString& title, const HandAccount& account) {
+QString LinesWorkedHand(const QString& title, const HandAccount& account, bool teams,
+                        const std::function<QString(int line)>& sumOf) {
     const quorvane::HandResult& hand = account.Result;
     QString rows;
-    for (int seat = 1; seat <= quorvane::SeatCount; ++seat) {
-        QString mark;
-        if (hand.Dedans == seat) mark = QObject::tr(" DEDANS");
-        if (hand.Capot[static_cast<std::size_t>(seat)]) mark += QObject::tr(" CAPOT");
-        rows +=
-            QStringLiteral("<tr><td>%1%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td></tr>")
-                .arg(account.Name[static_cast<std::size_t>(seat)], mark)
-                .arg(hand.Tricks[seat])
-                .arg(hand.TrickPoints[seat])
-                .arg(hand.LastTrickSeat == seat ? quorvane::LastTrickBonus : 0)
-                .arg(hand.Settled.Declarations[seat] + hand.Settled.Belote[seat])
-                .arg(hand.Gain[seat]);
+    for (int line = 1; line <= (teams ? quorvane::TeamCount : quorvane::SeatCount); ++line) {
+        // A team's line adds its two partners' tricks; its mark is its taker's.
+        const int first = teams ? quorvane::FirstSeatOf(line) : line;
+        const std::vector<int> seats =
+            teams ? std::vector<int>{first, quorvane::PartnerOf(first)} : std::vector<int>{line};
+        QString name = teams ? TeamName(account.Name, line) : account.Name[static_cast<std::size_t>(line)];
+        int tricks = 0;
+        int points = 0;
+        int lastTrick = 0;
+        int declared = 0;
+        for (const int seat : seats) {
+            if (hand.Dedans == seat || (teams && hand.Teams.Dedans && line == hand.Teams.TakerTeam))
+                name += QObject::tr(" DEDANS");
+            if (hand.Capot[static_cast<std::size_t>(seat)] && seat == first) name += QObject::tr(" CAPOT");
+            tricks += hand.Tricks[seat];
+            points += hand.TrickPoints[seat];
+            lastTrick += hand.LastTrickSeat == seat ? quorvane::LastTrickBonus : 0;
+            if (!teams) declared += hand.Settled.Declarations[seat] + hand.Settled.Belote[seat];
+        }
+        if (teams) declared = hand.Teams.Declarations[line] + hand.Teams.Belote[line];
+        rows += QStringLiteral(
+                    "<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td></tr>")
+                    .arg(name)
+                    .arg(tricks)
+                    .arg(points)
+                    .arg(lastTrick)
+                    .arg(declared)
+                    .arg(sumOf(line))
+                    .arg(hand.Gain[first]);
     }
     return WorkedHandHeading(title) +
            QObject::tr("<p>Preneur : %1, atout %2.</p><table border=\"1\" cellpadding=\"4\">"
-                       "<tr><th>Joueur</th><th>Plis</th><th>Points des plis</th><th>Dix de der</th>"
-                       "<th>Annonces et belote</th><th>Marqué</th></tr>%3</table>")
+                       "<tr><th>%3</th><th>Plis</th><th>Points des plis</th><th>Dix de der</th>"
+                       "<th>Annonces et belote</th><th>Calcul</th><th>Marqué</th></tr>%4</table>")
                .arg(account.Name[static_cast<std::size_t>(account.Taker)],
-                    language::EngineWords(quorvane::SuitName(account.Trump)), rows);
+                    language::EngineWords(quorvane::SuitName(account.Trump)),
+                    teams ? QObject::tr("Équipe") : QObject::tr("Joueur"), rows);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 // Seat 1..4 in a question about the match: "Vous", "CESAR".
 QString SeatCalled(int seat);
@@ -42,5 +43,7 @@ QString SheetScore(const HandAccount& hand, int seat);
 
 // A variant's section heading on the rules page.
 QString WorkedHandHeading(const QString& title);
-// The rules page's hand played by seats: each player's tricks, points and gain.
-QString SeatsWorkedHand(const QString& title, const HandAccount& account);
+// The rules page's hand played by seats (by teams with `teams`): each line's tricks, points, gain and
+// the sum that makes it (`sumOf(line)`).
+QString LinesWorkedHand(const QString& title, const HandAccount& account, bool teams,
+                        const std::function<QString(int line)>& sumOf);

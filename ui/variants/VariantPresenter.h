@@ -41,6 +41,9 @@ struct HandColumns {
     };
 };
 
+// The name the lesson gives the player ("VOUS"), whose sentences say "vous avez", "vous êtes".
+bool IsYou(const QString& name);
+
 class TVariantPresenter {
 public:
     using Names = std::array<QString, 5>; // [seat 1..4]
@@ -78,6 +81,12 @@ public:
     virtual QString ContractLine(const HandAccount& hand) const = 0;
     virtual QString CollectedLine(const HandAccount& hand) const;
     virtual QString LastTrickLine(const HandAccount& hand) const;
+    // The sum that makes a line's gain, from its cells: "62 + 10 + 20 = 92"; what the contract
+    // moved besides (points given, held or lost) stands as one more term named by its cell.
+    virtual QString SumOfLine(const HandAccount& hand, int line) const;
+    // The sum of the line that scores the most (the taker's on a tie), after its name:
+    // "Calcul : CESAR 62 + 10 + 20 = 92".
+    QString SumLine(const HandAccount& hand) const;
 
     // In words for the screen reader: the contract of the deal under way (empty when its variant
     // has none to tell), the scores and who leads, a hand's result after "Donne n° 3 : ".

@@ -160,7 +160,10 @@ void TCoincheBidding::BuildAuction(const std::array<QString, 5>& names) {
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
             Encheres->setItem(int(row), seat - 1, new QTableWidgetItem(rows[row][seat]));
-    Encheres->setFixedHeight(Encheres->horizontalHeader()->sizeHint().height() * 4);
+    // Its headings and three whole rows of calls: a tour and more of the auction at a glance.
+    Encheres->setFixedHeight(Encheres->horizontalHeader()->sizeHint().height() +
+                             3 * Encheres->verticalHeader()->defaultSectionSize() +
+                             2 * Encheres->frameWidth());
     Encheres->scrollToBottom();
 }
 
@@ -246,6 +249,14 @@ void TCoincheBidding::keyPressEvent(QKeyEvent* event) {
 bool TCoincheBidding::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && TakeWindowKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
+    // "?" and R are the window's advice, before the table's own shortcuts for its card advice.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Question || key == Qt::Key_R) {
+            event->accept();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

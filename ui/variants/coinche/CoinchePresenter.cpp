@@ -9,6 +9,7 @@
 #include "lesson/LessonScript.h"
 #include "variants/GameVariant.h"
 #include "variants/VariantRegistry.h"
+#include "variants/coinche/CoincheScoring.h"
 #include "variants/teams/TeamScoring.h"
 
 #include <QObject>
@@ -103,6 +104,39 @@ QString TCoinchePresenter::HandCell(const HandAccount& hand, int team, HandColum
     }
 }
 
+QString TCoinchePresenter::SumOfLine(const HandAccount& hand, int team) const {
+    const quorvane::ContractHand& coinche = hand.Result.Contract;
+    const int takers = coinche.TakerTeam;
+    const int winner = coinche.Made ? takers : quorvane::OtherTeam(takers);
+    const bool capotBid = coinche.Value == quorvane::CapotBid;
+    const int cards = coinche.CapotTeam == 0      ? coinche.CardPoints[team]
+                      : coinche.CapotTeam == team ? quorvane::CapotPoints
+                                                  : 0;
+    QString sum;
+    if (coinche.Stake != quorvane::ContractStake::Plain) {
+        // Coinched or surcoinched: the winners score the contract's worth times the stake.
+        if (team == winner) {
+            const QString worth =
+                capotBid ? QString::number(quorvane::CapotContractPoints)
+                         : QStringLiteral("(%1 + %2)").arg(coinche.Value).arg(quorvane::FailedContractBase);
+            sum = worth + QStringLiteral(" × %1").arg(quorvane::StakeMultiplier(coinche.Stake));
+        }
+    } else if (!coinche.Made) {
+        if (team == winner)
+            sum = capotBid ? QString::number(quorvane::CapotContractPoints)
+                           : QStringLiteral("%1 + %2").arg(coinche.Value).arg(quorvane::FailedContractBase);
+    } else if (capotBid) {
+        if (team == takers) sum = QString::number(quorvane::CapotContractPoints);
+    } else {
+        sum = QString::number(cards);
+        if (team == takers) sum += QStringLiteral(" + %1").arg(coinche.Value);
+    }
+    if (coinche.Belote[team] != 0)
+        sum += (sum.isEmpty() ? QString() : QStringLiteral(" + ")) + QString::number(coinche.Belote[team]);
+    if (sum.isEmpty()) sum = QStringLiteral("0");
+    return sum + QStringLiteral(" = ") + QString::number(coinche.Gain[team]);
+}
+
 QString TCoinchePresenter::ContractLine(const HandAccount& hand) const {
     const quorvane::ContractHand& coinche = hand.Result.Contract;
     const int defenders = quorvane::OtherTeam(coinche.TakerTeam);
@@ -136,11 +170,12 @@ QString TCoinchePresenter::WorkedHand(const HandAccount& account) const {
     for (int team = 1; team <= quorvane::TeamCount; ++team) {
         const int first = quorvane::FirstSeatOf(team);
         const int partner = quorvane::PartnerOf(first);
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
                     .arg(TeamName(account.Name, team))
                     .arg(account.Result.Tricks[first] + account.Result.Tricks[partner])
                     .arg(coinche.CardPoints[team])
                     .arg(coinche.Belote[team])
+                    .arg(SumOfLine(account, team))
                     .arg(coinche.Gain[team]);
     }
     const QString why =
@@ -153,7 +188,7 @@ QString TCoinchePresenter::WorkedHand(const HandAccount& account) const {
     return WorkedHandHeading(Title()) +
            QObject::tr("<p>Contrat : %1.</p><table border=\"1\" cellpadding=\"4\">"
                        "<tr><th>Équipe</th><th>Plis</th><th>Points des plis, dix de der compris</th>"
-                       "<th>Belote</th><th>Marqué</th></tr>%2</table><p>%3</p>")
+                       "<th>Belote</th><th>Calcul</th><th>Marqué</th></tr>%2</table><p>%3</p>")
                .arg(ContractWords(Facts(), account), rows, why.arg(coinche.Value));
 }
 

@@ -16,6 +16,7 @@ public:
 
     QString HandTitle(const HandAccount& hand) const override;
     QString HandCell(const HandAccount& hand, int team, HandColumns::Column column) const override;
+    QString SumOfLine(const HandAccount& hand, int team) const override;
     QString ContractLine(const HandAccount& hand) const override;
 
     QString ContractSaid(const quorvane::GameState& state, const Names& names) const override;

@@ -97,13 +97,16 @@ const std::array<int, HandColumns::ColumnCount>& TIndividualPresenter::ColumnWid
 QString TIndividualPresenter::ContractLine(const HandAccount& hand) const {
     const quorvane::Settlement& settled = hand.Result.Settled;
     const QString& taker = hand.Name[hand.Taker];
+    const bool you = IsYou(taker); // in the lesson: "vous êtes DEDANS"
     if (hand.Result.Dedans != 0 && settled.Receiver != 0)
-        return QObject::tr("%1 est DEDANS : %2 points passent à %3.")
-            .arg(taker)
+        return (you ? QObject::tr("Vous êtes DEDANS : %2 points passent à %3.")
+                    : QObject::tr("%1 est DEDANS : %2 points passent à %3.").arg(taker))
             .arg(settled.Given)
             .arg(hand.Name[settled.Receiver]);
     if (hand.Result.Dedans != 0)
-        return QObject::tr("%1 est DEDANS, mais personne n'est seul en tête : rien ne passe.").arg(taker);
+        return you ? QObject::tr("Vous êtes DEDANS, mais personne n'est seul en tête : rien ne passe.")
+                   : QObject::tr("%1 est DEDANS, mais personne n'est seul en tête : rien ne passe.")
+                         .arg(taker);
     if (settled.Suspended != 0)
         return QObject::tr("Égalité en tête : %1 points de %2 restent en litige.")
             .arg(settled.Suspended)
@@ -134,5 +137,5 @@ QString TIndividualPresenter::MatchScores(const quorvane::GameState& state) cons
 }
 
 QString TIndividualPresenter::WorkedHand(const HandAccount& account) const {
-    return SeatsWorkedHand(Title(), account);
+    return LinesWorkedHand(Title(), account, false, [&](int line) { return SumOfLine(account, line); });
 }

@@ -145,5 +145,5 @@ QString TTeamPresenter::MatchScores(const quorvane::GameState& state) const {
 }
 
 QString TTeamPresenter::WorkedHand(const HandAccount& account) const {
-    return SeatsWorkedHand(Title(), account);
+    return LinesWorkedHand(Title(), account, true, [&](int line) { return SumOfLine(account, line); });
 }
