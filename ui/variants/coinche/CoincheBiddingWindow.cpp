@@ -160,10 +160,15 @@ void TCoincheBidding::BuildAuction(const std::array<QString, 5>& names) {
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
             Encheres->setItem(int(row), seat - 1, new QTableWidgetItem(rows[row][seat]));
-    // Its headings and three whole rows of calls: a tour and more of the auction at a glance.
-    Encheres->setFixedHeight(Encheres->horizontalHeader()->sizeHint().height() +
-                             3 * Encheres->verticalHeader()->defaultSectionSize() +
-                             2 * Encheres->frameWidth());
+    // Its headings and three whole rows of calls: a tour and more of the auction at a glance. The
+    // heights are fixed here, not left to the style once shown, which the desktop's fonts change.
+    const int headingHeight = Encheres->horizontalHeader()->sizeHint().height();
+    const int rowHeight = Encheres->verticalHeader()->defaultSectionSize();
+    Encheres->horizontalHeader()->setFixedHeight(headingHeight);
+    Encheres->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Encheres->verticalHeader()->setDefaultSectionSize(rowHeight);
+    Encheres->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Encheres->setFixedHeight(headingHeight + 3 * rowHeight + 2 * Encheres->frameWidth());
     Encheres->scrollToBottom();
 }
 
