@@ -160,9 +160,7 @@ void TableRoom::KeptTooLong(int seat) {
         host_ = 0;
         for (int other = 1; other <= SeatCount && host_ == 0; ++other)
             if (IsPerson(other) && places_[other].Socket != nullptr) host_ = other;
-        if (host_ != 0)
-            SendTo(host_, net::MessageBytes(net::JoinedMessage(code_, host_, places_[host_].Name,
-                                                               places_[host_].Token, true)));
+        if (host_ != 0) SendSeat(host_);
     }
     for (int other = 1; other <= SeatCount; ++other)
         if (IsPerson(other)) return SendTable();
@@ -201,9 +199,7 @@ SaidWords TableRoom::Swap(int bySeat, int from, int to) {
     else if (host_ == to)
         host_ = from;
     for (const int moved : {from, to})
-        if (IsPerson(moved))
-            SendTo(moved, net::MessageBytes(net::JoinedMessage(code_, moved, places_[moved].Name,
-                                                               places_[moved].Token, host_ == moved)));
+        if (IsPerson(moved)) SendSeat(moved);
     SendTable();
     return {};
 }
@@ -279,6 +275,11 @@ void TableRoom::Deliver(int seat, const QByteArray& message, bool view) {
 
 void TableRoom::SendTo(int seat, const QByteArray& message) {
     if (places_[seat].Socket != nullptr) SendCapped(places_[seat].Socket, message, sendingMost_);
+}
+
+void TableRoom::SendSeat(int seat) {
+    SendTo(seat, net::MessageBytes(net::JoinedMessage(code_, seat, places_[seat].Name, places_[seat].Token,
+                                                      host_ == seat)));
 }
 
 void TableRoom::SendTable() {

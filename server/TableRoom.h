@@ -93,6 +93,8 @@ private:
     QString UniqueName(const QString& name) const;
     void Deliver(int seat, const QByteArray& message, bool view);
     void SendTo(int seat, const QByteArray& message);
+    // The person at `seat` told his seat again (moved, or made the host).
+    void SendSeat(int seat);
     void SendTable();
     void GoneAway(int seat);
     void KeptTooLong(int seat);

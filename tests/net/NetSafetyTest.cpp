@@ -1,6 +1,7 @@
 // A server a stranger cannot stop: whatever a client sends, or leaves unsent, or leaves unread,
 // the server stays up, gives back what the client held, and the people at their tables play on.
 #include "NetTables.h"
+#include "Protocol.h"
 #include "RawClient.h"
 
 #include <QElapsedTimer>
@@ -14,10 +15,6 @@ namespace quorvane::nettest {
 namespace {
 
 using netclient::RawClient;
-
-QByteArray Hello() {
-    return R"({"type":"hello","version":1})";
-}
 
 TEST(NetSafetyTest, BurstsOfMessagesAndAHangUpNeverFellTheServer) {
     ServerProcess server(61);
@@ -44,7 +41,7 @@ TEST(NetSafetyTest, ConnectionsThatSayNothingAreClosed) {
     ASSERT_TRUE(noHello.Handshake());
     RawClient greeted(server.Url());
     ASSERT_TRUE(greeted.Handshake());
-    greeted.SendTexts({Hello()});
+    greeted.SendTexts({net::MessageBytes(net::ClientHelloMessage())});
     EXPECT_TRUE(silent.ClosedWithin(5'000)) << "a connection that never shook hands is kept";
     EXPECT_TRUE(halfHandshake.ClosedWithin(5'000)) << "a handshake never finished is kept";
     EXPECT_TRUE(noHello.ClosedWithin(5'000)) << "a client that never says hello is kept";
@@ -75,10 +72,9 @@ TEST(NetSafetyTest, AClientThatDoesNotReadIsDropped) {
     ServerProcess server(64, {"--test-sending-most", "16384"});
     RawClient deaf(server.Url(), 4096);
     ASSERT_TRUE(deaf.Handshake());
-    deaf.SendTexts({Hello(), R"({"type":"create","variant":"individuel","points":500,"name":"SOURD",)"
-                             R"("levels":["classique","classique","classique","classique"]})"});
+    deaf.HelloAndCreate(QStringLiteral("SOURD"));
     // Each swap is answered with the seat and the table, which it never reads.
-    const std::vector<QByteArray> swaps(20, R"({"type":"swap","from":1,"to":2})");
+    const std::vector<QByteArray> swaps(20, net::MessageBytes(net::SwapMessage(1, 2)));
     QElapsedTimer clock;
     clock.start();
     bool closed = false;

@@ -80,9 +80,7 @@ TEST(NetTablesKeptTest, AClientThatVanishesIsNoticedAndItsSeatPlayedByTheCompute
     // A host whose program no longer answers anything, its connection still open.
     RawClient vanishing(server.Url());
     ASSERT_TRUE(vanishing.Handshake());
-    vanishing.SendTexts({R"({"type":"hello","version":1})",
-                         R"({"type":"create","variant":"individuel","points":500,"name":"NINA",)"
-                         R"("levels":["classique","classique","classique","classique"]})"});
+    vanishing.HelloAndCreate(QStringLiteral("NINA"));
     const QRegularExpressionMatch joined =
         QRegularExpression(QStringLiteral(R"re("code":"([A-Z0-9]{10})")re"))
             .match(QString::fromUtf8(vanishing.ReadFor(1'000)));
@@ -104,16 +102,18 @@ TEST(NetTablesKeptTest, AClientThatVanishesIsNoticedAndItsSeatPlayedByTheCompute
     EXPECT_EQ(0, server.Stop());
 }
 
+// Whether seat 1 is shown move `move` or a later one, waited for.
+bool ReachesMove(const FourPlayers& players, int move) {
+    return WaitFor(
+        [&] { return players.Seats[1]->LastView() && players.Seats[1]->LastView()->Move >= move; });
+}
+
 TEST(NetTablesKeptTest, AnAnswerCutShortLosesNoLaterAnswer) {
     const netclient::Policies policies{BidPolicy::Take, PlayPolicy::Last};
     ServerProcess server(74);
     FourPlayers players(server, QStringLiteral("equipe"), 1000, policies);
     players.Start();
-    const auto movedPast = [&](int move) {
-        return WaitFor(
-            [&] { return players.Seats[1]->LastView() && players.Seats[1]->LastView()->Move >= move; });
-    };
-    ASSERT_TRUE(movedPast(12));
+    ASSERT_TRUE(ReachesMove(players, 12));
     // Stopped while it wrote an answer: the line is cut short.
     server.Kill();
     const QString path = QDir(server.DataFolder()).filePath(players.Code + QStringLiteral(".answers"));
@@ -123,7 +123,7 @@ TEST(NetTablesKeptTest, AnAnswerCutShortLosesNoLaterAnswer) {
     answers.close();
     server.StartAgain();
     ResumeAll(players, server, policies);
-    ASSERT_TRUE(movedPast(players.Seats[1]->LastView()->Move + 10));
+    ASSERT_TRUE(ReachesMove(players, players.Seats[1]->LastView()->Move + 10));
     server.Kill();
     // Every answer taken since is a line of its own, which the next start reads.
     ASSERT_TRUE(answers.open(QIODevice::ReadOnly));
@@ -139,8 +139,7 @@ TEST(NetTablesKeptTest, ADamagedTableFileIsNamedAndSetAsideAndTheOthersComeBack)
     ServerProcess server(75);
     FourPlayers players(server, QStringLiteral("individuel"), 1000, policies);
     players.Start();
-    ASSERT_TRUE(
-        WaitFor([&] { return players.Seats[1]->LastView() && players.Seats[1]->LastView()->Move >= 6; }));
+    ASSERT_TRUE(ReachesMove(players, 6));
     server.Kill();
     const QString damaged = QDir(server.DataFolder()).filePath(QStringLiteral("ZZZZZZZZZZ.table"));
     QFile garbled(damaged);
@@ -160,8 +159,7 @@ TEST(NetTablesKeptTest, TheJournalsAreReadableByTheServersUserAlone) {
     ServerProcess server(76);
     FourPlayers players(server, QStringLiteral("coinche"), 1000, policies);
     players.Start();
-    ASSERT_TRUE(
-        WaitFor([&] { return players.Seats[1]->LastView() && players.Seats[1]->LastView()->Move >= 2; }));
+    ASSERT_TRUE(ReachesMove(players, 2));
     const QStringList files = FilesOf(server, players.Code);
     ASSERT_EQ(3, files.size()) << files.join(QLatin1Char(' ')).toStdString();
     for (const QString& name : files) {

@@ -1,6 +1,7 @@
 // The host's table across his game's restart: he closes the game in mid-hand while a friend plays at
 // his table; his game opened again brings the table back on the same address, he is its host at
 // his seat, his friend takes his own seat back with his token, and the match goes on for both.
+#include "NetWindowSteps.h"
 #include "TableHarness.h"
 
 #include "NetClient.h"
@@ -25,19 +26,6 @@ private slots:
 };
 
 namespace {
-
-constexpr int Patience = 60000;
-
-TNetLobby* OpenLobby(TableHarness& harness) {
-    QTest::mouseClick(harness.Table->PanelConseil->BoutonReseau, Qt::LeftButton);
-    auto* lobby = harness.Table->findChild<TNetLobby*>();
-    return lobby != nullptr && QTest::qWaitForWindowExposed(lobby) ? lobby : nullptr;
-}
-
-bool MyTurn(const TNetBoard& board) {
-    const quorvane::SeatView& view = board.View();
-    return view.Turn.Seat == view.Seat && view.Turn.What != quorvane::Decision::None;
-}
 
 // Answers the host's turns through his table's link until he is to play a card: true then.
 bool AnswerUntilHisCard(TNetLobby& lobby) {

@@ -4,6 +4,7 @@
 // when the host leaves; the host's times reach the server and every seat's room; what he types
 // wrong gets a French message; in English, the server's reasons and a refused card are English.
 // The host who closes his game in mid-hand takes his table back where it was.
+#include "NetWindowSteps.h"
 #include "TableHarness.h"
 
 #include "NetClient.h"
@@ -56,14 +57,6 @@ private slots:
 
 namespace {
 
-constexpr int Patience = 60000;
-
-TNetLobby* OpenLobby(TableHarness& harness) {
-    QTest::mouseClick(harness.Table->PanelConseil->BoutonReseau, Qt::LeftButton);
-    auto* lobby = harness.Table->findChild<TNetLobby*>();
-    return lobby != nullptr && QTest::qWaitForWindowExposed(lobby) ? lobby : nullptr;
-}
-
 void Type(QLineEdit* box, const QString& text) {
     box->clear();
     QTest::keyClicks(box, text);
@@ -83,11 +76,6 @@ QString WhereTheTableStands(TNetLobby& lobby) {
     return lobby.Table()->Board()->TurnText() + QStringLiteral(" Boutons : ") + buttons.join(',') +
            QStringLiteral(" Lignes : ") + lobby.Table()->Lines().join(QStringLiteral(" | ")) +
            QStringLiteral(" Message : ") + lobby.Message->text();
-}
-
-bool MyTurn(const TNetBoard& board) {
-    const quorvane::SeatView& view = board.View();
-    return view.Turn.Seat == view.Seat && view.Turn.What != quorvane::Decision::None;
 }
 
 // Waits for the player's turn and answers it as a player does: he takes when asked, passes the

@@ -1,5 +1,7 @@
 #include "HostileCrowd.h"
 
+#include "Protocol.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -8,9 +10,9 @@ namespace quorvane::netclient {
 
 namespace {
 
-const QByteArray HelloText = R"({"type":"hello","version":1})";
-const QByteArray CreateText = R"({"type":"create","variant":"individuel","points":500,"name":"INTRUS",)"
-                              R"("levels":["classique","classique","classique","classique"]})";
+QByteArray SwapBytes() {
+    return net::MessageBytes(net::SwapMessage(1, 2));
+}
 
 } // namespace
 
@@ -38,11 +40,8 @@ void HostileCrowd::Round() {
     mute->Handshake();
     Hold(std::move(mute));
     auto deaf = std::make_unique<RawClient>(url_, 4096);
-    if (deaf->Handshake()) {
-        std::vector<QByteArray> texts{HelloText, CreateText};
-        texts.insert(texts.end(), 20, R"({"type":"swap","from":1,"to":2})");
-        deaf->SendTexts(texts);
-    }
+    if (deaf->Handshake())
+        deaf->HelloAndCreate(QStringLiteral("INTRUS"), std::vector<QByteArray>(20, SwapBytes()));
     Hold(std::move(deaf));
 
     for (auto& leaver : leaving_)

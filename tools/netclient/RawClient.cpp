@@ -1,5 +1,7 @@
 #include "RawClient.h"
 
+#include "Protocol.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -68,6 +70,15 @@ void RawClient::SendTexts(const std::vector<QByteArray>& messages) {
     for (const QByteArray& message : messages)
         bytes += ClientTextFrame(message);
     SendBytes(bytes);
+}
+
+void RawClient::HelloAndCreate(const QString& name, const std::vector<QByteArray>& then) {
+    const net::TableRequest request{
+        QStringLiteral("individuel"), 500, {"classique", "classique", "classique", "classique"}};
+    std::vector<QByteArray> texts{net::MessageBytes(net::ClientHelloMessage()),
+                                  net::MessageBytes(net::CreateMessage(request, name))};
+    texts.insert(texts.end(), then.begin(), then.end());
+    SendTexts(texts);
 }
 
 void RawClient::SendBytes(const QByteArray& bytes) {

@@ -22,6 +22,9 @@ public:
     const QByteArray& Answer() const { return answer_; }
     // Masked text frames of each message, all in one write.
     void SendTexts(const std::vector<QByteArray>& messages);
+    // Says hello and creates a table of the individual game for `name`, then sends `then`, all in
+    // one write, as the protocol writes those messages.
+    void HelloAndCreate(const QString& name, const std::vector<QByteArray>& then = {});
     void SendBytes(const QByteArray& bytes);
     // What the server sent within `milliseconds`, frames and all.
     QByteArray ReadFor(int milliseconds);
