@@ -5,23 +5,9 @@
 #include "TrickPlay.h"
 #include "variants/VariantRules.h"
 
+#include <utility>
+
 namespace quorvane {
-
-namespace {
-
-// Keeps `flag` set while a routine runs, even when the table ends the program during a wait.
-class RunningGuard {
-public:
-    explicit RunningGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RunningGuard() { flag_ = false; }
-    RunningGuard(const RunningGuard&) = delete;
-    RunningGuard& operator=(const RunningGuard&) = delete;
-
-private:
-    bool& flag_;
-};
-
-} // namespace
 
 Engine::Engine(Table& table, RandomSource& random)
     : table_(table), tableShowsTexts_(table.ShowsTexts()), tableShowsPictures_(table.ShowsPictures()),
@@ -29,46 +15,83 @@ Engine::Engine(Table& table, RandomSource& random)
 
 void Engine::AdvanceGame() {
     if (running_ || ended_) return;
-    RunningGuard guard(running_);
     waitingForHuman_ = false;
     random_.SeedRandom();
     State.BiddingPhase = 1;
     const bool humanCard =
         State.CardIndex >= 1 && State.CardIndex <= 8 && State.HandTable[State.CardIndex][Human] != 0;
-    Stage stage = humanCard ? Stage::JudgeHumanCard : Stage::NewMatch;
+    run_ = Play(humanCard ? Stage::JudgeHumanCard : Stage::NewMatch);
+    running_ = true;
+    GoOn(nullptr);
+}
+
+Step<> Engine::Play(Stage stage) {
     while (stage != Stage::WaitForHuman && stage != Stage::End)
-        stage = RunStage(stage);
+        stage = co_await RunStage(stage);
     waitingForHuman_ = stage == Stage::WaitForHuman;
     humanPlayable_ = waitingForHuman_ ? RulesOf(State).HumanPlayableCodes(State) : 0;
     if (waitingForHuman_ && eventsFollowPlay_) events_->TurnStarted(State, Human);
 }
 
-Engine::Stage Engine::RunStage(Stage stage) {
+void Engine::GoOn(std::coroutine_handle<> held) {
+    if (held)
+        held.resume();
+    else
+        run_.Start();
+    if (!run_.Over()) return; // held at the table's next wait
+    running_ = false;
+    Step<> over = std::move(run_);
+    over.Result();
+}
+
+void Engine::EndWait() {
+    if (!held_) return;
+    GoOn(std::exchange(held_, nullptr));
+}
+
+void Engine::Answer(int answer) {
+    laterAnswer_ = answer;
+    computerDecides_ = false;
+    EndWait();
+}
+
+void Engine::Answer(const AuctionCall& call) {
+    laterCall_ = call;
+    computerDecides_ = false;
+    EndWait();
+}
+
+void Engine::LetComputerDecide() {
+    computerDecides_ = true;
+    EndWait();
+}
+
+Step<Engine::Stage> Engine::RunStage(Stage stage) {
     switch (stage) {
     case Stage::JudgeHumanCard:
-        return JudgeHumanCard();
+        co_return JudgeHumanCard();
     case Stage::ChooseComputerCard:
         if (eventsFollowPlay_) events_->TurnStarted(State, State.ComputerTurn + 1);
-        return ChooseComputerCard();
+        co_return co_await ChooseComputerCard();
     case Stage::CommitBestCard:
-        return CommitBestCard();
+        co_return CommitBestCard();
     case Stage::AccountPlayedCard:
-        return AccountPlayedCard();
+        co_return co_await AccountPlayedCard();
     case Stage::EndTrick:
-        return EndTrick();
+        co_return co_await EndTrick();
     case Stage::ScoreHand:
-        return ScoreHand();
+        co_return co_await ScoreHand();
     case Stage::CheckMatchEnd:
-        return CheckMatchEnd();
+        co_return co_await CheckMatchEnd();
     case Stage::NewMatch:
-        return NewMatch();
+        co_return NewMatch();
     case Stage::NewDeal:
-        return NewDeal();
+        co_return co_await NewDeal();
     case Stage::WaitForHuman:
     case Stage::End:
         break;
     }
-    return stage;
+    co_return stage;
 }
 
 bool Engine::AcceptsClick(int row) const {

@@ -1,6 +1,7 @@
 // The game engine: owns the GameState, talks to the table, and runs the game as one sequential
 // routine, AdvanceGame, made of stages that continue into one another. It returns when the human
-// must click a card or the program is ending.
+// must click a card, when the program is ending, or when the table ends one of its waits later
+// (EndWait, Answer): the engine never waits itself, it keeps its place and goes on from there.
 //
 // The stages are written by the part of the game they run: the deal, the bidding and the
 // declarations (EngineDeal.cpp), the tricks (EngineTrick.cpp), the hand end and the match end
@@ -17,12 +18,16 @@
 #include "TrickPlay.h"
 #include "Words.h"
 #include "expert/Expert.h"
+#include "flow/Step.h"
 #include "seats/SeatDecisions.h"
 #include "variants/VariantRules.h"
 
+#include <coroutine>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace quorvane {
 
@@ -50,6 +55,17 @@ public:
 
     // A tick of the animation timer: moves the flying card; the human's card landing plays it.
     void Timer1Timer();
+
+    // The table ends the wait it said it would end later (WaitEnds::Later), or gives the answer it
+    // said it would give later (none from Ask, ChooseSuit or ChooseCall): the game goes on from
+    // where it stopped, until its next wait. Ignored while the engine waits for no such thing.
+    void EndWait();
+    void Answer(int answer);
+    void Answer(const AuctionCall& call);
+    // Held for the answer of a person at a seat (SeatDecisions), the computer decides after all.
+    void LetComputerDecide();
+    // True while the engine waits for its table to end a wait or answer a question.
+    bool WaitsForTable() const { return held_ != nullptr; }
 
     // True while the engine waits for the human's card (nothing running, no card flying).
     bool WaitsForHuman() const { return waitingForHuman_ && !flying_ && !ended_; }
@@ -119,31 +135,59 @@ private:
         WaitForHuman, // AdvanceGame returns: the human must click
         End,          // AdvanceGame returns: the program is ending
     };
-    Stage RunStage(Stage stage);
+    // The stages from `stage` on, until the human must click or the program ends.
+    Step<> Play(Stage stage);
+    Step<Stage> RunStage(Stage stage);
+    // Resumes the routine held at a wait of the table; what it threw is thrown again here.
+    void GoOn(std::coroutine_handle<> held);
+
+    // A wait of the table, awaited by a step: over at once, or held until the table ends it.
+    struct TableWait {
+        Engine& engine;
+        WaitEnds ends;
+        bool await_ready() const noexcept { return ends == WaitEnds::Now; }
+        void await_suspend(std::coroutine_handle<> step) noexcept { engine.held_ = step; }
+        void await_resume() const noexcept {}
+    };
+    // What the person at `seat` answers, through `hook` of the seats' decisions: none when the
+    // computer decides.
+    template <typename T, typename Hook> Step<std::optional<T>> PersonAt(int seat, Hook hook) {
+        if (seats_ == nullptr) co_return std::nullopt;
+        const SeatReply<T> reply = (seats_->*hook)(State, seat);
+        if (!reply.ComesLater()) co_return reply.Now();
+        co_await TableWait{*this, WaitEnds::Later};
+        if (computerDecides_) co_return std::nullopt;
+        if constexpr (std::is_same_v<T, AuctionCall>)
+            co_return laterCall_;
+        else
+            co_return static_cast<T>(*laterAnswer_);
+    }
 
     // Trick play.
     Stage JudgeHumanCard();
     Stage CommitBestCard();
-    Stage AccountPlayedCard();
-    Stage EndTrick();
-    void ShowPlayedCard(int seat, int playCode, int points);
+    Step<Stage> AccountPlayedCard();
+    Step<Stage> EndTrick();
+    Step<> ShowPlayedCard(int seat, int playCode, int points);
     void ShowTrickLine(); // who holds the trick and its points so far
-    void AnnounceBelote(int seat, int playCode);
+    Step<> AnnounceBelote(int seat, int playCode);
     void StartHumanFlight(int row);
     void StartComputerFlight(int seat);
     void LandComputerCard(int seat);
     void RestoreHandFan();
 
     // Computer play.
-    Stage ChooseComputerCard();
+    Step<Stage> ChooseComputerCard();
     // An expert seat's decision, searched while the table stays alive.
-    ExpertChoice ThinkAs(ExpertChoice (*decide)(const SeatKnowledge&, const ExpertSettings&),
-                         const SeatKnowledge& knowledge);
+    Step<ExpertChoice> ThinkAs(ExpertChoice (*decide)(const SeatKnowledge&, const ExpertSettings&),
+                               const SeatKnowledge& knowledge);
+    // Runs a search the table may run beside its own work.
+    TableWait Think(const std::function<void()>& search) { return {*this, table_.Think(search)}; }
     bool IsExpert(int seat) const { return levels_[seat] == Level::Expert; }
 
     // Scoring and match end.
-    Stage ScoreHand();
-    Stage CheckMatchEnd();
+    Step<Stage> ScoreHand();
+    Step<Stage> CheckMatchEnd();
     Stage NewMatch();
     void ResetMatchDisplay();
 
@@ -152,37 +196,37 @@ private:
     static constexpr int EightCardsCell = 0; // ... holding eight cards
     // TOUR shown by a bidding round or an auction: one more than the last, 4 wrapping to 1.
     static int NextTourNumber(int tourNumber) { return tourNumber % 4 + 1; }
-    Stage NewDeal();
+    Step<Stage> NewDeal();
     void ClearForNewDeal();
     void ShuffleAndDeal();
     void ShowFirstCards();
     void TrumpFromTurnedCard();
-    void FirstBiddingRound();
-    void SecondBiddingRound();
+    Step<> FirstBiddingRound();
+    Step<> SecondBiddingRound();
     void SortDealtHands();
     void SortHands();
-    void AnnounceComputerTaker();
-    void BidUntilTaker();                      // the two rounds on the turned card
-    bool DealAndBid();                         // true when a seat took
-    bool HumanFirstRoundTurn(int promptSound); // true when he takes; sound 1..3
-    bool ComputerFirstRoundTurn(int seat);     // true when seat 2..4 takes
-    int HumanSecondRoundTurn();                // the suit named, 0 = "Deux"
-    int ComputerSecondRoundTurn(int seat);     // the suit named, 0 = "Deux"
+    Step<> AnnounceComputerTaker();
+    Step<> BidUntilTaker();                          // the two rounds on the turned card
+    Step<bool> DealAndBid();                         // true when a seat took
+    Step<bool> HumanFirstRoundTurn(int promptSound); // true when he takes; sound 1..3
+    Step<bool> ComputerFirstRoundTurn(int seat);     // true when seat 2..4 takes
+    Step<int> HumanSecondRoundTurn();                // the suit named, 0 = "Deux"
+    Step<int> ComputerSecondRoundTurn(int seat);     // the suit named, 0 = "Deux"
     // A bidding round's opening shown, then each seat from State.Speaker speaks in turn until one
     // names a suit (`suitNamedBy` gives the suit a seat names, 0 when it passes); round 1..2. The
     // seat that named one becomes State.Taker and is returned, 0 when all four passed.
-    int RunBiddingRound(int round, const std::function<int(int seat)>& suitNamedBy);
+    Step<int> RunBiddingRound(int round, const std::function<Step<int>(int seat)>& suitNamedBy);
     void CloseBiddingRound();
     void ResetCardValueLines();
 
     // The deal and auction of a contract bid for points (EngineAuction.cpp).
-    void AuctionUntilContract();
-    void ShowContract(); // on ET1: "MARIUS : 100 à Pique" and its stake, empty when nobody bid
-    bool DealAndCall();  // true when the auction ended with a contract
+    Step<> AuctionUntilContract();
+    void ShowContract();      // on ET1: "MARIUS : 100 à Pique" and its stake, empty when nobody bid
+    Step<bool> DealAndCall(); // true when the auction ended with a contract
     void ShowDealtAuctionHands();
-    void RunAuction();
-    AuctionCall HumanCall();
-    AuctionCall ComputerCall(int seat);
+    Step<> RunAuction();
+    Step<AuctionCall> HumanCall();
+    Step<AuctionCall> ComputerCall(int seat);
 
     // Declarations.
     void FindDeclarations();
@@ -218,17 +262,31 @@ private:
     void SetAnimationTimer(bool on) {
         if (tableShowsPictures_) table_.SetAnimationTimer(on);
     }
-    void Pause() {
-        if (tableShowsPictures_) table_.Pause();
+    TableWait Pause() { return {*this, tableShowsPictures_ ? table_.Pause() : WaitEnds::Now}; }
+    TableWait Wait(int milliseconds) {
+        return {*this, tableShowsPictures_ ? table_.Wait(milliseconds) : WaitEnds::Now};
     }
-    void Wait(int milliseconds) {
-        if (tableShowsPictures_) table_.Wait(milliseconds);
+    TableWait Inform(const TableText& text, BoxSpot spot) {
+        return {*this, tableShowsPictures_ ? table_.Inform(text, spot) : WaitEnds::Now};
     }
-    void Inform(const TableText& text, BoxSpot spot) {
-        if (tableShowsPictures_) table_.Inform(text, spot);
+    TableWait ReadWinningHand() {
+        return {*this, tableShowsPictures_ ? table_.ReadWinningHand() : WaitEnds::Now};
     }
-    void ReadWinningHand() {
-        if (tableShowsPictures_) table_.ReadWinningHand();
+    // A question to the table: answered at once, or later.
+    Step<int> Ask(Question question, const TableText& text) {
+        return LaterAnswer(table_.Ask(question, text));
+    }
+    Step<int> ChooseSuit(int turnedSuit) { return LaterAnswer(table_.ChooseSuit(turnedSuit)); }
+    Step<AuctionCall> ChooseCall(const ContractAuction& auction) {
+        return LaterAnswer(table_.ChooseCall(auction));
+    }
+    template <typename T> Step<T> LaterAnswer(std::optional<T> answer) {
+        if (answer) co_return *answer;
+        co_await TableWait{*this, WaitEnds::Later};
+        if constexpr (std::is_same_v<T, AuctionCall>)
+            co_return *laterCall_;
+        else
+            co_return *laterAnswer_;
     }
     // Seat 1 by PlayerName, the others by their fixed names.
     const std::string& SeatName(int seat) const;
@@ -250,11 +308,16 @@ private:
 
     HandResult handResult_; // the hand's account, kept as its tricks end
 
-    bool running_ = false;         // AdvanceGame is on the stack
-    bool waitingForHuman_ = false; // AdvanceGame returned for the human's card
-    bool flying_ = false;          // the human's card is flying to the centre
-    bool ended_ = false;           // the program was told to end
-    int flightLeft_ = 0;           // position of the flying picture
+    Step<> run_;                           // the routine AdvanceGame started, until it returns
+    std::coroutine_handle<> held_;         // the step held at a wait of the table, if any
+    std::optional<int> laterAnswer_;       // Ask's or ChooseSuit's answer, given later
+    std::optional<AuctionCall> laterCall_; // ChooseCall's answer, given later
+    bool computerDecides_ = false;         // held for a person, the computer decides after all
+    bool running_ = false;                 // the routine runs, or is held at a wait of the table
+    bool waitingForHuman_ = false;         // AdvanceGame returned for the human's card
+    bool flying_ = false;                  // the human's card is flying to the centre
+    bool ended_ = false;                   // the program was told to end
+    int flightLeft_ = 0;                   // position of the flying picture
     int flightTop_ = 0;
     // The play codes the human may play, read once when the engine stops for his card: the table's
     // and the simulator's questions and his click all go by them.

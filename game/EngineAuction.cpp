@@ -13,10 +13,13 @@
 
 namespace quorvane {
 
-void Engine::AuctionUntilContract() {
-    while (!DealAndCall()) {
+Step<> Engine::AuctionUntilContract() {
+    for (;;) {
+        const bool contract = co_await DealAndCall();
+        if (contract) break;
         events_->Redealt();
-        Inform(QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE.\n ON REDONNE DES CARTES!"), BoxSpot::Table);
+        co_await Inform(QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE.\n ON REDONNE DES CARTES!"),
+                        BoxSpot::Table);
         SetSpeechLabels("");
     }
     events_->Contract(State.Taker, State.Auction.Suit);
@@ -35,18 +38,18 @@ void Engine::ShowContract() {
              words.Contract, rules.StakeWords(State.Auction.Stake));
 }
 
-bool Engine::DealAndCall() {
+Step<bool> Engine::DealAndCall() {
     ClearForNewDeal();
     State.TurnedCard = State.TurnedUpCard = State.TurnedSuit = 0;
     random_.SeedRandom();
     DealAuctionCards(State, random_);
     events_->Dealt(State, State.Speaker);
     ShowDealtAuctionHands();
-    RunAuction();
-    if (AllPassed(State.Auction)) return false;
+    co_await RunAuction();
+    if (AllPassed(State.Auction)) co_return false;
     State.Taker = State.Auction.Taker;
     SetContractTrump(State, State.Auction.Suit);
-    return true;
+    co_return true;
 }
 
 void Engine::ShowDealtAuctionHands() {
@@ -56,7 +59,7 @@ void Engine::ShowDealtAuctionHands() {
     ShowOpponentHands(EightCardsCell);
 }
 
-void Engine::RunAuction() {
+Step<> Engine::RunAuction() {
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
     State.Auction = StartAuction(State.DealOpener);
@@ -65,41 +68,45 @@ void Engine::RunAuction() {
     SetSpeechLabels("");
     while (!AuctionIsOver(State.Auction)) {
         const int seat = State.Auction.Speaker;
-        const AuctionCall call = seat == Human ? HumanCall() : ComputerCall(seat);
+        AuctionCall call;
+        if (seat == Human)
+            call = co_await HumanCall();
+        else
+            call = co_await ComputerCall(seat);
         RecordCall(State.Auction, seat, call);
         events_->CallMade(State, seat, call);
         const CallPieces words = RulesOf(State).CallPiecesOf(call);
         ShowText(SpeechLabel(seat), words.Value, words.Joiner, words.Contract);
-        Pause();
+        co_await Pause();
     }
     CloseBiddingRound();
 }
 
-AuctionCall Engine::HumanCall() {
+Step<AuctionCall> Engine::HumanCall() {
     for (;;) {
-        const AuctionCall call = table_.ChooseCall(State.Auction);
+        const AuctionCall call = co_await ChooseCall(State.Auction);
         const CallRefusal refusal = RefusalOf(State.Auction, Human, call);
-        if (refusal == CallRefusal::None) return call;
+        if (refusal == CallRefusal::None) co_return call;
         events_->CallRefused(State, call, refusal);
     }
 }
 
-AuctionCall Engine::ComputerCall(int seat) {
+Step<AuctionCall> Engine::ComputerCall(int seat) {
     ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "PATIENCE REFLEXION JOUEURS"));
     CallChoice choice;
-    const std::optional<AuctionCall> person = seats_ != nullptr ? seats_->Call(State, seat) : std::nullopt;
+    const std::optional<AuctionCall> person = co_await PersonAt<AuctionCall>(seat, &SeatDecisions::Call);
     if (person)
         choice.Call = *person;
     else if (IsExpert(seat))
-        table_.Think([&] { choice = RulesOf(State).ChooseCall(State, seat, Level::Expert, expert_); });
+        co_await Think([&] { choice = RulesOf(State).ChooseCall(State, seat, Level::Expert, expert_); });
     else
         choice = RulesOf(State).ChooseCall(State, seat, Level::Classique, expert_);
     // A pass is said after a wait and heard, as in the bidding rounds.
     if (choice.Call.Kind == CallKind::Pass) {
-        Wait(1000);
+        co_await Wait(1000);
         PlaySoundIfOn("Jepas", seat - 1, ".wav");
     }
-    return choice.Call;
+    co_return choice.Call;
 }
 
 } // namespace quorvane

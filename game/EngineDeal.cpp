@@ -35,11 +35,11 @@ std::string FirstCharacters(const std::string& text, int count) {
 
 } // namespace
 
-Engine::Stage Engine::NewDeal() {
+Step<Engine::Stage> Engine::NewDeal() {
     if (RulesOf(State).BidsByAuction())
-        AuctionUntilContract();
+        co_await AuctionUntilContract();
     else
-        BidUntilTaker();
+        co_await BidUntilTaker();
 
     ShowOpponentHands(EightCardsCell);
     SetSpeechLabels(" ");
@@ -51,22 +51,25 @@ Engine::Stage Engine::NewDeal() {
     ResetCardValueLines();
 
     StartFirstTrick(State);
-    return State.DealOpener == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+    co_return State.DealOpener == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
 }
 
-void Engine::BidUntilTaker() {
-    while (!DealAndBid()) {
+Step<> Engine::BidUntilTaker() {
+    for (;;) {
+        const bool taken = co_await DealAndBid();
+        if (taken) break;
         events_->Redealt();
-        Inform(QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!"),
-               BoxSpot::Table);
+        co_await Inform(
+            QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE AU 2eme TOUR.\n ON REDONNE DES CARTES!"),
+            BoxSpot::Table);
         SetSpeechLabels("");
     }
     events_->Contract(State.Taker, State.TrumpSuit);
     CompleteDeal(State, State.Taker);
-    if (State.Taker != Human) AnnounceComputerTaker();
+    if (State.Taker != Human) co_await AnnounceComputerTaker();
 }
 
-bool Engine::DealAndBid() {
+Step<bool> Engine::DealAndBid() {
     ClearForNewDeal();
     ShuffleAndDeal();
     events_->Dealt(State, State.Speaker);
@@ -77,16 +80,16 @@ bool Engine::DealAndBid() {
     // Each deal's bidding opens with its first round, whatever state the deal was started from (a
     // match started again within a wait, as the lesson does, starts from a cleared state).
     State.BiddingPhase = 1;
-    FirstBiddingRound();
-    if (State.Taker != 0) return true;
+    co_await FirstBiddingRound();
+    if (State.Taker != 0) co_return true;
 
     ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "TOUT LE MONDE PASSE"));
     State.Speaker = State.DealOpener; // the opener of the first round opens the second one too
     State.BiddingPhase = 2;
     SetSpeechLabels("");
-    SecondBiddingRound();
+    co_await SecondBiddingRound();
     State.BiddingPhase = 1;
-    return State.Taker != 0;
+    co_return State.Taker != 0;
 }
 
 void Engine::ClearForNewDeal() {
@@ -133,14 +136,18 @@ void Engine::TrumpFromTurnedCard() {
     TakeTrumpFromTurnedCard(State);
 }
 
-void Engine::FirstBiddingRound() {
+Step<> Engine::FirstBiddingRound() {
     random_.SeedRandom();
     const int promptSound = random_.Random(3) + 1;
     State.TourNumber = NextTourNumber(State.TourNumber);
     State.DealOpener = State.Speaker;
-    const int taker = RunBiddingRound(1, [this, promptSound](int seat) {
-        const bool takes = seat == Human ? HumanFirstRoundTurn(promptSound) : ComputerFirstRoundTurn(seat);
-        return takes ? State.TrumpSuit : 0;
+    const int taker = co_await RunBiddingRound(1, [this, promptSound](int seat) -> Step<int> {
+        bool takes = false;
+        if (seat == Human)
+            takes = co_await HumanFirstRoundTurn(promptSound);
+        else
+            takes = co_await ComputerFirstRoundTurn(seat);
+        co_return takes ? State.TrumpSuit : 0;
     });
     if (taker != 0)
         ShowText(TextId::ET1, QUORVANE_WORDS("Engine", "NOUVEAU PRENEUR = "), SeatName(taker));
@@ -149,7 +156,7 @@ void Engine::FirstBiddingRound() {
     CloseBiddingRound();
 }
 
-int Engine::RunBiddingRound(int round, const std::function<int(int seat)>& suitNamedBy) {
+Step<int> Engine::RunBiddingRound(int round, const std::function<Step<int>(int seat)>& suitNamedBy) {
     ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR: "), State.TourNumber,
              QUORVANE_WORDS("Engine", " - OUVERTURE: "), SeatName(State.DealOpener));
     SetSpeechLabels("");
@@ -157,7 +164,7 @@ int Engine::RunBiddingRound(int round, const std::function<int(int seat)>& suitN
     int taker = 0;
     for (int turn = 1; turn <= SeatCount && taker == 0; ++turn) {
         const int seat = State.Speaker;
-        const int suit = suitNamedBy(seat);
+        const int suit = co_await suitNamedBy(seat);
         events_->Bid(round, seat, suit);
         if (suit != 0)
             taker = seat;
@@ -165,48 +172,48 @@ int Engine::RunBiddingRound(int round, const std::function<int(int seat)>& suitN
             State.Speaker = NextSeat(seat);
     }
     State.Taker = taker;
-    return taker;
+    co_return taker;
 }
 
-bool Engine::HumanFirstRoundTurn(int promptSound) {
+Step<bool> Engine::HumanFirstRoundTurn(int promptSound) {
     PlaySoundIfOn(promptSound, ".wav");
-    State.DialogAnswer =
-        table_.Ask(Question::TakeTurnedCard, {FirstCharacters(State.PlayerName, QuestionNameLength),
-                                              QUORVANE_WORDS("Engine", " Tu la prends cette carte?")});
+    const std::string name = FirstCharacters(State.PlayerName, QuestionNameLength);
+    State.DialogAnswer = co_await Ask(Question::TakeTurnedCard,
+                                      {name, QUORVANE_WORDS("Engine", " Tu la prends cette carte?")});
     if (State.DialogAnswer == AnswerYes) {
         ShowText(SpeechLabel(Human), QUORVANE_WORDS("Engine", "Je prends"));
-        Pause();
-        return true;
+        co_await Pause();
+        co_return true;
     }
     // A box closed without an answer passes without a word.
     if (State.DialogAnswer == AnswerNo) {
         ShowText(SpeechLabel(Human), QUORVANE_WORDS("Engine", "Je passe"));
-        Pause();
+        co_await Pause();
     }
-    return false;
+    co_return false;
 }
 
-bool Engine::ComputerFirstRoundTurn(int seat) {
+Step<bool> Engine::ComputerFirstRoundTurn(int seat) {
     ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "PATIENCE REFLEXION JOUEURS"));
-    const std::optional<bool> person =
-        seats_ != nullptr ? seats_->TakesTurnedCard(State, seat) : std::nullopt;
-    const bool takes = person ? *person
-                       : IsExpert(seat)
-                           ? ThinkAs(ExpertFirstRoundBid, BiddingKnowledge(State, seat)).Choice == 1
-                           : ComputerTakesTurnedCard(State, seat);
+    const std::optional<bool> person = co_await PersonAt<bool>(seat, &SeatDecisions::TakesTurnedCard);
+    bool takes = person.value_or(false);
+    if (!person && IsExpert(seat))
+        takes = (co_await ThinkAs(ExpertFirstRoundBid, BiddingKnowledge(State, seat))).Choice == 1;
+    else if (!person)
+        takes = ComputerTakesTurnedCard(State, seat);
     if (takes) {
         ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Je prends"));
-        Pause();
-        return true;
+        co_await Pause();
+        co_return true;
     }
-    Wait(1000);
+    co_await Wait(1000);
     ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Je passe"));
     PlaySoundIfOn("Jepas", seat - 1, ".wav");
-    Pause();
-    return false;
+    co_await Pause();
+    co_return false;
 }
 
-void Engine::SecondBiddingRound() {
+Step<> Engine::SecondBiddingRound() {
     State.DealOpener = State.Speaker;
     State.TourNumber = NextTourNumber(State.TourNumber);
     // Added to the counts of the first round: the turned suit counts twice, so a computer seat,
@@ -215,7 +222,7 @@ void Engine::SecondBiddingRound() {
         CountGoodCards(State, suit);
     State.TrumpSuit = 0;
     State.TurnedCard = 0;
-    const int taker = RunBiddingRound(2, [this](int seat) {
+    const int taker = co_await RunBiddingRound(2, [this](int seat) {
         return seat == Human ? HumanSecondRoundTurn() : ComputerSecondRoundTurn(seat);
     });
     if (taker != 0)
@@ -225,36 +232,38 @@ void Engine::SecondBiddingRound() {
     CloseBiddingRound();
 }
 
-int Engine::HumanSecondRoundTurn() {
-    const int suit = table_.ChooseSuit(State.TurnedSuit);
+Step<int> Engine::HumanSecondRoundTurn() {
+    const int suit = co_await ChooseSuit(State.TurnedSuit);
     State.TrumpSuit = suit;
     State.TurnedCard = suit != 0 ? AceOf(suit) : 0;
     ShowText(SpeechLabel(Human),
              suit != 0 ? QUORVANE_WORDS("Engine", "Je prends") : QUORVANE_WORDS("Engine", "Deux"));
-    Pause();
-    return suit;
+    co_await Pause();
+    co_return suit;
 }
 
-int Engine::ComputerSecondRoundTurn(int seat) {
+Step<int> Engine::ComputerSecondRoundTurn(int seat) {
     ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "PATIENCE REFLEXION JOUEURS"));
     ShowText(TextId::ET3, QUORVANE_WORDS("Engine", "TOUR = "), State.TourNumber,
              QUORVANE_WORDS("Engine", "       OUVERTURE = "), SeatName(State.DealOpener));
-    const std::optional<int> person = seats_ != nullptr ? seats_->SecondRoundSuit(State, seat) : std::nullopt;
-    const int suit = person           ? *person
-                     : IsExpert(seat) ? ThinkAs(ExpertSecondRoundBid, BiddingKnowledge(State, seat)).Choice
-                                      : ComputerSecondRoundSuit(State, seat);
+    const std::optional<int> person = co_await PersonAt<int>(seat, &SeatDecisions::SecondRoundSuit);
+    int suit = person ? *person : 0;
+    if (!person && IsExpert(seat))
+        suit = (co_await ThinkAs(ExpertSecondRoundBid, BiddingKnowledge(State, seat))).Choice;
+    else if (!person)
+        suit = ComputerSecondRoundSuit(State, seat);
     if (suit != 0) {
         State.TurnedCard = AceOf(suit);
         State.TrumpSuit = suit;
         ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Je prends"));
-        Pause();
-        return suit;
+        co_await Pause();
+        co_return suit;
     }
-    Wait(1000);
+    co_await Wait(1000);
     PlaySoundIfOn("Deux", seat - 1, ".wav");
     ShowText(SpeechLabel(seat), QUORVANE_WORDS("Engine", "Deux"));
-    Pause();
-    return 0;
+    co_await Pause();
+    co_return 0;
 }
 
 void Engine::CloseBiddingRound() {
@@ -282,12 +291,13 @@ void Engine::SortHands() {
         ShowCard(HandImage(row), State.CardPicture[State.HandTable[row][Human]]);
 }
 
-void Engine::AnnounceComputerTaker() {
+Step<> Engine::AnnounceComputerTaker() {
     random_.SeedRandom();
     const int sound = random_.Random(3) + 1;
     PlaySoundIfOn("Gprend", sound, ".wav");
-    Inform({ComputerName(State.Taker), QUORVANE_WORDS("Engine", " prend à "), SuitName(State.TrumpSuit)},
-           BoxSpot::Table);
+    co_await Inform(
+        {ComputerName(State.Taker), QUORVANE_WORDS("Engine", " prend à "), SuitName(State.TrumpSuit)},
+        BoxSpot::Table);
 }
 
 void Engine::FindDeclarations() {

@@ -18,7 +18,7 @@ TableText ScoreText(int seat, const std::string& name, TableText::Piece score) {
 
 } // namespace
 
-Engine::Stage Engine::ScoreHand() {
+Step<Engine::Stage> Engine::ScoreHand() {
     const PerSeat scoresBefore = State.MatchScore;
     HandResult& result = handResult_; // the tricks were counted as they ended
     const Variant& rules = RulesOf(State);
@@ -33,7 +33,7 @@ Engine::Stage Engine::ScoreHand() {
     const int lastBonus = State.TricklessMark == TricklessMarkOn ? 0 : LastTrickBonus;
     result.LastTrickSeat = lastBonus > 0 ? holder : 0;
     ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder] + lastBonus));
-    Pause();
+    co_await Pause();
     SetSpeechLabels(" ");
 
     rules.CountHandPoints(State);
@@ -41,8 +41,8 @@ Engine::Stage Engine::ScoreHand() {
         ShowText(SpeechLabel(State.Taker), QUORVANE_WORDS("Engine", " DEDANS"));
         result.Dedans = State.Taker;
     }
-    Pause();
-    Pause();
+    co_await Pause();
+    co_await Pause();
     SetSpeechLabels(" ");
 
     rules.SettleHand(State, result);
@@ -50,10 +50,10 @@ Engine::Stage Engine::ScoreHand() {
         result.Gain[seat] = State.MatchScore[seat] - scoresBefore[seat];
     events_->HandScored(State, result);
     result = {};
-    return Stage::CheckMatchEnd;
+    co_return Stage::CheckMatchEnd;
 }
 
-Engine::Stage Engine::CheckMatchEnd() {
+Step<Engine::Stage> Engine::CheckMatchEnd() {
     for (int seat = 1; seat <= SeatCount; ++seat)
         ShowText(ScoreLine(seat), ScoreText(seat, SeatName(seat), State.MatchScore[seat]));
     State.TrumpsFallen = 0;
@@ -61,11 +61,11 @@ Engine::Stage Engine::CheckMatchEnd() {
     if (State.MatchWinner == 0) {
         State.TrickNumber = 0;
         State.DialogAnswer = AnswerYes;
-        return Stage::NewDeal;
+        co_return Stage::NewDeal;
     }
     // The winning points were made in this hand: the player reads its account before the winner
     // takes the table.
-    ReadWinningHand();
+    co_await ReadWinningHand();
     if (RulesOf(State).PlaysInTeams())
         ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "LES JOUEURS "), State.MatchWinner,
                  QUORVANE_WORDS("Engine", " ET "), PartnerOf(State.MatchWinner),
@@ -77,15 +77,15 @@ Engine::Stage Engine::CheckMatchEnd() {
     State.MatchScore = {};
     PlaySoundIfOn("E.wav");
     State.DialogAnswer =
-        table_.Ask(Question::AnotherMatch, QUORVANE_WORDS("Engine", " On s'en fait une autre ?->"));
+        co_await Ask(Question::AnotherMatch, QUORVANE_WORDS("Engine", " On s'en fait une autre ?->"));
     if (State.DialogAnswer == AnswerNo) {
         // The player is done: nothing more is dealt, shown or heard.
         State.SoundOn = 0;
         table_.EndProgram();
         ended_ = true;
-        return Stage::End;
+        co_return Stage::End;
     }
-    return Stage::NewMatch;
+    co_return Stage::NewMatch;
 }
 
 Engine::Stage Engine::NewMatch() {

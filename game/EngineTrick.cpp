@@ -23,37 +23,37 @@ Engine::Stage Engine::CommitBestCard() {
     return Stage::AccountPlayedCard;
 }
 
-Engine::Stage Engine::AccountPlayedCard() {
+Step<Engine::Stage> Engine::AccountPlayedCard() {
     const int seat = State.ComputerTurn + 1;
     const int card = State.HandTable[State.CardIndex][seat];
     const int points = State.CardPoints[State.CardIndex][seat];
     if (eventsFollowPlay_) events_->CardPlayed({seat, card, State.CardPicture[card], points});
-    ShowPlayedCard(seat, card, points);
-    if (seat == State.BeloteSeat) AnnounceBelote(seat, card);
+    co_await ShowPlayedCard(seat, card, points);
+    if (seat == State.BeloteSeat) co_await AnnounceBelote(seat, card);
     const bool trickComplete = LayCardAndPassTurn(State);
     ShowTrickLine();
-    if (trickComplete) return Stage::EndTrick;
-    return State.ComputerTurn + 1 == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+    if (trickComplete) co_return Stage::EndTrick;
+    co_return State.ComputerTurn + 1 == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
 }
 
-void Engine::ShowPlayedCard(int seat, int playCode, int points) {
+Step<> Engine::ShowPlayedCard(int seat, int playCode, int points) {
     const int picture = State.CardPicture[playCode];
     if (seat == Human) {
         ShowCard(CentreImage(Human), picture);
         ClearPicture(HandImage(State.CardIndex));
     } else {
         ShowSpriteCell(seat, State.SpriteFrame);
-        Pause();
+        co_await Pause();
         ShowCard(CentreImage(seat), picture);
         if (State.AnimationOn == 1) {
             StartComputerFlight(seat);
-            Pause(); // the card slides in meanwhile
+            co_await Pause(); // the card slides in meanwhile
         }
         LandComputerCard(seat);
     }
     ShowText(CardValueLine(seat), " ", seat, QUORVANE_WORDS("Engine", " - Valeur de la carte qu' il joue = "),
              points);
-    if (seat == Human) Pause();
+    if (seat == Human) co_await Pause();
 }
 
 void Engine::ShowTrickLine() {
@@ -64,57 +64,58 @@ void Engine::ShowTrickLine() {
                  QUORVANE_WORDS("Engine", " - MAIN: "), State.TrickPoints);
 }
 
-void Engine::AnnounceBelote(int seat, int playCode) {
+Step<> Engine::AnnounceBelote(int seat, int playCode) {
     const bool queen = playCode == TrumpQueen;
     const bool king = playCode == TrumpKing;
-    const auto announce = [&](const char* sound, const char* words) {
-        if (eventsFollowPlay_) events_->BeloteAnnounced(seat, State.BeloteState != 0);
-        PlaySoundIfOn(sound);
-        Wait(1000);
-        ShowText(TextId::Meilleur, words, seat);
-    };
-    if (State.BeloteState == 0 && (queen || king)) {
-        announce("Bel.wav", QUORVANE_WORDS("Engine", "   BELOTE      joueur "));
-        State.BeloteState = queen ? 1 : 2;
-    } else if ((king && State.BeloteState == 1) || (queen && State.BeloteState == 2)) {
-        announce("Rebel.wav", QUORVANE_WORDS("Engine", "RE-BELOTE    joueur "));
-    }
+    const bool first = State.BeloteState == 0 && (queen || king);
+    const bool second = (king && State.BeloteState == 1) || (queen && State.BeloteState == 2);
+    if (!first && !second) co_return;
+    if (eventsFollowPlay_) events_->BeloteAnnounced(seat, !first);
+    PlaySoundIfOn(first ? "Bel.wav" : "Rebel.wav");
+    co_await Wait(1000);
+    ShowText(TextId::Meilleur,
+             first ? QUORVANE_WORDS("Engine", "   BELOTE      joueur ")
+                   : QUORVANE_WORDS("Engine", "RE-BELOTE    joueur "),
+             seat);
+    if (first) State.BeloteState = queen ? 1 : 2;
 }
 
-Engine::Stage Engine::EndTrick() {
+Step<Engine::Stage> Engine::EndTrick() {
     const int holder = State.TrickHolder;
     if (eventsFollowPlay_) events_->TrickEnded(State.TrickNumber, holder, State.TrickPoints);
     ++handResult_.Tricks[holder];
     handResult_.TrickPoints[holder] += State.TrickPoints;
     const bool handOver = GiveTrickToHolder(State);
     ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
-    Inform(QUORVANE_WORDS("Engine", "Validez cette main"),
-           BoxSpot::Table); // the four cards stay until it is dismissed
+    co_await Inform(QUORVANE_WORDS("Engine", "Validez cette main"),
+                    BoxSpot::Table); // the four cards stay until it is dismissed
     if (State.SpriteFrame == 8) State.SpriteFrame = 0;
     ++State.SpriteFrame;
     ShowText(TextId::Meilleur, " ");
     SetSpeechLabels(" ");
     for (int seat = 1; seat <= SeatCount; ++seat)
         ClearPicture(CentreImage(seat));
-    if (handOver) return Stage::ScoreHand;
-    return holder == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+    if (handOver) co_return Stage::ScoreHand;
+    co_return holder == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
 }
 
-Engine::Stage Engine::ChooseComputerCard() {
+Step<Engine::Stage> Engine::ChooseComputerCard() {
     ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "LES ADVERSAIRES JOUENT"));
     const int seat = State.ComputerTurn + 1;
-    const std::optional<int> person = seats_ != nullptr ? seats_->CardRow(State, seat) : std::nullopt;
-    const int row = person           ? *person
-                    : IsExpert(seat) ? ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_)).Choice
-                                     : RulesOf(State).ClassicCardRow(State, seat);
-    return JudgePlayedCard(State, row) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
+    const std::optional<int> person = co_await PersonAt<int>(seat, &SeatDecisions::CardRow);
+    int row = person ? *person : 0;
+    if (!person && IsExpert(seat))
+        row = (co_await ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_))).Choice;
+    else if (!person)
+        row = RulesOf(State).ClassicCardRow(State, seat);
+    co_return JudgePlayedCard(State, row) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
 }
 
-ExpertChoice Engine::ThinkAs(ExpertChoice (*decide)(const SeatKnowledge&, const ExpertSettings&),
-                             const SeatKnowledge& knowledge) {
+Step<ExpertChoice> Engine::ThinkAs(ExpertChoice (*decide)(const SeatKnowledge&, const ExpertSettings&),
+                                   const SeatKnowledge& knowledge) {
     ExpertChoice choice;
-    table_.Think([&] { choice = decide(knowledge, expert_); });
-    return choice;
+    co_await Think([&] { choice = decide(knowledge, expert_); });
+    co_return choice;
 }
 
 } // namespace quorvane

@@ -4,9 +4,12 @@
 // table. Pictures are indices of the card pictures: 0 the back, 1..32 the faces by deal code,
 // 33..36 a back with a suit symbol.
 //
-// A call that waits (Pause, Wait, Inform, ReadWinningHand, Ask, ChooseSuit, ChooseCall) returns when the wait
-// is over. When the program is ending, a waiting call may throw TableClosed instead; the engine lets it pass
-// and the one who called the engine catches it.
+// A call that waits (Pause, Wait, Inform, ReadWinningHand, Think) says whether the wait is over when
+// it returns (WaitEnds::Now) or whether the table ends it later (WaitEnds::Later) by calling the
+// engine's EndWait; a question (Ask, ChooseSuit, ChooseCall) returns its answer, or none when the
+// table gives it later through the engine's Answer. Either way the engine does not wait: it keeps
+// its place and returns to whoever called it. When the program is ending, a waiting call may throw
+// TableClosed instead; the engine lets it pass and the one who called the engine catches it.
 #pragma once
 
 #include "auction/ContractAuction.h"
@@ -14,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -94,6 +98,9 @@ enum class Question {
 constexpr BoxSpot SpotOf(Question question) {
     return question == Question::TakeTurnedCard ? BoxSpot::Bidding : BoxSpot::Centre;
 }
+
+// How a wait of the table ends: over when the call returns, or later, when the table says so.
+enum class WaitEnds : bool { Now, Later };
 
 // Answers of Ask.
 constexpr int AnswerYes = 6; // "Oui"
@@ -199,30 +206,34 @@ public:
     virtual void SetAnimationTimer(bool on) = 0;
 
     // The 400 ms pause: the table repaints, timers run, no input is taken.
-    virtual void Pause() = 0;
+    virtual WaitEnds Pause() = 0;
     // A wait of `milliseconds` (the 1000 ms waits of the bidding and the belote).
-    virtual void Wait(int milliseconds) = 0;
-    // A box with the text and a single "Oui" button.
-    virtual void Inform(const TableText& text, BoxSpot spot) = 0;
+    virtual WaitEnds Wait(int milliseconds) = 0;
+    // A box with the text and a single "Oui" button, until the player dismisses it.
+    virtual WaitEnds Inform(const TableText& text, BoxSpot spot) = 0;
     // The question asked with its text in a box with "Oui" and "Non", standing at SpotOf(question):
     // AnswerYes, AnswerNo, or another value when closed unanswered.
-    virtual int Ask(Question question, const TableText& text) = 0;
+    virtual std::optional<int> Ask(Question question, const TableText& text) = 0;
     // The suit-choice window of the second round: the suit 1..4 named, or 0 for a pass.
     // `turnedSuit` is the suit that cannot be named (its box leaves the window open).
-    virtual int ChooseSuit(int turnedSuit) = 0;
+    virtual std::optional<int> ChooseSuit(int turnedSuit) = 0;
     // The human's call in an auction, where he is to speak. The engine asks again when
     // the call is refused (CallIsLegal).
-    virtual AuctionCall ChooseCall(const ContractAuction& auction) = 0;
+    virtual std::optional<AuctionCall> ChooseCall(const ContractAuction& auction) = 0;
 
     // The match is won at the hand just scored: the table lets the player read that hand's account
-    // before the winner is told, and returns when he is done with it. This one returns at once.
-    virtual void ReadWinningHand() {}
+    // before the winner is told, until he is done with it. This one is done at once.
+    virtual WaitEnds ReadWinningHand() { return WaitEnds::Now; }
 
-    // Runs a computer player's search, which may take a while, and returns once it is done. The
-    // search reads only what it was given, so a window may run it beside its own work and keep
-    // repainting, animating and answering its close button meanwhile; closed during the search, it
-    // throws TableClosed once the search is over. This one runs it at once.
-    virtual void Think(const std::function<void()>& search) { search(); }
+    // Runs a computer player's search, which may take a while; the engine goes on once it is done.
+    // The search reads only what it was given (it stays valid until the wait ends), so a window may
+    // run it beside its own work and keep repainting, animating and answering its close button
+    // meanwhile; closed during the search, it throws TableClosed once the search is over. This one
+    // runs it at once.
+    virtual WaitEnds Think(const std::function<void()>& search) {
+        search();
+        return WaitEnds::Now;
+    }
 
     // Play a sound of the sound folder by its file name ("Jepas1.wav", "C.Wav", ...).
     virtual void PlaySound(const std::string& fileName) = 0;

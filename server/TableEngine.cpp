@@ -9,9 +9,11 @@
 #include "variants/VariantRules.h"
 
 #include <QJsonArray>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
 #include <limits>
+#include <utility>
 
 namespace quorvane::server {
 
@@ -59,73 +61,57 @@ TableEngine::TableEngine(const TableSetup& setup, Send send, std::function<void(
     SetStartValues(engine_.State);
     engine_.State.TargetPoints = setup.Points;
     engine_.State.PlayerName = DefaultPlayerName;
+    turnTimer_.setSingleShot(true);
+    QObject::connect(&turnTimer_, &QTimer::timeout, &turnTimer_, [this] { TurnTimedOut(); });
+    QObject::connect(&search_, &QFutureWatcher<void>::finished, &search_, [this] {
+        engine_.EndWait();
+        GoOn();
+    });
 }
 
 TableEngine::~TableEngine() {
-    {
-        const std::lock_guard lock(mutex_);
-        closing_ = true;
-    }
-    changed_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    search_.waitForFinished();
 }
 
 void TableEngine::Start() {
-    thread_ = std::thread([this] { Run(); });
+    engine_.AdvanceGame();
+    GoOn();
 }
 
 void TableEngine::Hand(const SeatAnswer& answer) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (!over_) {
-            inbox_.push_back(answer);
-            changed_.notify_all();
-            return;
-        }
-    }
-    send_(answer.Seat, MatchOverRefusal(), false);
+    if (over_) return send_(answer.Seat, MatchOverRefusal(), false);
+    const SaidWords refusal = Judge(answer, waiting_);
+    if (!refusal.Empty()) return Refuse(answer, refusal);
+    Give(answer);
 }
 
 void TableEngine::SetComputerPlays(int seat, bool computer) {
-    {
-        const std::lock_guard lock(mutex_);
-        computerPlays_[seat] = computer;
-    }
-    changed_.notify_all();
+    computerPlays_[seat] = computer;
+    if (computer && waiting_.Seat == seat) Give(std::nullopt);
 }
 
-void TableEngine::Run() {
-    bool over = true;
-    try {
-        PlayUntilOver();
-    } catch (const TableClosed&) {
-        over = false; // the server closes the table: the match stops where it is, its journal kept
+void TableEngine::GoOn() {
+    while (!over_ && waiting_.What == Decision::None && !engine_.WaitsForTable()) {
+        if (!engine_.WaitsForHuman()) return Finish();
+        const SeatReply<SeatAnswer> card = Await(Human, Decision::PlayCard);
+        if (card.ComesLater()) return;
+        PlaySeatOneCard(card.Now() ? RowHolding(engine_.State, Human, card.Now()->Face)
+                                   : SeatOneComputerCard());
     }
+}
+
+void TableEngine::Finish() {
+    over_ = true;
     if (trace_) traceFile_.flush();
-    std::deque<SeatAnswer> unanswered;
-    {
-        const std::lock_guard lock(mutex_);
-        over_ = true;
-        unanswered.swap(inbox_);
-    }
-    for (const SeatAnswer& answer : unanswered)
-        send_(answer.Seat, MatchOverRefusal(), false);
-    if (over) finished_();
+    finished_();
 }
 
-void TableEngine::PlayUntilOver() {
-    engine_.AdvanceGame();
-    while (engine_.WaitsForHuman()) {
-        const RowList accepted = engine_.AcceptedRows();
-        const int row = SeatOneCard();
-        if (trace_) trace_->HumanPlays(engine_.State, accepted, row);
-        engine_.ClickCard(row);
-    }
+void TableEngine::PlaySeatOneCard(int row) {
+    if (trace_) trace_->HumanPlays(engine_.State, engine_.AcceptedRows(), row);
+    engine_.ClickCard(row);
 }
 
-int TableEngine::SeatOneCard() {
-    if (const auto answer = Await(Human, Decision::PlayCard))
-        return RowHolding(engine_.State, Human, answer->Face);
+int TableEngine::SeatOneComputerCard() const {
     const PlayPolicy policy = setup_.Levels[Human] == Level::Expert ? PlayPolicy::Expert : PlayPolicy::Robot;
     return HumanCardRow(engine_.State, engine_.AcceptedRows(), policy, engine_.ExpertEffort(), setup_.Levels);
 }
@@ -138,7 +124,7 @@ bool TableEngine::PersonPlays(int seat) const {
     return setup_.People[seat] && !computerPlays_[seat];
 }
 
-std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
+SeatReply<SeatAnswer> TableEngine::Await(int seat, Decision what) {
     if (!setup_.People[seat]) return std::nullopt;
     if (const std::optional<RecordedAnswer> recorded = Replayed(seat, what)) {
         // Each turn of a person's seat is a move, whoever answered it: the numbers stay those of the
@@ -151,45 +137,71 @@ std::optional<SeatAnswer> TableEngine::Await(int seat, Decision what) {
         if (Judge(answer, {what, seat}).Empty()) return answer;
         replayed_ = setup_.Replay.size();
     }
-    {
-        const std::lock_guard lock(mutex_);
-        if (closing_) throw TableClosed();
-        ++move_;
-        if (!PersonPlays(seat)) return Taken(seat, what, std::nullopt);
+    ++move_;
+    if (!PersonPlays(seat)) {
+        Taken(seat, what, std::nullopt);
+        return std::nullopt;
     }
     waiting_ = {what, seat};
     refusal_ = {};
     Publish();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(setup_.TurnSeconds);
-    const auto woken = [&] { return closing_ || !PersonPlays(seat) || !inbox_.empty(); };
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        if (setup_.TurnSeconds == 0)
-            changed_.wait(lock, woken);
-        else if (!changed_.wait_until(lock, deadline, woken))
-            return TurnTimedOut(lock, seat, what);
-        if (closing_) throw TableClosed();
-        if (!PersonPlays(seat)) break;
-        const SeatAnswer answer = inbox_.front();
-        inbox_.pop_front();
-        lock.unlock();
-        const SaidWords refusal = Judge(answer, waiting_);
-        if (refusal.Empty()) return Taken(seat, what, answer);
-        Refuse(answer, refusal);
-        lock.lock();
-    }
-    lock.unlock();
-    return Taken(seat, what, std::nullopt);
+    if (setup_.TurnSeconds > 0) turnTimer_.start(std::chrono::seconds(setup_.TurnSeconds));
+    return SeatReply<SeatAnswer>::Later();
 }
 
-std::optional<SeatAnswer> TableEngine::TurnTimedOut(std::unique_lock<std::mutex>& lock, int seat,
-                                                    Decision what) {
-    lock.unlock();
-    send_(seat,
+void TableEngine::TurnTimedOut() {
+    if (waiting_.What == Decision::None) return;
+    send_(waiting_.Seat,
           net::MessageBytes(net::NewsMessage(net::ServerWords(
               QT_TRANSLATE_NOOP("ServerWords", "Temps écoulé : l'ordinateur a joué pour vous.")))),
           false);
-    return Taken(seat, what, std::nullopt);
+    Give(std::nullopt);
+}
+
+void TableEngine::Give(const std::optional<SeatAnswer>& answer) {
+    turnTimer_.stop();
+    const Waiting waited = std::exchange(waiting_, {});
+    Taken(waited.Seat, waited.What, answer);
+    if (waited.Seat == Human) {
+        if (!answer)
+            GiveSeatOneComputerAnswer(waited.What);
+        else if (waited.What == Decision::PlayCard)
+            PlaySeatOneCard(RowHolding(engine_.State, Human, answer->Face));
+        else if (waited.What == Decision::TakeTurnedCard)
+            engine_.Answer(answer->Takes ? AnswerYes : AnswerNo);
+        else if (waited.What == Decision::NameSuit)
+            engine_.Answer(answer->Suit);
+        else
+            engine_.Answer(answer->Call);
+    } else if (!answer) {
+        engine_.LetComputerDecide();
+    } else if (waited.What == Decision::PlayCard) {
+        engine_.Answer(RowHolding(engine_.State, waited.Seat, answer->Face));
+    } else if (waited.What == Decision::TakeTurnedCard) {
+        engine_.Answer(answer->Takes ? 1 : 0);
+    } else if (waited.What == Decision::NameSuit) {
+        engine_.Answer(answer->Suit);
+    } else {
+        engine_.Answer(answer->Call);
+    }
+    GoOn();
+}
+
+void TableEngine::GiveSeatOneComputerAnswer(Decision what) {
+    const GameState& state = engine_.State;
+    switch (what) {
+    case Decision::PlayCard:
+        return PlaySeatOneCard(SeatOneComputerCard());
+    case Decision::TakeTurnedCard:
+        return engine_.Answer(
+            HumanTakesTurnedCard(state, SeatOneBidding(), engine_.ExpertEffort()) ? AnswerYes : AnswerNo);
+    case Decision::NameSuit:
+        return engine_.Answer(HumanSecondRoundSuit(state, SeatOneBidding(), engine_.ExpertEffort()));
+    case Decision::Call:
+        return engine_.Answer(HumanAuctionCall(state, SeatOneBidding(), engine_.ExpertEffort()));
+    case Decision::None:
+        break;
+    }
 }
 
 std::optional<RecordedAnswer> TableEngine::Replayed(int seat, Decision what) {
@@ -203,11 +215,8 @@ std::optional<RecordedAnswer> TableEngine::Replayed(int seat, Decision what) {
     return recorded;
 }
 
-std::optional<SeatAnswer> TableEngine::Taken(int seat, Decision what,
-                                             const std::optional<SeatAnswer>& answer) {
-    waiting_ = {};
+void TableEngine::Taken(int seat, Decision what, const std::optional<SeatAnswer>& answer) {
     if (answers_) answers_->Append(seat, what, answer);
-    return answer;
 }
 
 SaidWords TableEngine::Judge(const SeatAnswer& answer, const Waiting& waiting) const {
@@ -260,42 +269,64 @@ void TableEngine::Publish() {
     }
 }
 
-int TableEngine::Ask(Question question, const TableText&) {
+// Seat 1's bids: the engine keeps its place while the person is asked.
+std::optional<int> TableEngine::Ask(Question question, const TableText&) {
     if (question != Question::TakeTurnedCard) return AnswerNo; // one match a table
-    if (const auto answer = Await(Human, Decision::TakeTurnedCard))
-        return answer->Takes ? AnswerYes : AnswerNo;
+    const SeatReply<SeatAnswer> answer = Await(Human, Decision::TakeTurnedCard);
+    if (answer.ComesLater()) return std::nullopt;
+    if (answer.Now()) return answer.Now()->Takes ? AnswerYes : AnswerNo;
     return HumanTakesTurnedCard(engine_.State, SeatOneBidding(), engine_.ExpertEffort()) ? AnswerYes
                                                                                          : AnswerNo;
 }
 
-int TableEngine::ChooseSuit(int) {
-    if (const auto answer = Await(Human, Decision::NameSuit)) return answer->Suit;
+std::optional<int> TableEngine::ChooseSuit(int) {
+    const SeatReply<SeatAnswer> answer = Await(Human, Decision::NameSuit);
+    if (answer.ComesLater()) return std::nullopt;
+    if (answer.Now()) return answer.Now()->Suit;
     return HumanSecondRoundSuit(engine_.State, SeatOneBidding(), engine_.ExpertEffort());
 }
 
-AuctionCall TableEngine::ChooseCall(const ContractAuction&) {
-    if (const auto answer = Await(Human, Decision::Call)) return answer->Call;
+std::optional<AuctionCall> TableEngine::ChooseCall(const ContractAuction&) {
+    const SeatReply<SeatAnswer> answer = Await(Human, Decision::Call);
+    if (answer.ComesLater()) return std::nullopt;
+    if (answer.Now()) return answer.Now()->Call;
     return HumanAuctionCall(engine_.State, SeatOneBidding(), engine_.ExpertEffort());
 }
 
-std::optional<bool> TableEngine::TakesTurnedCard(const GameState&, int seat) {
-    const auto answer = Await(seat, Decision::TakeTurnedCard);
-    return answer ? std::optional<bool>(answer->Takes) : std::nullopt;
+WaitEnds TableEngine::Think(const std::function<void()>& search) {
+    search_.setFuture(QtConcurrent::run(search));
+    return WaitEnds::Later;
 }
 
-std::optional<int> TableEngine::SecondRoundSuit(const GameState&, int seat) {
-    const auto answer = Await(seat, Decision::NameSuit);
-    return answer ? std::optional<int>(answer->Suit) : std::nullopt;
+namespace {
+
+// A person's answer at seats 2..4, as the engine takes it.
+template <typename T, typename Of> SeatReply<T> ReplyOf(const SeatReply<SeatAnswer>& answer, Of of) {
+    if (answer.ComesLater()) return SeatReply<T>::Later();
+    if (!answer.Now()) return std::nullopt;
+    return of(*answer.Now());
 }
 
-std::optional<AuctionCall> TableEngine::Call(const GameState&, int seat) {
-    const auto answer = Await(seat, Decision::Call);
-    return answer ? std::optional<AuctionCall>(answer->Call) : std::nullopt;
+} // namespace
+
+SeatReply<bool> TableEngine::TakesTurnedCard(const GameState&, int seat) {
+    return ReplyOf<bool>(Await(seat, Decision::TakeTurnedCard),
+                         [](const SeatAnswer& answer) { return answer.Takes; });
 }
 
-std::optional<int> TableEngine::CardRow(const GameState& state, int seat) {
-    const auto answer = Await(seat, Decision::PlayCard);
-    return answer ? std::optional<int>(RowHolding(state, seat, answer->Face)) : std::nullopt;
+SeatReply<int> TableEngine::SecondRoundSuit(const GameState&, int seat) {
+    return ReplyOf<int>(Await(seat, Decision::NameSuit),
+                        [](const SeatAnswer& answer) { return answer.Suit; });
+}
+
+SeatReply<AuctionCall> TableEngine::Call(const GameState&, int seat) {
+    return ReplyOf<AuctionCall>(Await(seat, Decision::Call),
+                                [](const SeatAnswer& answer) { return answer.Call; });
+}
+
+SeatReply<int> TableEngine::CardRow(const GameState& state, int seat) {
+    return ReplyOf<int>(Await(seat, Decision::PlayCard),
+                        [&](const SeatAnswer& answer) { return RowHolding(state, seat, answer.Face); });
 }
 
 void TableEngine::Dealt(const GameState& state, int opener) {

@@ -9,8 +9,6 @@
 #include <QRandomGenerator>
 #include <QWebSocket>
 
-#include <system_error>
-
 namespace quorvane::server {
 
 namespace {
@@ -66,7 +64,7 @@ void TableRoom::WatchAway() {
 }
 
 TableRoom::~TableRoom() {
-    engine_.reset(); // its thread stops before the seats it sends to go
+    engine_.reset(); // its search, if any, ends before the seats it sends to go
 }
 
 QString TableRoom::UniqueName(const QString& name) const {
@@ -218,15 +216,12 @@ SaidWords TableRoom::Start(int bySeat) {
         journaled.Tokens[seat] = places_[seat].Token;
     }
     if (!dataFolder_.isEmpty()) WriteTableFile(dataFolder_, journaled);
-    if (!StartEngine()) {
-        if (!dataFolder_.isEmpty()) ForgetTable(dataFolder_, code_);
-        return ServerFull();
-    }
+    StartEngine();
     emit MatchStarted(code_);
     return {};
 }
 
-bool TableRoom::StartEngine() {
+void TableRoom::StartEngine() {
     if (!dataFolder_.isEmpty()) setup_.AnswersPath = AnswersFilePath(dataFolder_, code_);
     engine_ = std::make_unique<TableEngine>(
         setup_,
@@ -245,14 +240,8 @@ bool TableRoom::StartEngine() {
         });
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (places_[seat].ComputerPlays) engine_->SetComputerPlays(seat, true);
-    try {
-        engine_->Start();
-    } catch (const std::system_error&) {
-        engine_.reset(); // the system gives no more threads: the other tables go on
-        return false;
-    }
+    engine_->Start();
     SendTable();
-    return true;
 }
 
 SaidWords TableRoom::Answer(int seat, const SeatAnswer& answer) {

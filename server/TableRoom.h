@@ -99,8 +99,7 @@ private:
     void GoneAway(int seat);
     void KeptTooLong(int seat);
     void WatchAway();
-    // Whether the match's thread could start.
-    bool StartEngine();
+    void StartEngine();
 
     const QString code_;
     TableSetup setup_;

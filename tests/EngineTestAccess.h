@@ -3,30 +3,39 @@
 
 #include "Engine.h"
 
+#include <stdexcept>
+
 namespace quorvane {
 
 struct EngineTestAccess {
     using Stage = Engine::Stage;
+    // Runs a step through to its end, on a table that ends every wait at once.
+    template <typename T> static T Finish(Step<T> step) {
+        step.Start();
+        if (!step.Over()) throw std::logic_error("the step waits for its table");
+        return step.Result();
+    }
     // Runs the routine from `stage` on, as AdvanceGame does, until the human must click or the
     // program ends; returns the stage it stopped at.
     static Stage RunFrom(Engine& engine, Stage stage) {
         while (stage != Stage::WaitForHuman && stage != Stage::End)
-            stage = engine.RunStage(stage);
+            stage = Finish(engine.RunStage(stage));
         return stage;
     }
     static Stage JudgeHumanCard(Engine& engine) { return engine.JudgeHumanCard(); }
-    static Stage ChooseComputerCard(Engine& engine) { return engine.ChooseComputerCard(); }
+    static Stage ChooseComputerCard(Engine& engine) { return Finish(engine.ChooseComputerCard()); }
     static Stage CommitBestCard(Engine& engine) { return engine.CommitBestCard(); }
-    static Stage AccountPlayedCard(Engine& engine) { return engine.AccountPlayedCard(); }
-    static Stage EndTrick(Engine& engine) { return engine.EndTrick(); }
-    static Stage ScoreHand(Engine& engine) { return engine.ScoreHand(); }
-    static Stage CheckMatchEnd(Engine& engine) { return engine.CheckMatchEnd(); }
+    static Stage AccountPlayedCard(Engine& engine) { return Finish(engine.AccountPlayedCard()); }
+    static Stage EndTrick(Engine& engine) { return Finish(engine.EndTrick()); }
+    static Stage ScoreHand(Engine& engine) { return Finish(engine.ScoreHand()); }
+    static Stage CheckMatchEnd(Engine& engine) { return Finish(engine.CheckMatchEnd()); }
     static Stage NewMatch(Engine& engine) { return engine.NewMatch(); }
-    static Stage NewDeal(Engine& engine) { return engine.NewDeal(); }
+    static Stage NewDeal(Engine& engine) { return Finish(engine.NewDeal()); }
     static void ShuffleAndDeal(Engine& engine) { engine.ShuffleAndDeal(); }
     static void FindDeclarations(Engine& engine) { engine.FindDeclarations(); }
     static void AnnounceDeclarations(Engine& engine) { engine.AnnounceDeclarations(); }
-    // AdvanceGame is on the stack; the human's card is flying to the centre.
+    // A routine is under way, on the stack or held at a wait of the table; the human's card is
+    // flying to the centre.
     static bool Running(const Engine& engine) { return engine.running_; }
     static bool Flying(const Engine& engine) { return engine.flying_; }
 };

@@ -83,12 +83,19 @@ public:
         TimerOn = on;
         Log.push_back(on ? "Timer on" : "Timer off");
     }
-    void Pause() override { Log.push_back("Pause"); }
-    void Wait(int milliseconds) override { Log.push_back("Wait " + std::to_string(milliseconds)); }
-    void Inform(const TableText& text, BoxSpot spot) override {
-        Log.push_back("Inform " + SpotName(spot) + ": " + text.str());
+    WaitEnds Pause() override {
+        Log.push_back("Pause");
+        return WaitEnds::Now;
     }
-    int Ask(Question question, const TableText& asked) override {
+    WaitEnds Wait(int milliseconds) override {
+        Log.push_back("Wait " + std::to_string(milliseconds));
+        return WaitEnds::Now;
+    }
+    WaitEnds Inform(const TableText& text, BoxSpot spot) override {
+        Log.push_back("Inform " + SpotName(spot) + ": " + text.str());
+        return WaitEnds::Now;
+    }
+    std::optional<int> Ask(Question question, const TableText& asked) override {
         const std::string text = asked.str();
         int answer = AskPolicy ? AskPolicy(text) : AnswerNo;
         if (!Answers.empty()) {
@@ -98,7 +105,7 @@ public:
         Log.push_back("Ask " + SpotName(SpotOf(question)) + ": " + text + " -> " + std::to_string(answer));
         return answer;
     }
-    int ChooseSuit(int turnedSuit) override {
+    std::optional<int> ChooseSuit(int turnedSuit) override {
         int suit = 0;
         if (!Suits.empty()) {
             suit = Suits.front();
@@ -107,7 +114,7 @@ public:
         Log.push_back("ChooseSuit " + std::to_string(turnedSuit) + " -> " + std::to_string(suit));
         return suit;
     }
-    AuctionCall ChooseCall(const ContractAuction&) override {
+    std::optional<AuctionCall> ChooseCall(const ContractAuction&) override {
         AuctionCall call = PassCall;
         if (!CallAnswers.empty()) {
             call = CallAnswers.front();

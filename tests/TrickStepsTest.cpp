@@ -427,9 +427,10 @@ void HumanPlaysLastOnCesarsAce(GameState& state) {
 // A table on which the human tries to click during the belote wait, when no box covers the table.
 class ClickingTable : public FakeTable {
 public:
-    void Wait(int milliseconds) override {
+    WaitEnds Wait(int milliseconds) override {
         FakeTable::Wait(milliseconds);
         if (engine) ClicksDuringWaits.push_back(engine->ClickCard(row));
+        return WaitEnds::Now;
     }
     Engine* engine = nullptr;
     int row = 0;

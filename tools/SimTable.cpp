@@ -4,17 +4,17 @@ namespace quorvane {
 
 const char* const DefaultPlayerName = "M° BRUN";
 
-int SimTable::Ask(Question question, const TableText&) {
+std::optional<int> SimTable::Ask(Question question, const TableText&) {
     if (question == Question::TakeTurnedCard)
         return HumanTakesTurnedCard(*state_, bid_, expert_) ? AnswerYes : AnswerNo;
     return AnswerYes;
 }
 
-int SimTable::ChooseSuit(int) {
+std::optional<int> SimTable::ChooseSuit(int) {
     return HumanSecondRoundSuit(*state_, bid_, expert_);
 }
 
-AuctionCall SimTable::ChooseCall(const ContractAuction&) {
+std::optional<AuctionCall> SimTable::ChooseCall(const ContractAuction&) {
     return HumanAuctionCall(*state_, bid_, expert_);
 }
 

@@ -29,15 +29,15 @@ public:
     void MovePicture(ImageId, int, int) override {}
     void SetAnimationTimer(bool) override {}
 
-    void Pause() override {}
-    void Wait(int) override {}
-    void Inform(const TableText&, BoxSpot) override {}
+    WaitEnds Pause() override { return WaitEnds::Now; }
+    WaitEnds Wait(int) override { return WaitEnds::Now; }
+    WaitEnds Inform(const TableText&, BoxSpot) override { return WaitEnds::Now; }
     // The first round's question by the bid policy; every other question (another match) "Oui".
-    int Ask(Question question, const TableText& text) override;
+    std::optional<int> Ask(Question question, const TableText& text) override;
     // The second round's suit by the bid policy.
-    int ChooseSuit(int turnedSuit) override;
+    std::optional<int> ChooseSuit(int turnedSuit) override;
     // The call in an auction by the bid policy.
-    AuctionCall ChooseCall(const ContractAuction& auction) override;
+    std::optional<AuctionCall> ChooseCall(const ContractAuction& auction) override;
 
     void PlaySound(const std::string&) override {}
     void EndProgram() override {}

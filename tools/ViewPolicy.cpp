@@ -32,19 +32,19 @@ int ViewCard(const SeatView& view, PlayPolicy policy) {
     return policy == PlayPolicy::Last ? view.LegalCards.back() : view.LegalCards.front();
 }
 
-std::optional<bool> ViewPolicySeats::TakesTurnedCard(const GameState& state, int seat) {
+SeatReply<bool> ViewPolicySeats::TakesTurnedCard(const GameState& state, int seat) {
     return ViewTakesTurnedCard(ViewOf(state, seat, {Decision::TakeTurnedCard, seat}), bid_);
 }
 
-std::optional<int> ViewPolicySeats::SecondRoundSuit(const GameState& state, int seat) {
+SeatReply<int> ViewPolicySeats::SecondRoundSuit(const GameState& state, int seat) {
     return ViewSecondRoundSuit(ViewOf(state, seat, {Decision::NameSuit, seat}), bid_);
 }
 
-std::optional<AuctionCall> ViewPolicySeats::Call(const GameState& state, int seat) {
+SeatReply<AuctionCall> ViewPolicySeats::Call(const GameState& state, int seat) {
     return ViewCall(ViewOf(state, seat, {Decision::Call, seat}), bid_);
 }
 
-std::optional<int> ViewPolicySeats::CardRow(const GameState& state, int seat) {
+SeatReply<int> ViewPolicySeats::CardRow(const GameState& state, int seat) {
     return RowHolding(state, seat, ViewCard(ViewOf(state, seat, {Decision::PlayCard, seat}), play_));
 }
 

@@ -27,10 +27,10 @@ class ViewPolicySeats : public SeatDecisions {
 public:
     ViewPolicySeats(BidPolicy bid, PlayPolicy play) : bid_(bid), play_(play) {}
 
-    std::optional<bool> TakesTurnedCard(const GameState& state, int seat) override;
-    std::optional<int> SecondRoundSuit(const GameState& state, int seat) override;
-    std::optional<AuctionCall> Call(const GameState& state, int seat) override;
-    std::optional<int> CardRow(const GameState& state, int seat) override;
+    SeatReply<bool> TakesTurnedCard(const GameState& state, int seat) override;
+    SeatReply<int> SecondRoundSuit(const GameState& state, int seat) override;
+    SeatReply<AuctionCall> Call(const GameState& state, int seat) override;
+    SeatReply<int> CardRow(const GameState& state, int seat) override;
 
 private:
     BidPolicy bid_;

@@ -104,11 +104,11 @@ int TForm1::QuestionBox(const QString& text, BoxSpot spot, bool bidAdvice) {
     return box.Answer();
 }
 
-void TForm1::Pause() {
-    Wait(PauseMilliseconds);
+quorvane::WaitEnds TForm1::Pause() {
+    return Wait(PauseMilliseconds);
 }
 
-void TForm1::Wait(int milliseconds) {
+quorvane::WaitEnds TForm1::Wait(int milliseconds) {
     ThrowIfClosing();
     const double scale = settings_.Guide && settings_.Guide->Hurrying() ? 0.0 : settings_.WaitScale;
     TForm2 pause(this, static_cast<int>(std::lround(milliseconds * scale)));
@@ -116,9 +116,10 @@ void TForm1::Wait(int milliseconds) {
     connect(&pause, &TForm2::Finished, &loop, &QEventLoop::quit);
     RunWait(loop);
     ThrowIfClosing();
+    return quorvane::WaitEnds::Now;
 }
 
-void TForm1::Think(const std::function<void()>& search) {
+quorvane::WaitEnds TForm1::Think(const std::function<void()>& search) {
     ThrowIfClosing();
     // The search runs beside the table, which waits for it as for a pause.
     QEventLoop loop;
@@ -129,9 +130,10 @@ void TForm1::Think(const std::function<void()>& search) {
     RunWait(loop);
     worker.join();
     ThrowIfClosing();
+    return quorvane::WaitEnds::Now;
 }
 
-quorvane::AuctionCall TForm1::ChooseCall(const quorvane::ContractAuction& auction) {
+std::optional<quorvane::AuctionCall> TForm1::ChooseCall(const quorvane::ContractAuction& auction) {
     const auto askPlayer = [&] {
         std::array<QString, 5> names;
         for (int seat = 1; seat <= quorvane::SeatCount; ++seat)
@@ -147,16 +149,17 @@ quorvane::AuctionCall TForm1::ChooseCall(const quorvane::ContractAuction& auctio
     return settings_.Guide ? settings_.Guide->ChooseCall(askPlayer) : askPlayer();
 }
 
-void TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
-    if (settings_.Guide && settings_.Guide->Hurrying()) return; // the guide is playing a deal again
-    Box(language::EngineText(text), spot);
+quorvane::WaitEnds TForm1::Inform(const quorvane::TableText& text, BoxSpot spot) {
+    // The guide may be playing a deal again.
+    if (!settings_.Guide || !settings_.Guide->Hurrying()) Box(language::EngineText(text), spot);
+    return quorvane::WaitEnds::Now;
 }
 
-void TForm1::ReadWinningHand() {
+quorvane::WaitEnds TForm1::ReadWinningHand() {
     ThrowIfClosing();
     THandSummary& summary = *News().HandSummary;
     // The lesson leads the player its own way; an account he closed already was read.
-    if (settings_.Guide || !summary.Shown()) return;
+    if (settings_.Guide || !summary.Shown()) return quorvane::WaitEnds::Now;
     QEventLoop loop;
     connect(&summary, &THandSummary::Closed, &loop, &QEventLoop::quit);
     const THandReading reading(summary);
@@ -171,9 +174,10 @@ void TForm1::ReadWinningHand() {
     Place(&summary, summary.PlaceOnTable());
     summary.setAccessibleName(spoken);
     ThrowIfClosing();
+    return quorvane::WaitEnds::Now;
 }
 
-int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
+std::optional<int> TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
     const auto askPlayer = [&] {
         return QuestionBox(language::EngineText(text), SpotOf(question),
                            question == quorvane::Question::TakeTurnedCard);
@@ -181,7 +185,7 @@ int TForm1::Ask(quorvane::Question question, const quorvane::TableText& text) {
     return settings_.Guide ? settings_.Guide->Answer(question, askPlayer) : askPlayer();
 }
 
-int TForm1::ChooseSuit(int turnedSuit) {
+std::optional<int> TForm1::ChooseSuit(int turnedSuit) {
     const auto askPlayer = [&] {
         TForm3 form(this, turnedSuit);
         connect(&form, &TForm3::SymbolChosen, this, [this](int picture) { Image[13]->ShowCard(picture); });

@@ -114,22 +114,22 @@ public:
     void ShowSpriteCell(int seat, int cell) override;
     void MovePicture(quorvane::ImageId image, int left, int top) override;
     void SetAnimationTimer(bool on) override;
-    void Pause() override;
-    void Wait(int milliseconds) override;
-    void Inform(const quorvane::TableText& text, quorvane::BoxSpot spot) override;
+    quorvane::WaitEnds Pause() override;
+    quorvane::WaitEnds Wait(int milliseconds) override;
+    quorvane::WaitEnds Inform(const quorvane::TableText& text, quorvane::BoxSpot spot) override;
     // The winning hand's account stays on the table until the player closes it.
-    void ReadWinningHand() override;
+    quorvane::WaitEnds ReadWinningHand() override;
     // True while the table waits for the player to close the winning hand's account.
     bool ReadsWinningHand() const { return readingWinningHand_; }
-    int Ask(quorvane::Question question, const quorvane::TableText& text) override;
-    int ChooseSuit(int turnedSuit) override;
+    std::optional<int> Ask(quorvane::Question question, const quorvane::TableText& text) override;
+    std::optional<int> ChooseSuit(int turnedSuit) override;
     // The call in an auction, chosen in the variant's bidding window over the table (TCallWindow).
-    quorvane::AuctionCall ChooseCall(const quorvane::ContractAuction& auction) override;
+    std::optional<quorvane::AuctionCall> ChooseCall(const quorvane::ContractAuction& auction) override;
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;
     // The search runs on a thread of its own while the table waits as in a pause: it repaints, its
     // cards fly, and it may be closed (the search is let finish first).
-    void Think(const std::function<void()>& search) override;
+    quorvane::WaitEnds Think(const std::function<void()>& search) override;
 
     // Controls, by their names on the table.
     TImage* ImageTapis;

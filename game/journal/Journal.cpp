@@ -487,75 +487,95 @@ void JournalTable::SetAnimationTimer(bool on) {
         shown_.SetAnimationTimer(on);
 }
 
-void JournalTable::Pause() {
-    if (!replaying_) shown_.Pause();
+WaitEnds JournalTable::Pause() {
+    return replaying_ ? WaitEnds::Now : shown_.Pause();
 }
 
-void JournalTable::Wait(int milliseconds) {
-    if (!replaying_) shown_.Wait(milliseconds);
+WaitEnds JournalTable::Wait(int milliseconds) {
+    return replaying_ ? WaitEnds::Now : shown_.Wait(milliseconds);
 }
 
 // A restore searches at once; a live game searches as its table does, beside the window.
-void JournalTable::Think(const std::function<void()>& search) {
-    if (replaying_)
-        search();
-    else
-        shown_.Think(search);
+WaitEnds JournalTable::Think(const std::function<void()>& search) {
+    if (!replaying_) return shown_.Think(search);
+    search();
+    return WaitEnds::Now;
 }
 
-void JournalTable::Inform(const TableText& text, BoxSpot spot) {
-    if (!replaying_) shown_.Inform(text, spot);
+WaitEnds JournalTable::Inform(const TableText& text, BoxSpot spot) {
+    return replaying_ ? WaitEnds::Now : shown_.Inform(text, spot);
 }
 
-void JournalTable::ReadWinningHand() {
+WaitEnds JournalTable::ReadWinningHand() {
     if (replaying_) {
-        if (next_ < records_->size()) return;
+        if (next_ < records_->size()) return WaitEnds::Now;
         // The match was cut while its winning hand was read: it is taken up there.
         GoLive(false);
     }
     Sync();
-    shown_.ReadWinningHand();
+    return shown_.ReadWinningHand();
 }
 
-int JournalTable::Ask(Question question, const TableText& text) {
+std::optional<int> JournalTable::Ask(Question question, const TableText& text) {
     if (const JournalRecord* replayed = NextReplayed(RecordKind::Answer)) return replayed->Value;
     Sync();
-    const int answer = shown_.Ask(question, text);
-    // Another match is asked once a match is won: that match's journal is done.
-    if (question == Question::AnotherMatch) {
-        if (sink_ != nullptr) sink_->Finish();
-        unsynced_ = false;
-        if (answer == AnswerYes && engine_ != nullptr)
-            RecordStart(OptionsOf(engine_->State), engine_->Levels(), engine_->NextVariant());
-        return answer;
-    }
-    Write({RecordKind::Answer, 0, answer, {}});
+    asked_ = question;
+    const std::optional<int> answer = shown_.Ask(question, text);
+    if (answer) RecordAnswer(*answer);
     return answer;
 }
 
-int JournalTable::ChooseSuit(int turnedSuit) {
+std::optional<int> JournalTable::ChooseSuit(int turnedSuit) {
     if (const JournalRecord* replayed = NextReplayed(RecordKind::Suit)) {
         if (replayed->Value == 0 || replayed->Value != turnedSuit) return replayed->Value;
         --next_; // the turned suit cannot be named: the record is refused
         GoLive(true);
     }
     Sync();
-    const int suit = shown_.ChooseSuit(turnedSuit);
-    Write({RecordKind::Suit, 0, suit, {}});
+    asked_ = std::nullopt;
+    const std::optional<int> suit = shown_.ChooseSuit(turnedSuit);
+    if (suit) RecordAnswer(*suit);
     return suit;
 }
 
-// Only a call the engine takes is written: a refused one is asked again.
-AuctionCall JournalTable::ChooseCall(const ContractAuction& auction) {
+std::optional<AuctionCall> JournalTable::ChooseCall(const ContractAuction& auction) {
     if (const JournalRecord* replayed = NextReplayed(RecordKind::Call)) {
         if (CallIsLegal(auction, Human, replayed->Call)) return replayed->Call;
         --next_;
         GoLive(true);
     }
     Sync();
-    const AuctionCall call = shown_.ChooseCall(auction);
-    if (CallIsLegal(auction, Human, call)) Write({.Kind = RecordKind::Call, .Options = {}, .Call = call});
+    auction_ = &auction;
+    const std::optional<AuctionCall> call = shown_.ChooseCall(auction);
+    if (call) RecordCall(*call);
     return call;
+}
+
+void JournalTable::Answer(Engine& engine, int answer) {
+    RecordAnswer(answer);
+    engine.Answer(answer);
+}
+
+void JournalTable::Answer(Engine& engine, const AuctionCall& call) {
+    RecordCall(call);
+    engine.Answer(call);
+}
+
+void JournalTable::RecordAnswer(int answer) {
+    // Another match is asked once a match is won: that match's journal is done.
+    if (asked_ == Question::AnotherMatch) {
+        if (sink_ != nullptr) sink_->Finish();
+        unsynced_ = false;
+        if (answer == AnswerYes && engine_ != nullptr)
+            RecordStart(OptionsOf(engine_->State), engine_->Levels(), engine_->NextVariant());
+        return;
+    }
+    Write({asked_ ? RecordKind::Answer : RecordKind::Suit, 0, answer, {}});
+}
+
+// Only a call the engine takes is written: a refused one is asked again.
+void JournalTable::RecordCall(const AuctionCall& call) {
+    if (CallIsLegal(*auction_, Human, call)) Write({.Kind = RecordKind::Call, .Options = {}, .Call = call});
 }
 
 void JournalTable::PlaySound(const std::string& fileName) {

@@ -31,6 +31,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,14 +188,17 @@ public:
     void ShowSpriteCell(int seat, int cell) override;
     void MovePicture(ImageId image, int left, int top) override;
     void SetAnimationTimer(bool on) override;
-    void Pause() override;
-    void Wait(int milliseconds) override;
-    void Think(const std::function<void()>& search) override;
-    void Inform(const TableText& text, BoxSpot spot) override;
-    void ReadWinningHand() override;
-    int Ask(Question question, const TableText& text) override;
-    int ChooseSuit(int turnedSuit) override;
-    AuctionCall ChooseCall(const ContractAuction& auction) override;
+    WaitEnds Pause() override;
+    WaitEnds Wait(int milliseconds) override;
+    WaitEnds Think(const std::function<void()>& search) override;
+    WaitEnds Inform(const TableText& text, BoxSpot spot) override;
+    WaitEnds ReadWinningHand() override;
+    std::optional<int> Ask(Question question, const TableText& text) override;
+    std::optional<int> ChooseSuit(int turnedSuit) override;
+    std::optional<AuctionCall> ChooseCall(const ContractAuction& auction) override;
+    // The shown table's answer to the question it answers later: recorded, then given to `engine`.
+    void Answer(Engine& engine, int answer);
+    void Answer(Engine& engine, const AuctionCall& call);
     void PlaySound(const std::string& fileName) override;
     void EndProgram() override;
 
@@ -203,6 +207,9 @@ public:
 
 private:
     void Write(const JournalRecord& record);
+    // The player's answer to the question asked last, and his call in the auction asked last.
+    void RecordAnswer(int answer);
+    void RecordCall(const AuctionCall& call);
     // The next record when it is of `kind`, else nullptr: the replay then goes live.
     const JournalRecord* NextReplayed(RecordKind kind);
     void GoLive(bool refused);
@@ -223,6 +230,8 @@ private:
     std::string replayedName_;
     TablePicture picture_;
     GoingLive goingLive_;
+    std::optional<Question> asked_;            // the question asked last; none for the suit
+    const ContractAuction* auction_ = nullptr; // the auction the last call was asked in
 };
 
 } // namespace quorvane

@@ -18,9 +18,9 @@ public:
     void ShowSpriteCell(int, int) override {}
     void MovePicture(ImageId, int, int) override {}
     void SetAnimationTimer(bool) override {}
-    void Pause() override {}
-    void Wait(int) override {}
-    void Inform(const TableText&, BoxSpot) override {}
+    WaitEnds Pause() override { return WaitEnds::Now; }
+    WaitEnds Wait(int) override { return WaitEnds::Now; }
+    WaitEnds Inform(const TableText&, BoxSpot) override { return WaitEnds::Now; }
     void PlaySound(const std::string&) override {}
     void EndProgram() override {}
 };

@@ -136,34 +136,38 @@ TEST(NetSafetyTest, AnAnswerSentTwiceIsToldLateOrDouble) {
     EXPECT_EQ(0, server.Stop());
 }
 
-// The system gives a server a few threads only (a service's task limit): the table that does not
-// fit is refused, and the others play on.
-TEST(NetSafetyTest, AServerOutOfThreadsRefusesATableAndKeepsTheOthers) {
+// The system gives a server a few threads only (a service's task limit): a match holds no thread
+// while it waits for its players, so every table fits, the server's threads stay as they were
+// with one table, and the tables play on.
+TEST(NetSafetyTest, WaitingTablesHoldNoThreadEvenUnderATaskLimit) {
     if (::geteuid() != 0) GTEST_SKIP() << "starting the server as another user needs root";
-    ServerProcess server(68, {},
+    ServerProcess server(68, {QStringLiteral("--per-address"), QStringLiteral("0")},
                          {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "prlimit",
                           "--nproc=6", "--", "env", "ASAN_OPTIONS=detect_leaks=0"});
     std::vector<std::unique_ptr<netclient::NetClient>> hosts;
-    QString refusal;
-    while (refusal.isEmpty() && hosts.size() < 20) {
+    int threadsWithOneTable = 0;
+    for (int table = 1; table <= 30; ++table) {
         auto host = Greeted(server);
-        host->SetPlaying(false); // its table waits for him: its match holds its thread
+        host->SetPlaying(false); // its table waits for him
         host->Create(QStringLiteral("individuel"), 500, QStringLiteral("LOLA"));
         ASSERT_TRUE(WaitFor([&] { return host->Seat() != 0; }));
         host->Start();
         ASSERT_TRUE(WaitFor([&] { return host->LastView() || !host->Errors().empty(); }));
-        if (!host->Errors().empty()) refusal = host->Errors().front();
+        ASSERT_TRUE(host->Errors().empty())
+            << "table " << table << ": " << host->Errors().front().toStdString();
+        if (table == 1) threadsWithOneTable = server.Threads();
         hosts.push_back(std::move(host));
     }
-    EXPECT_EQ("Le serveur est complet, réessayez plus tard.", refusal.toStdString());
+    EXPECT_GT(threadsWithOneTable, 0);
+    EXPECT_EQ(threadsWithOneTable, server.Threads()) << "the threads grew with the tables";
     ASSERT_TRUE(server.Running());
-    netclient::NetClient& first = *hosts.front();
-    ASSERT_TRUE(WaitFor([&] { return first.AnswerTo(*first.LastView()).has_value(); }));
-    const int waitingAt = first.LastView()->Move;
-    first.SetPlaying(true);
-    first.Send(*first.AnswerTo(*first.LastView()));
-    EXPECT_TRUE(WaitFor([&] { return first.LastView()->Move > waitingAt; }))
-        << "the tables already there stopped";
+    for (const auto& host : {hosts.front().get(), hosts.back().get()}) {
+        ASSERT_TRUE(WaitFor([&] { return host->AnswerTo(*host->LastView()).has_value(); }));
+        const int waitingAt = host->LastView()->Move;
+        host->SetPlaying(true);
+        host->Send(*host->AnswerTo(*host->LastView()));
+        EXPECT_TRUE(WaitFor([&] { return host->LastView()->Move > waitingAt; })) << "a table stopped";
+    }
     server.Stop();
 }
 

@@ -94,12 +94,21 @@ QString ServerProcess::ErrorOutput() {
     return errors_;
 }
 
-long ServerProcess::ResidentKiB() const {
+long ServerProcess::StatusField(const QByteArray& name) const {
     QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').front().toLong();
     return 0;
+}
+
+long ServerProcess::ResidentKiB() const {
+    return StatusField("VmRSS");
+}
+
+int ServerProcess::Threads() const {
+    return static_cast<int>(StatusField("Threads"));
 }
 
 ServerProcess::~ServerProcess() {

@@ -37,6 +37,8 @@ public:
     QString ErrorOutput();
     // The memory the server's process holds, in KiB.
     long ResidentKiB() const;
+    // The threads the server's process runs now.
+    int Threads() const;
     // The trace the server wrote of table `code`, up to and with its "match" line.
     std::vector<std::string> TableTrace(const QString& code) const;
     // Stops it with SIGTERM; its exit status (0 when it stopped cleanly).
@@ -48,6 +50,8 @@ public:
 
 private:
     void StartOn(quint16 port);
+    // A number field of the process's status ("VmRSS", "Threads"), 0 when unknown.
+    long StatusField(const QByteArray& name) const;
 
     std::uint32_t seed_;
     QStringList more_;

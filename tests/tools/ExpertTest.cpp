@@ -440,9 +440,10 @@ class CountingTable : public SimTable {
 public:
     using SimTable::SimTable;
     int Searches = 0;
-    void Think(const std::function<void()>& search) override {
+    WaitEnds Think(const std::function<void()>& search) override {
         ++Searches;
         search();
+        return WaitEnds::Now;
     }
 };
 

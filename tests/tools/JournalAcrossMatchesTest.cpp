@@ -83,7 +83,7 @@ class MatchTable : public SimTable {
 public:
     MatchTable() : SimTable(BidPolicy::Robot, ExpertSettings{}) {}
     bool AnotherMatch = true;
-    int Ask(Question question, const TableText& text) override {
+    std::optional<int> Ask(Question question, const TableText& text) override {
         if (question == Question::AnotherMatch) return AnotherMatch ? AnswerYes : AnswerNo;
         return SimTable::Ask(question, text);
     }

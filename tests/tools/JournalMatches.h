@@ -40,7 +40,7 @@ public:
     void ShowSpriteCell(int seat, int cell) override { Picture.ShowSpriteCell(seat, cell); }
     void MovePicture(ImageId image, int left, int top) override { Picture.MovePicture(image, left, top); }
     void SetAnimationTimer(bool on) override { Picture.SetAnimationTimer(on); }
-    AuctionCall ChooseCall(const ContractAuction& auction) override {
+    std::optional<AuctionCall> ChooseCall(const ContractAuction& auction) override {
         return PlayerCalls ? PlayerCalls(auction) : SimTable::ChooseCall(auction);
     }
 };

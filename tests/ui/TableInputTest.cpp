@@ -484,8 +484,8 @@ void TableInputTest::suitChoiceKeys() {
         PressKey(window, Qt::Key(key));
         if (window->isVisible()) PressKey(window, Qt::Key_Escape);
     });
-    const int named = harness.Table->ChooseSuit(Pique);
-    QCOMPARE(named, suit == Pique ? 0 : suit);
+    const std::optional<int> named = harness.Table->ChooseSuit(Pique);
+    QCOMPARE(named, std::optional<int>(suit == Pique ? 0 : suit));
 }
 
 QTEST_MAIN(TableInputTest)

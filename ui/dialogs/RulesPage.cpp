@@ -96,13 +96,15 @@ public:
             if (step.Action == quorvane::LessonAction::NameSuit) suit_ = step.Value;
         }
     }
-    int Ask(quorvane::Question question, const quorvane::TableText&) override {
+    std::optional<int> Ask(quorvane::Question question, const quorvane::TableText&) override {
         return question == quorvane::Question::TakeTurnedCard && take_ ? quorvane::AnswerYes
                                                                        : quorvane::AnswerNo;
     }
-    int ChooseSuit(int) override { return suit_; }
+    std::optional<int> ChooseSuit(int) override { return suit_; }
     // In an auction, the human passes: the others' calls make the contract.
-    quorvane::AuctionCall ChooseCall(const quorvane::ContractAuction&) override { return quorvane::PassCall; }
+    std::optional<quorvane::AuctionCall> ChooseCall(const quorvane::ContractAuction&) override {
+        return quorvane::PassCall;
+    }
 
 private:
     bool take_ = true;

@@ -19,9 +19,9 @@ namespace {
 // journal ends.
 class BlindTable : public QuietTable {
 public:
-    int Ask(Question, const TableText&) override { throw TableClosed(); }
-    int ChooseSuit(int) override { throw TableClosed(); }
-    AuctionCall ChooseCall(const ContractAuction&) override { throw TableClosed(); }
+    std::optional<int> Ask(Question, const TableText&) override { throw TableClosed(); }
+    std::optional<int> ChooseSuit(int) override { throw TableClosed(); }
+    std::optional<AuctionCall> ChooseCall(const ContractAuction&) override { throw TableClosed(); }
 };
 
 } // namespace
