@@ -20,7 +20,7 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
                 qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin \
                 speech-dispatcher \
                 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 \
-                qt6-websockets-dev qt6-l10n-tools zlib1g-dev
+                qt6-websockets-dev qt6-l10n-tools zlib1g-dev haproxy
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

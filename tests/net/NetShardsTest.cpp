@@ -1,0 +1,132 @@
+// Many servers behind one address: two quorvane-server processes, each with half the shards,
+// behind Debian's HAProxy with the deployment's own configuration (packaging/haproxy). Tables
+// created through it land on both; players join and resume through it by the code in their
+// connection's address; one process killed with SIGKILL is started again from its journals on
+// another port, its shards moved in HAProxy's map at run time (no reload), and its players resume
+// their matches, which end as they would have without the kill, while the other process's tables
+// never notice. A process refuses a code of another's shard.
+#include "Haproxy.h"
+#include "NetTables.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace quorvane::nettest {
+namespace {
+
+constexpr std::uint32_t Seed = 48;
+constexpr int Points = 500;
+// The code's letters in their order: the first 16 are the first process's shards (A-R).
+const QString Letters = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+
+bool OfFirstHalf(const QString& code) {
+    return Letters.indexOf(code.left(1)) < 16;
+}
+
+// Waits until HAProxy's health checks give `state` to backend/server.
+bool WaitState(const netclient::Haproxy& router, const QString& backend, const QString& state) {
+    return WaitFor([&] { return router.State(backend, backend).startsWith(state); }, 20'000);
+}
+
+TEST(NetShardsTest, TwoServersBehindHaproxyShareTheTablesAndOneLostComesBackElsewhere) {
+    ASSERT_FALSE(netclient::HaproxyProgram().isEmpty()) << "haproxy is not installed: make deps installs it";
+    const netclient::Policies policies{BidPolicy::Take, PlayPolicy::Last};
+    ServerProcess first(Seed, {"--shards", "A-R", "--per-address", "0"});
+    ServerProcess second(Seed, {"--shards", "S-9", "--per-address", "0"});
+    const quint16 sparePort = netclient::FreeLoopbackPort();
+    netclient::Haproxy router(
+        {first.HostAndPort(), second.HostAndPort(), QStringLiteral("127.0.0.1:%1").arg(sparePort)});
+    ASSERT_TRUE(router.Started()) << router.Failure().toStdString();
+    ASSERT_TRUE(WaitState(router, "q1", "UP"));
+    ASSERT_TRUE(WaitState(router, "q2", "UP"));
+    ASSERT_TRUE(WaitState(router, "q3", "DOWN")) << "the spare, not started yet, is not found down";
+
+    // Four tables created through the router: leastconn sends them to both processes, whose codes
+    // are of their own shards; the guests join by the code in their address.
+    std::vector<std::unique_ptr<FourPlayers>> tables;
+    for (int table = 0; table < 4; ++table) {
+        tables.push_back(
+            std::make_unique<FourPlayers>(router.Url(), QStringLiteral("coinche"), Points, policies));
+        ASSERT_EQ(10, tables.back()->Code.size());
+        for (int seat = 1; seat <= 4; ++seat)
+            ASSERT_EQ(seat, tables.back()->Seats[seat]->Seat()) << "table " << table << " seat " << seat;
+    }
+    std::vector<FourPlayers*> onFirst, onSecond;
+    for (const auto& table : tables)
+        (OfFirstHalf(table->Code) ? onFirst : onSecond).push_back(table.get());
+    ASSERT_EQ(2u, onFirst.size()) << "leastconn did not spread the new tables over both processes";
+    ASSERT_EQ(2u, onSecond.size());
+
+    // A process refuses a code of the other's shards, and says why.
+    {
+        auto stranger = Greeted(second);
+        stranger->Join(onFirst.front()->Code, QStringLiteral("ROSE"));
+        ASSERT_TRUE(WaitFor([&] { return !stranger->Errors().empty(); }));
+        EXPECT_TRUE(stranger->Errors().front().contains(QStringLiteral("n'est pas sur ce serveur")))
+            << stranger->Errors().front().toStdString();
+        EXPECT_EQ(0, stranger->Seat());
+    }
+
+    // The second process's players: any drop is noticed.
+    int secondDropped = 0;
+    for (FourPlayers* table : onSecond)
+        for (int seat = 1; seat <= 4; ++seat)
+            QObject::connect(table->Seats[seat].get(), &netclient::NetClient::Disconnected,
+                             [&secondDropped] { ++secondDropped; });
+    for (const auto& table : tables)
+        table->Start();
+
+    // The first process killed in its tables' first deal, started again from its journals on the
+    // spare's port, and its shards moved to the spare in the map at run time.
+    ASSERT_TRUE(WaitFor([&] {
+        for (FourPlayers* table : onFirst) {
+            const auto& seen = table->Seats[1]->LastView();
+            if (!seen || seen->Deal != 1 || seen->View.TrickNumber < 2) return false;
+        }
+        return true;
+    })) << "the first process's tables did not play";
+    for (FourPlayers* table : onFirst)
+        ASSERT_FALSE(table->AllOver()) << "a match was over before the kill";
+    first.Kill();
+    first.StartAgainOn(sparePort);
+    ASSERT_TRUE(first.Running());
+    for (int letter = 0; letter < 16; ++letter)
+        EXPECT_EQ(QString(),
+                  router.Command(QStringLiteral("set map %1 %2 q3").arg(router.ShardMap(), Letters[letter]))
+                      .trimmed());
+    EXPECT_TRUE(router.Command(QStringLiteral("show map %1").arg(router.ShardMap()))
+                    .contains(QStringLiteral(" A q3")));
+    ASSERT_TRUE(WaitState(router, "q3", "UP")) << "the process started again is not found up";
+
+    // Its players come back through the router, by their codes, and their matches go on to the end
+    // as they would have without the kill; the second process's never noticed.
+    const std::vector<std::string> expected = SimulatorTrace("coinche", Points, Seed, policies);
+    for (FourPlayers* table : onFirst) {
+        ResumeAll(*table, router.Url(), policies);
+        if (HasFatalFailure()) return;
+    }
+    for (const auto& table : tables)
+        ASSERT_TRUE(WaitFor([&] { return table->AllOver(); }, 300'000))
+            << "table " << table->Code.toStdString();
+    for (FourPlayers* table : onFirst)
+        EXPECT_EQ(expected, first.TableTrace(table->Code));
+    for (FourPlayers* table : onSecond) {
+        EXPECT_EQ(expected, second.TableTrace(table->Code));
+        for (int seat = 1; seat <= 4; ++seat) {
+            EXPECT_TRUE(table->Seats[seat]->Connected());
+            EXPECT_TRUE(table->Seats[seat]->Errors().empty());
+            EXPECT_TRUE(table->Seats[seat]->News().empty())
+                << table->Seats[seat]->News().front().toStdString();
+        }
+    }
+    EXPECT_EQ(0, secondDropped);
+    // A new table after all that goes to a living process, in its shards.
+    FourPlayers late(router.Url(), QStringLiteral("equipe"), Points, policies);
+    EXPECT_EQ(4, late.Seats[4]->Seat());
+    EXPECT_EQ(0, second.Stop());
+    EXPECT_EQ(0, first.Stop());
+}
+
+} // namespace
+} // namespace quorvane::nettest
