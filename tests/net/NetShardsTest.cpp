@@ -7,6 +7,7 @@
 // never notice. A process refuses a code of another's shard.
 #include "Haproxy.h"
 #include "NetTables.h"
+#include "Shards.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,33 @@ const QString Letters = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
 
 bool OfFirstHalf(const QString& code) {
     return Letters.indexOf(code.left(1)) < 16;
+}
+
+TEST(NetShardsTest, ShardsAreReadAsTheOptionWritesThem) {
+    using server::Shards;
+    EXPECT_TRUE(Shards().All());
+    const auto half = Shards::Read(QStringLiteral("A-R"));
+    ASSERT_TRUE(half);
+    EXPECT_EQ(16 * 32, half->Count());
+    EXPECT_TRUE(half->Hold(QStringLiteral("AAAAAAAAAA")));
+    EXPECT_TRUE(half->Hold(QStringLiteral("r9xxxxxxxx")));
+    EXPECT_FALSE(half->Hold(QStringLiteral("S2AAAAAAAA")));
+    EXPECT_FALSE(half->Hold(QStringLiteral("A")));
+    EXPECT_FALSE(half->Hold(QStringLiteral("A0AAAAAAAA")));
+    EXPECT_EQ(QStringLiteral("AA"), half->Nth(0));
+    EXPECT_EQ(QStringLiteral("R9"), half->Nth(half->Count() - 1));
+    const auto some = Shards::Read(QStringLiteral("K7, Z, 2-3 ,k2-k4"));
+    ASSERT_TRUE(some);
+    EXPECT_EQ(1 + 32 + 64 + 3, some->Count());
+    EXPECT_TRUE(some->Hold(QStringLiteral("K7")));
+    EXPECT_TRUE(some->Hold(QStringLiteral("K3")));
+    EXPECT_FALSE(some->Hold(QStringLiteral("K8")));
+    EXPECT_TRUE(some->Hold(QStringLiteral("39")));
+    QString failure;
+    for (const char* wrong : {"", "O", "A-", "R-A", "ABC", "A--R", "K1", "AB,"}) {
+        EXPECT_FALSE(Shards::Read(QString::fromLatin1(wrong), &failure)) << wrong;
+        EXPECT_TRUE(failure.contains(QStringLiteral("--shards"))) << wrong;
+    }
 }
 
 // Waits until HAProxy's health checks give `state` to backend/server.
