@@ -9,6 +9,11 @@
 #include "NetTables.h"
 #include "Shards.h"
 
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QWebSocket>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -154,6 +159,46 @@ TEST(NetShardsTest, TwoServersBehindHaproxyShareTheTablesAndOneLostComesBackElse
     EXPECT_EQ(4, late.Seats[4]->Seat());
     EXPECT_EQ(0, second.Stop());
     EXPECT_EQ(0, first.Stop());
+}
+
+// The configuration as deployed: TLS ends at HAProxy with the operator's certificate (here one made
+// for the loopback), and a client's hello reaches a process behind it and is answered.
+TEST(NetShardsTest, TlsEndsAtHaproxyWithTheOperatorsCertificate) {
+    ASSERT_FALSE(netclient::HaproxyProgram().isEmpty()) << "haproxy is not installed: make deps installs it";
+    QTemporaryDir folder;
+    const QString key = folder.filePath(QStringLiteral("key.pem"));
+    const QString certificate = folder.filePath(QStringLiteral("certificate.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+    ASSERT_TRUE(openssl.waitForFinished(60'000) && openssl.exitCode() == 0)
+        << "openssl did not make a certificate: " << openssl.readAllStandardError().toStdString();
+    QFile pem(folder.filePath(QStringLiteral("quorvane.pem")));
+    QFile certificateFile(certificate), keyFile(key);
+    ASSERT_TRUE(pem.open(QIODevice::WriteOnly) && certificateFile.open(QIODevice::ReadOnly) &&
+                keyFile.open(QIODevice::ReadOnly));
+    pem.write(certificateFile.readAll() + keyFile.readAll());
+    pem.close();
+
+    ServerProcess server(Seed, {"--per-address", "0"});
+    netclient::Haproxy router({server.HostAndPort(), server.HostAndPort(), server.HostAndPort()}, {},
+                              pem.fileName());
+    ASSERT_TRUE(router.Started()) << router.Failure().toStdString();
+    ASSERT_EQ(QStringLiteral("wss"), router.Url().scheme());
+    QWebSocket socket;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(certificate));
+    socket.setSslConfiguration(tls);
+    QString answer;
+    QObject::connect(&socket, &QWebSocket::connected,
+                     [&] { socket.sendTextMessage(QStringLiteral(R"({"type": "hello", "version": 1})")); });
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) { answer = text; });
+    socket.open(router.Url());
+    ASSERT_TRUE(WaitFor([&] { return !answer.isEmpty(); }, 20'000))
+        << "no answer through TLS: " << socket.errorString().toStdString();
+    EXPECT_TRUE(answer.contains(QStringLiteral("quorvane-server"))) << answer.toStdString();
+    socket.close();
 }
 
 } // namespace

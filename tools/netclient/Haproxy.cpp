@@ -28,7 +28,7 @@ QString HaproxyProgram() {
         {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/sbin")});
 }
 
-Haproxy::Haproxy(const QStringList& processes, const QString& shards) {
+Haproxy::Haproxy(const QStringList& processes, const QString& shards, const QString& certificate) {
     const QString program = HaproxyProgram();
     if (program.isEmpty()) {
         failure_ = QStringLiteral("haproxy is not installed (make deps installs it)");
@@ -47,7 +47,11 @@ Haproxy::Haproxy(const QStringList& processes, const QString& shards) {
     }
     const quint16 port = FreeLoopbackPort();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QUORVANE_PLAIN"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("QUORVANE_PLAIN"));
+    if (certificate.isEmpty())
+        environment.insert(QStringLiteral("QUORVANE_PLAIN"), QStringLiteral("1"));
+    else
+        environment.insert(QStringLiteral("QUORVANE_CERT"), certificate);
     environment.insert(QStringLiteral("QUORVANE_LISTEN"), QStringLiteral("127.0.0.1:%1").arg(port));
     environment.insert(QStringLiteral("QUORVANE_SHARDS"), map);
     environment.insert(QStringLiteral("QUORVANE_RUNTIME"), folder_.filePath(QStringLiteral("runtime.sock")));
@@ -70,7 +74,9 @@ Haproxy::Haproxy(const QStringList& processes, const QString& shards) {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);
         if (probe.waitForConnected(200) && QFile::exists(folder_.filePath(QStringLiteral("runtime.sock")))) {
-            url_ = QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(port));
+            url_ = QUrl(QStringLiteral("%1://127.0.0.1:%2/")
+                            .arg(certificate.isEmpty() ? QStringLiteral("ws") : QStringLiteral("wss"))
+                            .arg(port));
             return;
         }
         QThread::msleep(50);

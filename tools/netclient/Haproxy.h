@@ -22,15 +22,17 @@ class Haproxy {
 public:
     // Starts it in front of the processes at `processes` (host:port each, q1, q2, q3 of the
     // configuration), with the shard map `shards` (the text of a map file; the packaging's when
-    // empty); Started() tells whether it listens, Failure() why not.
-    explicit Haproxy(const QStringList& processes, const QString& shards = {});
+    // empty), ending TLS with the PEM file `certificate` (certificate and key), plain WebSocket
+    // without; Started() tells whether it listens, Failure() why not.
+    explicit Haproxy(const QStringList& processes, const QString& shards = {},
+                     const QString& certificate = {});
     ~Haproxy();
     Haproxy(const Haproxy&) = delete;
     Haproxy& operator=(const Haproxy&) = delete;
 
     bool Started() const { return url_.isValid(); }
     const QString& Failure() const { return failure_; }
-    // ws://127.0.0.1:PORT/: the one address of every process.
+    // ws://127.0.0.1:PORT/ (wss:// with TLS): the one address of every process.
     const QUrl& Url() const { return url_; }
     QString ShardMap() const;
     // A command of the runtime API, and what it answered.
