@@ -110,12 +110,12 @@ TEST(NetShardsTest, TwoServersBehindHaproxyShareTheTablesAndOneLostComesBackElse
     for (const auto& table : tables)
         table->Start();
 
-    // The first process killed in its tables' first deal, started again from its journals on the
+    // The first process killed once its tables play (in their first deal, as a rule), started again from its journals on the
     // spare's port, and its shards moved to the spare in the map at run time.
     ASSERT_TRUE(WaitFor([&] {
         for (FourPlayers* table : onFirst) {
             const auto& seen = table->Seats[1]->LastView();
-            if (!seen || seen->Deal != 1 || seen->View.TrickNumber < 2) return false;
+            if (!seen || (seen->Deal == 1 && seen->View.TrickNumber < 2)) return false;
         }
         return true;
     })) << "the first process's tables did not play";
