@@ -110,8 +110,9 @@ TEST(NetShardsTest, TwoServersBehindHaproxyShareTheTablesAndOneLostComesBackElse
     for (const auto& table : tables)
         table->Start();
 
-    // The first process killed once its tables play (in their first deal, as a rule), started again from its journals on the
-    // spare's port, and its shards moved to the spare in the map at run time.
+    // The first process killed once its tables play (in their first deal, as a rule), started
+    // again from its journals on the spare's port, and its shards moved to the spare in the map at
+    // run time.
     ASSERT_TRUE(WaitFor([&] {
         for (FourPlayers* table : onFirst) {
             const auto& seen = table->Seats[1]->LastView();
