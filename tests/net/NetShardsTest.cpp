@@ -65,8 +65,11 @@ bool WaitState(const netclient::Haproxy& router, const QString& backend, const Q
 TEST(NetShardsTest, TwoServersBehindHaproxyShareTheTablesAndOneLostComesBackElsewhere) {
     ASSERT_FALSE(netclient::HaproxyProgram().isEmpty()) << "haproxy is not installed: make deps installs it";
     const netclient::Policies policies{BidPolicy::Take, PlayPolicy::Last};
-    ServerProcess first(Seed, {"--shards", "A-R", "--per-address", "0"});
-    ServerProcess second(Seed, {"--shards", "S-9", "--per-address", "0"});
+    // The computer never plays for the players away between the kill and their return, however
+    // slow the machine: their matches go on as the simulator's, by their own policies.
+    const QStringList options{"--per-address", "0", "--test-away-ms", "600000"};
+    ServerProcess first(Seed, QStringList{"--shards", "A-R"} + options);
+    ServerProcess second(Seed, QStringList{"--shards", "S-9"} + options);
     const quint16 sparePort = netclient::FreeLoopbackPort();
     netclient::Haproxy router(
         {first.HostAndPort(), second.HostAndPort(), QStringLiteral("127.0.0.1:%1").arg(sparePort)});
