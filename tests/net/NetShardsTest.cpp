@@ -57,6 +57,14 @@ TEST(NetShardsTest, ShardsAreReadAsTheOptionWritesThem) {
     }
 }
 
+TEST(NetShardsTest, AJoinOrResumeNamesItsTableInTheAddress) {
+    EXPECT_EQ(QUrl(QStringLiteral("ws://127.0.0.1:7650/?table=K7QX2MPR9A")),
+              net::TableUrl(QUrl(QStringLiteral("ws://127.0.0.1:7650")), QStringLiteral(" k7qx2mpr9a ")));
+    EXPECT_EQ(QUrl(QStringLiteral("wss://belote.example/?table=S2AAAAAAAA")),
+              net::TableUrl(QUrl(QStringLiteral("wss://belote.example/?table=K7QX2MPR9A")),
+                            QStringLiteral("S2AAAAAAAA")));
+}
+
 // Waits until HAProxy's health checks give `state` to backend/server.
 bool WaitState(const netclient::Haproxy& router, const QString& backend, const QString& state) {
     return WaitFor([&] { return router.State(backend, backend).startsWith(state); }, 20'000);
