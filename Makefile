@@ -20,7 +20,7 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
                 qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin \
                 speech-dispatcher \
                 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 \
-                qt6-websockets-dev qt6-l10n-tools zlib1g-dev
+                qt6-websockets-dev qt6-l10n-tools zlib1g-dev haproxy openssl
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -76,7 +76,9 @@ bench: deps
 
 # The server alone under a thousand live tables of four players without a window (a minute and a
 # half): the latency from a card to the next seat's turn and the memory per table, against their
-# goals; then a minute of hostile clients while a canary table plays, its turns' latency and the
+# goals; the same through HAProxy (packaging/haproxy) in front of two server processes, and its
+# latency against the process alone's as a ratio (SERVER_BENCH_ARGS=--alone leaves it out); then a
+# minute of hostile clients while a canary table plays, its turns' latency and the
 # server's memory once they have gone. SERVER_BENCH_ARGS="--tables 250 --seconds 30" measures another load.
 BUILD_SERVER_BENCH := build/bench-server
 bench-server: deps

@@ -63,7 +63,7 @@ void BenchPlayers::SeatJoined(Table& table) {
             NetClient& guest = *table.Seats[seat];
             QObject::connect(&guest, &NetClient::Greeted, &guest,
                              [&guest, code, seat] { guest.Join(code, QString::fromLatin1(Names[seat])); });
-            guest.Open(server_);
+            guest.Open(net::TableUrl(server_, code));
         }
     } else if (table.Joined == 4) {
         table.Seats[1]->Start();

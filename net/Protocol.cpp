@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QUrlQuery>
 
 #include <array>
 
@@ -188,6 +189,16 @@ QJsonObject CreateMessage(const TableRequest& request, const QString& name) {
 
 QJsonObject JoinMessage(const QString& code, const QString& name) {
     return {{"type", "join"}, {"code", code}, {"name", name}};
+}
+
+QUrl TableUrl(const QUrl& server, const QString& code) {
+    QUrl url = server;
+    if (url.path().isEmpty()) url.setPath(QStringLiteral("/"));
+    QUrlQuery query(url);
+    query.removeAllQueryItems(QStringLiteral("table"));
+    query.addQueryItem(QStringLiteral("table"), code.trimmed().toUpper());
+    url.setQuery(query);
+    return url;
 }
 
 QJsonObject ResumeMessage(const QString& code, const QString& token) {

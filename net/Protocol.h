@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -109,6 +110,11 @@ struct TableRequest {
     int TurnSeconds = 0;
     int KeepMinutes = DefaultKeepMinutes;
 };
+
+// The address a client connects to when it joins or resumes table `code`: the server's with
+// "?table=CODE", by which a router in front of many servers finds the one holding the table (the
+// server itself reads no query). A client creating a table connects to the server's address alone.
+QUrl TableUrl(const QUrl& server, const QString& code);
 
 // The clients' messages, as the game's window and the headless player send them.
 QJsonObject ClientHelloMessage();

@@ -16,9 +16,7 @@ namespace quorvane::server {
 
 namespace {
 
-// The table code's letters: no 0 and O, no 1 and I, to be read aloud and typed without a doubt.
-constexpr char CodeLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-constexpr int CodeLength = 10;
+constexpr int CodeLength = 10; // of CodeLetters, its first two its shard
 
 // The decision an answer of the network is.
 Decision DecisionOf(net::ClientKind kind) {
@@ -340,17 +338,29 @@ void Server::SitAt(Client& client, TableRoom& room, const QString& name) {
     Send(client.Socket, JoinedMessage(room.Code(), seated, room.HostSeat() == seated.Seat));
 }
 
+std::variant<TableRoom*, SaidWords> Server::TableToSit(const QString& code) const {
+    // A table brought back from its journal is served here whatever its shard.
+    if (TableRoom* room = RoomOf(code.toUpper())) return room;
+    if (!options_.TableShards.Hold(code))
+        return net::ServerWords(QT_TRANSLATE_NOOP("ServerWords",
+                                                  "La table %1 n'est pas sur ce serveur : son code est d'un "
+                                                  "autre serveur. Vérifiez l'adresse et le code."),
+                                {code.left(16).toUpper()});
+    return UnknownTable();
+}
+
 void Server::Join(Client& client, const net::ClientMessage& message) {
     if (!client.Table.isEmpty()) return Refuse(client, AlreadySeated());
-    TableRoom* room = RoomOf(message.Code.toUpper());
-    if (room == nullptr) return Refuse(client, UnknownTable());
-    SitAt(client, *room, message.Name);
+    const std::variant<TableRoom*, SaidWords> found = TableToSit(message.Code);
+    if (const SaidWords* refusal = std::get_if<SaidWords>(&found)) return Refuse(client, *refusal);
+    SitAt(client, *std::get<TableRoom*>(found), message.Name);
 }
 
 void Server::Resume(Client& client, const net::ClientMessage& message) {
     if (!client.Table.isEmpty()) return Refuse(client, AlreadySeated());
-    TableRoom* room = RoomOf(message.Code.toUpper());
-    if (room == nullptr) return Refuse(client, UnknownTable());
+    const std::variant<TableRoom*, SaidWords> found = TableToSit(message.Code);
+    if (const SaidWords* refusal = std::get_if<SaidWords>(&found)) return Refuse(client, *refusal);
+    TableRoom* room = std::get<TableRoom*>(found);
     const std::optional<Seated> seated = room->Resume(client.Socket, message.Token);
     if (!seated)
         return Refuse(client,
@@ -376,11 +386,11 @@ void Server::Closed(QWebSocket* socket) {
 }
 
 QString Server::NewCode() const {
+    const Shards& shards = options_.TableShards;
     for (;;) {
-        QString code;
-        for (int letter = 0; letter < CodeLength; ++letter)
-            code +=
-                QLatin1Char(CodeLetters[QRandomGenerator::system()->bounded(int(sizeof CodeLetters - 1))]);
+        QString code = shards.Nth(int(QRandomGenerator::system()->bounded(shards.Count())));
+        for (int letter = 2; letter < CodeLength; ++letter)
+            code += QLatin1Char(CodeLetters[QRandomGenerator::system()->bounded(CodeLetterCount)]);
         if (!rooms_.count(code)) return code;
     }
 }

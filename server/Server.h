@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Door.h"
+#include "Shards.h"
 #include "TableRoom.h"
 
 #include <QHostAddress>
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 
 class QWebSocket;
 class QTimer;
@@ -52,6 +54,9 @@ struct ServerOptions {
     std::optional<std::chrono::milliseconds> TestKeeping; // every table's keeping time (tests only)
     DoorRules Admission;
     ClientLimits Limits;
+    // The shards whose tables it makes and takes (every one by default): behind a router, the
+    // codes of other shards are other processes' tables.
+    Shards TableShards;
 };
 
 class Server : public QObject {
@@ -105,6 +110,8 @@ private:
     void Closed(QWebSocket* socket);
     QString NewCode() const;
     TableRoom* RoomOf(const QString& code) const;
+    // The table of `code` for a join or resume, or why there is none here.
+    std::variant<TableRoom*, SaidWords> TableToSit(const QString& code) const;
 
     ServerOptions options_;
     Door* door_;

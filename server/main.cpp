@@ -1,5 +1,5 @@
 // quorvane-server [--port N] [--listen ADDRESS] [--data DIR] [--per-address N] [--trust-origin URL]...
-// [--tables-most N] [--help] [--version]: tables of belote over the network.
+// [--tables-most N] [--shards LIST] [--help] [--version]: tables of belote over the network.
 // It listens on the loopback unless told otherwise, prints where, and stops cleanly on SIGTERM or
 // SIGINT (every table's match thread stopped before it ends).
 #include "EpollDispatcher.h"
@@ -50,6 +50,10 @@ void AddOptions(QCommandLineParser& parser) {
          QStringLiteral("URL")},
         {QStringLiteral("tables-most"), QStringLiteral("Tables at once, started or not (default 20000)."),
          QStringLiteral("N")},
+        {QStringLiteral("shards"),
+         QStringLiteral("Behind a router, the shards whose tables it makes and takes, by the first two "
+                        "letters of their codes: K7, K (K2..KZ), A-R, separated by commas (default: all)."),
+         QStringLiteral("LIST")},
         {QStringLiteral("test-seed"),
          QStringLiteral("For the tests: every table deals from the seeded shuffle S, as the "
                         "simulator's --seed."),
@@ -123,6 +127,13 @@ ServerOptions OptionsOf(const QCommandLineParser& parser, QString& failure) {
     if (options.Admission.PerAddress == 0) options.Limits.WaitingTablesPerAddress = 0;
     options.Admission.TrustedOrigins = parser.values(QStringLiteral("trust-origin"));
     ReadNumber(parser, QStringLiteral("tables-most"), 10'000'000, options.Limits.TablesMost, failure);
+    for (const QString& list : parser.values(QStringLiteral("shards"))) {
+        QString refused;
+        if (const auto shards = quorvane::server::Shards::Read(list, &refused))
+            options.TableShards = *shards;
+        else
+            failure = refused;
+    }
     if (const auto away = TestTime(parser, QStringLiteral("test-away-ms"), failure))
         options.Away.Grace = *away;
     options.TestKeeping = TestTime(parser, QStringLiteral("test-keep-ms"), failure);

@@ -2525,5 +2525,9 @@ Quorvane Belote, belote against CESAR, MARIUS and PANISSE.
         <source>Votre place a été reprise depuis une autre connexion.</source>
         <translation>Your seat was taken back from another connection.</translation>
     </message>
+    <message>
+        <source>La table %1 n&apos;est pas sur ce serveur : son code est d&apos;un autre serveur. Vérifiez l&apos;adresse et le code.</source>
+        <translation>Table %1 is not on this server: its code is another server&apos;s. Check the address and the code.</translation>
+    </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@ std::unique_ptr<netclient::NetClient> ComeBackSilent(const ServerProcess& server
                                                      const QString& token) {
     auto back = std::make_unique<netclient::NetClient>(netclient::Policies{});
     back->SetPlaying(false);
-    back->Open(server.Url());
+    back->Open(net::TableUrl(server.Url(), code));
     EXPECT_TRUE(WaitFor([&] { return !back->Received().empty(); }, 20'000)) << "the server is not there";
     back->Resume(code, token);
     EXPECT_TRUE(WaitFor([&] { return back->Seat() != 0 || !back->Errors().empty(); }, 20'000));

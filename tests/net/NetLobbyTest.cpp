@@ -13,7 +13,7 @@ namespace {
 std::unique_ptr<netclient::NetClient> Seat(const ServerProcess& server, const QString& code,
                                            const QString& name) {
     auto client = std::make_unique<netclient::NetClient>(netclient::Policies{});
-    client->Open(server.Url());
+    client->Open(code.isEmpty() ? server.Url() : net::TableUrl(server.Url(), code));
     EXPECT_TRUE(WaitFor([&] { return !client->Received().empty(); }));
     if (code.isEmpty())
         client->Create(QStringLiteral("equipe"), 500, name);

@@ -34,7 +34,7 @@ void DropAtTrick(netclient::NetClient& client, int trick, Dropped& dropped) {
 net::ReadView ComeBack(const ServerProcess& server, FourPlayers& players, int seat) {
     const QString token = players.Seats[seat]->Token();
     auto back = std::make_unique<netclient::NetClient>(netclient::Policies{});
-    back->Open(server.Url());
+    back->Open(net::TableUrl(server.Url(), players.Code));
     EXPECT_TRUE(WaitFor([&] { return !back->Received().empty(); }));
     back->Resume(players.Code, token);
     if (!WaitFor([&] { return back->LastView().has_value(); }, 20'000)) ADD_FAILURE() << "no view once back";

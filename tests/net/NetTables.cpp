@@ -18,8 +18,12 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds) {
 
 std::unique_ptr<netclient::NetClient> Greeted(const ServerProcess& server,
                                               const netclient::Policies& policies) {
+    return Greeted(server.Url(), policies);
+}
+
+std::unique_ptr<netclient::NetClient> Greeted(const QUrl& url, const netclient::Policies& policies) {
     auto client = std::make_unique<netclient::NetClient>(policies);
-    client->Open(server.Url());
+    client->Open(url);
     EXPECT_TRUE(WaitFor([&] { return !client->Received().empty(); })) << "no hello from the server";
     return client;
 }
@@ -29,13 +33,17 @@ bool Said(const std::vector<QString>& words, const char* expected) {
 }
 
 void ResumeAll(FourPlayers& players, const ServerProcess& server, const netclient::Policies& policies) {
+    ResumeAll(players, server.Url(), policies);
+}
+
+void ResumeAll(FourPlayers& players, const QUrl& server, const netclient::Policies& policies) {
     ASSERT_TRUE(WaitFor([&] {
         for (int seat = 1; seat <= 4; ++seat)
             if (players.Seats[seat]->Connected()) return false;
         return true;
     })) << "the players did not see the server go";
     for (int seat = 1; seat <= 4; ++seat) {
-        auto back = Greeted(server, policies);
+        auto back = Greeted(net::TableUrl(server, players.Code), policies);
         back->Resume(players.Code, players.Seats[seat]->Token());
         ASSERT_TRUE(WaitFor([&] { return back->Seat() == seat && back->LastView(); }))
             << "seat " << seat << " is not taken back";
@@ -85,8 +93,12 @@ void ServerProcess::Kill() {
 }
 
 void ServerProcess::StartAgain() {
+    StartAgainOn(static_cast<quint16>(url_.port()));
+}
+
+void ServerProcess::StartAgainOn(quint16 port) {
     process_.disconnect();
-    StartOn(static_cast<quint16>(url_.port()));
+    StartOn(port);
 }
 
 QString ServerProcess::ErrorOutput() {
@@ -162,11 +174,15 @@ std::vector<std::string> SimulatorTrace(const std::string& variant, int points, 
 }
 
 FourPlayers::FourPlayers(const ServerProcess& server, const QString& variant, int points,
+                         const netclient::Policies& policies)
+    : FourPlayers(server.Url(), variant, points, policies) {}
+
+FourPlayers::FourPlayers(const QUrl& url, const QString& variant, int points,
                          const netclient::Policies& policies) {
     for (int seat = 1; seat <= 4; ++seat) {
         Seats[seat] = std::make_unique<netclient::NetClient>(policies);
         netclient::NetClient& client = *Seats[seat];
-        client.Open(server.Url());
+        client.Open(seat == 1 ? url : net::TableUrl(url, Code));
         EXPECT_TRUE(WaitFor([&] { return !client.Received().empty(); })) << "no hello from the server";
         if (seat == 1)
             client.Create(variant, points, QString::fromLatin1(SeatNames[seat]));

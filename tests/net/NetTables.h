@@ -47,6 +47,11 @@ public:
     void KillAndStartAgain();
     void Kill();
     void StartAgain();
+    // Started again after a kill with the same data folder, on port `port` (another process's
+    // taking over its tables elsewhere).
+    void StartAgainOn(quint16 port);
+    // host:port, as a router names it.
+    QString HostAndPort() const { return QStringLiteral("%1:%2").arg(url_.host()).arg(url_.port()); }
 
 private:
     void StartOn(quint16 port);
@@ -71,6 +76,9 @@ std::vector<std::string> SimulatorTrace(const std::string& variant, int points, 
 struct FourPlayers {
     FourPlayers(const ServerProcess& server, const QString& variant, int points,
                 const netclient::Policies& policies);
+    // The same at the server or router at `url`: the host creates at `url`, the guests join at
+    // the table's url.
+    FourPlayers(const QUrl& url, const QString& variant, int points, const netclient::Policies& policies);
     // The host starts the match.
     void Start();
     bool AllOver() const;
@@ -78,7 +86,9 @@ struct FourPlayers {
     QString Code;
 };
 
-// A client greeted by the server, its first message read.
+// A client greeted by the server at `url`, its first message read; to join or resume a table, the
+// url names it (net::TableUrl), as a router in front of many servers needs.
+std::unique_ptr<netclient::NetClient> Greeted(const QUrl& url, const netclient::Policies& policies = {});
 std::unique_ptr<netclient::NetClient> Greeted(const ServerProcess& server,
                                               const netclient::Policies& policies = {});
 // Whether `expected` is among `words` (the errors or news a client was told).
@@ -86,6 +96,7 @@ bool Said(const std::vector<QString>& words, const char* expected);
 // The four players back at their seats with their tokens once the server is back, each with its
 // seat's view.
 void ResumeAll(FourPlayers& players, const ServerProcess& server, const netclient::Policies& policies);
+void ResumeAll(FourPlayers& players, const QUrl& server, const netclient::Policies& policies);
 
 // The seats' names: no card's word among them, so that a card found in the bytes is a card.
 inline const char* const SeatNames[5] = {"", "LOLA", "MIMI", "ZOE", "NINA"};

@@ -73,7 +73,7 @@ CanaryTable::CanaryTable(const QUrl& url, int thinkMs) : thinkMs_(thinkMs) {
         NetClient& player = *seats_[seat];
         player.SetPlaying(false); // it answers after its think time
         QObject::connect(&player, &NetClient::ViewReceived, this, [this, seat] { Seen(seat); });
-        player.Open(url);
+        player.Open(seat == 1 ? url : net::TableUrl(url, seats_[1]->Code()));
         RunUntil([&] { return !player.Received().empty(); }, 10'000);
         if (seat == 1)
             player.Create(QStringLiteral("equipe"), 10000, QStringLiteral("CANARI"));

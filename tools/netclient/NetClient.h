@@ -5,6 +5,7 @@
 #pragma once
 
 #include "HumanPolicy.h"
+#include "Protocol.h"
 #include "ViewJson.h"
 
 #include <QByteArray>

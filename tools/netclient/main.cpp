@@ -63,6 +63,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(&client, &quorvane::netclient::NetClient::Over, &application, &QCoreApplication::quit);
     QObject::connect(&client, &quorvane::netclient::NetClient::Disconnected, &application,
                      [&] { application.exit(1); });
-    client.Open(QUrl(options["--url"]));
+    // Joining, the table's code is in the address too: a router in front of many servers finds its
+    // server by it.
+    const QUrl url(options["--url"]);
+    client.Open(creates ? url : quorvane::net::TableUrl(url, options["--join"]));
     return application.exec();
 }

@@ -66,7 +66,8 @@ QString TableAddress(const QString& typed) {
     const QString trimmed = typed.trimmed();
     const QUrl url = QUrl::fromUserInput(
         trimmed.contains(QStringLiteral("://")) ? trimmed : QStringLiteral("ws://") + trimmed);
-    if (!url.isValid() || url.host().isEmpty() || url.port() <= 0 ||
+    // wss:// without a port is the one public address of many servers behind a router (443).
+    if (!url.isValid() || url.host().isEmpty() || (url.port() <= 0 && url.scheme() != QLatin1String("wss")) ||
         (url.scheme() != QLatin1String("ws") && url.scheme() != QLatin1String("wss")))
         return {};
     return url.toString();
@@ -256,7 +257,8 @@ void TNetLobby::JoinTable() {
     const NameCheck name = CheckPlayerName(JoinName->text());
     if (!name.Refusal.isEmpty()) return Refuse(name.Refusal);
     TSessionSettings().SetNetName(name.Name);
-    Connect(address, [this, code, name] { link_->Join(code, name.Name); });
+    Connect(
+        address, [this, code, name] { link_->Join(code, name.Name); }, code);
 }
 
 void TNetLobby::ResumeSeat() {
@@ -268,7 +270,8 @@ void TNetLobby::ResumeSeat() {
         if (!StartServer(kept->OpenToNetwork, quint16(std::max(port, 0)), kept->Code)) return;
         OpenToNetwork->setChecked(kept->OpenToNetwork);
     }
-    Connect(kept->Address, [this, kept] { link_->Resume(kept->Code, kept->Token); });
+    Connect(
+        kept->Address, [this, kept] { link_->Resume(kept->Code, kept->Token); }, kept->Code);
 }
 
 bool TNetLobby::StartServer(bool open, quint16 port, const QString& resumed) {
@@ -300,11 +303,11 @@ QString TNetLobby::OwnServerAddress() const {
     return QStringLiteral("ws://127.0.0.1:%1").arg(server_->Port());
 }
 
-void TNetLobby::Connect(const QString& address, std::function<void()> greeted) {
+void TNetLobby::Connect(const QString& address, std::function<void()> greeted, const QString& code) {
     Message->clear();
     address_ = address;
     greeted_ = std::move(greeted);
-    link_->Open(QUrl(address));
+    link_->Open(code.isEmpty() ? QUrl(address) : quorvane::net::TableUrl(QUrl(address), code));
 }
 
 void TNetLobby::Refuse(const QString& reason) {

@@ -78,8 +78,10 @@ private:
     bool StartServer(bool open, quint16 port, const QString& resumed);
     // The address the game connects to its own server at.
     QString OwnServerAddress() const;
-    // Connects to `address` and, once greeted, sends what `greeted` sends.
-    void Connect(const QString& address, std::function<void()> greeted);
+    // Connects to `address` and, once greeted, sends what `greeted` sends; to join or resume table
+    // `code`, with the code in the connection's address (a router in front of many servers finds
+    // the table's by it).
+    void Connect(const QString& address, std::function<void()> greeted, const QString& code = {});
     void Refuse(const QString& reason);
     void ConnectionLost(const QString& reason);
     void Seated(const QString& code, int seat, const QString& name, const QString& token, bool host);
