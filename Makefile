@@ -10,7 +10,9 @@ ENGINE_PROFILE := $(CURDIR)/build/engine-profile
 JOBS          ?= $(shell nproc)
 
 # Everything needed to build, test and run the game on Debian 12 (fonts-dejavu-extra and
-# fonts-urw-base35: a desktop's many fonts, which the window tests run with as a player's game does).
+# fonts-urw-base35: a desktop's many fonts, which the window tests run with as a player's game does;
+# nodejs: the browser page's tools, which npm installs as web/package-lock.json pins them; chromium:
+# the browser its tests run headless).
 DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev \
                 qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
                 qt6-base-private-dev qt6-translations-l10n qt6-wayland \
@@ -20,7 +22,8 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
                 qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin \
                 speech-dispatcher \
                 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 \
-                qt6-websockets-dev qt6-l10n-tools zlib1g-dev
+                qt6-websockets-dev qt6-l10n-tools zlib1g-dev \
+                nodejs chromium
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

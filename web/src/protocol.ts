@@ -36,7 +36,7 @@ export interface View {
   trick_number: number;
   trick: Cards;
   last_trick: Cards;
-  declarations: Declaration[];
+  declarations: Declaration[] | null; // null until compared
   best_declarer: number;
   belote: number;
   scores: number[];

@@ -61,7 +61,7 @@ export class TableDrawing {
       const lines: HTMLElement[] = [element("strong", name, "name")];
       const call = [...view.calls].reverse().find((each) => each.seat === seat);
       if (view.stage === "encheres" && call) lines.push(element("span", this.callWords(call), "call"));
-      const declaration = view.declarations[seat - 1];
+      const declaration = view.declarations?.[seat - 1];
       if (declaration && declaration.counts && declaration.kind !== "")
         lines.push(element("span", DeclarationWords[declaration.kind] ?? t("Annonces"), "declaration"));
       if (view.belote === seat && view.stage !== "encheres") lines.push(element("span", t("Belote"), "declaration"));
@@ -127,7 +127,10 @@ export class TableDrawing {
       if (playable) made.classList.add("playable");
       return made;
     });
+    const focused = document.activeElement instanceof HTMLElement ? document.activeElement.dataset["card"] : undefined;
     byId("hand").replaceChildren(...cards);
+    // The card the player was on keeps the keyboard's focus when the hand is drawn again.
+    cards.find((card) => focused !== undefined && card.dataset["card"] === focused)?.focus();
     byId("hand").setAttribute("aria-label", t("Votre main : %1.", view.hand.map(cardName).join(", ")));
   }
 

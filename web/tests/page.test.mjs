@@ -1,0 +1,144 @@
+// The page in headless Chromium at a table of a server of its own: whole hands in every variant,
+// partners in teams, a reload in the middle of a trick, a phone's screen, and what the browser could
+// tell of the other seats' cards.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { Bench, answerOnce, cardsShown, hiddenCardsIn, joinByLink, lastView, playUntil } from "./harness.mjs";
+
+// The hand's end: a line of the score sheet.
+const handScored = (page) => async () => (await page.$$("#sheet-table tr")).length >= 2;
+
+// Checks what the page received and shows: no card but those its seat may see.
+async function expectNoHiddenCard(page) {
+  const seat = lastView(page).seat;
+  for (const text of page.received) assert.deepEqual(hiddenCardsIn(text, seat), [], text);
+  const handsByDeal = new Map();
+  for (const message of page.received.map((text) => JSON.parse(text)).filter((each) => each.type === "view")) {
+    const hand = handsByDeal.get(message.deal) ?? new Set();
+    for (const card of message.hand) hand.add(card);
+    handsByDeal.set(message.deal, hand);
+  }
+  for (const [deal, hand] of handsByDeal) assert.ok(hand.size <= 8, `deal ${deal}: ${[...hand]} in the seat's hand`);
+  const view = lastView(page);
+  const visible = new Set([...view.hand, ...view.trick, ...view.last_trick, view.turned]);
+  for (const card of await cardsShown(page)) assert.ok(visible.has(card), `${card} shown, not in the seat's view`);
+}
+
+describe("a seat in the browser", () => {
+  const bench = new Bench();
+  after(() => bench.stop());
+
+  for (const [variant, seed] of [["individuel", 11], ["equipe", 12], ["coinche", 13]]) {
+    test(`plays a whole hand of ${variant} with the headless player and computers`, async () => {
+      const url = await bench.server(seed);
+      const code = await bench.host(variant, 2);
+      const page = await bench.page();
+      await joinByLink(page, url, code, "Lola");
+      await playUntil(page, handScored(page));
+      assert.match(await page.textContent("#sheet-table"), /Donne/);
+      assert.match(await page.textContent("#scores"), /Lola/);
+      await expectNoHiddenCard(page);
+      assert.deepEqual(page.failures, []);
+    });
+  }
+
+  test("shows a name holding HTML as text", async () => {
+    const url = await bench.server(14);
+    const code = await bench.host("individuel", 3);
+    const page = await bench.page();
+    await joinByLink(page, url, code, "<b>Zoé</b><i>");
+    assert.match(await page.textContent("#room-seats"), /<b>Zoé<\/b><i>/);
+    assert.equal(await page.$$eval("#room-seats b, #room-seats i", (found) => found.length), 0);
+  });
+
+  test("speaks English to an English browser, with the game's words", async () => {
+    const url = await bench.server(15);
+    const page = await bench.page(undefined, "en-GB");
+    await page.goto(`${url}?table=ABCDEFGHJK`);
+    assert.equal(await page.textContent("#join"), "Join the table");
+    assert.equal(await page.getAttribute("html", "lang"), "en");
+  });
+});
+
+describe("partners in teams in two browsers", () => {
+  const bench = new Bench();
+  after(() => bench.stop());
+
+  test("one reloaded in the middle of a trick is put back at the same trick", async () => {
+    const url = await bench.server(21);
+    const code = await bench.host("equipe", 4);
+    const first = await bench.page();
+    await joinByLink(first, url, code, "Lola");
+    await bench.guest(code, "Mimi");
+    const second = await bench.page();
+    await joinByLink(second, url, code, "Zoe");
+    const memories = [{ spoke: false, byKey: false }, { spoke: false, byKey: true }];
+    // Both play until the middle of the second trick, when the table waits for the first: nothing
+    // moves on the table while the second is reloaded.
+    const deadline = Date.now() + 90_000;
+    for (;;) {
+      const view = lastView(second);
+      const waitsForFirst = view?.turn.seat === lastView(first)?.seat && view?.turn.decision === "carte";
+      if (view && view.trick_number >= 2 && view.trick.some((card) => card !== null) && waitsForFirst) break;
+      assert.ok(Date.now() < deadline, "the second trick never came");
+      const answered = (await answerOnce(first, memories[0])) || (await answerOnce(second, memories[1]));
+      if (!answered) await first.waitForTimeout(50);
+    }
+    const before = lastView(second);
+    assert.match(await second.textContent("#place-top"), /Lola \(partenaire\)/);
+    await second.reload();
+    await second.click("#resume");
+    await second.waitForSelector("#play:not([hidden]) #hand button");
+    const after = lastView(second);
+    assert.equal(after.seat, 4);
+    assert.equal(after.trick_number, before.trick_number);
+    assert.deepEqual(after.trick, before.trick);
+    assert.match(await second.textContent("#contract"), new RegExp(`Pli ${before.trick_number} sur 8`));
+    const trickShown = await second.$$eval("#centre img", (pictures) => pictures.map((picture) => picture.getAttribute("alt")));
+    assert.equal(trickShown.length, before.trick.filter((card) => card !== null).length);
+    await playUntil(second, async () => {
+      await answerOnce(first, memories[0]);
+      return (await second.$$("#sheet-table tr")).length >= 2;
+    });
+    await expectNoHiddenCard(first);
+    await expectNoHiddenCard(second);
+  });
+});
+
+describe("a phone held upright", () => {
+  const bench = new Bench();
+  after(() => bench.stop());
+
+  test("reaches every control and cuts no card nor text at 360 x 640", async () => {
+    const url = await bench.server(31);
+    const code = await bench.host("coinche", 2);
+    const page = await bench.page({ width: 360, height: 640 });
+    await joinByLink(page, url, code, "Lola");
+    await page.waitForSelector("#play:not([hidden])");
+    const memory = { spoke: false, byKey: false };
+    // Up to the first card of its own to play, then everything is looked at.
+    await playUntil(page, async () => (await page.$$("#hand button.playable")).length > 0 || (await handScored(page)()), 90_000);
+    void memory;
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    assert.equal(overflow, 0, "the page is wider than the screen");
+    const controls = await page.$$eval("button:not([hidden]), select, input, summary", (found) =>
+      found
+        .filter((control) => control.offsetParent !== null)
+        .map((control) => {
+          const box = control.getBoundingClientRect();
+          return { name: control.textContent || control.getAttribute("aria-label") || control.id, left: box.left, right: box.right, width: box.width, height: box.height };
+        }),
+    );
+    assert.ok(controls.length > 0);
+    for (const control of controls) {
+      assert.ok(control.left >= 0 && control.right <= 360, `${control.name} out of the screen`);
+      assert.ok(control.width >= 24 && control.height >= 24, `${control.name} too small to tap`);
+    }
+    const cut = await page.$$eval(".place, #contract p, #scores li, #hand img, #centre img", (found) =>
+      found
+        .filter((each) => each.scrollWidth > each.clientWidth + 1 || (each instanceof HTMLImageElement && (!each.complete || each.naturalWidth === 0)))
+        .map((each) => each.outerHTML.slice(0, 80)),
+    );
+    assert.deepEqual(cut, []);
+  });
+});
