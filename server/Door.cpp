@@ -87,7 +87,8 @@ void Door::ReadHead(QTcpSocket* socket) {
     if (end < 0) {
         if (seen.size() >= RequestHeadMost)
             Answer(socket, RefusalAnswer("431 Request Header Fields Too Large",
-                                         QStringLiteral("Requête trop longue.")));
+                                         net::French(net::ServerWords(
+                                             QT_TRANSLATE_NOOP("ServerWords", "Requête trop longue.")))));
         return;
     }
     disconnect(socket, &QIODevice::readyRead, this, nullptr);
@@ -99,8 +100,9 @@ void Door::ReadHead(QTcpSocket* socket) {
     // A browser tells the page that opens the connection; the desktop game and the headless
     // player tell none. A page of another site would drive a server on the player's own machine.
     if (!OriginAllowed(head, rules_.TrustedOrigins)) {
-        Answer(socket,
-               RefusalAnswer("403 Forbidden", QStringLiteral("Cette page n'est pas celle de la table.")));
+        Answer(socket, RefusalAnswer("403 Forbidden",
+                                     net::French(net::ServerWords(QT_TRANSLATE_NOOP(
+                                         "ServerWords", "Cette page n'est pas celle de la table.")))));
         return;
     }
     handshakes_->handleConnection(socket);

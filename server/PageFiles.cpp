@@ -95,14 +95,20 @@ bool OriginAllowed(const RequestHead& head, const QStringList& trusted) {
 }
 
 QByteArray PageAnswer(const RequestHead& head) {
-    if (!head.Valid) return RefusalAnswer("400 Bad Request", QStringLiteral("Requête illisible."));
+    if (!head.Valid)
+        return RefusalAnswer("400 Bad Request", net::French(net::ServerWords(
+                                                    QT_TRANSLATE_NOOP("ServerWords", "Requête illisible."))));
     const bool withBody = head.Method == "GET";
     if (!withBody && head.Method != "HEAD")
-        return RefusalAnswer("405 Method Not Allowed", QStringLiteral("Seules les lectures sont servies."));
+        return RefusalAnswer("405 Method Not Allowed",
+                             net::French(net::ServerWords(
+                                 QT_TRANSLATE_NOOP("ServerWords", "Seules les lectures sont servies."))));
     const QString name = PageFileOf(head.Target);
     QFile file(name);
     if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return RefusalAnswer("404 Not Found", QStringLiteral("Ce fichier n'existe pas ici."));
+        return RefusalAnswer(
+            "404 Not Found",
+            net::French(net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Ce fichier n'existe pas ici."))));
     return Answer("200 OK", MimeTypeOf(name), file.readAll(), withBody);
 }
 
