@@ -80,14 +80,19 @@ bench: deps
 # The server alone under a thousand live tables of four players without a window (a minute and a
 # half): the latency from a card to the next seat's turn and the memory per table, against their
 # goals; then a minute of hostile clients while a canary table plays, its turns' latency and the
-# server's memory once they have gone. SERVER_BENCH_ARGS="--tables 250 --seconds 30" measures another load.
+# server's memory once they have gone; then what the browser page weighs and how long it takes to
+# show a table on a phone-sized screen in headless Chromium.
+# SERVER_BENCH_ARGS="--tables 250 --seconds 30" measures another load.
 BUILD_SERVER_BENCH := build/bench-server
 bench-server: deps
 	cmake -S . -B $(BUILD_SERVER_BENCH) -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_UI=OFF \
 	    -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON
-	cmake --build $(BUILD_SERVER_BENCH) -j $(JOBS) --target quorvane-server-bench quorvane-hostile-bench
+	cmake --build $(BUILD_SERVER_BENCH) -j $(JOBS) --target quorvane-server-bench quorvane-hostile-bench \
+	    quorvane-server quorvane-netclient
 	$(BUILD_SERVER_BENCH)/bench/quorvane-server-bench $(SERVER_BENCH_ARGS)
 	$(BUILD_SERVER_BENCH)/bench/quorvane-hostile-bench
+	QUORVANE_SERVER=$(BUILD_SERVER_BENCH)/server/quorvane-server \
+	    QUORVANE_NETCLIENT=$(BUILD_SERVER_BENCH)/tools/netclient/quorvane-netclient node web/bench/page-bench.mjs
 
 # The time from the game's start to its table on the screen, and its memory, against an empty Qt
 # window of the same size, in one run; on a virtual X display when there is no display.
