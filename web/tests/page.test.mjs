@@ -86,6 +86,14 @@ describe("partners in teams in two browsers", () => {
     }
     const before = lastView(second);
     assert.match(await second.textContent("#place-top"), /Lola \(partenaire\)/);
+    // A card out of turn is refused with the server's reason, and the trick stays as it was.
+    await second.locator("#hand button.card").first().click();
+    await second.locator("#refusal", { hasText: "Ce n'est pas votre tour." }).waitFor();
+    // The last trick shown again, then the trick in course.
+    await second.click("#last-trick");
+    const lastShown = await second.$$eval("#centre img", (pictures) => pictures.map((picture) => picture.getAttribute("src")));
+    assert.deepEqual(lastShown.sort(), before.last_trick.map((card) => `cards/${card}.png`).sort());
+    await second.click("#last-trick");
     await second.reload();
     await second.click("#resume");
     await second.waitForSelector("#play:not([hidden]) #hand button");
