@@ -127,13 +127,13 @@ void Door::TurnAway(QTcpSocket* socket) {
                                  net::French(net::ServerWords(QT_TRANSLATE_NOOP(
                                      "ServerWords", "Trop de connexions depuis votre adresse : "
                                                     "fermez-en une, puis réessayez.")))));
+    // A client that does not read the answer is not waited for.
+    QTimer::singleShot(TurnedAwayWaitMost, socket, &QAbstractSocket::abort);
 }
 
 void Door::Answer(QTcpSocket* socket, const QByteArray& answer) {
     socket->write(answer);
     socket->disconnectFromHost();
-    // A client that does not read the answer is not waited for.
-    QTimer::singleShot(1000, socket, &QAbstractSocket::abort);
     connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
 }
 

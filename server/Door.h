@@ -63,7 +63,8 @@ private:
     void ReadHead(QTcpSocket* socket);
     void Upgraded();
     void TurnAway(QTcpSocket* socket);
-    // Sends a whole HTTP answer and closes the connection once it is read.
+    // Sends a whole HTTP answer and closes the connection once it is read (or at the deadline of
+    // the connection's handshake).
     void Answer(QTcpSocket* socket, const QByteArray& answer);
 
     DoorRules rules_;

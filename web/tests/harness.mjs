@@ -48,10 +48,10 @@ export class Bench {
   }
 
   // A player without a window who creates a table of `variant` and starts it once `people` sit.
-  async host(variant, people) {
+  async host(variant, people, points = 500) {
     const [, code] = await started(
       Netclient,
-      ["--url", `ws://127.0.0.1:${this.port}`, "--name", "Hote", "--create", variant, "--points", "500", "--start-after", String(people)],
+      ["--url", `ws://127.0.0.1:${this.port}`, "--name", "Hote", "--create", variant, "--points", String(points), "--start-after", String(people)],
       /table (\w+), place 1/,
       this.stopped,
     );

@@ -42,6 +42,18 @@ describe("a seat in the browser", () => {
     });
   }
 
+  test("plays a whole match to its winner", async () => {
+    const url = await bench.server(16);
+    const code = await bench.host("individuel", 2, 200);
+    const page = await bench.page();
+    await joinByLink(page, url, code, "Lola");
+    await playUntil(page, async () => page.isVisible("#winner"), 240_000);
+    assert.match(await page.textContent("#winner"), /^La partie est finie : (Hote|Lola|CESAR|MARIUS|PANISSE) la gagne\.$/);
+    assert.match(await page.textContent("#live"), /La partie est finie/);
+    assert.ok((await page.$$("#sheet-table tr")).length >= 2);
+    await expectNoHiddenCard(page);
+  });
+
   test("shows a name holding HTML as text", async () => {
     const url = await bench.server(14);
     const code = await bench.host("individuel", 3);
