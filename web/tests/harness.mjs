@@ -16,9 +16,12 @@ const ChromiumFlags = [
   "--disable-sync",
 ];
 
+// The longest a program started for a test may run, even if the test itself is killed.
+const LivesMostSeconds = 600;
+
 // A program started for a test; its first output line matching `pattern` read back.
 async function started(command, args, pattern, stopped) {
-  const child = spawn(command, args, { stdio: ["ignore", "pipe", "pipe"] });
+  const child = spawn("timeout", [String(LivesMostSeconds), command, ...args], { stdio: ["ignore", "pipe", "pipe"] });
   stopped.push(() => child.kill("SIGTERM"));
   let output = "";
   return new Promise((resolve, reject) => {
