@@ -34,6 +34,12 @@ describe("a seat in the browser", () => {
       const code = await bench.host(variant, 2);
       const page = await bench.page();
       await joinByLink(page, url, code, "Lola");
+      if (variant === "coinche") {
+        // Its first turn to speak, after the host's bid: every kind of call of the auction.
+        await page.locator("#answers select").waitFor();
+        const calls = await page.locator("#answers button").allTextContents();
+        for (const call of ["Coeur", "Pique", "Sans atout", "Tout atout", "Coinche", "Passer"]) assert.ok(calls.includes(call), `${call} among ${calls}`);
+      }
       await playUntil(page, handScored(page));
       assert.match(await page.textContent("#sheet-table"), /Donne/);
       assert.match(await page.textContent("#scores"), /Lola/);
