@@ -69,12 +69,21 @@ describe("a seat in the browser", () => {
     assert.equal(await page.$$eval("#room-seats b, #room-seats i", (found) => found.length), 0);
   });
 
-  test("speaks English to an English browser, with the game's words", async () => {
+  test("tells the server's reason for a code it does not know, in the browser's language", async () => {
     const url = await bench.server(15);
-    const page = await bench.page(undefined, "en-GB");
-    await page.goto(`${url}?table=ABCDEFGHJK`);
-    assert.equal(await page.textContent("#join"), "Join the table");
-    assert.equal(await page.getAttribute("html", "lang"), "en");
+    for (const [language, join, reason] of [
+      ["fr-FR", "Rejoindre la table", "Table inconnue : vérifiez son code."],
+      ["en-GB", "Join the table", "Unknown table: check its code."],
+    ]) {
+      const page = await bench.page(undefined, language);
+      await page.goto(`${url}?table=ABCDEFGHJK`);
+      assert.equal(await page.textContent("#join"), join);
+      assert.equal(await page.getAttribute("html", "lang"), language.slice(0, 2));
+      await page.fill("#name", "Lola");
+      await page.click("#join");
+      await page.locator("#refusal", { hasText: reason }).waitFor();
+      assert.ok(await page.isVisible("#door"));
+    }
   });
 });
 
