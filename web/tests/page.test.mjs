@@ -103,10 +103,19 @@ describe("partners in teams in two browsers", () => {
     // Both play until the middle of the second trick, when the table waits for the first: nothing
     // moves on the table while the second is reloaded.
     const deadline = Date.now() + 90_000;
-    for (;;) {
+    const waitsForFirst = () => {
       const view = lastView(second);
-      const waitsForFirst = view?.turn.seat === lastView(first)?.seat && view?.turn.decision === "carte";
-      if (view && view.trick_number >= 2 && view.trick.some((card) => card !== null) && waitsForFirst) break;
+      const firstTurn = view?.turn.seat === lastView(first)?.seat && view?.turn.decision === "carte";
+      return view && view.trick_number >= 2 && view.trick.some((card) => card !== null) && firstTurn ? view.move : 0;
+    };
+    for (;;) {
+      // Held for a moment: no answer of the first's still on its way.
+      const move = waitsForFirst();
+      if (move !== 0) {
+        await first.waitForTimeout(500);
+        if (waitsForFirst() === move) break;
+        continue;
+      }
       assert.ok(Date.now() < deadline, "the second trick never came");
       const answered = (await answerOnce(first, memories[0])) || (await answerOnce(second, memories[1]));
       if (!answered) await first.waitForTimeout(50);
