@@ -19,9 +19,12 @@ async function expectNoHiddenCard(page) {
     handsByDeal.set(message.deal, hand);
   }
   for (const [deal, hand] of handsByDeal) assert.ok(hand.size <= 8, `deal ${deal}: ${[...hand]} in the seat's hand`);
-  const view = lastView(page);
-  const visible = new Set([...view.hand, ...view.trick, ...view.last_trick, view.turned]);
-  for (const card of await cardsShown(page)) assert.ok(visible.has(card), `${card} shown, not in the seat's view`);
+  // The page draws each view as it comes: what it shows is in one of the views it received.
+  const shown = await cardsShown(page);
+  const visible = new Set();
+  for (const message of page.received.map((text) => JSON.parse(text)).filter((each) => each.type === "view"))
+    for (const card of [...message.hand, ...message.trick, ...message.last_trick, message.turned]) visible.add(card);
+  for (const card of shown) assert.ok(visible.has(card), `${card} shown, not in the seat's views`);
 }
 
 describe("a seat in the browser", () => {
