@@ -10,7 +10,9 @@ ENGINE_PROFILE := $(CURDIR)/build/engine-profile
 JOBS          ?= $(shell nproc)
 
 # Everything needed to build, test and run the game on Debian 12 (fonts-dejavu-extra and
-# fonts-urw-base35: a desktop's many fonts, which the window tests run with as a player's game does).
+# fonts-urw-base35: a desktop's many fonts, which the window tests run with as a player's game does;
+# nodejs: the browser page's tools, which npm installs as web/package-lock.json pins them; chromium:
+# the browser its tests run headless).
 DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev \
                 qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
                 qt6-base-private-dev qt6-translations-l10n qt6-wayland \
@@ -20,7 +22,8 @@ DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev 
                 qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin \
                 speech-dispatcher \
                 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 \
-                qt6-websockets-dev qt6-l10n-tools zlib1g-dev haproxy openssl
+                qt6-websockets-dev qt6-l10n-tools zlib1g-dev haproxy openssl \
+                nodejs chromium
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -78,15 +81,20 @@ bench: deps
 # half): the latency from a card to the next seat's turn and the memory per table, against their
 # goals; the same through HAProxy (packaging/haproxy) in front of two server processes, and its
 # latency against the process alone's as a ratio (SERVER_BENCH_ARGS=--alone leaves it out); then a
-# minute of hostile clients while a canary table plays, its turns' latency and the
-# server's memory once they have gone. SERVER_BENCH_ARGS="--tables 250 --seconds 30" measures another load.
+# minute of hostile clients while a canary table plays, its turns' latency and the server's memory
+# once they have gone; then what the browser page weighs and how long it takes to show a table on a
+# phone-sized screen in headless Chromium.
+# SERVER_BENCH_ARGS="--tables 250 --seconds 30" measures another load.
 BUILD_SERVER_BENCH := build/bench-server
 bench-server: deps
 	cmake -S . -B $(BUILD_SERVER_BENCH) -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_UI=OFF \
 	    -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON
-	cmake --build $(BUILD_SERVER_BENCH) -j $(JOBS) --target quorvane-server-bench quorvane-hostile-bench
+	cmake --build $(BUILD_SERVER_BENCH) -j $(JOBS) --target quorvane-server-bench quorvane-hostile-bench \
+	    quorvane-server quorvane-netclient
 	$(BUILD_SERVER_BENCH)/bench/quorvane-server-bench $(SERVER_BENCH_ARGS)
 	$(BUILD_SERVER_BENCH)/bench/quorvane-hostile-bench
+	QUORVANE_SERVER=$(BUILD_SERVER_BENCH)/server/quorvane-server \
+	    QUORVANE_NETCLIENT=$(BUILD_SERVER_BENCH)/tools/netclient/quorvane-netclient node web/bench/page-bench.mjs
 
 # The time from the game's start to its table on the screen, and its memory, against an empty Qt
 # window of the same size, in one run; on a virtual X display when there is no display.

@@ -1,12 +1,12 @@
 #include "Door.h"
 
+#include "PageFiles.h"
 #include "Protocol.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
-#include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
 
 #include <netinet/in.h>
@@ -33,13 +33,6 @@ Door::Door(const DoorRules& rules, QObject* parent)
     listening_->setListenBacklogSize(ConnectionsWaitingMost);
     connect(listening_, &QTcpServer::newConnection, this, &Door::Knocked);
     connect(handshakes_, &QWebSocketServer::newConnection, this, &Door::Upgraded);
-    // A browser tells the page that opens the connection; the desktop game and the headless
-    // player tell none. A page of another site would drive a server on the player's own machine.
-    connect(handshakes_, &QWebSocketServer::originAuthenticationRequired, this,
-            [this](QWebSocketCorsAuthenticator* origin) {
-                origin->setAllowed(origin->origin().isEmpty() ||
-                                   rules_.TrustedOrigins.contains(origin->origin()));
-            });
 }
 
 QString Door::Listen(const QHostAddress& address, quint16 port) {
@@ -84,8 +77,35 @@ void Door::Knocked() {
         });
         handshaking_[peer] = {socket, deadline, counted};
         deadline->start(rules_.Handshake);
-        handshakes_->handleConnection(socket);
+        connect(socket, &QIODevice::readyRead, this, [this, socket] { ReadHead(socket); });
     }
+}
+
+void Door::ReadHead(QTcpSocket* socket) {
+    const QByteArray seen = socket->peek(RequestHeadMost);
+    const qsizetype end = seen.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (seen.size() >= RequestHeadMost)
+            Answer(socket, RefusalAnswer("431 Request Header Fields Too Large",
+                                         net::French(net::ServerWords(
+                                             QT_TRANSLATE_NOOP("ServerWords", "Requête trop longue.")))));
+        return;
+    }
+    disconnect(socket, &QIODevice::readyRead, this, nullptr);
+    const RequestHead head = server::ReadHead(seen.left(end));
+    if (!AsksWebSocket(head)) {
+        Answer(socket, PageAnswer(head));
+        return;
+    }
+    // A browser tells the page that opens the connection; the desktop game and the headless
+    // player tell none. A page of another site would drive a server on the player's own machine.
+    if (!OriginAllowed(head, rules_.TrustedOrigins)) {
+        Answer(socket, RefusalAnswer("403 Forbidden",
+                                     net::French(net::ServerWords(QT_TRANSLATE_NOOP(
+                                         "ServerWords", "Cette page n'est pas celle de la table.")))));
+        return;
+    }
+    handshakes_->handleConnection(socket);
 }
 
 void Door::Upgraded() {
@@ -103,17 +123,17 @@ void Door::Upgraded() {
 }
 
 void Door::TurnAway(QTcpSocket* socket) {
-    const QByteArray reason =
-        net::French(
-            net::ServerWords(QT_TRANSLATE_NOOP("ServerWords", "Trop de connexions depuis votre adresse : "
-                                                              "fermez-en une, puis réessayez.")))
-            .toUtf8();
-    socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\n"
-                  "Connection: close\r\nContent-Length: " +
-                  QByteArray::number(reason.size()) + "\r\n\r\n" + reason);
-    socket->disconnectFromHost();
+    Answer(socket, RefusalAnswer("503 Service Unavailable",
+                                 net::French(net::ServerWords(QT_TRANSLATE_NOOP(
+                                     "ServerWords", "Trop de connexions depuis votre adresse : "
+                                                    "fermez-en une, puis réessayez.")))));
     // A client that does not read the answer is not waited for.
-    QTimer::singleShot(1000, socket, &QAbstractSocket::abort);
+    QTimer::singleShot(TurnedAwayWaitMost, socket, &QAbstractSocket::abort);
+}
+
+void Door::Answer(QTcpSocket* socket, const QByteArray& answer) {
+    socket->write(answer);
+    socket->disconnectFromHost();
     connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
 }
 

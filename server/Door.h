@@ -1,7 +1,7 @@
-// The server's door: it listens, lets each connection finish its WebSocket handshake in a few
-// seconds or closes it, turns away an address that already holds too many connections (with a
-// French reason a browser shows), refuses web pages of other origins than those it trusts, and
-// hands on each WebSocket opened.
+// The server's door: it listens, serves the page's files to a browser, lets each connection finish
+// its WebSocket handshake in a few seconds or closes it, turns away an address that already holds too many
+// connections (with a French reason a browser shows), refuses web pages of other origins than those it
+// trusts, and hands on each WebSocket opened.
 #pragma once
 
 #include <QHostAddress>
@@ -58,8 +58,14 @@ private:
     };
 
     void Knocked();
+    // Reads a request's head without taking it: a WebSocket's goes on to its handshake, another
+    // is answered with one of the page's files.
+    void ReadHead(QTcpSocket* socket);
     void Upgraded();
     void TurnAway(QTcpSocket* socket);
+    // Sends a whole HTTP answer and closes the connection once it is read (or at the deadline of
+    // the connection's handshake).
+    void Answer(QTcpSocket* socket, const QByteArray& answer);
 
     DoorRules rules_;
     // The listening socket, whose queue holds a crowd connecting at once (the system's default of

@@ -12,7 +12,7 @@ command -v "$clang_format" >/dev/null || {
     exit 2
 }
 
-mapfile -t sources < <(find game ui tools tests bench net server -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+mapfile -t sources < <(find game ui tools tests bench net server web/tools -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 
 if [ $check = 0 ]; then
     "$clang_format" -i "${sources[@]}"

@@ -2354,6 +2354,14 @@ Quorvane Belote, belote against CESAR, MARIUS and PANISSE.
         <source>Donne n° %1 : vous avez pris à %2</source>
         <translation>Deal %1: you took %2</translation>
     </message>
+    <message>
+        <source>Copier le lien</source>
+        <translation>Copy the link</translation>
+    </message>
+    <message>
+        <source>Depuis un navigateur, sur un ordinateur ou un téléphone : &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>From a browser, on a computer or a phone: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ServerWords</name>
@@ -2528,6 +2536,26 @@ Quorvane Belote, belote against CESAR, MARIUS and PANISSE.
     <message>
         <source>La table %1 n&apos;est pas sur ce serveur : son code est d&apos;un autre serveur. Vérifiez l&apos;adresse et le code.</source>
         <translation>Table %1 is not on this server: its code is another server&apos;s. Check the address and the code.</translation>
+    </message>
+    <message>
+        <source>Requête trop longue.</source>
+        <translation>Request too long.</translation>
+    </message>
+    <message>
+        <source>Cette page n&apos;est pas celle de la table.</source>
+        <translation>This page is not the table&apos;s own.</translation>
+    </message>
+    <message>
+        <source>Requête illisible.</source>
+        <translation>Unreadable request.</translation>
+    </message>
+    <message>
+        <source>Seules les lectures sont servies.</source>
+        <translation>Only reading is served.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;existe pas ici.</source>
+        <translation>This file does not exist here.</translation>
     </message>
 </context>
 </TS>

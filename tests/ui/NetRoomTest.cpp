@@ -8,8 +8,10 @@
 
 #include "Protocol.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,7 @@ private slots:
     void aTeamTableGroupsThePartnersAlikeInEverySeatsRoom_data();
     void aTeamTableGroupsThePartnersAlikeInEverySeatsRoom();
     void theServersNewsAndReasonsAreAllInTheCatalogue();
+    void theHostIsGivenTheLinkABrowserOpensTheTableBy();
 };
 
 namespace {
@@ -177,6 +180,23 @@ void NetRoomTest::theServersNewsAndReasonsAreAllInTheCatalogue() {
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     QCOMPARE(NetWordsSpoken({"%1 est partie : l'ordinateur joue pour elle", {"ZOE"}}, nullptr),
              QStringLiteral("ZOE has left: the computer plays for them"));
+}
+
+void NetRoomTest::theHostIsGivenTheLinkABrowserOpensTheTableBy() {
+    TNetRoom room(nullptr);
+    room.ShowInvitation({QStringLiteral("192.168.1.20:45678"), QStringLiteral("10.0.0.7:45678")},
+                        QStringLiteral("ABCDEFGHJK"));
+    const QString invitation = room.findChild<QLabel*>(QStringLiteral("InvitationReseau"))->text();
+    QVERIFY(invitation.contains(QStringLiteral("<b>http://192.168.1.20:45678/?table=ABCDEFGHJK</b>")));
+    QVERIFY(invitation.contains(QStringLiteral("<b>http://10.0.0.7:45678/?table=ABCDEFGHJK</b>")));
+    auto* copy = room.findChild<QPushButton*>(QStringLiteral("BoutonCopierLienReseau"));
+    QVERIFY(copy && !copy->isHidden());
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("http://192.168.1.20:45678/?table=ABCDEFGHJK"));
+    // A player who joined is shown no invitation.
+    room.ShowInvitation({}, QString());
+    QVERIFY(copy->isHidden());
 }
 
 QTEST_MAIN(NetRoomTest)

@@ -97,6 +97,17 @@ QByteArray RawClient::ReadFor(int milliseconds) {
     return bytes;
 }
 
+QByteArray RawClient::ReadUntilClosed(int milliseconds) {
+    QByteArray bytes;
+    RunUntil(
+        [&] {
+            bytes += socket_.readAll();
+            return socket_.state() != QAbstractSocket::ConnectedState;
+        },
+        milliseconds);
+    return bytes + socket_.readAll();
+}
+
 bool RawClient::ClosedWithin(int milliseconds) {
     return RunUntil(
         [&] {

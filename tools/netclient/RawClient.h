@@ -28,6 +28,8 @@ public:
     void SendBytes(const QByteArray& bytes);
     // What the server sent within `milliseconds`, frames and all.
     QByteArray ReadFor(int milliseconds);
+    // What the server sent until it closed the connection, within `milliseconds`.
+    QByteArray ReadUntilClosed(int milliseconds);
     // Waits up to `milliseconds` for the server to close the connection; true when it did.
     bool ClosedWithin(int milliseconds);
     void Abort() { socket_.abort(); }

@@ -2,19 +2,23 @@
 
 #include "variants/VariantRegistry.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TNetRoom::TNetRoom(QWidget* parent)
     : QWidget(parent), SwapButton(new QPushButton(QObject::tr("Échanger"), this)),
       StartButton(new QPushButton(QObject::tr("Commencer la partie"), this)), SwapFrom(new QComboBox(this)),
       SwapTo(new QComboBox(this)), invitation_(new QLabel(this)), player_(new QLabel(this)),
-      times_(new QLabel(this)), hostControls_(new QWidget(this)) {
+      times_(new QLabel(this)), hostControls_(new QWidget(this)),
+      copyLink_(new QPushButton(QObject::tr("Copier le lien"), this)) {
     setObjectName(QStringLiteral("SalleReseau"));
     invitation_->setObjectName(QStringLiteral("InvitationReseau"));
     invitation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -24,6 +28,9 @@ TNetRoom::TNetRoom(QWidget* parent)
     SwapButton->setObjectName(QStringLiteral("BoutonEchangerReseau"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(invitation_);
+    copyLink_->setObjectName(QStringLiteral("BoutonCopierLienReseau"));
+    copyLink_->hide();
+    layout->addWidget(copyLink_, 0, Qt::AlignLeft);
     layout->addWidget(player_);
     // Names come from the network as their players typed them: shown as text, never read as HTML.
     player_->setTextFormat(Qt::PlainText);
@@ -55,17 +62,28 @@ TNetRoom::TNetRoom(QWidget* parent)
     connect(SwapButton, &QPushButton::clicked, this,
             [this] { emit SwapAsked(SwapFrom->currentData().toInt(), SwapTo->currentData().toInt()); });
     connect(StartButton, &QPushButton::clicked, this, &TNetRoom::StartAsked);
+    connect(copyLink_, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(BrowserLinks().value(0)); });
 }
 
 void TNetRoom::ShowInvitation(const QStringList& addresses, const QString& code) {
-    if (code.isEmpty()) {
-        invitation_->hide();
-        return;
-    }
+    links_.clear();
+    for (const QString& address : addresses)
+        links_ << QStringLiteral("http://%1/?table=%2")
+                      .arg(address, QString::fromLatin1(QUrl::toPercentEncoding(code)));
+    invitation_->setVisible(!code.isEmpty());
+    copyLink_->setVisible(!code.isEmpty());
+    if (code.isEmpty()) return;
     invitation_->setText(QObject::tr("Pour vous rejoindre, vos amis choisissent « Rejoindre une table » "
                                      "avec l'adresse <b>%1</b> et le code de la table : <b>%2</b>")
-                             .arg(addresses.join(QStringLiteral("</b> ou <b>")), code.toHtmlEscaped()));
-    invitation_->show();
+                             .arg(addresses.join(QStringLiteral("</b> ou <b>")), code.toHtmlEscaped()) +
+                         QStringLiteral("<br>") +
+                         QObject::tr("Depuis un navigateur, sur un ordinateur ou un téléphone : <b>%1</b>")
+                             .arg(links_.join(QStringLiteral("</b>  <b>"))));
+}
+
+QStringList TNetRoom::BrowserLinks() const {
+    return links_;
 }
 
 void TNetRoom::ShowPlayer(int seat, bool host) {

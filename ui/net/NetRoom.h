@@ -1,4 +1,5 @@
-// The table before its match: where friends join it (its address and code, shown to the host),
+// The table before its match: where friends join it (its address and code, and the link a browser
+// opens, shown to the host),
 // who sits where, and for the host the swap of two seats (partners sit face to face) and the
 // start of the match.
 #pragma once
@@ -17,8 +18,10 @@ class TNetRoom : public QWidget {
 public:
     explicit TNetRoom(QWidget* parent);
 
-    // The addresses friends join at and the table's code; none for a player who joined.
+    // The addresses friends join at and the table's code, and the links that open the table in a
+    // browser (the first one copied by a button); none for a player who joined.
     void ShowInvitation(const QStringList& addresses, const QString& code);
+    QStringList BrowserLinks() const;
     // The player's own seat and whether he is the host (who alone moves players and starts).
     void ShowPlayer(int seat, bool host);
     void ShowSeats(const QJsonObject& table);
@@ -44,5 +47,7 @@ private:
     QLabel* times_;
     std::array<QLabel*, 5> seats_{};
     QWidget* hostControls_;
+    QPushButton* copyLink_;
+    QStringList links_;
     bool teams_ = false;
 };
