@@ -9,7 +9,6 @@
 
 namespace quorvane {
 
-
 void JournalTable::Write(const JournalRecord& record) {
     if (sink_ == nullptr) return;
     sink_->Write(RecordLine(record));
