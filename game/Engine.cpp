@@ -25,9 +25,57 @@ void Engine::AdvanceGame() {
     GoOn(nullptr);
 }
 
-Step<> Engine::Play(Stage stage) {
-    while (stage != Stage::WaitForHuman && stage != Stage::End)
-        stage = co_await RunStage(stage);
+Step<Engine::Stage> Engine::Play(Stage stage) {
+    // Each stage is awaited here, not through a step of its own: the simulator runs this loop
+    // several times a card.
+    while (stage != Stage::WaitForHuman && stage != Stage::End) {
+        switch (stage) {
+        case Stage::JudgeHumanCard:
+            stage = JudgeHumanCard();
+            break;
+        case Stage::ChooseComputerCard:
+            if (eventsFollowPlay_) events_->TurnStarted(State, State.ComputerTurn + 1);
+            if (ChoosesCardAtOnce())
+                stage = ChooseClassicCard();
+            else
+                stage = co_await ChooseComputerCard();
+            break;
+        case Stage::CommitBestCard:
+            stage = CommitBestCard();
+            break;
+        case Stage::AccountPlayedCard:
+            if (tableShowsPictures_)
+                stage = co_await AccountPlayedCard();
+            else
+                stage = AccountPlayedCardAtOnce();
+            break;
+        case Stage::EndTrick:
+            if (tableShowsPictures_)
+                stage = co_await EndTrick();
+            else
+                stage = EndTrickAtOnce();
+            break;
+        case Stage::ScoreHand:
+            stage = co_await ScoreHand();
+            break;
+        case Stage::CheckMatchEnd:
+            stage = co_await CheckMatchEnd();
+            break;
+        case Stage::NewMatch:
+            stage = NewMatch();
+            break;
+        case Stage::NewDeal:
+            stage = co_await NewDeal();
+            break;
+        case Stage::WaitForHuman:
+        case Stage::End:
+            break;
+        }
+    }
+    co_return stage;
+}
+
+void Engine::Stopped(Stage stage) {
     waitingForHuman_ = stage == Stage::WaitForHuman;
     humanPlayable_ = waitingForHuman_ ? RulesOf(State).HumanPlayableCodes(State) : 0;
     if (waitingForHuman_ && eventsFollowPlay_) events_->TurnStarted(State, Human);
@@ -40,8 +88,8 @@ void Engine::GoOn(std::coroutine_handle<> held) {
         run_.Start();
     if (!run_.Over()) return; // held at the table's next wait
     running_ = false;
-    Step<> over = std::move(run_);
-    over.Result();
+    Step<Stage> over = std::move(run_);
+    Stopped(over.Result());
 }
 
 void Engine::EndWait() {
@@ -64,34 +112,6 @@ void Engine::Answer(const AuctionCall& call) {
 void Engine::LetComputerDecide() {
     computerDecides_ = true;
     EndWait();
-}
-
-Step<Engine::Stage> Engine::RunStage(Stage stage) {
-    switch (stage) {
-    case Stage::JudgeHumanCard:
-        co_return JudgeHumanCard();
-    case Stage::ChooseComputerCard:
-        if (eventsFollowPlay_) events_->TurnStarted(State, State.ComputerTurn + 1);
-        co_return co_await ChooseComputerCard();
-    case Stage::CommitBestCard:
-        co_return CommitBestCard();
-    case Stage::AccountPlayedCard:
-        co_return co_await AccountPlayedCard();
-    case Stage::EndTrick:
-        co_return co_await EndTrick();
-    case Stage::ScoreHand:
-        co_return co_await ScoreHand();
-    case Stage::CheckMatchEnd:
-        co_return co_await CheckMatchEnd();
-    case Stage::NewMatch:
-        co_return NewMatch();
-    case Stage::NewDeal:
-        co_return co_await NewDeal();
-    case Stage::WaitForHuman:
-    case Stage::End:
-        break;
-    }
-    co_return stage;
 }
 
 bool Engine::AcceptsClick(int row) const {

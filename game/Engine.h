@@ -135,9 +135,11 @@ private:
         WaitForHuman, // AdvanceGame returns: the human must click
         End,          // AdvanceGame returns: the program is ending
     };
-    // The stages from `stage` on, until the human must click or the program ends.
-    Step<> Play(Stage stage);
-    Step<Stage> RunStage(Stage stage);
+    // The stages from `stage` on, until the human must click or the program ends: the stage it
+    // stopped at.
+    Step<Stage> Play(Stage stage);
+    // The routine stopped at `stage`: the human's turn is told.
+    void Stopped(Stage stage);
     // Resumes the routine held at a wait of the table; what it threw is thrown again here.
     void GoOn(std::coroutine_handle<> held);
 
@@ -166,17 +168,47 @@ private:
     // Trick play.
     Stage JudgeHumanCard();
     Stage CommitBestCard();
+    // The card just played, told, shown and laid on the trick; at once on a table that shows no
+    // picture, where nothing waits (the simulator plays every card so).
     Step<Stage> AccountPlayedCard();
+    Stage AccountPlayedCardAtOnce();
+    struct PlayedCard {
+        int Seat;
+        int Card;
+        int Points;
+    };
+    PlayedCard TellPlayedCard();
+    Stage LayPlayedCard();
+    // The trick given to its holder, then cleared once its box is dismissed; at once on a table
+    // that shows no picture.
     Step<Stage> EndTrick();
+    Stage EndTrickAtOnce();
+    struct EndedTrick {
+        int Holder;
+        bool HandOver;
+    };
+    EndedTrick GiveTrick();
+    Stage ClearTrick(const EndedTrick& ended);
     Step<> ShowPlayedCard(int seat, int playCode, int points);
+    void ShowCardValue(int seat, int points);
     void ShowTrickLine(); // who holds the trick and its points so far
-    Step<> AnnounceBelote(int seat, int playCode);
+    // The belote or rebelote a card announces: heard at once, its words shown after a wait.
+    struct Belote {
+        const char* Words = nullptr; // none: the card announces nothing
+        int StateAfter = 0;          // State.BeloteState once shown
+    };
+    Belote TellBelote(int seat, int playCode);
+    void ShowBelote(int seat, const Belote& belote);
     void StartHumanFlight(int row);
     void StartComputerFlight(int seat);
     void LandComputerCard(int seat);
     void RestoreHandFan();
 
-    // Computer play.
+    // Computer play: a classic seat that nobody else plays chooses at once.
+    bool ChoosesCardAtOnce() const;
+    int StartComputerTurn(); // the seat to play, its turn shown
+    Stage PlayChosenRow(int row);
+    Stage ChooseClassicCard();
     Step<Stage> ChooseComputerCard();
     // An expert seat's decision, searched while the table stays alive.
     Step<ExpertChoice> ThinkAs(ExpertChoice (*decide)(const SeatKnowledge&, const ExpertSettings&),
@@ -308,7 +340,7 @@ private:
 
     HandResult handResult_; // the hand's account, kept as its tricks end
 
-    Step<> run_;                           // the routine AdvanceGame started, until it returns
+    Step<Stage> run_;                      // the routine AdvanceGame started, until it returns
     std::coroutine_handle<> held_;         // the step held at a wait of the table, if any
     std::optional<int> laterAnswer_;       // Ask's or ChooseSuit's answer, given later
     std::optional<AuctionCall> laterCall_; // ChooseCall's answer, given later

@@ -23,17 +23,44 @@ Engine::Stage Engine::CommitBestCard() {
     return Stage::AccountPlayedCard;
 }
 
-Step<Engine::Stage> Engine::AccountPlayedCard() {
+Engine::PlayedCard Engine::TellPlayedCard() {
     const int seat = State.ComputerTurn + 1;
     const int card = State.HandTable[State.CardIndex][seat];
     const int points = State.CardPoints[State.CardIndex][seat];
     if (eventsFollowPlay_) events_->CardPlayed({seat, card, State.CardPicture[card], points});
-    co_await ShowPlayedCard(seat, card, points);
-    if (seat == State.BeloteSeat) co_await AnnounceBelote(seat, card);
+    return {seat, card, points};
+}
+
+Step<Engine::Stage> Engine::AccountPlayedCard() {
+    const PlayedCard played = TellPlayedCard();
+    co_await ShowPlayedCard(played.Seat, played.Card, played.Points);
+    if (played.Seat == State.BeloteSeat) {
+        const Belote belote = TellBelote(played.Seat, played.Card);
+        if (belote.Words != nullptr) {
+            co_await Wait(1000);
+            ShowBelote(played.Seat, belote);
+        }
+    }
+    co_return LayPlayedCard();
+}
+
+Engine::Stage Engine::AccountPlayedCardAtOnce() {
+    const PlayedCard played = TellPlayedCard();
+    ShowCardValue(played.Seat, played.Points);
+    if (played.Seat == State.BeloteSeat) ShowBelote(played.Seat, TellBelote(played.Seat, played.Card));
+    return LayPlayedCard();
+}
+
+Engine::Stage Engine::LayPlayedCard() {
     const bool trickComplete = LayCardAndPassTurn(State);
     ShowTrickLine();
-    if (trickComplete) co_return Stage::EndTrick;
-    co_return State.ComputerTurn + 1 == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+    if (trickComplete) return Stage::EndTrick;
+    return State.ComputerTurn + 1 == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+}
+
+void Engine::ShowCardValue(int seat, int points) {
+    ShowText(CardValueLine(seat), " ", seat, QUORVANE_WORDS("Engine", " - Valeur de la carte qu' il joue = "),
+             points);
 }
 
 Step<> Engine::ShowPlayedCard(int seat, int playCode, int points) {
@@ -51,8 +78,7 @@ Step<> Engine::ShowPlayedCard(int seat, int playCode, int points) {
         }
         LandComputerCard(seat);
     }
-    ShowText(CardValueLine(seat), " ", seat, QUORVANE_WORDS("Engine", " - Valeur de la carte qu' il joue = "),
-             points);
+    ShowCardValue(seat, points);
     if (seat == Human) co_await Pause();
 }
 
@@ -64,51 +90,84 @@ void Engine::ShowTrickLine() {
                  QUORVANE_WORDS("Engine", " - MAIN: "), State.TrickPoints);
 }
 
-Step<> Engine::AnnounceBelote(int seat, int playCode) {
+Engine::Belote Engine::TellBelote(int seat, int playCode) {
     const bool queen = playCode == TrumpQueen;
     const bool king = playCode == TrumpKing;
     const bool first = State.BeloteState == 0 && (queen || king);
     const bool second = (king && State.BeloteState == 1) || (queen && State.BeloteState == 2);
-    if (!first && !second) co_return;
+    if (!first && !second) return {};
     if (eventsFollowPlay_) events_->BeloteAnnounced(seat, !first);
     PlaySoundIfOn(first ? "Bel.wav" : "Rebel.wav");
-    co_await Wait(1000);
-    ShowText(TextId::Meilleur,
-             first ? QUORVANE_WORDS("Engine", "   BELOTE      joueur ")
-                   : QUORVANE_WORDS("Engine", "RE-BELOTE    joueur "),
-             seat);
-    if (first) State.BeloteState = queen ? 1 : 2;
+    if (!first) return {QUORVANE_WORDS("Engine", "RE-BELOTE    joueur "), State.BeloteState};
+    return {QUORVANE_WORDS("Engine", "   BELOTE      joueur "), queen ? 1 : 2};
+}
+
+void Engine::ShowBelote(int seat, const Belote& belote) {
+    if (belote.Words == nullptr) return;
+    ShowText(TextId::Meilleur, belote.Words, seat);
+    State.BeloteState = belote.StateAfter;
 }
 
 Step<Engine::Stage> Engine::EndTrick() {
+    const EndedTrick ended = GiveTrick();
+    co_await Inform(QUORVANE_WORDS("Engine", "Validez cette main"),
+                    BoxSpot::Table); // the four cards stay until it is dismissed
+    co_return ClearTrick(ended);
+}
+
+Engine::Stage Engine::EndTrickAtOnce() {
+    return ClearTrick(GiveTrick());
+}
+
+Engine::EndedTrick Engine::GiveTrick() {
     const int holder = State.TrickHolder;
     if (eventsFollowPlay_) events_->TrickEnded(State.TrickNumber, holder, State.TrickPoints);
     ++handResult_.Tricks[holder];
     handResult_.TrickPoints[holder] += State.TrickPoints;
     const bool handOver = GiveTrickToHolder(State);
     ShowText(HandTotalLine(holder), HandTotalText(holder, State.HandPointsOf[holder]));
-    co_await Inform(QUORVANE_WORDS("Engine", "Validez cette main"),
-                    BoxSpot::Table); // the four cards stay until it is dismissed
+    return {holder, handOver};
+}
+
+Engine::Stage Engine::ClearTrick(const EndedTrick& ended) {
     if (State.SpriteFrame == 8) State.SpriteFrame = 0;
     ++State.SpriteFrame;
     ShowText(TextId::Meilleur, " ");
     SetSpeechLabels(" ");
     for (int seat = 1; seat <= SeatCount; ++seat)
         ClearPicture(CentreImage(seat));
-    if (handOver) co_return Stage::ScoreHand;
-    co_return holder == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+    if (ended.HandOver) return Stage::ScoreHand;
+    return ended.Holder == Human ? Stage::WaitForHuman : Stage::ChooseComputerCard;
+}
+
+bool Engine::ChoosesCardAtOnce() const {
+    return seats_ == nullptr && !IsExpert(State.ComputerTurn + 1);
+}
+
+int Engine::StartComputerTurn() {
+    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "LES ADVERSAIRES JOUENT"));
+    return State.ComputerTurn + 1;
+}
+
+Engine::Stage Engine::PlayChosenRow(int row) {
+    return JudgePlayedCard(State, row) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
+}
+
+Engine::Stage Engine::ChooseClassicCard() {
+    const int seat = StartComputerTurn();
+    return PlayChosenRow(RulesOf(State).ClassicCardRow(State, seat));
 }
 
 Step<Engine::Stage> Engine::ChooseComputerCard() {
-    ShowText(TextId::ET14, QUORVANE_WORDS("Engine", "LES ADVERSAIRES JOUENT"));
-    const int seat = State.ComputerTurn + 1;
-    const std::optional<int> person = co_await PersonAt<int>(seat, &SeatDecisions::CardRow);
+    const int seat = StartComputerTurn();
+    std::optional<int> person;
+    if (seats_ != nullptr) person = co_await PersonAt<int>(seat, &SeatDecisions::CardRow);
     int row = person ? *person : 0;
     if (!person && IsExpert(seat))
         row = (co_await ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_))).Choice;
     else if (!person)
         row = RulesOf(State).ClassicCardRow(State, seat);
-    co_return JudgePlayedCard(State, row) ? Stage::CommitBestCard : Stage::AccountPlayedCard;
+    co_return PlayChosenRow(row);
 }
 
 Step<ExpertChoice> Engine::ThinkAs(ExpertChoice (*decide)(const SeatKnowledge&, const ExpertSettings&),

@@ -17,11 +17,7 @@ struct EngineTestAccess {
     }
     // Runs the routine from `stage` on, as AdvanceGame does, until the human must click or the
     // program ends; returns the stage it stopped at.
-    static Stage RunFrom(Engine& engine, Stage stage) {
-        while (stage != Stage::WaitForHuman && stage != Stage::End)
-            stage = Finish(engine.RunStage(stage));
-        return stage;
-    }
+    static Stage RunFrom(Engine& engine, Stage stage) { return Finish(engine.Play(stage)); }
     static Stage JudgeHumanCard(Engine& engine) { return engine.JudgeHumanCard(); }
     static Stage ChooseComputerCard(Engine& engine) { return Finish(engine.ChooseComputerCard()); }
     static Stage CommitBestCard(Engine& engine) { return engine.CommitBestCard(); }

@@ -12,8 +12,11 @@
 // corrupts memory around an awaited object that holds a std::optional.
 #pragma once
 
+#include <array>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -23,10 +26,67 @@ template <typename T> class Step;
 
 namespace step_detail {
 
+// The steps' frames, kept by size for the next steps of the thread once their step is over: a match
+// runs hundreds of thousands of steps a second in the simulator, and the allocator would be asked
+// for each. Under AddressSanitizer every frame is the allocator's, so that a frame used after its
+// step is over is caught.
+class FrameStore {
+public:
+    static void* Take(std::size_t size) {
+        const std::size_t kind = KindOf(size);
+        if (!Pooled(kind)) return ::operator new(size);
+        FrameStore& store = Mine();
+        if (Free* free = store.free_[kind]) {
+            store.free_[kind] = free->Next;
+            return free;
+        }
+        return ::operator new(kind* Granule);
+    }
+    static void Give(void* frame, std::size_t size) noexcept {
+        const std::size_t kind = KindOf(size);
+        if (!Pooled(kind)) return ::operator delete(frame);
+        FrameStore& store = Mine();
+        store.free_[kind] = new (frame) Free{store.free_[kind]};
+    }
+
+    FrameStore() = default;
+    FrameStore(const FrameStore&) = delete;
+    FrameStore& operator=(const FrameStore&) = delete;
+    ~FrameStore() {
+        for (Free* free : free_)
+            while (free != nullptr)
+                ::operator delete(std::exchange(free, free->Next));
+    }
+
+private:
+    struct Free {
+        Free* Next;
+    };
+    static constexpr std::size_t Granule = 64;
+    static constexpr std::size_t Kinds = 32; // frames up to 2 KiB are kept
+    static std::size_t KindOf(std::size_t size) { return (size + Granule - 1) / Granule; }
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool Keeps = false;
+#else
+    static constexpr bool Keeps = true;
+#endif
+    static bool Pooled(std::size_t kind) {
+        return Keeps && kind < Kinds;
+    }
+    static FrameStore& Mine() {
+        thread_local FrameStore store;
+        return store;
+    }
+    std::array<Free*, Kinds> free_{};
+};
+
 // What every step's promise keeps: the step that awaits it, and what it threw.
 struct PromiseBase {
     std::coroutine_handle<> awaiting = std::noop_coroutine();
     std::exception_ptr thrown;
+
+    static void* operator new(std::size_t size) { return FrameStore::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FrameStore::Give(frame, size); }
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     // A finished step goes straight on with the step that awaited it (none for the outermost).
