@@ -76,23 +76,28 @@ bench: deps
 	$(BUILD_BENCH)/bench/quorvane_expert_bench $(BENCH_ARGS)
 	$(BUILD_BENCH)/bench/quorvane-server-bench $(SERVER_BENCH_ARGS)
 	$(BUILD_BENCH)/bench/quorvane-hostile-bench
+	$(BUILD_BENCH)/bench/quorvane-waiting-bench
 
 # The server alone under a thousand live tables of four players without a window (a minute and a
 # half): the latency from a card to the next seat's turn and the memory per table, against their
 # goals; the same through HAProxy (packaging/haproxy) in front of two server processes, and its
 # latency against the process alone's as a ratio (SERVER_BENCH_ARGS=--alone leaves it out); then a
 # minute of hostile clients while a canary table plays, its turns' latency and the server's memory
-# once they have gone; then what the browser page weighs and how long it takes to show a table on a
-# phone-sized screen in headless Chromium.
+# once they have gone; then 10,000 tables waiting for their players, one connection each, and the
+# server's threads with one of them and with them all (they do not grow: a waiting table holds no
+# thread), its memory per waiting table, as many as the open files' hard limit fits; then what the
+# browser page weighs and how long it takes to show a table on a phone-sized screen in headless
+# Chromium.
 # SERVER_BENCH_ARGS="--tables 250 --seconds 30" measures another load.
 BUILD_SERVER_BENCH := build/bench-server
 bench-server: deps
 	cmake -S . -B $(BUILD_SERVER_BENCH) -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_UI=OFF \
 	    -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=ON
 	cmake --build $(BUILD_SERVER_BENCH) -j $(JOBS) --target quorvane-server-bench quorvane-hostile-bench \
-	    quorvane-server quorvane-netclient
+	    quorvane-waiting-bench quorvane-server quorvane-netclient
 	$(BUILD_SERVER_BENCH)/bench/quorvane-server-bench $(SERVER_BENCH_ARGS)
 	$(BUILD_SERVER_BENCH)/bench/quorvane-hostile-bench
+	$(BUILD_SERVER_BENCH)/bench/quorvane-waiting-bench
 	QUORVANE_SERVER=$(BUILD_SERVER_BENCH)/server/quorvane-server \
 	    QUORVANE_NETCLIENT=$(BUILD_SERVER_BENCH)/tools/netclient/quorvane-netclient node web/bench/page-bench.mjs
 

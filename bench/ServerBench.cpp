@@ -72,14 +72,6 @@ std::optional<QMap<QString, QString>> ParseArguments(const QStringList& argument
     return options;
 }
 
-// Four sockets a table on each side: more than the usual 1024 files.
-void RaiseOpenFilesLimit() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 double ProcessorSecondsOfThisProcess() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -329,7 +321,7 @@ int main(int argc, char* argv[]) {
         std::fputs(Usage, stderr);
         return 2;
     }
-    RaiseOpenFilesLimit();
+    quorvane::bench::RaiseOpenFilesLimit(); // four sockets a table on each side
     const int tables = (*options)["--tables"].toInt();
     const int seconds = (*options)["--seconds"].toInt();
     if (options->contains("--players"))

@@ -1,9 +1,11 @@
 #include "ServerChild.h"
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace quorvane::bench {
@@ -42,11 +44,24 @@ QString ServerChild::ProcFile(const char* name) const {
     return QString::fromLatin1(file.readAll());
 }
 
-long long ServerChild::ResidentKiB() const {
+long long ServerChild::StatusField(QLatin1StringView name) const {
     for (const QString& line : ProcFile("status").split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("VmRSS:")))
-            return line.mid(6).trimmed().section(QLatin1Char(' '), 0, 0).toLongLong();
+        if (line.startsWith(name) && line.mid(name.size()).startsWith(QLatin1Char(':')))
+            return line.mid(name.size() + 1).trimmed().section(QLatin1Char(' '), 0, 0).toLongLong();
     return 0;
+}
+
+long long ServerChild::ResidentKiB() const {
+    return StatusField(QLatin1StringView("VmRSS"));
+}
+
+int ServerChild::Threads() const {
+    return static_cast<int>(StatusField(QLatin1StringView("Threads")));
+}
+
+int ServerChild::OpenFiles() const {
+    const QDir files(QStringLiteral("/proc/%1/fd").arg(process_.processId()));
+    return static_cast<int>(files.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
 double ServerChild::ProcessorSeconds() const {
@@ -74,6 +89,15 @@ int ServerChild::Stop() {
         return -1;
     }
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+long long RaiseOpenFilesLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    return static_cast<long long>(limit.rlim_cur);
 }
 
 } // namespace quorvane::bench
