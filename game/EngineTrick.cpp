@@ -160,8 +160,7 @@ Engine::Stage Engine::ChooseClassicCard() {
 
 Step<Engine::Stage> Engine::ChooseComputerCard() {
     const int seat = StartComputerTurn();
-    std::optional<int> person;
-    if (seats_ != nullptr) person = co_await PersonAt<int>(seat, &SeatDecisions::CardRow);
+    const std::optional<int> person = co_await PersonAt<int>(seat, &SeatDecisions::CardRow);
     int row = person ? *person : 0;
     if (!person && IsExpert(seat))
         row = (co_await ThinkAs(ExpertCardRow, PlayKnowledge(State, seat, levels_))).Choice;
